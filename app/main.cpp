@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("miru-host"); return 0; }

@@ -1,0 +1,135 @@
+#include "testing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace host::testing {
+namespace {
+
+struct Records {
+    std::deque<Answer> answers;
+    std::vector<std::string> transcript;
+    std::vector<std::string> calls;
+    std::vector<std::string> violations;
+};
+
+// Function-local statics: usable from static initialisers of any translation unit.
+Records& records() {
+    static Records r;
+    return r;
+}
+
+struct ResetEntry {
+    int order;
+    const char* name;
+    ResetFn fn;
+};
+
+std::vector<ResetEntry>& resets() {
+    static std::vector<ResetEntry> r;
+    return r;
+}
+
+std::string formatNumber(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+} // namespace
+
+const char* kindName(Answer::Kind kind) {
+    switch (kind) {
+    case Answer::Kind::Set: return "set";
+    case Answer::Kind::Check: return "check";
+    case Answer::Kind::Choose: return "choose";
+    case Answer::Kind::Click: return "click";
+    case Answer::Kind::Ok: return "ok";
+    case Answer::Kind::Cancel: return "cancel";
+    case Answer::Kind::Box: return "box";
+    case Answer::Kind::Pick: return "pick";
+    case Answer::Kind::Esc: return "esc";
+    case Answer::Kind::File: return "file";
+    case Answer::Kind::FileCancel: return "file cancel";
+    }
+    return "?";
+}
+
+std::string describe(const Answer& a) {
+    std::string s = kindName(a.kind);
+    switch (a.kind) {
+    case Answer::Kind::Set:
+    case Answer::Kind::Choose: s += " " + std::to_string(a.id) + " \"" + a.text + "\""; break;
+    case Answer::Kind::Check: s += " " + std::to_string(a.id) + " " + a.text; break;
+    case Answer::Kind::Click: s += " " + std::to_string(a.id); break;
+    case Answer::Kind::Box: s += " " + a.text; break;
+    case Answer::Kind::Pick: s += " " + formatNumber(a.x) + " " + formatNumber(a.y) + " " + formatNumber(a.z); break;
+    case Answer::Kind::File: s += " \"" + a.text + "\""; break;
+    default: break;
+    }
+    if (a.line > 0) s += " (line " + std::to_string(a.line) + ")";
+    return s;
+}
+
+void queueAnswer(Answer answer) { records().answers.push_back(std::move(answer)); }
+bool hasAnswer() { return !records().answers.empty(); }
+const Answer* peekAnswer() { return hasAnswer() ? &records().answers.front() : nullptr; }
+
+Answer takeAnswer() {
+    Answer a = std::move(records().answers.front());
+    records().answers.pop_front();
+    return a;
+}
+
+std::deque<Answer> remainingAnswers() { return records().answers; }
+void clearAnswers() { records().answers.clear(); }
+
+void transcript(std::string_view line) { records().transcript.emplace_back(line); }
+const std::vector<std::string>& transcriptLines() { return records().transcript; }
+
+std::string transcriptText() {
+    std::string out;
+    for (const auto& l : records().transcript) {
+        out += l;
+        out += '\n';
+    }
+    return out;
+}
+
+void logCall(std::string_view name, std::string_view args) {
+    std::string entry(name);
+    entry += '(';
+    entry += args;
+    entry += ')';
+    records().calls.push_back(std::move(entry));
+}
+
+const std::vector<std::string>& callLog() { return records().calls; }
+
+std::size_t countCalls(std::string_view name) {
+    return std::count_if(records().calls.begin(), records().calls.end(), [&](const std::string& c) {
+        return c.size() > name.size() && c.compare(0, name.size(), name) == 0 && c[name.size()] == '(';
+    });
+}
+
+void violation(std::string_view what) { records().violations.emplace_back(what); }
+const std::vector<std::string>& violations() { return records().violations; }
+
+void registerReset(int order, const char* name, ResetFn fn) {
+    auto& r = resets();
+    auto same = [&](const ResetEntry& e) { return e.fn == fn; };
+    if (std::find_if(r.begin(), r.end(), same) != r.end()) return;
+    r.push_back({order, name, fn});
+    std::stable_sort(r.begin(), r.end(), [](const ResetEntry& a, const ResetEntry& b) { return a.order < b.order; });
+}
+
+void resetHost() {
+    for (const auto& e : resets()) e.fn();
+    Records& r = records();
+    r.answers.clear();
+    r.transcript.clear();
+    r.calls.clear();
+    r.violations.clear();
+}
+
+} // namespace host::testing

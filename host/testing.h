@@ -1,0 +1,83 @@
+// The one way tests and miru-host script the stand-in host and read what it recorded.
+//
+// Answers: everything a user would answer (dialog inputs, message-box buttons, picks, file dialogs) is
+// queued here in order and taken by whichever dialog, box or prompt runs next. Nothing ever waits: a
+// consumer that finds no answer takes its documented default (a dialog cancels, a box gives IDOK, a pick
+// gives Esc, a file dialog cancels) and says so in the transcript.
+//
+// Records: the transcript holds what a user would have seen, in order (command-line texts, prompts,
+// message boxes with caption and text, dialogs opened). The call log holds every platform call the module
+// made, as "name(args)". Violations are calls made in a state the platform forbids (a model call outside
+// its database bracket, a preview call with no current preview); a test asserts that there are none.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace host::testing {
+
+struct Answer {
+    enum class Kind { Set, Check, Choose, Click, Ok, Cancel, Box, Pick, Esc, File, FileCancel };
+    Kind kind = Kind::Ok;
+    int id = 0;         // control id for Set, Check, Choose and Click
+    std::string text;   // Set/Choose text, Check "0"/"1", Box button name, File path (UTF-8)
+    double x = 0, y = 0, z = 0;  // Pick point
+    int line = 0;       // session line that queued it, for messages
+
+    static Answer make(Kind kind, int id = 0, std::string text = {}) {
+        Answer a;
+        a.kind = kind;
+        a.id = id;
+        a.text = std::move(text);
+        return a;
+    }
+    static Answer pick(double x, double y, double z) {
+        Answer a = make(Kind::Pick);
+        a.x = x;
+        a.y = y;
+        a.z = z;
+        return a;
+    }
+};
+
+const char* kindName(Answer::Kind kind);
+std::string describe(const Answer& answer);  // "set 1001 \"8000\"", "pick 0 0 0", ...
+
+void queueAnswer(Answer answer);
+bool hasAnswer();
+const Answer* peekAnswer();  // null when none is left
+Answer takeAnswer();         // precondition: hasAnswer()
+std::deque<Answer> remainingAnswers();
+void clearAnswers();
+
+// What the user saw.
+void transcript(std::string_view line);
+const std::vector<std::string>& transcriptLines();
+std::string transcriptText();  // lines joined with '\n', ending with '\n' when not empty
+
+// Every platform call the module made, in order.
+void logCall(std::string_view name, std::string_view args = {});
+const std::vector<std::string>& callLog();
+std::size_t countCalls(std::string_view name);
+
+// Calls made in a forbidden state.
+void violation(std::string_view what);
+const std::vector<std::string>& violations();
+
+// Each stand-in registers its reset once (from a static initialiser or on first use); resetHost() runs
+// them all in ascending order of `order`, then clears the answers and the records above. Lower orders
+// run first: the object framework destroys the domain before windows, scenes and the model are cleared.
+using ResetFn = void (*)();
+void registerReset(int order, const char* name, ResetFn fn);
+void resetHost();
+
+// A static helper for a stand-in's .cpp: `static host::testing::ResetRegistration r{10, "kx", &reset};`
+struct ResetRegistration {
+    ResetRegistration(int order, const char* name, ResetFn fn) { registerReset(order, name, fn); }
+};
+
+} // namespace host::testing
