@@ -68,6 +68,12 @@ std::size_t countCalls(std::string_view name);
 void violation(std::string_view what);
 const std::vector<std::string>& violations();
 
+// Hooks that belong to one stand-in each; the session runner and tests reach them only through here.
+void setProject(const std::string& folder, const std::string& name);  // platform: project folder (ends "/") and name
+std::string modelJson();                                                // bek: the host model, canonical JSON
+bool writeViews(const std::string& dir, std::string* error);            // p4k: one SVG per view into dir
+int pumpMessages();                                                     // win: runs posted messages, returns how many
+
 // Each stand-in registers its reset once (from a static initialiser or on first use); resetHost() runs
 // them all in ascending order of `order`, then clears the answers and the records above. Lower orders
 // run first: the object framework destroys the domain before windows, scenes and the model are cleared.
