@@ -1,0 +1,48 @@
+// What tests and miru-host use to drive and inspect the platform services stand-in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host::platform {
+
+// UI commands, in registration order (identifiers as UTF-8).
+std::vector<std::string> registeredCommands();
+bool isCommandRegistered(const std::string& id);
+// Runs a registered command's handler with a null argument; false when no such command is registered.
+bool runCommand(const std::string& id);
+
+// Everything written to the command prompt, concatenated, as UTF-8.
+std::string commandPrompt();
+
+// Parameter store.
+void setJBFY(double value);
+std::optional<std::vector<float>> paramVector(int number);  // none when never stored
+int paramSaveCount();
+
+// File dialogs: each shown dialog, and the folder they move the process's current directory to.
+struct FileDialog {
+    bool save = false;            // save dialog, else open dialog
+    std::string initialFolder;    // UTF-8
+    std::vector<std::string> filter;  // the NUL-separated filter texts, in order
+    bool chosen = false;          // a path was answered
+    std::string path;             // the answered path (UTF-8)
+};
+const std::vector<FileDialog>& fileDialogs();
+std::string dialogDirectory();
+void setDialogDirectory(const std::string& dir);
+
+// Assertion reports received by ReportAssertion, in order.
+struct AssertionReport {
+    std::string message;   // UTF-8
+    std::string fileText;  // UTF-8
+    unsigned line = 0;
+};
+const std::vector<AssertionReport>& assertionReports();
+void clearAssertionReports();
+
+// Brings the platform services back to a fresh process (registered with the host reset, order 20).
+void reset();
+
+} // namespace host::platform
