@@ -2,11 +2,10 @@
 // load-combination generation, and the group commands. Created on first use, released explicitly.
 #pragma once
 
-class MIRU_ToolsHelper {
-public:
-    static MIRU_ToolsHelper* Instance();
-    static void Release();
+#include "core/MIRU_Singleton.h"
 
+class MIRU_ToolsHelper : public MIRU_Singleton<MIRU_ToolsHelper> {
+public:
     // Axis grids in the main view.
     void ClearGridAxes();
     void DrawGridAxes();
@@ -20,6 +19,7 @@ public:
     void CopyGroup();
 
 private:
+    friend class MIRU_Singleton<MIRU_ToolsHelper>;
     MIRU_ToolsHelper() = default;
     ~MIRU_ToolsHelper() = default;
     MIRU_ToolsHelper(const MIRU_ToolsHelper&) = delete;
