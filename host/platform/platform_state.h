@@ -1,0 +1,25 @@
+// The resets of the platform services' parts; reset.cpp runs them all.
+#pragma once
+
+namespace host::platform::detail {
+
+void resetCommands();
+void resetProject();
+void resetParams();
+void resetFileDialogs();
+void resetAssertions();
+
+} // namespace host::platform::detail
+
+#include <string>
+
+#include "platform/lib_platform.h"
+
+namespace host::platform::detail {
+
+// The UI command table and the command prompt, by UTF-8 identifier and wide text.
+void registerCommand(const std::string& id, libPlatform::UICommandHandler handler);
+void unregisterCommand(const std::string& id);
+void appendPrompt(const std::wstring& text);
+
+} // namespace host::platform::detail

@@ -1,0 +1,47 @@
+#include "platform/lib_platform.h"
+#include "platform/platform_state.h"
+#include "platform/wide_text.h"
+#include "testing.h"
+
+namespace host::platform {
+namespace {
+
+struct Project {
+    std::string folder;  // ends with "/" when not empty
+    std::string name;
+};
+
+Project& project() {
+    static Project p;
+    return p;
+}
+
+} // namespace
+
+namespace detail {
+void resetProject() { project() = Project{}; }
+} // namespace detail
+
+} // namespace host::platform
+
+// The project the host has open; the folder always gets its trailing separator.
+void host::testing::setProject(const std::string& folder, const std::string& name) {
+    auto& p = host::platform::project();
+    p.folder = folder;
+    if (!p.folder.empty() && p.folder.back() != '/') p.folder += '/';
+    p.name = name;
+}
+
+namespace libPlatform {
+
+std::wstring GetDirectoryPathProject() {
+    host::testing::logCall("libPlatform::GetDirectoryPathProject");
+    return platform::toWide(host::platform::project().folder);
+}
+
+std::wstring GetFileNameProject() {
+    host::testing::logCall("libPlatform::GetFileNameProject");
+    return platform::toWide(host::platform::project().name);
+}
+
+} // namespace libPlatform
