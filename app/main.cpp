@@ -1,2 +1,123 @@
-#include <cstdio>
-int main() { std::puts("miru-host"); return 0; }
+// miru-host [SESSION] [--out DIR]: runs one modelling session headlessly and writes what it produced.
+//
+// Exit codes: 0 the session ran; 1 it ran and failed (module not loadable, unknown command, answers left
+// unused, outputs not written); 2 bad arguments or a bad session, found before anything ran.
+#include "default_session.h"
+#include "outputs.h"
+#include "runner.h"
+#include "session.h"
+#include "testing.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage = "usage: miru-host [SESSION] [--out DIR]\n";
+
+struct Arguments {
+    std::optional<std::string> session;
+    std::string out = "miru-out";
+};
+
+// Returns false with a message on stderr when the arguments are not usable.
+bool readArguments(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--out") {
+            if (i + 1 >= argc || std::strlen(argv[i + 1]) == 0) {
+                std::cerr << "miru-host: --out needs a folder\n" << kUsage;
+                return false;
+            }
+            args.out = argv[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::cerr << "miru-host: unknown option " << a << "\n" << kUsage;
+            return false;
+        } else if (args.session) {
+            std::cerr << "miru-host: only one session file may be given\n" << kUsage;
+            return false;
+        } else {
+            args.session = a;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+miru::app::MessageProc loadModule(std::string& error) {
+    const char* over = std::getenv("MIRU_MODULE");
+    const std::string path = over && *over ? over : MIRU_MODULE_PATH;
+    // The library stays loaded until the process ends, as with the real host.
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        error = "cannot load the module " + path + ": " + dlerror();
+        return nullptr;
+    }
+    void* entry = dlsym(library, "PlugInMessageProc");
+    if (!entry) {
+        error = "the module " + path + " has no PlugInMessageProc";
+        return nullptr;
+    }
+    return reinterpret_cast<miru::app::MessageProc>(entry);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!readArguments(argc, argv, args)) return 2;
+
+    std::string text;
+    if (args.session) {
+        std::optional<std::string> file = readFile(*args.session);
+        if (!file) {
+            std::cerr << "miru-host: cannot read the session " << *args.session << ": " << std::strerror(errno)
+                      << "\n";
+            return 2;
+        }
+        text = std::move(*file);
+    } else {
+        text = miru::app::defaultSession();
+    }
+    const miru::session::Session session = miru::session::parse(text);
+    if (session.error) {
+        std::cerr << miru::session::formatError(*session.error) << "\n";
+        return 2;
+    }
+
+    std::string error;
+    const std::optional<std::filesystem::path> out = miru::app::makeOutputFolder(args.out, error);
+    if (!out) {
+        std::cerr << "miru-host: " << error << "\n";
+        return 1;
+    }
+    const miru::app::MessageProc proc = loadModule(error);
+    if (!proc) {
+        std::cerr << "miru-host: " << error << "\n";
+        return 1;
+    }
+
+    const miru::app::RunResult result = miru::app::run(session.steps, proc, out->string() + "/");
+    const bool written = miru::app::writeOutputs(*out, error);
+    if (!written) std::cerr << "miru-host: " << error << "\n";
+    if (!result.ok) std::cerr << "miru-host: " << result.error << "\n";
+    if (!written || !result.ok) return 1;
+    std::cout << "miru-host: session done; outputs in " << out->string() << "\n";
+    return 0;
+}

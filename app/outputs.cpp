@@ -1,0 +1,80 @@
+#include "outputs.h"
+
+#include "testing.h"
+
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace miru::app {
+namespace fs = std::filesystem;
+namespace {
+
+bool writeWhole(const fs::path& path, const std::string& content, std::string& error) {
+    fs::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << content;
+        out.flush();
+        if (!out) {
+            error = "cannot write " + path.string();
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        error = "cannot write " + path.string() + ": " + ec.message();
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+bool writeViews(const fs::path& folder, std::string& error) {
+    const fs::path views = folder / "views";
+    std::error_code ec;
+    fs::create_directories(views, ec);
+    if (ec) {
+        error = "cannot create " + views.string() + ": " + ec.message();
+        return false;
+    }
+    std::vector<fs::path> old;
+    for (const auto& entry : fs::directory_iterator(views, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".svg") old.push_back(entry.path());
+    for (const auto& p : old) fs::remove(p, ec);
+    std::string message;
+    if (!host::testing::writeViews(views.string(), &message)) {
+        error = "cannot write the views into " + views.string() + (message.empty() ? "" : ": " + message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<fs::path> makeOutputFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder)) {
+        error = "cannot create the output folder " + folder + (ec ? ": " + ec.message() : ": not a folder");
+        return std::nullopt;
+    }
+    fs::path absolute = fs::canonical(folder, ec);
+    if (ec) {
+        error = "cannot resolve the output folder " + folder + ": " + ec.message();
+        return std::nullopt;
+    }
+    return absolute;
+}
+
+bool writeOutputs(const fs::path& folder, std::string& error) {
+    return writeWhole(folder / "model.json", host::testing::modelJson(), error) &&
+           writeWhole(folder / "transcript.txt", host::testing::transcriptText(), error) &&
+           writeViews(folder, error);
+}
+
+} // namespace miru::app

@@ -1,0 +1,18 @@
+// The files miru-host writes into its output folder after a session.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace miru::app {
+
+// Creates the folder (and its parents) and returns its absolute, normalised path; none with a message
+// when it cannot be made.
+std::optional<std::filesystem::path> makeOutputFolder(const std::string& folder, std::string& error);
+
+// Writes model.json, transcript.txt and views/*.svg (the svg pictures of an earlier run are removed
+// first). Each file is written to a temporary name and renamed, so a failure leaves the old file whole.
+bool writeOutputs(const std::filesystem::path& folder, std::string& error);
+
+} // namespace miru::app

@@ -1,0 +1,101 @@
+#include "runner.h"
+
+#include "host_commands.h"
+#include "platform/wide_text.h"
+#include "testing.h"
+
+#include <exception>
+
+namespace miru::app {
+namespace {
+
+using session::Step;
+
+void send(MessageProc proc, int message, const std::vector<std::string>& arguments) {
+    std::wstring p = arguments.size() > 0 ? platform::toWide(arguments[0]) : std::wstring();
+    std::wstring q = arguments.size() > 1 ? platform::toWide(arguments[1]) : std::wstring();
+    proc(message, arguments.size() > 0 ? p.data() : nullptr, arguments.size() > 1 ? q.data() : nullptr);
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The step as the transcript shows it, in the session's own words.
+std::string describe(const Step& step) {
+    switch (step.kind) {
+    case Step::Kind::Project: return "project " + quoted(step.name);
+    case Step::Kind::Message: {
+        std::string s = "message " + std::to_string(step.message);
+        for (const auto& a : step.arguments) s += " " + quoted(a);
+        return s;
+    }
+    case Step::Kind::Start: return "start";
+    case Step::Kind::Stop: return "stop";
+    case Step::Kind::Command: return "command " + step.name;
+    case Step::Kind::Answer: return host::testing::describe(step.answer);
+    }
+    return {};
+}
+
+// Runs one step; returns an error text when the step cannot be done.
+std::string execute(const Step& step, MessageProc proc, const std::string& folder) {
+    switch (step.kind) {
+    case Step::Kind::Project: host::testing::setProject(folder, step.name); break;
+    case Step::Kind::Message: send(proc, step.message, step.arguments); break;
+    case Step::Kind::Start:
+        // Register the save-as command and the command table, then activate the module.
+        send(proc, 1, {});
+        send(proc, 2, {});
+        send(proc, 82, {kRootId, kModuleId});
+        break;
+    case Step::Kind::Stop:
+        // Save and deactivate, then remove the command table and the save-as command.
+        send(proc, 81, {kModuleId, kRootId});
+        send(proc, 4, {});
+        send(proc, 5, {});
+        break;
+    case Step::Kind::Command: {
+        const std::string id = kCommandGroup + step.name;
+        if (!runHostCommand(id)) return "unknown command " + id + " (no UI or 3D-view command of that name is registered)";
+        break;
+    }
+    case Step::Kind::Answer: host::testing::queueAnswer(step.answer); break;
+    }
+    return {};
+}
+
+} // namespace
+
+RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::string& folder) {
+    RunResult result;
+    host::testing::setProject(folder, kDefaultProject);
+    for (const Step& step : steps) {
+        if (step.kind != Step::Kind::Answer) host::testing::transcript("> " + describe(step));
+        std::string error;
+        try {
+            error = execute(step, proc, folder);
+            host::testing::pumpMessages();
+        } catch (const std::exception& e) {
+            error = std::string("an exception left the module: ") + e.what();
+        }
+        if (!error.empty()) {
+            result.ok = false;
+            result.error = std::to_string(step.line) + ": " + error;
+            host::testing::transcript("miru-host: " + result.error);
+            return result;
+        }
+    }
+    const auto left = host::testing::remainingAnswers();
+    if (!left.empty()) {
+        result.ok = false;
+        result.error = std::to_string(left.size()) + (left.size() == 1 ? " answer was" : " answers were") +
+                       " left unused:";
+        host::testing::transcript("miru-host: " + result.error);
+        for (const auto& a : left) {
+            result.error += "\n  " + host::testing::describe(a);
+            host::testing::transcript("miru-host: unused answer: " + host::testing::describe(a));
+        }
+    }
+    return result;
+}
+
+} // namespace miru::app

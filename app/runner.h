@@ -1,0 +1,31 @@
+// Runs a session's steps against the loaded module, in order, through the host's messages.
+#pragma once
+
+#include "session.h"
+
+#include <string>
+#include <vector>
+
+namespace miru::app {
+
+// The module's one entry, as found in the loaded library.
+using MessageProc = long long (*)(int message, wchar_t* p, wchar_t* q);
+
+// Identifiers the host passes with its lifecycle messages.
+inline constexpr const char* kModuleId = "IDModule_FALDO";
+inline constexpr const char* kRootId = "IDTOAM_ROOT";
+inline constexpr const char* kCommandGroup = "TELO_RQ1_";
+inline constexpr const char* kDefaultProject = "miru";
+
+struct RunResult {
+    bool ok = true;
+    std::string error;  // "LINE: message" of the step that stopped the run, or the unused answers
+};
+
+// Runs every step; the project folder is `folder` (ending with "/"), the project name "miru" until a
+// `project` step names another. Posted messages are pumped after every step. The run stops at the first
+// step that fails (an unknown command). Answers still queued at the end are written to the transcript and
+// fail the run.
+RunResult run(const std::vector<session::Step>& steps, MessageProc proc, const std::string& folder);
+
+} // namespace miru::app
