@@ -1,0 +1,250 @@
+// Reading a document file into the domain.
+//
+// The whole file is parsed and checked before anything is created, so a bad file changes nothing. Then:
+//   1. every stored object is created through its class record with its saved id and owner, owners first,
+//      without creation notifications;
+//   2. the member readers run for every created object in domain order, each member of the class and its
+//      ancestors that the file holds; a reader's false is recorded and the read goes on;
+//   3. OnFromFilePost runs on every created object in domain order.
+// Objects of unknown or abstract classes, objects their owner may not own, and the objects owned by a skipped
+// object are skipped; members that no class registered are ignored.
+#include <json/json.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "kx/kx_file.h"
+#include "kx/kx_state.h"
+
+using namespace kx_detail;
+
+namespace {
+
+struct Item {
+    const Json::Value* json = nullptr;
+    std::uint64_t number = 0;
+    std::uint64_t owner = 0;
+    std::size_t ownerIndex = SIZE_MAX;  // index of the owner's item, SIZE_MAX when not owned
+    const KX_RTTI* record = nullptr;
+    bool skipped = false;
+    std::size_t depth = 0;
+    KX_Object* object = nullptr;
+};
+
+bool fail(std::string& reason, std::string text) {
+    reason = std::move(text);
+    return false;
+}
+
+std::string nth(std::size_t index) { return "第 " + std::to_string(index + 1) + " 个对象"; }
+
+bool parseJson(const std::string& content, Json::Value& root, std::string& reason) {
+    const char* begin = content.data();
+    const char* end = begin + content.size();
+    if (content.size() >= 3 && content.compare(0, 3, "\xEF\xBB\xBF") == 0) begin += 3;
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (reader->parse(begin, end, &root, &errors)) return true;
+    const auto eol = errors.find('\n');
+    reason = "不是有效的 JSON（" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + "）";
+    return false;
+}
+
+bool idField(const Json::Value& object, const char* key, bool allowZero, std::uint64_t& number) {
+    const Json::Value& v = object[key];
+    return v.isString() && parseIdText(v.asString(), number) && (allowZero || number != 0);
+}
+
+// Checks the structure, the ids and the ownership links; fills one item per stored object.
+bool checkDocument(const Json::Value& root, std::vector<Item>& items, std::string& reason) {
+    if (!root.isObject()) return fail(reason, "根不是 JSON 对象");
+    const Json::Value& format = root["format"];
+    if (!format.isString() || format.asString() != "kx-domain") return fail(reason, "不是对象文档");
+    const Json::Value& formatVersion = root["formatVersion"];
+    if (!formatVersion.isInt() || formatVersion.asInt() != 1) return fail(reason, "文档格式版本不受支持");
+    const Json::Value& objects = root["objects"];
+    if (!objects.isArray()) return fail(reason, "缺少对象列表");
+
+    items.resize(objects.size());
+    std::unordered_map<std::uint64_t, std::size_t> byNumber;
+    byNumber.reserve(items.size());
+    for (Json::ArrayIndex i = 0; i < objects.size(); ++i) {
+        const Json::Value& o = objects[i];
+        Item& item = items[i];
+        item.json = &o;
+        if (!o.isObject()) return fail(reason, nth(i) + "不是 JSON 对象");
+        const Json::Value& cls = o["class"];
+        if (!cls.isString() || cls.asString().empty()) return fail(reason, nth(i) + "缺少类名");
+        if (!idField(o, "id", false, item.number)) return fail(reason, nth(i) + "的 id 无效");
+        if (!idField(o, "owner", true, item.owner)) return fail(reason, nth(i) + "的所有者 id 无效");
+        const Json::Value& members = o["members"];
+        if (!members.isObject()) return fail(reason, nth(i) + "缺少成员表");
+        for (const Json::Value& text : members)
+            if (!text.isString()) return fail(reason, nth(i) + "的成员值不是文本");
+        if (!byNumber.emplace(item.number, i).second) return fail(reason, nth(i) + "的 id 重复");
+        if (find(item.number)) return fail(reason, nth(i) + "的 id 已被现有对象使用");
+    }
+    for (Item& item : items) {
+        if (item.owner == 0) continue;
+        auto it = byNumber.find(item.owner);
+        if (it == byNumber.end() || item.owner == item.number)
+            return fail(reason, nth(static_cast<std::size_t>(&item - items.data())) + "的所有者不在文档中");
+        item.ownerIndex = it->second;
+    }
+    // Depth of every item along its owner chain; a chain that comes back on itself is a cycle.
+    std::vector<char> state(items.size(), 0);  // 0 new, 1 on the current chain, 2 done
+    std::vector<std::size_t> chain;
+    for (std::size_t start = 0; start < items.size(); ++start) {
+        std::size_t at = start;
+        while (state[at] == 0) {
+            state[at] = 1;
+            chain.push_back(at);
+            if (items[at].ownerIndex == SIZE_MAX) break;
+            at = items[at].ownerIndex;
+        }
+        // Stopping on a node of the current chain that has an owner means the chain came back to itself.
+        if (state[at] == 1 && items[at].ownerIndex != SIZE_MAX) return fail(reason, nth(at) + "的所有关系成环");
+        while (!chain.empty()) {
+            Item& item = items[chain.back()];
+            item.depth = item.ownerIndex == SIZE_MAX ? 0 : items[item.ownerIndex].depth + 1;
+            state[chain.back()] = 2;
+            chain.pop_back();
+        }
+    }
+    return true;
+}
+
+void skip(Item& item, const char* reason) {
+    item.skipped = true;
+    diagnostics().skippedObjects.push_back((*item.json)["class"].asString() + " " + idText(item.number) + ": " +
+                                           reason);
+}
+
+// Pass 1: creates the objects, owners before the objects they own. Returns the created items.
+std::vector<Item*> createObjects(std::vector<Item>& items) {
+    std::vector<Item*> order;
+    order.reserve(items.size());
+    for (Item& item : items) order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) { return a->depth < b->depth; });
+
+    std::vector<Item*> created;
+    created.reserve(items.size());
+    for (Item* item : order) {
+        const Item* owner = item->ownerIndex == SIZE_MAX ? nullptr : &items[item->ownerIndex];
+        item->record = findRecord((*item->json)["class"].asString());
+        if (!item->record) {
+            skip(*item, "未知类");
+        } else if (!item->record->IsConcrete()) {
+            skip(*item, "抽象类");
+        } else if (owner && owner->skipped) {
+            skip(*item, "所有者被跳过");
+        } else if (owner && !ownershipAllowed(owner->record, item->record)) {
+            skip(*item, "所有者不可拥有此类");
+        } else if (!(item->object = item->record->CreateObject())) {
+            skip(*item, "无法创建");
+        } else {
+            Access::number(*item->object) = item->number;
+            Access::owner(*item->object) = item->owner;
+            created.push_back(item);
+            insert(item->object, item->number);
+            if (owner) addOwned(*find(item->owner), item->number);
+        }
+    }
+    return created;
+}
+
+void rollBack(const std::vector<Item*>& created) {
+    for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        KX_Object* object = (*it)->object;
+        const Entry* e = find((*it)->number);
+        const KX_RTTI* record = e ? e->record : (*it)->record;
+        erase((*it)->number);
+        Access::number(*object) = 0;
+        Access::owner(*object) = 0;
+        record->DeleteObject(object);
+    }
+}
+
+void sortInDomainOrder(std::vector<Item*>& created) {
+    std::sort(created.begin(), created.end(), [](const Item* a, const Item* b) {
+        const KX_RTTI* ra = find(a->number)->record;
+        const KX_RTTI* rb = find(b->number)->record;
+        if (ra != rb) return KX_RTTI::ByClassId{}(ra, rb);
+        return a->number < b->number;
+    });
+}
+
+bool alive(const Item* item) {
+    const Entry* e = find(item->number);
+    return e && e->object == item->object;
+}
+
+// Pass 2: the member readers.
+void readMembers(const std::vector<Item*>& created) {
+    for (const Item* item : created) {
+        if (!alive(item)) continue;
+        const Json::Value& members = (*item->json)["members"];
+        for (const KX_RTTI::Member* m : allMembers(find(item->number)->record)) {
+            const Json::Value* text = members.find(m->name.data(), m->name.data() + m->name.size());
+            if (!text) continue;
+            const std::string value = text->asString();
+            bool ok = false;
+            try {
+                ok = m->funcs.read(item->object, value);
+            } catch (...) {
+                ok = false;
+            }
+            if (!ok)
+                diagnostics().refusedReads.push_back(find(item->number)->record->GetName() + " " +
+                                                     idText(item->number) + " " + m->name + " \"" + value + "\"");
+            if (!alive(item)) break;
+        }
+    }
+}
+
+} // namespace
+
+bool KX_Domain::FileToData(const std::wstring& path) {
+    (void)KX_Version::RTTI();  // the framework's own classes are always known to the reader
+    (void)KX_TimeStamp::RTTI();
+    Diagnostics& diag = diagnostics();
+    diag.refusedReads.clear();
+    diag.skippedObjects.clear();
+    const std::string narrow = toUtf8(path);
+    std::string reason;
+    std::vector<Item*> created;
+    try {
+        std::string content;
+        Json::Value root;
+        std::vector<Item> items;
+        if (narrow.empty()) {
+            reason = "路径无效";
+        } else if (readWholeFile(narrow, content, reason) && parseJson(content, root, reason) &&
+                   checkDocument(root, items, reason)) {
+            content.clear();
+            content.shrink_to_fit();
+            created = createObjects(items);
+            sortInDomainOrder(created);
+            std::vector<Item*> run = std::move(created);
+            created.clear();
+            readMembers(run);
+            for (const Item* item : run) {
+                if (!alive(item)) continue;
+                try {
+                    item->object->OnFromFilePost();
+                } catch (...) {
+                }
+            }
+            diag.lastError.clear();
+            return true;
+        }
+    } catch (const std::exception& e) {
+        rollBack(created);  // only pass 1 can leave objects here
+        reason = e.what();
+    }
+    diag.skippedObjects.clear();
+    reportFileFailure(true, narrow, reason);
+    return false;
+}
