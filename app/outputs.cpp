@@ -72,9 +72,15 @@ std::optional<fs::path> makeOutputFolder(const std::string& folder, std::string&
 }
 
 bool writeOutputs(const fs::path& folder, std::string& error) {
-    return writeWhole(folder / "model.json", host::testing::modelJson(), error) &&
-           writeWhole(folder / "transcript.txt", host::testing::transcriptText(), error) &&
-           writeViews(folder, error);
+    // Each output is tried, so that one that cannot be written does not cost the others.
+    std::string errors[3];
+    const bool written[] = {writeWhole(folder / "model.json", host::testing::modelJson(), errors[0]),
+                            writeWhole(folder / "transcript.txt", host::testing::transcriptText(), errors[1]),
+                            writeViews(folder, errors[2])};
+    error.clear();
+    for (int i = 0; i < 3; ++i)
+        if (!written[i]) error += (error.empty() ? "" : "; ") + errors[i];
+    return error.empty();
 }
 
 } // namespace miru::app
