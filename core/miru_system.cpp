@@ -1,0 +1,91 @@
+// Everything the module sets up when its library is loaded, in one translation unit so that the order is
+// defined and nothing is dropped by the linker:
+//   1. the member registrations of the first group of classes (and the section kind names);
+//   2. every class record, in class-id table order;
+//   3. the ownership table of the document;
+//   4. the domain version;
+//   5. the member registrations of the remaining classes.
+// A class that gains members or a record is added at its place in these lists.
+#include "core/miru_system.h"
+
+#include <utility>
+
+#include "core/MIRU_Assert.h"
+#include "core/MIRU_Object.h"
+#include "core/MIRU_OrthGrids.h"
+#include "kx.h"
+#include "model/MIRU_GJBase.h"
+
+ScopedCall::ScopedCall(std::function<void()> enter, std::function<void()> leave) : m_leave(std::move(leave)) {
+    if (enter) enter();
+}
+
+ScopedCall::~ScopedCall() {
+    if (m_leave) m_leave();
+}
+
+namespace {
+
+// One row of the ownership table: the owned class and where its refusal is reported.
+struct OwnershipRow {
+    const KX_RTTI* (*owned)();
+    const char* annotation;
+    unsigned line;
+};
+
+const OwnershipRow kOwnershipRows[] = {
+    {&KX_Version::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), KX_Version::RTTI())", 81},
+    {&KX_TimeStamp::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), KX_TimeStamp::RTTI())", 82},
+    {&MIRU_GJBase::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_GJBase::RTTI())", 83},
+    // 84 MIRU_SectionBase, 85 MIRU_ConductorLoad, 86 MIRU_GJOneHangLineProgram, 87 MIRU_HangLineProgram,
+    // 88 MIRU_LoadCombinationPara: added with their classes.
+};
+
+} // namespace
+
+void MIRU_RTTI_OWN() {
+    for (const OwnershipRow& row : kOwnershipRows) {
+        if (!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), row.owned())) {
+            miru::ReportBug(row.annotation, "miru_system.cpp", "MIRU_RTTI_OWN", row.line);
+            return;
+        }
+    }
+}
+
+void MIRU_SetDomainVersion() { KX_Domain::MIRU.SetVersion(kxVersion(1, 5, 0, 0)); }
+
+std::wstring SectionTypeName(int kindBit) {
+    for (std::size_t i = 0; i < SectionTypeNames.size(); ++i)
+        if (kindBit == (1 << i)) return SectionTypeNames[i];
+    return {};
+}
+
+// --- 1. members of the first group ------------------------------------------------------------------------
+// Order: BeamBase, BeamConductorLoad, BeamOneHangLineProgram, CirclePipeColumn, FireWall_RC, GCLR_CP,
+// AColumn, GJBase, CirclePipeBeam, ConductorLoad, GCLR, GCLR_Truss3, GJOneHangLineProgram,
+// GroundOneHangLineProgram, HangLineProgram, LoadCombinationPara, Document, OrthGrids, SectionAngle,
+// SectionBase, SectionBox, SectionRectangle, SectionCirclePipe, SectionCircleSolid.
+static ScopedCall s_members_GJBase(&MIRU_GJBase::RegisterMembers);
+static ScopedCall s_members_Document(&MIRU_Document::RegisterMembers);
+static ScopedCall s_members_OrthGrids(&MIRU_OrthGrids::RegisterMembers);
+
+const std::array<std::wstring, 5> SectionTypeNames = {L"角钢", L"箱型", L"矩形", L"圆管", L"实心圆钢"};
+
+// --- 2. every class record, in class-id table order --------------------------------------------------------
+static ScopedCall s_records([] {
+    const KX_RTTI* (*const records[])() = {
+        &MIRU_Object::RTTI,
+        &MIRU_GJBase::RTTI,
+        &MIRU_Document::RTTI,
+        &MIRU_OrthGrids::RTTI,
+    };
+    for (const auto record : records) (void)record()->GetName();
+});
+
+// --- 3. ownership, 4. domain version ---------------------------------------------------------------------
+static ScopedCall s_ownership(&MIRU_RTTI_OWN);
+static ScopedCall s_version(&MIRU_SetDomainVersion);
+
+// --- 5. members of the remaining classes -------------------------------------------------------------------
+// Order: TrussBeam, TrussBeamRectangle, TrussBeamTriangle, GCLR_Truss4, TrussBeamTri_UpsideDn, TrussColumn,
+// WindSailColumn.

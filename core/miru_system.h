@@ -1,0 +1,31 @@
+// What the module sets up when its library is loaded: class records, member registrations, the ownership
+// table of the document and the domain version, in one defined order (core/miru_system.cpp).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+// A static-initialiser step: runs `enter` when constructed and `leave` (if any) when destroyed.
+class ScopedCall {
+public:
+    explicit ScopedCall(std::function<void()> enter, std::function<void()> leave = {});
+    ~ScopedCall();
+    ScopedCall(const ScopedCall&) = delete;
+    ScopedCall& operator=(const ScopedCall&) = delete;
+
+private:
+    std::function<void()> m_leave;
+};
+
+// Declares the classes that the document may own (the framework's version and time stamp, then the bases
+// of components, sections, conductor loads, member hang-line programs, hang-line programs and
+// load-combination parameters). A refused row raises an assertion and stops the declaration.
+void MIRU_RTTI_OWN();
+// Sets the version of the module's domain to 1.5.0.0.
+void MIRU_SetDomainVersion();
+
+// The section kind names in the order of the section type mask bits 1, 2, 4, 8 and 16.
+extern const std::array<std::wstring, 5> SectionTypeNames;
+// The name of one kind bit (1, 2, 4, 8 or 16); empty for anything else.
+std::wstring SectionTypeName(int kindBit);

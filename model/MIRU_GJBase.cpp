@@ -1,0 +1,42 @@
+#include "model/MIRU_GJBase.h"
+
+#include <algorithm>
+
+#include "platform.h"
+
+std::string FrameRecord::ToText() const {
+    std::string text = std::to_string(m_GroupId) + ",";
+    for (std::size_t i = 0; i < m_ElementIds.size(); ++i) {
+        if (i > 0) text += ",";
+        text += std::to_string(m_ElementIds[i]);
+    }
+    return text;
+}
+
+void FrameRecord::FromText(const std::string& text) {
+    const std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");
+    if (pieces.empty()) return;
+    // The lenient 64-bit decimal reading, kept in the 32-bit fields.
+    m_GroupId = static_cast<int>(_atoi64(pieces[0].c_str()));
+    m_ElementIds.clear();
+    for (std::size_t i = 1; i < pieces.size(); ++i) m_ElementIds.push_back(static_cast<int>(_atoi64(pieces[i].c_str())));
+}
+
+FrameRecord MIRU_GJBase::FindFrame(int groupId) const {
+    for (const FrameRecord& record : m_FrameID)
+        if (record.GetGroupId() == groupId) return record;
+    return FrameRecord();
+}
+
+std::vector<int> MIRU_GJBase::GetFrameGroupIDs() const {
+    std::vector<int> groups;
+    groups.reserve(m_FrameID.size());
+    for (const FrameRecord& record : m_FrameID) groups.push_back(record.GetGroupId());
+    return groups;
+}
+
+void MIRU_GJBase::RemoveFrame(int groupId) {
+    const auto it = std::find_if(m_FrameID.begin(), m_FrameID.end(),
+                                 [&](const FrameRecord& record) { return record.GetGroupId() == groupId; });
+    if (it != m_FrameID.end()) m_FrameID.erase(it);
+}

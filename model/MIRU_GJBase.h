@@ -1,0 +1,59 @@
+// The base of every component the user defines once and places any number of times: its name and the
+// records of its placed instances.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/MIRU_Object.h"
+
+// One placed instance: the host group number and the ids of the host elements made for it. Records
+// compare by group only. Text: the group, ",", then the element ids separated by "," ("12,301,302"; a
+// record without elements is "7,").
+class FrameRecord {
+public:
+    FrameRecord() = default;
+    FrameRecord(int groupId, std::vector<int> elementIds) : m_GroupId(groupId), m_ElementIds(std::move(elementIds)) {}
+
+    int GetGroupId() const { return m_GroupId; }
+    void SetGroupId(int groupId) { m_GroupId = groupId; }
+    std::vector<int> GetElementIds() const { return m_ElementIds; }
+    void SetElementIds(std::vector<int> elementIds) { m_ElementIds = std::move(elementIds); }
+
+    std::string ToText() const;
+    // Non-empty pieces at ",": the first is the group, the others the elements (leading decimal number,
+    // 0 when there is none). A text without pieces leaves the record as it was.
+    void FromText(const std::string& text);
+
+    friend bool operator==(const FrameRecord& a, const FrameRecord& b) { return a.m_GroupId == b.m_GroupId; }
+
+private:
+    int m_GroupId = -1;
+    std::vector<int> m_ElementIds;
+};
+
+#define MIRU_GJBase_MEMBERS(M)                                                                              \
+    M(VALUE, std::string, FrameName, )                                                                       \
+    M(LIST, FrameRecord, FrameID, )
+
+class MIRU_GJBase : public MIRU_Object {
+    MIRU_OBJECT_CLASS(MIRU_GJBase, MIRU_Object, 2, false)
+    MIRU_MEMBERS(MIRU_GJBase_MEMBERS)
+
+public:
+    MIRU_GJBase() = default;
+    ~MIRU_GJBase() override = default;
+
+    // Appends one record; no test for a record of the same group.
+    void AddFrame(const FrameRecord& record) { m_FrameID.push_back(record); }
+    // The first record of the group; {-1, empty} when there is none.
+    FrameRecord FindFrame(int groupId) const;
+    // The groups of all records, in list order.
+    std::vector<int> GetFrameGroupIDs() const;
+    // Removes the first record of the group; nothing when there is none.
+    void RemoveFrame(int groupId);
+
+    // The sections the component uses (none for the base).
+    virtual std::vector<KX_ID> GetSectionIDs() const { return {}; }
+};
