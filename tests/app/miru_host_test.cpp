@@ -85,6 +85,16 @@ TEST_F(MiruHost, StartAndStopWriteTheOutputs) {
     EXPECT_LT(transcript.find("> start\n"), transcript.find("> stop\n"));
 }
 
+TEST_F(MiruHost, PicturesOfAnEarlierRunAreRemoved) {
+    fs::create_directories(dir / "out/views");
+    writeText(dir / "out/views/stale.svg", "<svg/>");
+    writeText(dir / "out/views/notes.txt", "kept");
+    const Outcome o = session("start\nstop\n");
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_FALSE(fs::exists(dir / "out/views/stale.svg"));
+    EXPECT_TRUE(fs::exists(dir / "out/views/notes.txt"));
+}
+
 TEST_F(MiruHost, UnusedAnswersFailTheRun) {
     const Outcome o = session("start\nset 10048 \"1000\"\nbox yes\nstop\n");
     EXPECT_EQ(o.code, 1);
