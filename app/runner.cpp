@@ -76,6 +76,8 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
             host::testing::pumpMessages();
         } catch (const std::exception& e) {
             error = std::string("an exception left the module: ") + e.what();
+        } catch (...) {
+            error = "an exception left the module";
         }
         if (!error.empty()) {
             result.ok = false;
