@@ -22,4 +22,8 @@ void registerCommand(const std::string& id, libPlatform::UICommandHandler handle
 void unregisterCommand(const std::string& id);
 void appendPrompt(const std::wstring& text);
 
+// The open project's folder (ending with "/") and name; empty when none.
+std::wstring projectFolder();
+std::wstring projectName();
+
 } // namespace host::platform::detail

@@ -20,6 +20,8 @@ Project& project() {
 
 namespace detail {
 void resetProject() { project() = Project{}; }
+std::wstring projectFolder() { return ::platform::toWide(project().folder); }
+std::wstring projectName() { return ::platform::toWide(project().name); }
 } // namespace detail
 
 } // namespace host::platform
@@ -36,12 +38,12 @@ namespace libPlatform {
 
 std::wstring GetDirectoryPathProject() {
     host::testing::logCall("libPlatform::GetDirectoryPathProject");
-    return platform::toWide(host::platform::project().folder);
+    return host::platform::detail::projectFolder();
 }
 
 std::wstring GetFileNameProject() {
     host::testing::logCall("libPlatform::GetFileNameProject");
-    return platform::toWide(host::platform::project().name);
+    return host::platform::detail::projectName();
 }
 
 } // namespace libPlatform
