@@ -1,0 +1,97 @@
+// Preview windows: creation, destruction and which one is current.
+#include "p4k/drawing.h"
+#include "scene.h"
+
+#include "testing.h"
+#include "win/wnd.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+using host::p4k::detail::log;
+using host::p4k::detail::state;
+
+std::string hwndText(HWND hwnd) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%#llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(hwnd)));
+    return buf;
+}
+
+// The preview slot of a preview object, or null.
+host::p4k::detail::PreviewSlot* slotOf(const CWnd* window, std::size_t* index) {
+    auto& slots = state().slots;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (window != nullptr && slots[i].window == window) {
+            *index = i;
+            return &slots[i];
+        }
+    }
+    return nullptr;
+}
+
+// The object CreateWindowPreview hands out: a plain window that, once its window is created, becomes the
+// current preview.
+class PreviewWindow : public CWnd {
+public:
+    BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                CCreateContext* context = nullptr) override {
+        const BOOL created = CWnd::Create(className, windowName, style, rect, parent, id, context);
+        if (created) becameWindow(this);
+        return created;
+    }
+
+private:
+    static void becameWindow(CWnd* window) {
+        std::size_t index = 0;
+        host::p4k::detail::PreviewSlot* slot = slotOf(window, &index);
+        if (slot == nullptr) return;
+        slot->hwnd = window->GetSafeHwnd();
+        state().previews[index].windowed = true;
+        state().current = index;
+    }
+};
+
+} // namespace
+
+namespace libP4K {
+
+CWnd* CreateWindowPreview() {
+    auto& s = state();
+    CWnd* window = new PreviewWindow();
+    s.slots.push_back({window, nullptr});
+    s.previews.push_back(host::p4k::detail::namedView("preview-" + std::to_string(s.previews.size() + 1)));
+    log("CreateWindowPreview");
+    return window;
+}
+
+void DestroyWindowPreview(CWnd* preview) {
+    std::size_t index = 0;
+    host::p4k::detail::PreviewSlot* slot = slotOf(preview, &index);
+    if (slot == nullptr) {
+        log("DestroyWindowPreview", "unknown");
+        host::testing::violation("libP4K::DestroyWindowPreview of an object that is not a live preview");
+        return;
+    }
+    auto& s = state();
+    host::p4k::View& view = s.previews[index];
+    log("DestroyWindowPreview", view.name);
+    if (view.batchOpen) host::testing::violation("libP4K::DestroyWindowPreview with an open EditBgn/EditEnd batch");
+    view.destroyed = true;
+    if (s.current == index) s.current.reset();
+    slot->window = nullptr;
+    if (preview->GetSafeHwnd() != nullptr) preview->DestroyWindow();
+    delete preview;
+}
+
+void SetCurrentApplication(HWND preview) {
+    auto& s = state();
+    s.current.reset();
+    for (std::size_t i = 0; i < s.slots.size(); ++i) {
+        if (preview != nullptr && s.slots[i].window != nullptr && s.slots[i].hwnd == preview) s.current = i;
+    }
+    log("SetCurrentApplication", s.current ? s.previews[*s.current].name : "unknown " + hwndText(preview));
+}
+
+} // namespace libP4K

@@ -1,0 +1,108 @@
+#include "scene.h"
+
+#include "geo.h"
+#include "testing.h"
+
+#include <charconv>
+#include <random>
+
+namespace host::p4k {
+namespace detail {
+
+State& state() {
+    static State s;
+    return s;
+}
+
+namespace {
+
+std::uint64_t& handleCounter() {
+    static std::uint64_t n = 0;
+    return n;
+}
+
+void reset() {
+    State& s = state();
+    // Preview objects still alive belong to editors that were never destroyed; their windows go with the
+    // window system's reset, so the objects are only forgotten here.
+    s = State{};
+}
+
+const host::testing::ResetRegistration registration{40, "p4k", &reset};
+
+} // namespace
+
+qDataBlock32 newHandle() { return qDataBlock32(runToken(), ++handleCounter()); }
+
+std::uint32_t runToken() {
+    static const std::uint32_t token = [] {
+        std::random_device device;
+        std::uint32_t t = 0;
+        while (t == 0) t = device();
+        return t;
+    }();
+    return token;
+}
+
+Vec3 toVec(const gePoint3d& p) { return {p.x, p.y, p.z}; }
+Vec3 toVec(const geVector3d& v) { return {v.x, v.y, v.z}; }
+
+void log(std::string_view name, const std::string& args) {
+    std::string full = "libP4K::";
+    full += name;
+    host::testing::logCall(full, args);
+}
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+} // namespace detail
+
+const View& mainView() { return detail::state().main; }
+
+std::vector<const View*> previews() {
+    std::vector<const View*> out;
+    for (const View& v : detail::state().previews) out.push_back(&v);
+    return out;
+}
+
+const View* currentPreview() {
+    const detail::State& s = detail::state();
+    return s.current ? &s.previews[*s.current] : nullptr;
+}
+
+std::vector<std::string> commandIds() {
+    std::vector<std::string> ids;
+    for (const auto& [id, handler] : detail::state().commands) ids.push_back(id);
+    return ids;
+}
+
+bool runCommand(const std::string& id) {
+    const auto& commands = detail::state().commands;
+    auto it = commands.find(id);
+    if (it == commands.end() || it->second == nullptr) return false;
+    it->second();
+    return true;
+}
+
+unsigned short layerType() { return detail::state().layerType; }
+int refreshCount() { return detail::state().refreshes; }
+int pickCycleDepth() { return detail::state().pickDepth; }
+
+std::string number(double v) {
+    if (v == 0) return "0";
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, result.ptr);
+}
+
+std::string point(const Vec3& p) { return "(" + number(p.x) + " " + number(p.y) + " " + number(p.z) + ")"; }
+
+} // namespace host::p4k
