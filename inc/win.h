@@ -1,0 +1,14 @@
+// The window system of the module's dialogs and panes: Windows types and constants, CString, CWnd and
+// message maps, dialogs and their templates, common controls, GDI and message boxes.
+#pragma once
+
+#include "win/types.h"
+#include "win/cstring.h"
+#include "win/geometry.h"
+#include "win/object.h"
+#include "win/wnd.h"
+#include "win/dialog.h"
+#include "win/controls.h"
+#include "win/gdi.h"
+#include "win/resources.h"
+#include "win/msgbox.h"

@@ -1,0 +1,192 @@
+// GDI objects and the recording device context. Nothing is drawn: every drawing call is recorded, with
+// its arguments, in the DC's log (host/win/user.h reads it). Text metrics are fixed per font: a Latin
+// character is height / 2 wide, a CJK character height wide (height 12 when the font gives none).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win/geometry.h"
+#include "win/cstring.h"
+#include "win/object.h"
+
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_DASH = 1;
+inline constexpr int PS_DOT = 2;
+inline constexpr int PS_NULL = 5;
+inline constexpr int NULL_BRUSH = 5;
+inline constexpr int WHITE_BRUSH = 0;
+inline constexpr int BLACK_BRUSH = 4;
+inline constexpr int WHITE_PEN = 6;
+inline constexpr int BLACK_PEN = 7;
+inline constexpr int NULL_PEN = 8;
+inline constexpr int DEFAULT_GUI_FONT = 17;
+inline constexpr int FW_NORMAL = 400;
+inline constexpr int FW_BOLD = 700;
+inline constexpr UINT DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4,
+                      DT_BOTTOM = 0x8, DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40,
+                      DT_NOCLIP = 0x100, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800,
+                      DT_END_ELLIPSIS = 0x8000;
+
+struct LOGFONTW {
+    LONG lfHeight, lfWidth, lfEscapement, lfOrientation, lfWeight;
+    BYTE lfItalic, lfUnderline, lfStrikeOut, lfCharSet, lfOutPrecision, lfClipPrecision, lfQuality,
+        lfPitchAndFamily;
+    WCHAR lfFaceName[32];
+};
+typedef LOGFONTW LOGFONT;
+struct TEXTMETRICW {
+    LONG tmHeight, tmAscent, tmDescent, tmInternalLeading, tmExternalLeading, tmAveCharWidth, tmMaxCharWidth,
+        tmWeight, tmOverhang;
+};
+typedef TEXTMETRICW TEXTMETRIC;
+struct BITMAP {
+    LONG bmType, bmWidth, bmHeight, bmWidthBytes;
+    WORD bmPlanes, bmBitsPixel;
+    LPVOID bmBits;
+};
+
+class CGdiObject : public CObject {
+public:
+    HGDIOBJ m_hObject = nullptr;
+    ~CGdiObject() override;
+    operator HGDIOBJ() const { return m_hObject; }
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
+    BOOL DeleteObject();
+    BOOL Attach(HGDIOBJ object);
+    HGDIOBJ Detach();
+};
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    CPen(int style, int width, COLORREF color);
+    BOOL CreatePen(int style, int width, COLORREF color);
+    operator HPEN() const { return reinterpret_cast<HPEN>(m_hObject); }
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF color);
+    BOOL CreateSolidBrush(COLORREF color);
+    BOOL CreateSysColorBrush(int index);
+    operator HBRUSH() const { return reinterpret_cast<HBRUSH>(m_hObject); }
+};
+
+class CFont : public CGdiObject {
+public:
+    BOOL CreateFontIndirect(const LOGFONTW* font);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName);
+    BOOL CreatePointFont(int pointSizeTenths, LPCTSTR faceName, CDC* dc = nullptr);
+    int GetLogFont(LOGFONTW* font) const;
+    operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
+    static CFont* FromHandle(HFONT font);
+};
+
+class CBitmap : public CGdiObject {
+public:
+    // A blank bitmap of the size recorded for that bitmap resource; FALSE when there is none.
+    BOOL LoadBitmap(UINT id);
+    BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+    int GetBitmap(BITMAP* info) const;
+    operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }
+};
+
+class CDC : public CObject {
+public:
+    CDC();
+    ~CDC() override;
+    HDC m_hDC = nullptr;
+    HDC m_hAttribDC = nullptr;
+    BOOL m_bPrinting = FALSE;
+
+    static CDC* FromHandle(HDC dc);
+    HDC GetSafeHdc() const { return m_hDC; }
+    operator HDC() const { return m_hDC; }
+    BOOL CreateCompatibleDC(CDC* dc);
+    BOOL DeleteDC();
+    BOOL Attach(HDC dc);
+    HDC Detach();
+    BOOL IsPrinting() const { return m_bPrinting; }
+    int SaveDC();
+    BOOL RestoreDC(int saved);
+
+    CGdiObject* SelectObject(CGdiObject* object);
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CFont* SelectObject(CFont* font);
+    CBitmap* SelectObject(CBitmap* bitmap);
+    CGdiObject* SelectStockObject(int index);
+    CFont* GetCurrentFont() const;
+
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const;
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const;
+    int SetBkMode(int mode);
+
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(POINT p) { return LineTo(p.x, p.y); }
+    BOOL Rectangle(int l, int t, int r, int b);
+    BOOL Rectangle(LPCRECT rect);
+    BOOL Polygon(const POINT* points, int count);
+    void FillRect(LPCRECT rect, CBrush* brush);
+    void FillSolidRect(LPCRECT rect, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    void FrameRect(LPCRECT rect, CBrush* brush);
+    BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
+    void DrawFocusRect(LPCRECT rect);
+    void InvertRect(LPCRECT rect);
+    BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop);
+    int GetClipBox(LPRECT rect) const;
+
+    int DrawText(const CString& text, LPRECT rect, UINT format);  // DT_CALCRECT sets the rectangle only
+    int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format);
+    BOOL TextOut(int x, int y, const CString& text);
+    CSize GetTextExtent(const CString& text) const;
+    CSize GetTextExtent(LPCTSTR text, int count) const;
+    BOOL GetTextMetrics(TEXTMETRICW* metrics) const;
+
+    int SetMapMode(int mode);
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetViewportExt(int cx, int cy);
+    CPoint SetWindowOrg(int x, int y);
+    CPoint OffsetWindowOrg(int dx, int dy);
+    int GetDeviceCaps(int index) const;
+
+    // The recorded calls, one text each ("LineTo(10,20)"), in order.
+    const std::vector<std::string>& Log() const;
+
+protected:
+    struct State;
+    State* m_state;
+};
+
+// A DC over a window's client area; CPaintDC answers WM_PAINT (BeginPaint/EndPaint are recorded).
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* wnd);
+    ~CClientDC() override;
+
+protected:
+    HWND m_hWnd;
+};
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* wnd);
+    ~CPaintDC() override;
+
+protected:
+    HWND m_hWnd;
+};
+
+COLORREF GetSysColor(int index);
+HBRUSH GetSysColorBrush(int index);
+int GetSystemMetrics(int index);
