@@ -2,10 +2,15 @@
 
 #include <cmath>
 
-
 namespace {
 
-bool isZero(const geVector3d& v) { return v.Length() <= xTol::TolDefault.zeroLength; }
+// A zero or non-finite axis builds no frame: the result is the identity at the origin.
+bool unusableAxis(const gePoint3d& origin, const geVector3d& axis, geMatrix3d& out) {
+    const double len = axis.Length();
+    if (len > xTol::TolDefault.zeroLength && std::isfinite(len)) return false;
+    out = geMatrix3d(origin, geVector3d::kXAxis, geVector3d::kYAxis, geVector3d::kZAxis);
+    return true;
+}
 
 // Along world Z: no plan part within the tolerance.
 bool alongZ(const geVector3d& unit) { return std::hypot(unit.x, unit.y) <= xTol::TolDefault.zeroLength; }
@@ -13,10 +18,7 @@ bool alongZ(const geVector3d& unit) { return std::hypot(unit.x, unit.y) <= xTol:
 } // namespace
 
 bool geCoordSys3Util::BuildByAxisX(const gePoint3d& origin, const geVector3d& axisX, geMatrix3d& out, double roll) {
-    if (isZero(axisX) || !std::isfinite(axisX.Length())) {
-        out = geMatrix3d(origin, geVector3d::kXAxis, geVector3d::kYAxis, geVector3d::kZAxis);
-        return false;
-    }
+    if (unusableAxis(origin, axisX, out)) return false;
     geVector3d x = axisX;
     x.Normalize();
     geVector3d y = alongZ(x) ? geVector3d::kYAxis : geVector3d::kZAxis.CrossProduct(x).Normalize();
@@ -30,10 +32,7 @@ bool geCoordSys3Util::BuildByAxisX(const gePoint3d& origin, const geVector3d& ax
 }
 
 bool geCoordSys3Util::BuildByAxisZ(const gePoint3d& origin, const geVector3d& axisZ, geMatrix3d& out, double angle) {
-    if (isZero(axisZ) || !std::isfinite(axisZ.Length())) {
-        out = geMatrix3d(origin, geVector3d::kXAxis, geVector3d::kYAxis, geVector3d::kZAxis);
-        return false;
-    }
+    if (unusableAxis(origin, axisZ, out)) return false;
     geVector3d z = axisZ;
     z.Normalize();
     geVector3d x;
