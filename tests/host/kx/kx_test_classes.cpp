@@ -40,6 +40,12 @@ void KxDoc::OnSetIDPost() {
     stamp->Current();
 }
 
+void KxDoc::OnFromFilePost() {
+    std::string names;
+    for (auto& [number, id] : KxBase::RTTI()->GetObjects()) names += " " + static_cast<KxBase*>(id.GetObj())->name;
+    kxLog().push_back("KxDoc.OnFromFilePost sees" + names);
+}
+
 const KX_RTTI* KxBase::RTTI() {
     static const KX_RTTI r("KxBase", KX_Object::RTTI(), 90010, sizeof(KxBase), 8, nullptr, &destroy, false);
     return &r;

@@ -46,6 +46,8 @@ public:
     static const KX_RTTI* RTTI();
     const KX_RTTI* GetRTTI() const override { return RTTI(); }
     void OnSetIDPost() override;
+    // Logs the names of every KxBase object, so a test sees that all members were read before it ran.
+    void OnFromFilePost() override;
     std::string name;
 };
 
