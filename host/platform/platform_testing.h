@@ -11,6 +11,7 @@ namespace host::platform {
 std::vector<std::string> registeredCommands();
 bool isCommandRegistered(const std::string& id);
 // Runs a registered command's handler with a null argument; false when no such command is registered.
+// Records nothing itself: the caller says what it ran.
 bool runCommand(const std::string& id);
 
 // Everything written to the command prompt, concatenated, as UTF-8.

@@ -41,12 +41,8 @@ bool isCommandRegistered(const std::string& id) { return find(id) != commands().
 
 bool runCommand(const std::string& id) {
     const auto it = find(id);
-    if (it == commands().table.end() || it->handler == nullptr) {
-        host::testing::transcript("unknown command " + id);
-        return false;
-    }
+    if (it == commands().table.end() || it->handler == nullptr) return false;
     const libPlatform::UICommandHandler handler = it->handler;  // the handler may change the table
-    host::testing::transcript("command " + id);
     handler(nullptr);
     return true;
 }
