@@ -1,28 +1,90 @@
 #include "core/MIRU_GJMgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/MIRU_GJBase.h"
+#include "platform.h"
 
 void MIRU_GJMgr::Load() {
     m_ids.clear();
     for (const auto& [record, objects] : KX_Domain::MIRU.GetObjects())
         for (const auto& [number, id] : objects)
-            if (id.IsDerived(MIRU_GJBase::RTTI()))
-                m_ids.push_back(id);
+            if (id.IsDerived(MIRU_GJBase::RTTI())) m_ids.push_back(id);
 }
 
 void MIRU_GJMgr::Filter(std::vector<KX_ID>& out, const KX_RTTI* record, bool derived) const {
     out.clear();
     for (const KX_ID& id : m_ids)
-        if (id.IsValid() && (derived ? id.IsDerived(record) : id.IsExactly(record)))
-            out.push_back(id);
+        if (id.IsValid() && (derived ? id.IsDerived(record) : id.IsExactly(record))) out.push_back(id);
 }
+
+void MIRU_GJMgr::RemoveAllOfClass(const KX_RTTI* record) {
+    std::erase_if(m_ids, [record](const KX_ID& id) { return id.IsExactly(record); });
+}
+
+void MIRU_GJMgr::AppendAll(const std::vector<KX_ID>& ids) { m_ids.insert(m_ids.end(), ids.begin(), ids.end()); }
 
 void MIRU_GJMgr::AddUnique(const KX_ID& id) {
     std::size_t index = 0;
-    if (!IndexOf(id, index))
-        m_ids.push_back(id);
+    if (!IndexOf(id, index)) m_ids.push_back(id);
+}
+
+void MIRU_GJMgr::Remove(const KX_ID& id) {
+    std::size_t index = 0;
+    if (!IndexOf(id, index)) return;
+    m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
+    id.Destroy();
+}
+
+void MIRU_GJMgr::AddFrame(const KX_ID& id, int group, const std::vector<int>& elementIds) {
+    std::size_t index = 0;
+    if (!IndexOf(id, index)) return;
+    MIRU_ObjPtr<MIRU_GJBase> component(id);
+    if (component.Ptr()) component->AddFrame(FrameRecord(group, elementIds));
+}
+
+void MIRU_GJMgr::RemoveFrame(const KX_ID& id, int group) {
+    std::size_t index = 0;
+    if (!IndexOf(id, index)) return;
+    MIRU_ObjPtr<MIRU_GJBase> component(id);
+    if (component.Ptr()) component->RemoveFrame(group);
+}
+
+bool MIRU_GJMgr::IsNameTaken(const std::string& name, const KX_RTTI* record) const {
+    std::vector<KX_ID> same;
+    Filter(same, record, true);
+    return std::any_of(same.begin(), same.end(), [&name](const KX_ID& id) {
+        MIRU_ObjPtr<MIRU_GJBase> component(id);
+        return component.Ptr() && component->GetFrameName() == name;
+    });
+}
+
+std::string MIRU_GJMgr::MakeUniqueName(const std::string& name, const KX_RTTI* record) const {
+    std::string candidate = name;
+    while (IsNameTaken(candidate, record)) {
+        const std::vector<std::string> parts = StringUtil::SplitByChar(candidate, '_');
+        std::string stem = parts.empty() ? candidate : parts.front();
+        for (std::size_t i = 1; i + 1 < parts.size(); ++i)
+            stem += "_" + parts[i];
+        // The trailing number is read with automatic base ("0x" hexadecimal, a leading "0" octal) into
+        // a 32-bit int; the next number is counted without overflow.
+        int number = 0;
+        if (!parts.empty() && StringUtil::IsNumber(parts.back()))
+            number = static_cast<int>(std::strtoul(parts.back().c_str(), nullptr, 0));
+        candidate = stem + "_" + std::to_string(static_cast<long long>(number) + 1);
+    }
+    return candidate;
+}
+
+bool MIRU_GJMgr::IsSectionUsed(const KX_ID& section) const {
+    for (const KX_ID& id : m_ids) {
+        MIRU_ObjPtr<MIRU_GJBase> component(id);
+        if (!component.Ptr()) continue;
+        const std::vector<KX_ID> sections = component->GetSectionIDs();
+        if (std::find(sections.begin(), sections.end(), section) != sections.end()) return true;
+    }
+    return false;
 }
 
 bool MIRU_GJMgr::IndexOf(const KX_ID& id, std::size_t& index) const {

@@ -1,9 +1,11 @@
 // The component manager: the process-wide list of the ids of the document's components, first in the
 // order in which they were loaded, then in the order in which they were added. The list is not stored;
-// it is rebuilt from the document whenever the manager is created.
+// it is rebuilt from the document whenever the manager is created. Deleting the manager leaves the
+// components in the document.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/MIRU_Singleton.h"
@@ -17,8 +19,28 @@ public:
     // it when `derived` is set).
     void Filter(std::vector<KX_ID>& out, const KX_RTTI* record, bool derived) const;
     std::vector<KX_ID> GetAll() const { return m_ids; }
+
+    void Clear() { m_ids.clear(); }
+    // Takes every id of exactly that class off the list; the objects stay.
+    void RemoveAllOfClass(const KX_RTTI* record);
+    // Appends every id, listed or not.
+    void AppendAll(const std::vector<KX_ID>& ids);
     // Appends the id unless an equal id is listed.
     void AddUnique(const KX_ID& id);
+    // Takes a listed component off the list and destroys it; nothing for an id that is not listed.
+    void Remove(const KX_ID& id);
+
+    // A placed instance of a listed component: appended to, or the first record of the group removed
+    // from, its "FrameID". Nothing for an id that is not listed or not a component.
+    void AddFrame(const KX_ID& id, int group, const std::vector<int>& elementIds);
+    void RemoveFrame(const KX_ID& id, int group);
+
+    // A "FrameName" that no listed component of the class (or of a class derived from it) has: the name
+    // itself, else the name's stem with its trailing number counted on ("GZ_1" -> "GZ_2", "A" -> "A_1").
+    std::string MakeUniqueName(const std::string& name, const KX_RTTI* record) const;
+    // Whether a listed component reports the section among the sections it uses.
+    bool IsSectionUsed(const KX_ID& section) const;
+
     // Position of the first equal listed id; false, and the index all ones, when there is none.
     bool IndexOf(const KX_ID& id, std::size_t& index) const;
 
@@ -26,6 +48,8 @@ private:
     friend class MIRU_Singleton<MIRU_GJMgr>;
     MIRU_GJMgr() { Load(); }
     ~MIRU_GJMgr() = default;
+
+    bool IsNameTaken(const std::string& name, const KX_RTTI* record) const;
 
     std::vector<KX_ID> m_ids;
 };
