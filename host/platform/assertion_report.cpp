@@ -49,7 +49,7 @@ void ReportAssertion(const wchar_t* message, const wchar_t* fileText, unsigned l
     r.line = line;
     const std::string shown = host::platform::oneLine(r.message) + " | " + host::platform::oneLine(r.fileText) +
                               " | line " + std::to_string(line);
-    host::testing::logCall("ReportAssertion", shown);
+    host::testing::logCall("ReportAssertion", host::platform::detail::quoted(shown));
     host::testing::transcript("assertion: " + shown);
     host::platform::reports().push_back(std::move(r));
 }

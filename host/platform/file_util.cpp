@@ -56,7 +56,7 @@ bool runDialog(bool save, const std::wstring& initialFolder, std::wstring& path,
     d.initialFolder = ::platform::toNarrow(initialFolder);
     d.filter = filterTexts(filter);
     const char* name = save ? "FileUtil::SelectSaveFilePath" : "FileUtil::SelectOpenFilePath";
-    host::testing::logCall(name, "\"" + d.initialFolder + "\", \"" + joined(d.filter) + "\"");
+    host::testing::logCall(name, detail::quoted(d.initialFolder) + ", " + detail::quoted(joined(d.filter)));
     host::testing::transcript(std::string(save ? "save file dialog" : "open file dialog") + " in \"" +
                               d.initialFolder + "\" for " + joined(d.filter));
 
@@ -113,7 +113,7 @@ namespace DirectoryUtil {
 
 bool MakeSurePathExistsW(const std::wstring& dir) {
     const std::string narrow = ::platform::toNarrow(dir);
-    host::testing::logCall("DirectoryUtil::MakeSurePathExistsW", narrow);
+    host::testing::logCall("DirectoryUtil::MakeSurePathExistsW", host::platform::detail::quoted(narrow));
     if (narrow.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(narrow, ec);

@@ -8,12 +8,13 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/platform_state.h"
 #include "platform/wide_text.h"
 #include "testing.h"
 
 bool qFileToJson(Json::Value& doc, const std::wstring& path) {
     const std::string narrow = platform::toNarrow(path);
-    host::testing::logCall("qFileToJson", narrow);
+    host::testing::logCall("qFileToJson", host::platform::detail::quoted(narrow));
     try {
         std::ifstream in(narrow, std::ios::binary);
         if (!in) return false;
@@ -36,7 +37,7 @@ bool qFileToJson(Json::Value& doc, const std::wstring& path) {
 
 bool qJsonToFile(const Json::Value& doc, const std::wstring& path) {
     const std::string narrow = platform::toNarrow(path);
-    host::testing::logCall("qJsonToFile", narrow);
+    host::testing::logCall("qJsonToFile", host::platform::detail::quoted(narrow));
     if (narrow.empty()) return false;
     try {
         Json::StreamWriterBuilder builder;

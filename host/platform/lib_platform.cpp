@@ -9,19 +9,19 @@ namespace libPlatform {
 
 int RegisterUICommand(const CString& id, UICommandHandler handler, unsigned long flags) {
     const std::string narrow = platform::toNarrow(id.str());
-    host::testing::logCall("libPlatform::RegisterUICommand", narrow + ", " + std::to_string(flags));
+    host::testing::logCall("libPlatform::RegisterUICommand", host::platform::detail::quoted(narrow) + ", " + std::to_string(flags));
     host::platform::detail::registerCommand(narrow, handler);
     return 0;
 }
 
 void UnregisterUICommand(const CString& id) {
     const std::string narrow = platform::toNarrow(id.str());
-    host::testing::logCall("libPlatform::UnregisterUICommand", narrow);
+    host::testing::logCall("libPlatform::UnregisterUICommand", host::platform::detail::quoted(narrow));
     host::platform::detail::unregisterCommand(narrow);
 }
 
 void SetCommandPrompt(const CString& text) {
-    host::testing::logCall("libPlatform::SetCommandPrompt", platform::toNarrow(text.str()));
+    host::testing::logCall("libPlatform::SetCommandPrompt", host::platform::detail::quoted(platform::toNarrow(text.str())));
     host::platform::detail::appendPrompt(text.str());
 }
 

@@ -27,3 +27,10 @@ std::wstring projectFolder();
 std::wstring projectName();
 
 } // namespace host::platform::detail
+
+namespace host::platform::detail {
+
+// A text argument for the call log: in double quotes, with '"', '\' and line breaks escaped.
+std::string quoted(const std::string& text);
+
+} // namespace host::platform::detail

@@ -61,7 +61,7 @@ TEST_F(PlatformCommands, RegisteredCommandsRunByIdentifier) {
     EXPECT_FALSE(hp::isCommandRegistered("TELO_RQ1_OrthoGrids1"));
 
     EXPECT_EQ(ht::countCalls("libPlatform::RegisterUICommand"), 3u);
-    EXPECT_EQ(ht::callLog().front(), "libPlatform::RegisterUICommand(TELO_RQ1_OrthoGrids1, 0)");
+    EXPECT_EQ(ht::callLog().front(), "libPlatform::RegisterUICommand(\"TELO_RQ1_OrthoGrids1\", 0)");
     ht::resetHost();
     EXPECT_TRUE(hp::registeredCommands().empty());
 }
