@@ -7,9 +7,7 @@
 #include "core/MIRU_Assert.h"
 #include "platform.h"
 #include "win/cstring.h"
-#include "win/types.h"
-
-int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
+#include "win/msgbox.h"
 
 namespace {
 

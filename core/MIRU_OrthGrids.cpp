@@ -1,6 +1,7 @@
 #include "core/MIRU_OrthGrids.h"
 
-#include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 #include "geo.h"
 #include "p4k.h"
@@ -13,22 +14,14 @@ double ValueAt(const std::vector<double>& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-// How many values one piece of a compact list stands for: n for "v*n" with a whole n >= 1, else one. The
-// count saturates at `cap`, so a long run of digits cannot overflow.
+// How many values one piece of a compact list stands for: n for "v*n" when the leading number after the
+// "*" is whole and at least 1, else one. Counts above `cap` are reported as cap + 1.
 std::size_t PieceCount(const std::string& piece, std::size_t cap) {
     const std::size_t star = piece.find('*');
     if (star == std::string::npos) return 1;
-    std::size_t i = star + 1;
-    if (i < piece.size() && piece[i] == '+') ++i;
-    if (i >= piece.size()) return 1;
-    std::size_t n = 0;
-    for (; i < piece.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(piece[i]);
-        if (!std::isdigit(c)) return 1;
-        if (n <= cap) n = n * 10 + (c - '0');
-    }
-    if (n == 0) return 1;
-    return n > cap ? cap + 1 : n;
+    const double n = std::strtod(piece.c_str() + star + 1, nullptr);
+    if (!(n >= 1.0) || n != std::floor(n)) return 1;
+    return n > static_cast<double>(cap) ? cap + 1 : static_cast<std::size_t>(n);
 }
 
 } // namespace
