@@ -16,6 +16,7 @@ namespace {
 struct DialogState {
     std::vector<FileDialog> shown;
     std::string directory;  // empty: the system's temporary folder
+    std::string before;     // the current directory before a dialog first moved it; reset goes back there
 };
 
 DialogState& dialogs() {
@@ -46,6 +47,10 @@ std::string joined(const std::vector<std::string>& texts) {
 // A real file dialog leaves the process in the folder it browsed; so does this one, so that tests see
 // whether the caller restores its current directory.
 void moveCurrentDirectory() {
+    if (dialogs().before.empty()) {
+        std::error_code ec;
+        dialogs().before = std::filesystem::current_path(ec).string();
+    }
     const std::string dir = dialogDirectory();
     if (::chdir(dir.c_str()) != 0) host::testing::violation("file dialog: cannot enter " + dir);
 }
@@ -92,7 +97,11 @@ std::string dialogDirectory() {
 void setDialogDirectory(const std::string& dir) { dialogs().directory = dir; }
 
 namespace detail {
-void resetFileDialogs() { dialogs() = DialogState{}; }
+void resetFileDialogs() {
+    // A folder that is gone since leaves the process where it is.
+    [[maybe_unused]] const bool back = dialogs().before.empty() || ::chdir(dialogs().before.c_str()) == 0;
+    dialogs() = DialogState{};
+}
 } // namespace detail
 
 } // namespace host::platform

@@ -108,14 +108,21 @@ TEST_F(PlatformServices, FileDialogsTakeTheQueuedAnswerOrCancel) {
     EXPECT_EQ(ht::takeAnswer().kind, ht::Answer::Kind::Ok);
     EXPECT_FALSE(FileUtil::SelectOpenFilePath(nullptr, L"", path, nullptr));
 
-    const auto& shown = host::platform::fileDialogs();
+    // The host reset takes the process back to where it was before the first dialog moved it.
+    EXPECT_EQ(fs::current_path(), fs::canonical(m_dir));
+    const auto shown = host::platform::fileDialogs();
+    const std::string text = ht::transcriptText();
+    ht::resetHost();
+    EXPECT_EQ(fs::current_path(), m_cwd);
+    EXPECT_TRUE(host::platform::fileDialogs().empty());
+
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_FALSE(shown[0].save);
     EXPECT_TRUE(shown[1].save);
     EXPECT_EQ(shown[0].initialFolder, "/start/");
     EXPECT_EQ(shown[0].filter, (std::vector<std::string>{"(miru_ac.config)", "*.miru_ac.config"}));
     EXPECT_TRUE(shown[3].filter.empty());
-    EXPECT_EQ(ht::transcriptText(),
+    EXPECT_EQ(text,
               "open file dialog in \"/start/\" for (miru_ac.config)|*.miru_ac.config\n"
               "file \"/data/模板.miru_ac.config\"\n"
               "save file dialog in \"/start/\" for (miru_ac.config)|*.miru_ac.config\n"
