@@ -10,7 +10,7 @@
 namespace libBEK {
 
 bool PickPoint(gePoint3d& out, const std::string& prompt) {
-    host::bek::detail::log("PickPoint", host::bek::detail::quoted(prompt));
+    host::bek::detail::log("PickPoint", host::p4k::quoted(prompt));
     std::optional<host::p4k::Vec3> p = host::p4k::takePick(prompt);
     if (!p) return false;
     out = gePoint3d(p->x, p->y, p->z);

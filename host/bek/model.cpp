@@ -23,16 +23,6 @@ void log(std::string_view name, const std::string& args) {
     host::testing::logCall(full, args);
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
-
 namespace {
 void reset() { state() = State{}; }
 const host::testing::ResetRegistration registration{50, "bek", &reset};

@@ -16,6 +16,5 @@ State& state();
 
 // Call-log helper: "libBEK::" + name.
 void log(std::string_view name, const std::string& args = {});
-std::string quoted(std::string_view text);
 
 } // namespace host::bek::detail

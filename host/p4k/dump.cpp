@@ -6,8 +6,7 @@ namespace host::p4k {
 namespace {
 
 std::string describe(const Entity& e) {
-    using detail::quoted;
-    std::string s;
+        std::string s;
     switch (e.kind) {
     case EntityKind::Line:
         s = "line " + point(e.points.at(0)) + " " + point(e.points.at(1));

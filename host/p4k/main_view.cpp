@@ -13,7 +13,7 @@ using host::p4k::Entity;
 using host::p4k::EntityKind;
 using host::p4k::Vec3;
 using host::p4k::detail::log;
-using host::p4k::detail::quoted;
+using host::p4k::quoted;
 using host::p4k::detail::state;
 using host::p4k::detail::toVec;
 using host::p4k::number;

@@ -86,5 +86,6 @@ std::optional<Vec3> takePick(std::string_view prompt);
 // Shortest exact decimal text of a number ("22500", "0.1", "-3.5"); -0 writes "0".
 std::string number(double v);
 std::string point(const Vec3& p);  // "(x y z)"
+std::string quoted(std::string_view text);  // "\"text\"", with '"' and '\\' escaped
 
 } // namespace host::p4k

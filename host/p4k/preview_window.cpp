@@ -67,6 +67,10 @@ CWnd* CreateWindowPreview() {
 }
 
 void DestroyWindowPreview(CWnd* preview) {
+    if (preview == nullptr) {
+        log("DestroyWindowPreview", "null");
+        return;
+    }
     std::size_t index = 0;
     host::p4k::detail::PreviewSlot* slot = slotOf(preview, &index);
     if (slot == nullptr) {

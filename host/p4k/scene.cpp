@@ -53,15 +53,6 @@ void log(std::string_view name, const std::string& args) {
     host::testing::logCall(full, args);
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
 
 } // namespace detail
 
@@ -104,5 +95,15 @@ std::string number(double v) {
 }
 
 std::string point(const Vec3& p) { return "(" + number(p.x) + " " + number(p.y) + " " + number(p.z) + ")"; }
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
 
 } // namespace host::p4k

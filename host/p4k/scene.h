@@ -50,8 +50,7 @@ std::uint32_t runToken();
 Vec3 toVec(const gePoint3d& p);
 Vec3 toVec(const geVector3d& v);
 
-// Call-log helpers: "libP4K::" + name.
+// Call-log helper: "libP4K::" + name.
 void log(std::string_view name, const std::string& args = {});
-std::string quoted(std::string_view text);
 
 } // namespace host::p4k::detail

@@ -278,7 +278,7 @@ private:
         std::string out;
         out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(pageW) + "\" height=\"" + num(pageH) +
-               "\" viewBox=\"0 0 " + num(pageW) + " " + num(pageH) + "\" font-family=\"sans-serif\">\n";
+               "\" viewBox=\"0 0 " + num(pageW) + " " + num(pageH) + "\" font-family=\"'Noto Sans CJK SC','WenQuanYi Zen Hei','Droid Sans Fallback',sans-serif\">\n";
         out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
         out += "<text x=\"12\" y=\"24\" font-size=\"16\" fill=\"#222\">" + escape(m_view.name) + " — " +
                escape(m_projection.name) + " — " + std::to_string(m_view.entities.size()) + " entities</text>\n";
@@ -306,7 +306,7 @@ private:
             }
             for (const Label& l : g.labels) {
                 const Vec2 p = px(l.at);
-                const double size = l.fixedSize ? l.size : std::clamp(l.worldSize * s * 1.1, 8.0, 48.0);
+                const double size = l.fixedSize ? l.size : std::clamp(l.worldSize * s * 1.1, 10.0, 48.0);
                 out += "<text x=\"" + num(p.x) + "\" y=\"" + num(p.y) + "\" font-size=\"" + num(size) +
                        "\" fill=\"" + l.colour + "\" text-anchor=\"middle\" dominant-baseline=\"middle\"";
                 if (std::abs(l.angle) > 1e-9)
