@@ -38,18 +38,27 @@ std::string documentText(const kxVersion& version) {
     std::ostringstream out;
     out << "{\n\"format\": \"kx-domain\",\n\"formatVersion\": 1,\n\"domainVersion\": \"" << versionText(version)
         << "\",\n\"objects\": [";
+    // One value is reused for every object: keys stay in place and only the texts change, which saves most
+    // of the allocations. Its member table is emptied when the class changes.
     Json::Value object(Json::objectValue);
+    Json::Value& className = object["class"];
+    Json::Value& id = object["id"];
+    Json::Value& ownerId = object["owner"];
+    Json::Value& members = object["members"] = Json::Value(Json::objectValue);
+    const KX_RTTI* lastRecord = nullptr;
     std::string text;
     bool first = true;
     for (std::uint64_t number : order) {
         const Entry* e = find(number);
         if (!e) continue;
-        object.clear();
-        object["class"] = e->record->GetName();
-        object["id"] = idText(number);
+        if (e->record != lastRecord) {
+            members.clear();
+            className = e->record->GetName();
+            lastRecord = e->record;
+        }
+        id = idText(number);
         const std::uint64_t owner = Access::owner(*e->object);
-        object["owner"] = find(owner) ? idText(owner) : std::string("0");
-        Json::Value& members = object["members"] = Json::Value(Json::objectValue);
+        ownerId = find(owner) ? idText(owner) : std::string("0");
         for (const KX_RTTI::Member* m : allMembers(e->record)) {
             text.clear();
             m->funcs.write(e->object, text);
