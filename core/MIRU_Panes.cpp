@@ -1,0 +1,94 @@
+#include "core/MIRU_Panes.h"
+
+#include "bek.h"
+#include "core/MIRU_PaneMgr.h"
+#include "p4k.h"
+
+void MIRU_RemoveDrawnEntities(std::vector<qDataBlock32>& handles) {
+    for (const qDataBlock32& handle : handles) libP4K::RemoveEntity(handle);
+    handles.clear();
+}
+
+MIRU_PaneShell::MIRU_PaneShell(UINT templateId, int closeButtonId, CWnd* parent)
+    : CDialogEx(templateId, parent), m_closeButtonId(closeButtonId) {}
+
+MIRU_PaneShell::~MIRU_PaneShell() {
+    if (!m_ClearHighlightOnClose) return;
+    // The highlighting of placed components is host model state: it is switched off inside the bracket.
+    libBEK::OpenCADDB();
+    libBEK::CloseCADDB();
+}
+
+BOOL MIRU_PaneShell::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    InitPane();
+    return TRUE;
+}
+
+void MIRU_PaneShell::InitPane() {
+    FillList();
+    UpdateData(FALSE);
+}
+
+void MIRU_PaneShell::FillList() {}
+
+void MIRU_PaneShell::OnCloseButton() {
+    CDialogEx::OnCancel();
+    MIRU_PaneMgr::RequestRelease();
+}
+
+#define MIRU_PANE_MESSAGE_MAP(Class)                                                                          \
+    BEGIN_MESSAGE_MAP(Class, MIRU_PaneShell)                                                                 \
+        ON_BN_CLICKED(Class::IDC_CLOSE, &Class::OnCloseButton)                                                \
+    END_MESSAGE_MAP()
+
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_AColumnMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_WindSailColumnMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_CPBMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_CPCMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_GCLRMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_FireWallMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_TrussColumnMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_TrussBeamMgr)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_HangLineProgramAssign)
+MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_ConductorLoadView)
+
+#undef MIRU_PANE_MESSAGE_MAP
+
+// --- hang-line program assignment --------------------------------------------------------------------
+
+MIRU_Dlg_HangLineProgramAssign::~MIRU_Dlg_HangLineProgramAssign() {
+    if (m_ClearHighlightOnClose) {
+        ClearDrawnLoads();
+        ClearAllHighlights();
+    }
+    m_ClearHighlightOnClose = 0;  // done here; the shell has nothing further to switch off
+}
+
+void MIRU_Dlg_HangLineProgramAssign::InitPane() { RefreshLists(true, true, true); }
+void MIRU_Dlg_HangLineProgramAssign::FillList() { RefreshLists(true, true, true); }
+
+void MIRU_Dlg_HangLineProgramAssign::RefreshLists(bool, bool, bool) { UpdateData(FALSE); }
+
+void MIRU_Dlg_HangLineProgramAssign::ClearDrawnLoads() { MIRU_RemoveDrawnEntities(m_drawnLoads); }
+
+void MIRU_Dlg_HangLineProgramAssign::ClearState() {
+    ClearDrawnLoads();
+    ClearAllHighlights();
+    SetClearHighlightOnClose(0);
+}
+
+void MIRU_Dlg_HangLineProgramAssign::ClearAllHighlights() {
+    libBEK::OpenCADDB();
+    libBEK::CloseCADDB();
+}
+
+// --- conductor-load view -----------------------------------------------------------------------------
+
+MIRU_Dlg_ConductorLoadView::~MIRU_Dlg_ConductorLoadView() { ClearDrawnLoads(); }
+
+void MIRU_Dlg_ConductorLoadView::InitPane() { FillTree(); }
+void MIRU_Dlg_ConductorLoadView::FillList() { FillTree(); }
+void MIRU_Dlg_ConductorLoadView::FillTree() { UpdateData(FALSE); }
+
+void MIRU_Dlg_ConductorLoadView::ClearDrawnLoads() { MIRU_RemoveDrawnEntities(m_drawnLoads); }

@@ -1,0 +1,119 @@
+// The manager panes that the pane manager hosts, as far as the module core needs them: each is a modeless
+// dialog on its own template with a close button, a list refill and a close-time clean-up flag. The
+// component subsystems fill in their lists, buttons and placing.
+#pragma once
+
+#include <vector>
+
+#include "p4k/data_block.h"
+#include "win.h"
+
+// What every manager pane shares: the template, the close button and the close-time clean-up flag.
+class MIRU_PaneShell : public CDialogEx {
+public:
+    MIRU_PaneShell(UINT templateId, int closeButtonId, CWnd* parent);
+    ~MIRU_PaneShell() override;
+
+    BOOL OnInitDialog() override;  // the base, then InitPane
+
+    // Fills the pane from the document; also run again when the pane is shown while it exists.
+    virtual void InitPane();
+    // Refills the pane's list from the component manager.
+    virtual void FillList();
+
+    // While set (1 from construction), the destructor switches the host highlighting of the pane's
+    // components off inside the model database bracket.
+    void SetClearHighlightOnClose(int flag) { m_ClearHighlightOnClose = flag; }
+    int GetClearHighlightOnClose() const { return m_ClearHighlightOnClose; }
+
+    int CloseButtonId() const { return m_closeButtonId; }
+
+    // The module's drawing was cleared: forget highlighting (and drawn loads), so that closing the pane
+    // later leaves the host model alone.
+    virtual void ClearState() { SetClearHighlightOnClose(0); }
+
+protected:
+    // "关闭": hides the pane and asks the pane manager to release itself, which destroys this pane once
+    // the handler has returned.
+    afx_msg void OnCloseButton();
+
+    int m_ClearHighlightOnClose = 1;
+
+private:
+    int m_closeButtonId;
+};
+
+// The component panes. The close button id is the one of each pane's template.
+#define MIRU_COMPONENT_PANE(Class, templateId, closeId)                                                     \
+    class Class : public MIRU_PaneShell {                                                                    \
+    public:                                                                                                  \
+        enum : int { IDD = templateId, IDC_CLOSE = closeId };                                                \
+        explicit Class(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}                             \
+                                                                                                             \
+    protected:                                                                                               \
+        DECLARE_MESSAGE_MAP()                                                                                \
+    };
+
+MIRU_COMPONENT_PANE(MIRU_Dlg_AColumnMgr, 102, 10055)
+MIRU_COMPONENT_PANE(MIRU_Dlg_WindSailColumnMgr, 175, 10370)
+MIRU_COMPONENT_PANE(MIRU_Dlg_CPBMgr, 107, 10335)
+MIRU_COMPONENT_PANE(MIRU_Dlg_CPCMgr, 115, 10116)
+MIRU_COMPONENT_PANE(MIRU_Dlg_GCLRMgr, 117, 10130)
+MIRU_COMPONENT_PANE(MIRU_Dlg_FireWallMgr, 129, 10155)
+MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191)
+MIRU_COMPONENT_PANE(MIRU_Dlg_TrussBeamMgr, 131, 10337)
+
+#undef MIRU_COMPONENT_PANE
+
+// Removes drawn entities from the main view and empties the list.
+void MIRU_RemoveDrawnEntities(std::vector<qDataBlock32>& handles);
+
+// The hang-line program assignment pane: its clean-up removes its drawn loads and all highlights.
+class MIRU_Dlg_HangLineProgramAssign : public MIRU_PaneShell {
+public:
+    enum : int { IDD = 165, IDC_CLOSE = 1 };
+    explicit MIRU_Dlg_HangLineProgramAssign(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}
+    ~MIRU_Dlg_HangLineProgramAssign() override;
+
+    void InitPane() override;  // RefreshLists(true, true, true)
+    void FillList() override;  // RefreshLists(true, true, true)
+    // Refills the program choice, the member list and the grid.
+    void RefreshLists(bool programs, bool members, bool grid);
+    // Removes every drawn load entity from the host view and empties the handle list.
+    void ClearDrawnLoads();
+    // Switches off the highlighting of the placed elements of all beams and ground-wire columns.
+    void ClearAllHighlights();
+    // Drawn loads, then all highlights, then no clean-up on close.
+    void ClearState() override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<qDataBlock32> m_drawnLoads;
+};
+
+// The conductor-load view pane: removes its drawn load entities when it is destroyed.
+class MIRU_Dlg_ConductorLoadView : public MIRU_PaneShell {
+public:
+    enum : int { IDD = 168, IDC_CLOSE = 1 };
+    // This pane has no highlighting of its own to clear on close.
+    explicit MIRU_Dlg_ConductorLoadView(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {
+        m_ClearHighlightOnClose = 0;
+    }
+    ~MIRU_Dlg_ConductorLoadView() override;
+
+    void InitPane() override;  // FillTree
+    void FillList() override;  // FillTree
+    // Rebuilds the tree of programs and load conditions.
+    void FillTree();
+    // Removes every drawn load entity and empties the handle list.
+    void ClearDrawnLoads();
+    void ClearState() override { ClearDrawnLoads(); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<qDataBlock32> m_drawnLoads;
+};
