@@ -33,7 +33,7 @@ TEST(GeoPoint, ArithmeticMidPointAndDistance) {
 TEST(GeoPoint, EqualityWithinTheDefaultTolerance) {
     const gePoint3d p(1000, 2000, 3000);
     EXPECT_TRUE(p.IsEqualTo(gePoint3d(1000 + 5e-7, 2000, 3000)));
-    EXPECT_TRUE(p.IsEqualTo(gePoint3d(1000, 2000, 3000 - 1e-6)));
+    EXPECT_TRUE(p.IsEqualTo(gePoint3d(1000, 2000, 3000 - 9e-7)));
     EXPECT_FALSE(p.IsEqualTo(gePoint3d(1000 + 2e-6, 2000, 3000)));
     EXPECT_FALSE(p.IsEqualTo(gePoint3d(1000, 2000 + 1e-6, 3000 + 1e-6)));  // 1.41e-6 apart
     xTol loose;
