@@ -23,13 +23,12 @@ std::wstring ParentFolder(const std::wstring& path) {
     return path.substr(0, separator);
 }
 
-// A side file outside the project that holds the live domain while a document is being read.
-std::wstring KeepFilePath() {
+// A side file outside the project that holds the live domain while a document is being read (UTF-8).
+std::string KeepFilePath() {
     std::error_code error;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
     if (error) return {};
-    folder /= "miru-keep-" + std::to_string(static_cast<long>(::getpid())) + ".nadu";
-    return folder.wstring();
+    return folder.string() + "/miru-keep-" + std::to_string(static_cast<long>(::getpid())) + ".nadu";
 }
 
 } // namespace
@@ -102,14 +101,14 @@ void ClearDocument() {
 bool ReadDocument() {
     // The live document is kept aside while the file is read, so that a file that exists but cannot be
     // read does not cost the user the document being worked on.
-    std::wstring keep;
+    std::string keep;
     if (HasDocument() && _access(WStrToAStr(DocumentFilePath()).c_str(), 0) == 0) {
         keep = KeepFilePath();
-        if (!keep.empty() && !KX_Domain::MIRU.DataToFile(keep)) keep.clear();
+        if (!keep.empty() && !KX_Domain::MIRU.DataToFile(AStrToWStr(keep))) keep.clear();
     }
     ClearDocument();
     const bool read = LoadDocument();
-    if (!read && g_lastReadFailed && !keep.empty()) KX_Domain::MIRU.FileToData(keep);
+    if (!read && g_lastReadFailed && !keep.empty()) KX_Domain::MIRU.FileToData(AStrToWStr(keep));
     if (!keep.empty()) {
         std::error_code error;
         std::filesystem::remove(std::filesystem::path(keep), error);
