@@ -1,0 +1,97 @@
+// The component base: placed-instance records, their texts and the record operations.
+#include "model/MIRU_GJBase.h"
+
+#include <gtest/gtest.h>
+
+#include "core/MIRU_OrthGrids.h"
+#include "testing.h"
+
+namespace {
+
+class GJBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::testing::resetHost();
+        MIRU_NewObject<MIRU_OrthGrids> created(cur_rq_doc().Ptr());  // the one concrete component here
+        ASSERT_NE(created.Ptr(), nullptr);
+        id = created->GetID();
+    }
+    void TearDown() override { host::testing::resetHost(); }
+
+    MIRU_GJBase& component() { return *MIRU_ObjPtr<MIRU_GJBase>(id).Ptr(); }
+    std::string frameText() {
+        for (const auto& [name, text] : miru::SnapshotMembers(component()))
+            if (name == "FrameID") return text;
+        return "?";
+    }
+
+    KX_ID id;
+};
+
+TEST_F(GJBase, RecordTexts) {
+    EXPECT_EQ(FrameRecord(12, {301, 302}).ToText(), "12,301,302");
+    EXPECT_EQ(FrameRecord(7, {}).ToText(), "7,");
+    EXPECT_EQ(FrameRecord().ToText(), "-1,");
+
+    const std::pair<const char*, std::pair<int, std::vector<int>>> cases[] = {
+        {"12,301,302", {12, {301, 302}}},
+        {"7,", {7, {}}},
+        {"12,301,x", {12, {301, 0}}},
+        {"5,+6", {5, {6}}},
+        {" 8 ,-9", {8, {-9}}},
+        {"4294967297,1", {1, {1}}},  // the 64-bit reading kept in 32 bits
+    };
+    for (const auto& [text, expected] : cases) {
+        FrameRecord record;
+        record.FromText(text);
+        EXPECT_EQ(record.GetGroupId(), expected.first) << text;
+        EXPECT_EQ(record.GetElementIds(), expected.second) << text;
+    }
+    FrameRecord kept(3, {4});
+    kept.FromText(",,");
+    EXPECT_EQ(kept.GetGroupId(), 3);
+    EXPECT_EQ(kept.GetElementIds(), std::vector<int>{4});
+}
+
+TEST_F(GJBase, TheFrameListTextAndItsReading) {
+    EXPECT_EQ(frameText(), "");
+    component().SetFrameID({FrameRecord(12, {301, 302}), FrameRecord(13, {303})});
+    EXPECT_EQ(frameText(), "12,301,302;13,303;");
+
+    ASSERT_TRUE(miru::RestoreMembers(component(), {{"FrameID", "7,;8,;"}}));
+    const std::vector<FrameRecord> read = component().GetFrameID();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].GetGroupId(), 7);
+    EXPECT_TRUE(read[1].GetElementIds().empty());
+    ASSERT_TRUE(miru::RestoreMembers(component(), {{"FrameID", ""}}));
+    EXPECT_TRUE(component().GetFrameID().empty());
+}
+
+TEST_F(GJBase, RecordsCompareByGroupOnly) {
+    EXPECT_EQ(FrameRecord(5, {1}), FrameRecord(5, {2, 3}));
+    EXPECT_NE(FrameRecord(5, {1}), FrameRecord(6, {1}));
+
+    component().SetFrameID({FrameRecord(5, {1}), FrameRecord(6, {}), FrameRecord(5, {2})});
+    component().RemoveFrame(5);  // the first only
+    EXPECT_EQ(component().GetFrameGroupIDs(), (std::vector<int>{6, 5}));
+    component().AddFrame(FrameRecord(5, {9}));
+    component().RemoveFrameID(FrameRecord(5, {}));  // every record of the group
+    EXPECT_EQ(component().GetFrameGroupIDs(), (std::vector<int>{6}));
+}
+
+TEST_F(GJBase, FindingAndRemovingMissingGroups) {
+    EXPECT_TRUE(component().GetFrameGroupIDs().empty());
+    component().SetFrameID({FrameRecord(-1, {4}), FrameRecord(3, {7, 8})});
+    EXPECT_EQ(component().FindFrame(3).GetElementIds(), (std::vector<int>{7, 8}));
+    const FrameRecord none = component().FindFrame(99);
+    EXPECT_EQ(none.GetGroupId(), -1);
+    EXPECT_TRUE(none.GetElementIds().empty());
+    component().RemoveFrame(99);
+    EXPECT_EQ(component().GetFrameGroupIDs(), (std::vector<int>{-1, 3}));
+    component().AppendAllFrameID({FrameRecord(4, {}), FrameRecord(4, {})});  // no test for repeats
+    EXPECT_EQ(component().GetFrameGroupIDs(), (std::vector<int>{-1, 3, 4, 4}));
+    component().ClearFrameID();
+    EXPECT_TRUE(component().GetFrameID().empty());
+}
+
+} // namespace
