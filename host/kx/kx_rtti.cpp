@@ -14,9 +14,9 @@ bool KX_RTTI::ByClassId::operator()(const KX_RTTI* a, const KX_RTTI* b) const {
 }
 
 KX_RTTI::KX_RTTI(std::string name, const KX_RTTI* parent, std::uint64_t classId, std::uint64_t objectSize,
-                 std::uint64_t alignment, KX_Object* (*create)(), void (*destroy)(KX_Object*), bool concrete)
+                 std::uint64_t reserved, KX_Object* (*create)(), void (*destroy)(KX_Object*), bool concrete)
     : m_name(std::move(name)), m_parent(parent), m_classId(classId), m_objectSize(objectSize),
-      m_alignment(alignment), m_create(create), m_destroy(destroy), m_concrete(concrete) {
+      m_reserved(reserved), m_create(create), m_destroy(destroy), m_concrete(concrete) {
     registry().records.push_back(this);
 }
 

@@ -30,7 +30,7 @@ public:
     };
 
     KX_RTTI(std::string name, const KX_RTTI* parent, std::uint64_t classId, std::uint64_t objectSize,
-            std::uint64_t alignment, KX_Object* (*create)(), void (*destroy)(KX_Object*), bool concrete);
+            std::uint64_t reserved, KX_Object* (*create)(), void (*destroy)(KX_Object*), bool concrete);
     ~KX_RTTI();
     KX_RTTI(const KX_RTTI&) = delete;
     KX_RTTI& operator=(const KX_RTTI&) = delete;
@@ -39,6 +39,7 @@ public:
     const KX_RTTI* GetParent() const { return m_parent; }
     std::uint64_t GetClassID() const { return m_classId; }
     std::uint64_t GetObjectSize() const { return m_objectSize; }
+    std::uint64_t GetReserved() const { return m_reserved; }  // the fifth constructor argument, kept as given
     bool IsConcrete() const { return m_concrete; }
     // This record is the given one or one of its descendants.
     bool IsDerivedFrom(const KX_RTTI* record) const;
@@ -71,7 +72,7 @@ private:
     const KX_RTTI* m_parent;
     std::uint64_t m_classId;
     std::uint64_t m_objectSize;
-    std::uint64_t m_alignment;
+    std::uint64_t m_reserved;
     KX_Object* (*m_create)();
     void (*m_destroy)(KX_Object*);
     bool m_concrete;

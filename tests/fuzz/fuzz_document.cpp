@@ -1,0 +1,121 @@
+// Fuzzes the document reader: the input is written to a file and read with FileToData into an empty domain.
+// Whatever the input, the framework must stay consistent:
+//   - a refused file leaves the domain empty;
+//   - an accepted one gives live objects whose ids, classes and owner chains agree, and which save and read
+//     back to the same dump.
+// The domain is reset after each input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "kx.h"
+#include "kx/kx_testing.h"
+#include "testing.h"
+
+namespace {
+
+// A small class of our own with a validated reference, so that inputs can exercise references and refusals
+// beside whatever classes the module registers.
+class FuzzItem : public KX_Object {
+public:
+    static const KX_RTTI* RTTI();
+    const KX_RTTI* GetRTTI() const override { return RTTI(); }
+    KX_ID ref;
+    double size = 1;
+};
+
+const KX_RTTI* FuzzItem::RTTI() {
+    static const KX_RTTI* record = [] {
+        static const KX_RTTI r("FuzzItem", KX_Object::RTTI(), 97001, sizeof(FuzzItem), 8,
+                               [] { return static_cast<KX_Object*>(new FuzzItem); },
+                               [](KX_Object* o) { delete o; }, true);
+        r.InsertMeta("Ref", {[](const KX_Object* o, std::string& t) { static_cast<const FuzzItem*>(o)->ref.ToAStr(t); },
+                             [](KX_Object* o, const std::string& t) {
+                                 KX_ID id;
+                                 id.FromAStr(t);
+                                 if (id.IsValid() && !id.IsDerived(FuzzItem::RTTI())) return false;
+                                 static_cast<FuzzItem*>(o)->ref = id;
+                                 return true;
+                             }});
+        r.InsertMeta("Size", {[](const KX_Object* o, std::string& t) {
+                                  char buf[64];
+                                  std::snprintf(buf, sizeof buf, "%.17g", static_cast<const FuzzItem*>(o)->size);
+                                  t = buf;
+                              },
+                              [](KX_Object* o, const std::string& t) {
+                                  const double v = std::atof(t.c_str());
+                                  if (!(v > 0)) return false;
+                                  static_cast<FuzzItem*>(o)->size = v;
+                                  return true;
+                              }});
+        KX_RTTI::Owner_Owned(&r, &r);
+        return &r;
+    }();
+    return record;
+}
+
+std::wstring wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+const std::string& inputPath() {
+    static const std::string p = "/tmp/fuzz_document_" + std::to_string(::getpid()) + ".nadu";
+    return p;
+}
+const std::string& savePath() {
+    static const std::string p = "/tmp/fuzz_document_" + std::to_string(::getpid()) + "_again.nadu";
+    return p;
+}
+
+[[noreturn]] void broken(const char* what) {
+    std::fprintf(stderr, "framework inconsistent: %s\n%s", what, host::kx::dump().c_str());
+    std::abort();
+}
+
+void checkConsistent() {
+    const KX_Domain::ObjectMap all = KX_Domain::MIRU.GetObjects();
+    std::size_t count = 0;
+    for (const auto& [record, objects] : all) {
+        for (const auto& [number, id] : objects) {
+            ++count;
+            KX_Object* object = id.GetObj();
+            if (!object || !id.IsValid()) broken("listed id is not live");
+            if (object->GetID() != id) broken("object does not know its id");
+            if (!id.IsExactly(record) || object->GetRTTI() != record) broken("object listed under another class");
+            if (!record->IsConcrete()) broken("object of an abstract class");
+            std::size_t steps = 0;
+            for (KX_ID up = object->GetOwner(); up.IsValid(); up = up.GetObj()->GetOwner())
+                if (++steps > host::kx::objectCount()) broken("ownership cycle");
+            if (record->GetObjects().count(number) != 1) broken("class query misses the object");
+        }
+    }
+    if (count != host::kx::objectCount()) broken("domain listing and object count differ");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)FuzzItem::RTTI();
+    host::testing::resetHost();
+    if (std::FILE* f = std::fopen(inputPath().c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    } else {
+        return 0;
+    }
+    if (!KX_Domain::MIRU.FileToData(wide(inputPath()))) {
+        if (host::kx::objectCount() != 0) broken("a refused file left objects");
+        if (host::kx::lastFileError().empty()) broken("a refused file gave no message");
+    } else {
+        checkConsistent();
+        const std::string before = host::kx::dump();
+        if (!KX_Domain::MIRU.DataToFile(wide(savePath()))) broken("saving what was read failed");
+        host::testing::resetHost();
+        if (!KX_Domain::MIRU.FileToData(wide(savePath()))) broken("reading what was saved failed");
+        checkConsistent();
+        if (host::kx::dump() != before) broken("save and read changed the domain");
+    }
+    host::testing::resetHost();
+    return 0;
+}
