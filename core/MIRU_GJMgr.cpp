@@ -23,7 +23,9 @@ void MIRU_GJMgr::RemoveAllOfClass(const KX_RTTI* record) {
     std::erase_if(m_ids, [record](const KX_ID& id) { return id.IsExactly(record); });
 }
 
-void MIRU_GJMgr::AppendAll(const std::vector<KX_ID>& ids) { m_ids.insert(m_ids.end(), ids.begin(), ids.end()); }
+void MIRU_GJMgr::AppendAll(const std::vector<KX_ID>& ids) {
+    m_ids.insert(m_ids.end(), ids.begin(), ids.end());
+}
 
 void MIRU_GJMgr::AddUnique(const KX_ID& id) {
     std::size_t index = 0;

@@ -2,13 +2,11 @@
 // and created afresh by the next Instance. One thread only, so no locking.
 #pragma once
 
-template <class T>
-class MIRU_Singleton {
+template <class T> class MIRU_Singleton {
 public:
     static T* Instance() {
         T*& slot = Slot();
-        if (!slot)
-            slot = new T();
+        if (!slot) slot = new T();
         return slot;
     }
 

@@ -2,6 +2,10 @@
 #include "core/MIRU_GridDraw.h"
 #include "generation/MIRU_ToolsHelper.h"
 
-void MIRU_ToolsHelper::ClearGridAxes() { MIRU_ClearGridAxes(); }
+void MIRU_ToolsHelper::ClearGridAxes() {
+    MIRU_ClearGridAxes();
+}
 
-void MIRU_ToolsHelper::DrawGridAxes() { MIRU_DrawGridAxes(); }
+void MIRU_ToolsHelper::DrawGridAxes() {
+    MIRU_DrawGridAxes();
+}
