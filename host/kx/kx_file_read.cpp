@@ -52,9 +52,13 @@ bool parseJson(const std::string& content, Json::Value& root, std::string& reaso
     return false;
 }
 
+// Ids in a file stay far below the top of the number range, so that new ids can always follow them.
+constexpr std::uint64_t kLargestStoredId = std::uint64_t(1) << 62;
+
 bool idField(const Json::Value& object, const char* key, bool allowZero, std::uint64_t& number) {
     const Json::Value& v = object[key];
-    return v.isString() && parseIdText(v.asString(), number) && (allowZero || number != 0);
+    return v.isString() && parseIdText(v.asString(), number) && (allowZero || number != 0) &&
+           number <= kLargestStoredId;
 }
 
 // Checks the structure, the ids and the ownership links; fills one item per stored object.

@@ -202,6 +202,7 @@ TEST_F(KxFile, ABadFileReturnsFalseWithAMessageAndChangesNothing) {
         {"id zero", header + obj("KxNode", "0", "0") + "]}"},
         {"id not a number", header + obj("KxNode", "x1", "0") + "]}"},
         {"id negative", header + obj("KxNode", "-1", "0") + "]}"},
+        {"id at the top of the number range", header + obj("KxNode", "18446744073709551615", "0") + "]}"},
         {"id as JSON number", header + R"({"class":"KxNode","id":900001,"owner":"0","members":{}}]})"},
         {"owner missing", header + R"({"class":"KxNode","id":"900001","members":{}}]})"},
         {"owner not in the file", header + obj("KxNode", "900001", "900002") + "]}"},
