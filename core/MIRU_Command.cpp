@@ -1,8 +1,6 @@
 // The message switch of the entry and the lifecycle operations behind it.
 #include "core/MIRU_Command.h"
 
-#include <cwchar>
-#include <exception>
 #include <string>
 
 #include "core/MIRU_Assert.h"
@@ -50,9 +48,12 @@ void ReadDocumentAfresh() {
     }
 }
 
+// The managers are built afresh from the document just read, and an open pane lists from them again
+// instead of showing objects that no longer exist.
 void RebuildManagers() {
     MIRU_ReleaseManagers();
     MIRU_CreateManagers();
+    if (MIRU_PaneMgr::Exists()) MIRU_PaneMgr::Instance()->RefreshAll();
 }
 
 // A document file that existed but could not be read is not replaced by the automatic saves: that would
