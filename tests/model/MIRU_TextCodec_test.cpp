@@ -56,12 +56,18 @@ TEST_F(TextCodec, DoublesHaveSeventeenDigitsInTheGeneralForm) {
     }
 }
 
-TEST_F(TextCodec, DoubleTextsReadBackExactly) {
-    std::mt19937_64 random(7);
+// Doubles spread over many magnitudes, the same ones in every run.
+std::vector<double> SpreadDoubles(unsigned seed, int maxExponent) {
+    std::mt19937_64 random(seed);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-30, 30);
-    for (int i = 0; i < 2000; ++i) {
-        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+    std::uniform_int_distribution<int> exponent(-maxExponent, maxExponent);
+    std::vector<double> values;
+    for (int i = 0; i < 2000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    return values;
+}
+
+TEST_F(TextCodec, DoubleTextsReadBackExactly) {
+    for (const double v : SpreadDoubles(7, 30)) {
         double back = 1.0;
         TextToDouble(DoubleToText(v), back);
         ASSERT_EQ(back, v) << DoubleToText(v);
@@ -75,11 +81,7 @@ TEST_F(TextCodec, DoubleTextsReadBackExactly) {
 }
 
 TEST_F(TextCodec, DoubleTextsAgreeWithTheHostForm) {
-    std::mt19937_64 random(11);
-    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-25, 25);
-    for (int i = 0; i < 2000; ++i) {
-        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+    for (const double v : SpreadDoubles(11, 25)) {
         ASSERT_EQ(DoubleToText(v), qToAStr(v)) << v;
     }
 }
