@@ -24,6 +24,7 @@ bool qFileToJson(Json::Value& doc, const std::wstring& path) {
         std::string text = buf.str();
         if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         Json::CharReaderBuilder builder;
+        builder["failIfExtra"] = true;  // text after the document means a damaged file
         const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         Json::Value parsed;
         std::string errors;

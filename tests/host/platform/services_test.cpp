@@ -169,6 +169,8 @@ TEST_F(PlatformServices, JsonReadFailuresLeaveTheDocument) {
     Json::Value doc;
     EXPECT_FALSE(qFileToJson(doc, (m_dir / "bad.json").wstring()));
     EXPECT_TRUE(doc.isNull());
+    std::ofstream(m_dir / "extra.json") << "{\"a\": 1} {\"b\": 2}";
+    EXPECT_FALSE(qFileToJson(doc, (m_dir / "extra.json").wstring()));
     EXPECT_FALSE(qFileToJson(doc, (m_dir / "missing.json").wstring()));
     EXPECT_FALSE(qFileToJson(doc, m_dir.wstring()));
     EXPECT_TRUE(doc.isNull());
