@@ -155,6 +155,20 @@ TEST_F(KxObjects, ReentrantDestroyFromAHookIsHarmless) {
     EXPECT_EQ(std::count(kxLog().begin(), kxLog().end(), "KxDoc.OnDelIDPre"), 1);
 }
 
+class KxShortLived : public KxNode {
+public:
+    void OnSetIDPost() override { Destroy(); }
+    void OnCreatePost() override { kxLog().push_back("must not run"); }
+};
+
+TEST_F(KxObjects, AnObjectDestroyedByItsOwnIdHookIsNotCreated) {
+    auto* object = new KxShortLived;
+    EXPECT_FALSE(object->AddToDB(true, 0));  // the object is gone; only the result may be used
+    EXPECT_EQ(std::count(kxLog().begin(), kxLog().end(), "must not run"), 0);
+    EXPECT_EQ(kxLog().back(), "KxNode.OnDelIDPre");
+    EXPECT_EQ(host::kx::objectCount(), 0u);
+}
+
 TEST_F(KxObjects, IdsAreNeverReusedAndTheirTextsNameOneObject) {
     std::vector<std::string> texts;
     for (int i = 0; i < 3; ++i) {
