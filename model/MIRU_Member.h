@@ -29,6 +29,10 @@
 //                 bool Append(e), IsValid<Name>(), Remove(e), Clear(), Get()
 //   WIND          a LoadWindPair VALUE with the two-number forms GetLoadWind(shape&, vibration&) and
 //                 SetLoadWind(shape, vibration) besides Get/Set of the pair
+//   CUSTOM        only the data member and its registration: the class writes its own accessors and the
+//                 two callbacks `static void Write<Name>(const KX_Object*, std::string&)` and
+//                 `static bool Read<Name>(KX_Object*, const std::string&)`, for a member whose text or
+//                 reading rule is its own
 //
 // The check is anything callable as check(value) inside the class: a static or const member function, a
 // free function, or a parenthesised lambda. Write it with ordered comparisons so NaN fails range checks.
@@ -178,3 +182,10 @@ public:                                                                         
         vibration = m_##name.vibration;                                                                      \
     }                                                                                                        \
     void Set##name(double shape, double vibration) { m_##name = LoadWindPair{shape, vibration}; }
+
+#define MIRU_MEMBER_CUSTOM_(type, name, check)                                                               \
+protected:                                                                                                   \
+    type m_##name{};                                                                                         \
+                                                                                                             \
+public:                                                                                                      \
+    static void Register##name() { ::miru::RegisterMember(RTTI(), #name, &Write##name, &Read##name); }

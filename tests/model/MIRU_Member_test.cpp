@@ -30,11 +30,24 @@ bool IsDocumentId(const KX_ID& id) { return id.IsDerived(MIRU_Document::RTTI());
     M(CHECKED_LIST, double, Lengths, IsPositive)                                                             \
     M(CHECKED_LIST, KX_ID, Docs, IsDocumentId)                                                               \
     M(LIST, gePoint3d, Points, )                                                                             \
-    M(WIND, LoadWindPair, LoadWind, )
+    M(WIND, LoadWindPair, LoadWind, )                                                                        \
+    M(CUSTOM, int, Grade, )
 
 class MemberProbe : public MIRU_Object {
     MIRU_OBJECT_CLASS(MemberProbe, MIRU_Object, 90101, true)
     MIRU_MEMBERS(MemberProbe_MEMBERS)
+
+public:
+    // A member with a reading rule of its own: a whole number; anything but 0 outside 15 ... 100 reads as 30.
+    int GetGrade() const { return m_Grade; }
+    static void WriteGrade(const KX_Object* object, std::string& text) {
+        text = std::to_string(static_cast<const MemberProbe*>(object)->m_Grade);
+    }
+    static bool ReadGrade(KX_Object* object, const std::string& text) {
+        const int read = std::atoi(text.c_str());
+        static_cast<MemberProbe*>(object)->m_Grade = read == 0 || (read >= 15 && read <= 100) ? read : 30;
+        return true;
+    }
 };
 
 const bool kProbeRegistered = [] {
@@ -151,7 +164,7 @@ TEST_F(Members, EveryMemberIsRegisteredInListOrder) {
     std::vector<std::string> names;
     for (const KX_RTTI::Member& m : MemberProbe::RTTI()->OwnMembers()) names.push_back(m.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Plain", "Count", "Code", "Flag", "Label", "Where", "Width", "Doc",
-                                               "Values", "Lengths", "Docs", "Points", "LoadWind"}));
+                                               "Values", "Lengths", "Docs", "Points", "LoadWind", "Grade"}));
 }
 
 TEST_F(Members, WritersGiveTheMemberTexts) {
@@ -207,6 +220,16 @@ TEST_F(Members, ReadersGoThroughTheSetters) {
     EXPECT_TRUE(miru::RestoreMembers(*p, {{"Width", "2.5"}, {"Lengths", "3.;4.;"}}));
     EXPECT_EQ(p->GetWidth(), 2.5);
     EXPECT_EQ(p->GetLengths(), (std::vector<double>{3, 4}));
+}
+
+TEST_F(Members, CustomMembersUseTheClassesOwnCallbacks) {
+    MemberProbe* p = NewProbe();
+    EXPECT_TRUE(miru::RestoreMembers(*p, {{"Grade", "35"}}));
+    EXPECT_EQ(p->GetGrade(), 35);
+    EXPECT_TRUE(miru::RestoreMembers(*p, {{"Grade", "300"}}));
+    EXPECT_EQ(p->GetGrade(), 30);
+    const miru::MemberTexts texts = miru::SnapshotMembers(*p);
+    EXPECT_EQ(texts.back(), (std::pair<std::string, std::string>{"Grade", "30"}));
 }
 
 TEST_F(Members, SnapshotAndRestoreGiveBackEveryValue) {
