@@ -160,6 +160,15 @@ TEST_F(DocumentFile, SaveAsWritesBesideThePathAndMakesOnlyTheParentFolder) {
     EXPECT_EQ(MIRU_OrthGrids::RTTI()->GetObjects().size(), 1u);
 }
 
+TEST_F(DocumentFile, AProjectWithANonAsciiPathSavesAndReads) {
+    host::testing::setProject(folder.string() + "/工程 一/", "变电站");
+    const KX_ID grid = NewGrid({777});
+    ASSERT_TRUE(SaveDocument());
+    EXPECT_TRUE(fs::is_regular_file(fs::path(folder.string() + "/工程 一/变电站.nadu")));
+    ASSERT_TRUE(ReadDocument());
+    EXPECT_EQ(GridXs(grid), std::vector<double>{777});
+}
+
 TEST_F(DocumentFile, ReadingWithoutAFileLeavesNoDocument) {
     NewGrid({5});
     EXPECT_FALSE(LoadDocument());
