@@ -5,19 +5,11 @@
 #include "testing.h"
 #include "win/wnd.h"
 
-#include <cstdint>
-#include <cstdio>
 
 namespace {
 
 using host::p4k::detail::log;
 using host::p4k::detail::state;
-
-std::string hwndText(HWND hwnd) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%#llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(hwnd)));
-    return buf;
-}
 
 // The preview slot of a preview object, or null.
 host::p4k::detail::PreviewSlot* slotOf(const CWnd* window, std::size_t* index) {
@@ -93,9 +85,12 @@ void SetCurrentApplication(HWND preview) {
     auto& s = state();
     s.current.reset();
     for (std::size_t i = 0; i < s.slots.size(); ++i) {
-        if (preview != nullptr && s.slots[i].window != nullptr && s.slots[i].hwnd == preview) s.current = i;
+        const CWnd* window = s.slots[i].window;
+        if (preview != nullptr && window != nullptr && window->GetSafeHwnd() == preview) s.current = i;
     }
-    log("SetCurrentApplication", s.current ? s.previews[*s.current].name : "unknown " + hwndText(preview));
+    std::string name = preview == nullptr ? "null" : "unknown";
+    if (s.current) name = s.previews[*s.current].name;
+    log("SetCurrentApplication", name);
 }
 
 } // namespace libP4K
