@@ -5,6 +5,8 @@
 
 namespace miru::app {
 
-bool runHostCommand(const std::string& id) { return host::platform::runCommand(id) || host::p4k::runCommand(id); }
+bool runHostCommand(const std::string& id) {
+    return host::platform::runCommand(id) || host::p4k::runCommand(id);
+}
 
 } // namespace miru::app

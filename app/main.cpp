@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
     if (args.session) {
         std::optional<std::string> file = readFile(*args.session);
         if (!file) {
-            std::cerr << "miru-host: cannot read the session " << *args.session << ": " << std::strerror(errno)
-                      << "\n";
+            std::cerr << "miru-host: cannot read the session " << *args.session << ": "
+                      << std::strerror(errno) << "\n";
             return 2;
         }
         text = std::move(*file);

@@ -45,7 +45,8 @@ bool writeViews(const fs::path& folder, std::string& error) {
     std::vector<fs::path> old;
     for (const auto& entry : fs::directory_iterator(views, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".svg") old.push_back(entry.path());
-    for (const auto& p : old) fs::remove(p, ec);
+    for (const auto& p : old)
+        fs::remove(p, ec);
     std::string message;
     if (!host::testing::writeViews(views.string(), &message)) {
         error = "cannot write the views into " + views.string() + (message.empty() ? "" : ": " + message);

@@ -17,21 +17,29 @@ void send(MessageProc proc, int message, const std::vector<std::string>& argumen
     proc(message, arguments.size() > 0 ? p.data() : nullptr, arguments.size() > 1 ? q.data() : nullptr);
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // The step as the transcript shows it, in the session's own words.
 std::string describe(const Step& step) {
     switch (step.kind) {
-    case Step::Kind::Project: return "project " + quoted(step.name);
+    case Step::Kind::Project:
+        return "project " + quoted(step.name);
     case Step::Kind::Message: {
         std::string s = "message " + std::to_string(step.message);
-        for (const auto& a : step.arguments) s += " " + quoted(a);
+        for (const auto& a : step.arguments)
+            s += " " + quoted(a);
         return s;
     }
-    case Step::Kind::Start: return "start";
-    case Step::Kind::Stop: return "stop";
-    case Step::Kind::Command: return "command " + step.name;
-    case Step::Kind::Answer: return host::testing::describe(step.answer);
+    case Step::Kind::Start:
+        return "start";
+    case Step::Kind::Stop:
+        return "stop";
+    case Step::Kind::Command:
+        return "command " + step.name;
+    case Step::Kind::Answer:
+        return host::testing::describe(step.answer);
     }
     return {};
 }
@@ -39,8 +47,12 @@ std::string describe(const Step& step) {
 // Runs one step; returns an error text when the step cannot be done.
 std::string execute(const Step& step, MessageProc proc, const std::string& folder) {
     switch (step.kind) {
-    case Step::Kind::Project: host::testing::setProject(folder, step.name); break;
-    case Step::Kind::Message: send(proc, step.message, step.arguments); break;
+    case Step::Kind::Project:
+        host::testing::setProject(folder, step.name);
+        break;
+    case Step::Kind::Message:
+        send(proc, step.message, step.arguments);
+        break;
     case Step::Kind::Start:
         // Register the save-as command and the command table, then activate the module.
         send(proc, 1, {});
@@ -55,10 +67,13 @@ std::string execute(const Step& step, MessageProc proc, const std::string& folde
         break;
     case Step::Kind::Command: {
         const std::string id = kCommandGroup + step.name;
-        if (!runHostCommand(id)) return "unknown command " + id + " (no UI or 3D-view command of that name is registered)";
+        if (!runHostCommand(id))
+            return "unknown command " + id + " (no UI or 3D-view command of that name is registered)";
         break;
     }
-    case Step::Kind::Answer: host::testing::queueAnswer(step.answer); break;
+    case Step::Kind::Answer:
+        host::testing::queueAnswer(step.answer);
+        break;
     }
     return {};
 }

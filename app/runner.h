@@ -19,7 +19,7 @@ inline constexpr const char* kDefaultProject = "miru";
 
 struct RunResult {
     bool ok = true;
-    std::string error;  // "LINE: message" of the step that stopped the run, or the unused answers
+    std::string error; // "LINE: message" of the step that stopped the run, or the unused answers
 };
 
 // Runs every step; the project folder is `folder` (ending with "/"), the project name "miru" until a

@@ -20,7 +20,9 @@ struct Bad {
     std::string message;
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool validUtf8(std::string_view s) {
@@ -50,7 +52,8 @@ bool validUtf8(std::string_view s) {
             if ((d & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (d & 0x3F);
         }
-        if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         i += n + 1;
     }
@@ -63,7 +66,8 @@ std::vector<Token> tokenize(std::string_view line) {
     std::vector<Token> tokens;
     std::size_t i = 0;
     while (true) {
-        while (i < line.size() && isBlank(line[i])) ++i;
+        while (i < line.size() && isBlank(line[i]))
+            ++i;
         if (i == line.size() || line[i] == '#') break;
         Token t;
         if (line[i] == '"') {
@@ -108,9 +112,8 @@ template <typename T> bool readWhole(std::string_view s, T& value) {
 
 int controlId(const Token& t) {
     std::int64_t v = 0;
-    const bool digitsOnly = !t.text.empty() && std::all_of(t.text.begin(), t.text.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    const bool digitsOnly = !t.text.empty() && std::all_of(t.text.begin(), t.text.end(),
+                                                           [](char c) { return c >= '0' && c <= '9'; });
     if (!digitsOnly) throw Bad{"bad control id \"" + t.text + "\""};
     if (!readWhole(t.text, v) || v < kMinControlId || v > kMaxControlId)
         throw Bad{"control id out of range (" + std::to_string(kMinControlId) + " to " +
@@ -140,9 +143,8 @@ std::string projectName(const Token& t) {
 
 std::string boxButton(const Token& t) {
     std::string lower = t.text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     for (std::string_view b : kBoxButtons)
         if (lower == b) return lower;
     throw Bad{"unknown message-box button \"" + t.text + "\" (ok, cancel, yes, no, abort, retry, ignore)"};
@@ -181,7 +183,8 @@ const Form kForms[] = {
      [](const std::vector<Token>& a) {
          Step s = plain(Step::Kind::Message);
          s.message = messageNumber(a[0]);
-         for (std::size_t i = 1; i < a.size(); ++i) s.arguments.push_back(a[i].text);
+         for (std::size_t i = 1; i < a.size(); ++i)
+             s.arguments.push_back(a[i].text);
          return s;
      }},
     {"start", "start", 0, 0, [](const std::vector<Token>&) { return plain(Step::Kind::Start); }},
@@ -194,7 +197,9 @@ const Form kForms[] = {
          return s;
      }},
     {"set", "set ID TEXT", 2, 2,
-     [](const std::vector<Token>& a) { return answerStep(Answer::make(Answer::Kind::Set, controlId(a[0]), a[1].text)); }},
+     [](const std::vector<Token>& a) {
+         return answerStep(Answer::make(Answer::Kind::Set, controlId(a[0]), a[1].text));
+     }},
     {"check", "check ID 0|1", 2, 2,
      [](const std::vector<Token>& a) {
          const int id = controlId(a[0]);
@@ -206,17 +211,22 @@ const Form kForms[] = {
          return answerStep(Answer::make(Answer::Kind::Choose, controlId(a[0]), a[1].text));
      }},
     {"click", "click ID", 1, 1,
-     [](const std::vector<Token>& a) { return answerStep(Answer::make(Answer::Kind::Click, controlId(a[0]))); }},
+     [](const std::vector<Token>& a) {
+         return answerStep(Answer::make(Answer::Kind::Click, controlId(a[0])));
+     }},
     {"ok", "ok", 0, 0, [](const std::vector<Token>&) { return answerStep(Answer::make(Answer::Kind::Ok)); }},
     {"cancel", "cancel", 0, 0,
      [](const std::vector<Token>&) { return answerStep(Answer::make(Answer::Kind::Cancel)); }},
     {"box", "box BUTTON", 1, 1,
-     [](const std::vector<Token>& a) { return answerStep(Answer::make(Answer::Kind::Box, 0, boxButton(a[0]))); }},
+     [](const std::vector<Token>& a) {
+         return answerStep(Answer::make(Answer::Kind::Box, 0, boxButton(a[0])));
+     }},
     {"pick", "pick X Y Z", 3, 3,
      [](const std::vector<Token>& a) {
          return answerStep(Answer::pick(coordinate(a[0]), coordinate(a[1]), coordinate(a[2])));
      }},
-    {"esc", "esc", 0, 0, [](const std::vector<Token>&) { return answerStep(Answer::make(Answer::Kind::Esc)); }},
+    {"esc", "esc", 0, 0,
+     [](const std::vector<Token>&) { return answerStep(Answer::make(Answer::Kind::Esc)); }},
     {"file", "file PATH | file cancel", 1, 1,
      [](const std::vector<Token>& a) {
          if (!a[0].quoted && a[0].text == "cancel") return answerStep(Answer::make(Answer::Kind::FileCancel));
@@ -268,6 +278,8 @@ Session parse(std::string_view text) {
     return session;
 }
 
-std::string formatError(const Error& error) { return std::to_string(error.line) + ": " + error.message; }
+std::string formatError(const Error& error) {
+    return std::to_string(error.line) + ": " + error.message;
+}
 
 } // namespace miru::session

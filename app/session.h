@@ -16,19 +16,19 @@ namespace miru::session {
 
 struct Step {
     enum class Kind {
-        Project,  // project NAME
-        Message,  // message N [P [Q]]
-        Start,    // start
-        Stop,     // stop
-        Command,  // command NAME
-        Answer,   // set, check, choose, click, ok, cancel, box, pick, esc, file
+        Project, // project NAME
+        Message, // message N [P [Q]]
+        Start,   // start
+        Stop,    // stop
+        Command, // command NAME
+        Answer,  // set, check, choose, click, ok, cancel, box, pick, esc, file
     };
     Kind kind = Kind::Start;
-    int line = 0;                         // 1-based line of the session text
-    std::string name;                     // Project: project name; Command: command name
-    int message = 0;                      // Message: message number
-    std::vector<std::string> arguments;   // Message: zero, one or two texts (UTF-8)
-    host::testing::Answer answer;         // Answer: what is queued, with its line
+    int line = 0;                       // 1-based line of the session text
+    std::string name;                   // Project: project name; Command: command name
+    int message = 0;                    // Message: message number
+    std::vector<std::string> arguments; // Message: zero, one or two texts (UTF-8)
+    host::testing::Answer answer;       // Answer: what is queued, with its line
 };
 
 struct Error {
@@ -38,7 +38,7 @@ struct Error {
 
 struct Session {
     std::vector<Step> steps;
-    std::optional<Error> error;  // set when the text is not a valid session; steps are then empty
+    std::optional<Error> error; // set when the text is not a valid session; steps are then empty
 };
 
 // Reads a whole session text. On the first bad line the result holds that error and no steps.

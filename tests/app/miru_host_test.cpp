@@ -28,7 +28,8 @@ void writeText(const fs::path& path, const std::string& text) {
 
 std::string shellQuoted(const std::string& s) {
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
@@ -50,7 +51,8 @@ protected:
     // Runs miru-host with these arguments (and an environment prefix), in the test's folder.
     Outcome host(const std::string& arguments, const std::string& environment = "") {
         const std::string command = "cd " + shellQuoted(dir.string()) + " && " + environment + " " +
-                                    shellQuoted(MIRU_HOST_EXE) + " " + arguments + " >stdout.txt 2>stderr.txt";
+                                    shellQuoted(MIRU_HOST_EXE) + " " + arguments +
+                                    " >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
         Outcome o;
         o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -104,7 +106,8 @@ TEST_F(MiruHost, UnusedAnswersFailTheRun) {
     const std::string transcript = readText(dir / "out/transcript.txt");
     EXPECT_NE(transcript.find("miru-host: unused answer: set 10048 \"1000\" (line 2)\n"), std::string::npos)
         << transcript;
-    EXPECT_NE(transcript.find("miru-host: unused answer: box yes (line 3)\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("miru-host: unused answer: box yes (line 3)\n"), std::string::npos)
+        << transcript;
 }
 
 TEST_F(MiruHost, UnknownCommandStopsTheRun) {

@@ -11,7 +11,9 @@ namespace {
 using miru::session::parse;
 using miru::session::Step;
 
-std::string quoted(const std::string& s) { return "[" + s + "]"; }
+std::string quoted(const std::string& s) {
+    return "[" + s + "]";
+}
 
 // One line per step: "LINE kind details"; answers as the host describes them.
 std::string dump(const miru::session::Session& session) {
@@ -20,15 +22,26 @@ std::string dump(const miru::session::Session& session) {
     for (const Step& s : session.steps) {
         out += std::to_string(s.line) + " ";
         switch (s.kind) {
-        case Step::Kind::Project: out += "project " + quoted(s.name); break;
+        case Step::Kind::Project:
+            out += "project " + quoted(s.name);
+            break;
         case Step::Kind::Message:
             out += "message " + std::to_string(s.message);
-            for (const auto& a : s.arguments) out += " " + quoted(a);
+            for (const auto& a : s.arguments)
+                out += " " + quoted(a);
             break;
-        case Step::Kind::Start: out += "start"; break;
-        case Step::Kind::Stop: out += "stop"; break;
-        case Step::Kind::Command: out += "command " + quoted(s.name); break;
-        case Step::Kind::Answer: out += "answer " + host::testing::describe(s.answer); break;
+        case Step::Kind::Start:
+            out += "start";
+            break;
+        case Step::Kind::Stop:
+            out += "stop";
+            break;
+        case Step::Kind::Command:
+            out += "command " + quoted(s.name);
+            break;
+        case Step::Kind::Answer:
+            out += "answer " + host::testing::describe(s.answer);
+            break;
         }
         out += "\n";
     }
@@ -69,7 +82,8 @@ TEST(SessionParse, EachStepForm) {
         {"file cancel", "1 answer file cancel (line 1)\n"},
         {"file \"cancel\"", "1 answer file \"cancel\" (line 1)\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;
 }
 
 TEST(SessionParse, WordsQuotesAndComments) {
@@ -84,7 +98,8 @@ TEST(SessionParse, WordsQuotesAndComments) {
         {"\xEF\xBB\xBFstart\r\nstop\r\n", "1 start\n2 stop\n"},
         {"# one\n\nstart\n  # two\nok\nstop", "3 start\n5 answer ok (line 5)\n6 stop\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;
 }
 
 TEST(SessionParse, BadStepsGiveTheirLine) {
@@ -114,7 +129,8 @@ TEST(SessionParse, BadStepsGiveTheirLine) {
         {"pick 1 2 1e999", "error 1: bad coordinate \"1e999\""},
         {"pick 0x10 2 3", "error 1: bad coordinate \"0x10\""},
         {"check 1001 2", "error 1: check takes 0 or 1, not \"2\""},
-        {"box maybe", "error 1: unknown message-box button \"maybe\" (ok, cancel, yes, no, abort, retry, ignore)"},
+        {"box maybe",
+         "error 1: unknown message-box button \"maybe\" (ok, cancel, yes, no, abort, retry, ignore)"},
         {"project \"\"", "error 1: empty project name"},
         {"project a/b", "error 1: project name must be a plain file name: \"a/b\""},
         {"project ..", "error 1: project name must be a plain file name: \"..\""},
@@ -125,7 +141,8 @@ TEST(SessionParse, BadStepsGiveTheirLine) {
         {"set 1 \"\xED\xA0\x80\"", "error 1: invalid UTF-8"},
         {"start\nbogus\nalso bogus", "error 2: unknown step \"bogus\""},
     };
-    for (const Case& c : cases) EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;
 }
 
 TEST(SessionParse, NulCharacterIsRefused) {
