@@ -103,8 +103,8 @@ TEST_F(OrthGridsDialog, PreviewShowsTheGridUnrotatedAtTheOriginWithTwoDimensionC
               "line (1000 0 0) (3000 0 0) colour 1 layer \"轴线X\"\n"
               "line (0 1500 0) (1000 1500 0) colour 1 layer \"轴线X\"\n"
               "line (1000 1500 0) (3000 1500 0) colour 1 layer \"轴线X\"\n"
-              "dim (0 0 0) (1000 0 0) (3000 0 0) side (0 1 0) false 10\n"
-              "dim (3000 0 0) (3000 1500 0) side (-1 0 0) false 10\n");
+              "dim (0 0 0) (1000 0 0) (3000 0 0) side (0 1 0) flags false 10\n"
+              "dim (3000 0 0) (3000 1500 0) side (-1 0 0) flags false 10\n");
     ASSERT_FALSE(previews[0]->cameraCalls.empty());
     EXPECT_EQ(previews[0]->cameraCalls.back().view, 1);
     EXPECT_TRUE(previews[0]->cameraCalls.back().reset);

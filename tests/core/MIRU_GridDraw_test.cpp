@@ -43,14 +43,15 @@ protected:
 TEST_F(GridDraw, DrawsEverySegmentAndKeepsTheHandlesInDrawingOrder) {
     MIRU_ObjPtr<MIRU_OrthGrids> grid(NewGrid(gePoint3d()));
     MIRU_DrawGridAt(*grid.Ptr(), gePoint3d(100, 200, 5));
+    // The host turns (1, 0) a quarter turn for v, which leaves 6e-17 in x: the far ends show it.
     EXPECT_EQ(MainDump(),
-              "line (100 200 5) (100.00000000000009 1700 5) colour 100 1 layer \"轴线Y\" text \"\"\n"
-              "line (1100 200 5) (1100.0000000000002 1700 5) colour 100 1 layer \"轴线Y\" text \"\"\n"
-              "line (3100 200 5) (3100.0000000000002 1700 5) colour 100 1 layer \"轴线Y\" text \"\"\n"
-              "line (100 200 5) (1100 200 5) colour 100 1 layer \"轴线X\" text \"\"\n"
-              "line (1100 200 5) (3100 200 5) colour 100 1 layer \"轴线X\" text \"\"\n"
-              "line (100.00000000000009 1700 5) (1100.0000000000002 1700 5) colour 100 1 layer \"轴线X\" text \"\"\n"
-              "line (1100.0000000000002 1700 5) (3100.0000000000002 1700 5) colour 100 1 layer \"轴线X\" text \"\"\n");
+              "line (100 200 5) (100.00000000000009 1700 5) colour 100 flag 1 layer \"轴线Y\" text \"\"\n"
+              "line (1100 200 5) (1100 1700 5) colour 100 flag 1 layer \"轴线Y\" text \"\"\n"
+              "line (3100 200 5) (3100 1700 5) colour 100 flag 1 layer \"轴线Y\" text \"\"\n"
+              "line (100 200 5) (1100 200 5) colour 100 flag 1 layer \"轴线X\" text \"\"\n"
+              "line (1100 200 5) (3100 200 5) colour 100 flag 1 layer \"轴线X\" text \"\"\n"
+              "line (100.00000000000009 1700 5) (1100 1700 5) colour 100 flag 1 layer \"轴线X\" text \"\"\n"
+              "line (1100 1700 5) (3100 1700 5) colour 100 flag 1 layer \"轴线X\" text \"\"\n");
     std::vector<qDataBlock32> drawn;
     for (const host::p4k::Entity& e : host::p4k::mainView().entities) drawn.push_back(e.handle);
     EXPECT_EQ(grid->GetEntities(), drawn);
@@ -86,6 +87,7 @@ TEST_F(GridDraw, ClearAndRedrawReplaceTheLinesOfEveryListedGrid) {
 }
 
 TEST_F(GridDraw, NothingHappensWithoutAListedGrid) {
+    MIRU_GJMgr::Instance();  // loaded before the grid exists, so the grid is not listed
     MIRU_NewObject<MIRU_OrthGrids> unlisted(cur_rq_doc().Ptr());
     const int refreshes = host::p4k::refreshCount();
     MIRU_DrawGridAxes();

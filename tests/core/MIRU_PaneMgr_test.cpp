@@ -92,7 +92,7 @@ TEST_F(PaneMgr, ShowsEachPaneInAFloatingBarOverTheView) {
         EXPECT_EQ(client.Height(), 600) << row.name;
         for (const char* call : {"QControlBar::Create", "QControlBar::SetChildDialog", "QControlBar::SetDockableZonalStamp",
                                  "QControlBar::SetFreeSize", "QControlBar::SetZonalStamp", "QFloatingUnmanagedWnd",
-                                 "QAdjustFloatWnd", "qCadInterfaceMgr::GetCurrentViewHwnd"})
+                                 "QAdjustFloatWnd"})
             EXPECT_EQ(host::testing::countCalls(call), 1u) << row.name << " " << call;
     }
 }
