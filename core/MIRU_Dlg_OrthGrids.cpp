@@ -154,7 +154,12 @@ void MIRU_Dlg_OrthGrids::OnCancel() {
 void MIRU_Dlg_OrthGrids::RestoreObject() {
     if (!m_editing) return;
     MIRU_ObjPtr<MIRU_OrthGrids> grid(m_grid);
-    if (grid.Ptr()) (void)miru::RestoreMembers(*grid.Ptr(), m_before);
+    if (!grid.Ptr()) return;
+    // The spacing readers refuse an empty list, which a grid may have had: start from empty lists so
+    // that such a list comes back empty instead of keeping what was typed.
+    grid->ClearXDistances();
+    grid->ClearYDistances();
+    (void)miru::RestoreMembers(*grid.Ptr(), m_before);
 }
 
 void MIRU_Dlg_OrthGrids::RedrawPreview() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/MIRU_GJMgr.h"
+#include "core/MIRU_GridDraw.h"
 #include "core/MIRU_Object.h"
 #include "core/MIRU_OrthGrids.h"
 #include "p4k/p4k_testing.h"
@@ -202,6 +203,22 @@ TEST_F(OrthGridsDialog, EditCancelPutsTheGridBackAndKeepsItsLines) {
     CmdEditOrthoGrids();
     EXPECT_EQ(miru::SnapshotMembers(*MIRU_ObjPtr<MIRU_OrthGrids>(id).Ptr()), before);
     EXPECT_EQ(MainDump(), drawn);
+}
+
+TEST_F(OrthGridsDialog, EditCancelBringsBackAnEmptySpacingList) {
+    const KX_ID id = EnterSmallGrid();
+    ASSERT_TRUE(id.IsValid());
+    MIRU_ObjPtr<MIRU_OrthGrids> grid(id);
+    grid->ClearYDistances();
+    grid->EraseEntities();
+    MIRU_DrawGridAt(*grid.Ptr(), grid->GetOriginPnt());  // one line along x, of two segments
+    ASSERT_EQ(MainLines(), 2u);
+    PickAt(2000, 0);
+    Set(IDC_ORTHGRIDS_YDISTANCES, "5000");
+    Cancel();
+    CmdEditOrthoGrids();
+    EXPECT_TRUE(grid->GetYDistances().empty());
+    EXPECT_EQ(grid->GetXDistances(), (std::vector<double>{1000, 2000}));
 }
 
 TEST_F(OrthGridsDialog, EditArrowThenEscPutsTheGridBack) {
