@@ -164,8 +164,9 @@ public:
     // The recorded calls, one text each ("LineTo(10,20)"), in order.
     const std::vector<std::string>& Log() const;
 
+    struct State;  // the window system's recording state
+
 protected:
-    struct State;
     State* m_state;
 };
 

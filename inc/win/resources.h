@@ -27,9 +27,9 @@ enum class ResourceType { Dialog, Bitmap, String };
 
 struct DialogControl {
     int id = IDC_STATIC;
-    std::wstring className;  // WC_BUTTON, WC_EDIT, WC_STATIC, WC_COMBOBOX, WC_LISTBOX, WC_LISTVIEW,
+    std::wstring className{};  // WC_BUTTON, WC_EDIT, WC_STATIC, WC_COMBOBOX, WC_LISTBOX, WC_LISTVIEW,
                              // UPDOWN_CLASS, WC_SCROLLBAR, or a registered class such as L"MFCGridCtrl"
-    std::wstring text;
+    std::wstring text{};
     DWORD style = 0;         // class styles and WS_TABSTOP / WS_GROUP / WS_BORDER ...; WS_CHILD is implied
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     bool visible = true;     // WS_VISIBLE
@@ -39,13 +39,13 @@ struct DialogControl {
 
 struct DialogTemplate {
     int id = 0;
-    std::wstring caption;
+    std::wstring caption{};
     int pointSize = 9;       // the dialog font's size; 8 and 9 are the sizes in use
     std::wstring faceName = L"宋体";
     int cx = 0, cy = 0;      // dialog units, the client area
     DWORD style = 0;         // WS_CHILD for panes, WS_POPUP | WS_CAPTION for modal dialogs
     DWORD exStyle = 0;
-    std::vector<DialogControl> controls;  // in tab (z) order; ids unique within the template
+    std::vector<DialogControl> controls{};  // in tab (z) order; ids unique within the template
 };
 
 // Registers a template under a module. False, keeping the first, when the module already has a dialog

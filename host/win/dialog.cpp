@@ -1,0 +1,352 @@
+// Dialogs from templates: modeless creation, the scripted modal loop, data exchange.
+#include <algorithm>
+
+#include "testing.h"
+#include "user.h"
+#include "window_table.h"
+
+using host::win::find;
+using host::win::Kind;
+using host::win::Window;
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+IMPLEMENT_DYNAMIC(CDialogEx, CDialog)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CDialogEx, CDialog)
+END_MESSAGE_MAP()
+
+namespace host::win {
+namespace {
+
+std::string resultName(int result) {
+    switch (result) {
+    case IDOK: return "IDOK";
+    case IDCANCEL: return "IDCANCEL";
+    case -1: return "-1";
+    default: return std::to_string(result);
+    }
+}
+
+int baseX(int pointSize) { return pointSize <= 8 ? 6 : 7; }
+int baseY(int pointSize) { return pointSize <= 8 ? 13 : 15; }
+
+RECT toPixels(int x, int y, int cx, int cy, int bx, int by) {
+    return RECT{MulDiv(x, bx, 4), MulDiv(y, by, 8), MulDiv(x + cx, bx, 4), MulDiv(y + cy, by, 8)};
+}
+
+// Creates the dialog window and its controls from the template; returns null when there is no template.
+HWND buildDialog(CDialog* dialog, const ::win::DialogTemplate& t, CWnd* parent) {
+    int bx = baseX(t.pointSize), by = baseY(t.pointSize);
+    CreateParams p;
+    p.className = L"#32770";
+    p.text = t.caption;
+    p.style = t.style & ~WS_VISIBLE;
+    p.exStyle = t.exStyle;
+    p.parent = parent ? parent->m_hWnd : nullptr;
+    Window probe;
+    probe.kind = Kind::Dialog;
+    probe.style = p.style;
+    probe.exStyle = p.exStyle;
+    RECT in = nonClientInsets(probe);
+    RECT client = toPixels(0, 0, t.cx, t.cy, bx, by);
+    p.rect = RECT{0, 0, client.right + in.left + in.right, client.bottom + in.top + in.bottom};
+    if ((p.style & WS_CHILD) && !find(p.parent)) p.style &= ~WS_CHILD;
+    // The window exists (with its template data) before WM_CREATE reaches the object.
+    HWND h = createWindow(p, dialog);
+    if (!h) return nullptr;
+    Window& w = get(h);
+    w.templateId = t.id;
+    w.baseX = bx;
+    w.baseY = by;
+    for (const auto& c : t.controls) {
+        CreateParams cp;
+        cp.className = c.className;
+        cp.text = c.text;
+        cp.style = (c.style | WS_CHILD) & ~(WS_VISIBLE | WS_DISABLED);
+        if (c.visible) cp.style |= WS_VISIBLE;
+        if (!c.enabled) cp.style |= WS_DISABLED;
+        cp.exStyle = c.exStyle;
+        cp.rect = toPixels(c.x, c.y, c.cx, c.cy, bx, by);
+        cp.parent = h;
+        cp.id = c.id;
+        HWND ch = createWindow(cp, nullptr);
+        if (Window* cw = find(ch); cw && cw->kind == Kind::Button && (cw->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            w.defId = static_cast<UINT>(c.id);
+        if (!find(h)) return nullptr;
+    }
+    return h;
+}
+
+HWND firstTabStop(HWND dialog) {
+    Window* w = find(dialog);
+    if (!w) return nullptr;
+    for (HWND c : w->children)
+        if (Window* cw = find(c); cw && (cw->style & WS_TABSTOP) && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED))
+            return c;
+    return nullptr;
+}
+
+std::string titleOf(int templateId, const std::wstring& caption) {
+    return "dialog " + std::to_string(templateId) + " \"" + narrow(caption) + "\"";
+}
+
+} // namespace
+} // namespace host::win
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), m_nIDTemplate(templateId) {}
+
+CDialog::~CDialog() = default;
+
+INT_PTR CDialog::DoModal() {
+    using namespace host;
+    testing::logCall("DoModal", std::to_string(m_nIDTemplate));
+    const ::win::DialogTemplate* t = ::win::FindDialogTemplate(static_cast<int>(m_nIDTemplate));
+    if (!t) {
+        testing::violation("win: DoModal of dialog " + std::to_string(m_nIDTemplate) +
+                           ": no dialog template in the current resource scope");
+        return -1;
+    }
+    const std::string title = host::win::titleOf(t->id, t->caption);
+    m_bModal = TRUE;
+    m_bEnded = FALSE;
+    m_nModalResult = -1;
+    HWND h = host::win::buildDialog(this, *t, m_pParentWnd);
+    if (!h) {
+        m_bModal = FALSE;
+        return -1;
+    }
+    testing::transcript(title + " opened");
+    HWND previousFocus = host::win::focus();
+    LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
+    if (!m_bEnded && focusDefault && find(h)) host::win::setFocus(host::win::firstTabStop(h));
+    if (!m_bEnded && find(h)) ShowWindow(SW_SHOW);
+
+    while (!m_bEnded && find(h)) {
+        host::win::pump();
+        if (m_bEnded || !find(h)) break;
+        const testing::Answer* next = testing::peekAnswer();
+        if (!next || !host::win::isDialogAnswer(*next)) {
+            std::string why = next ? "next answer is for another prompt (" + testing::describe(*next) + ")"
+                                   : "no answer left";
+            testing::transcript(title + " cancelled: " + why);
+            host::win::userCancel(h);
+            if (!m_bEnded && find(h)) {
+                testing::violation("win: " + title + " did not end on cancel");
+                EndDialog(IDCANCEL);
+            }
+            break;
+        }
+        testing::Answer answer = testing::takeAnswer();
+        host::win::applyAnswer(h, answer);
+    }
+    int result = m_bEnded ? m_nModalResult : IDCANCEL;
+    if (find(h)) DestroyWindow();
+    testing::transcript(title + " closed: " + host::win::resultName(result));
+    if (find(previousFocus)) host::win::setFocus(previousFocus);
+    m_bModal = FALSE;
+    return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    using namespace host;
+    m_nIDTemplate = templateId;
+    if (parent) m_pParentWnd = parent;
+    const ::win::DialogTemplate* t = ::win::FindDialogTemplate(static_cast<int>(templateId));
+    if (!t) {
+        testing::violation("win: Create of dialog " + std::to_string(templateId) +
+                           ": no dialog template in the current resource scope");
+        return FALSE;
+    }
+    m_bModal = FALSE;
+    m_bEnded = FALSE;
+    HWND h = host::win::buildDialog(this, *t, m_pParentWnd);
+    if (!h) return FALSE;
+    testing::transcript(host::win::titleOf(t->id, t->caption) + " opened (modeless)");
+    LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
+    if (!find(h)) return FALSE;
+    if (focusDefault && (t->style & WS_VISIBLE)) host::win::setFocus(host::win::firstTabStop(h));
+    if (t->style & WS_VISIBLE) ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CDialog::EndDialog(int result) {
+    m_nModalResult = result;
+    m_bEnded = TRUE;
+    if (find(m_hWnd)) ShowWindow(SW_HIDE);
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::MapDialogRect(LPRECT rect) const {
+    Window* w = find(m_hWnd);
+    int bx = w ? w->baseX : 7, by = w ? w->baseY : 15;
+    *rect = RECT{MulDiv(rect->left, bx, 4), MulDiv(rect->top, by, 8), MulDiv(rect->right, bx, 4),
+                 MulDiv(rect->bottom, by, 8)};
+}
+
+void CDialog::NextDlgCtrl() const {
+    Window* w = find(m_hWnd);
+    if (!w || w->children.empty()) return;
+    auto& cs = w->children;
+    auto it = std::find(cs.begin(), cs.end(), host::win::focus());
+    for (std::size_t k = 1; k <= cs.size(); ++k) {
+        std::size_t start = it == cs.end() ? cs.size() - 1 : static_cast<std::size_t>(it - cs.begin());
+        HWND c = cs[(start + k) % cs.size()];
+        if (Window* cw = find(c); cw && (cw->style & WS_TABSTOP) && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED)) {
+            host::win::setFocus(c);
+            return;
+        }
+    }
+}
+
+void CDialog::PrevDlgCtrl() const {
+    Window* w = find(m_hWnd);
+    if (!w || w->children.empty()) return;
+    auto& cs = w->children;
+    auto it = std::find(cs.begin(), cs.end(), host::win::focus());
+    std::size_t n = cs.size();
+    std::size_t start = it == cs.end() ? 0 : static_cast<std::size_t>(it - cs.begin());
+    for (std::size_t k = 1; k <= n; ++k) {
+        HWND c = cs[(start + n - k) % n];
+        if (Window* cw = find(c); cw && (cw->style & WS_TABSTOP) && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED)) {
+            host::win::setFocus(c);
+            return;
+        }
+    }
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+    if (control) host::win::setFocus(control->m_hWnd);
+}
+
+void CDialog::SetDefID(UINT id) {
+    if (Window* w = find(m_hWnd)) w->defId = id;
+}
+
+DWORD CDialog::GetDefID() const {
+    Window* w = find(m_hWnd);
+    return w ? static_cast<DWORD>(MAKELONG(w->defId, 0x534B)) : 0;
+}
+
+void CDialogEx::SetBackgroundColor(COLORREF, BOOL) {}
+
+// Data exchange.
+
+void CDataExchange::Fail() { m_failed = true; }
+
+namespace {
+
+Window* control(CDataExchange* dx, int id) {
+    Window* w = find(::GetDlgItem(dx->m_pDlgWnd->m_hWnd, id));
+    if (!w) host::testing::violation("win: data exchange with control " + std::to_string(id) + ", which " +
+                                     host::win::describeWindow(dx->m_pDlgWnd->m_hWnd) + " does not have");
+    return w;
+}
+
+// The consecutive auto radios that form the group starting at `first` (within the dialog's children).
+std::vector<HWND> radioGroup(HWND dialog, HWND first) {
+    std::vector<HWND> group;
+    Window* d = find(dialog);
+    if (!d) return group;
+    auto& cs = d->children;
+    auto it = std::find(cs.begin(), cs.end(), first);
+    for (; it != cs.end(); ++it) {
+        Window* w = find(*it);
+        if (!w || w->kind != Kind::Button || (w->style & BS_TYPEMASK) != BS_AUTORADIOBUTTON) break;
+        if (!group.empty() && (w->style & WS_GROUP)) break;
+        group.push_back(*it);
+    }
+    return group;
+}
+
+} // namespace
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& ctrl) {
+    if (ctrl.m_hWnd) return;
+    if (!control(dx, id)) return;
+    ctrl.SubclassDlgItem(static_cast<UINT>(id), dx->m_pDlgWnd);
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+    Window* w = control(dx, id);
+    if (!w) return;
+    if (dx->m_bSaveAndValidate)
+        value = host::win::windowText(w->handle);
+    else
+        host::win::setText(w->handle, value.str());
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+    Window* w = control(dx, id);
+    if (!w) return;
+    if (dx->m_bSaveAndValidate)
+        value = w->check;
+    else
+        w->check = value;
+}
+
+void DDX_Radio(CDataExchange* dx, int id, int& value) {
+    Window* w = control(dx, id);
+    if (!w) return;
+    std::vector<HWND> group = radioGroup(dx->m_pDlgWnd->m_hWnd, w->handle);
+    if (dx->m_bSaveAndValidate) {
+        value = -1;
+        for (std::size_t i = 0; i < group.size(); ++i)
+            if (find(group[i])->check) {
+                value = static_cast<int>(i);
+                break;
+            }
+    } else {
+        for (std::size_t i = 0; i < group.size(); ++i)
+            find(group[i])->check = static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED;
+    }
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
+    Window* w = control(dx, id);
+    if (!w) return;
+    CComboBox* combo = static_cast<CComboBox*>(CWnd::FromHandle(w->handle));
+    if (dx->m_bSaveAndValidate)
+        index = combo->GetCurSel();
+    else
+        combo->SetCurSel(index);
+}
+
+void DDX_CBString(CDataExchange* dx, int id, CString& value) {
+    Window* w = control(dx, id);
+    if (!w) return;
+    if (dx->m_bSaveAndValidate) {
+        value = host::win::windowText(w->handle);
+    } else {
+        CComboBox* combo = static_cast<CComboBox*>(CWnd::FromHandle(w->handle));
+        if (combo->SelectString(-1, value) < 0) host::win::setText(w->handle, value.str());
+    }
+}
+
+void DDX_LBIndex(CDataExchange* dx, int id, int& index) {
+    Window* w = control(dx, id);
+    if (!w) return;
+    CListBox* list = static_cast<CListBox*>(CWnd::FromHandle(w->handle));
+    if (dx->m_bSaveAndValidate)
+        index = list->GetCurSel();
+    else
+        list->SetCurSel(index);
+}

@@ -1,0 +1,404 @@
+// The scripted user: actions on controls as a user performs them, and the answers that drive them.
+#include "user.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+
+#include "window_table.h"
+
+namespace host::win {
+
+int findItem(const std::vector<ListItem>& items, int startAfter, const std::wstring& text, bool exact);
+void syncComboEdit(Window& combo);
+void writeBuddy(Window& spin);
+void resetModuleStates();
+
+namespace {
+
+std::map<int, bool>& keys() {
+    static std::map<int, bool> k;
+    return k;
+}
+DWORD& ticks() {
+    static DWORD t = 0;
+    return t;
+}
+
+Window* usable(HWND dialog, int id, const char* action) {
+    HWND h = GetDlgItem(dialog, id);
+    Window* w = find(h);
+    std::string where = describeWindow(dialog);
+    if (!w) {
+        testing::violation("win: " + std::string(action) + " " + std::to_string(id) + ": " + where +
+                           " has no control " + std::to_string(id));
+        return nullptr;
+    }
+    if (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED)) {
+        testing::violation("win: " + std::string(action) + " " + std::to_string(id) + ": the control is " +
+                           ((w->style & WS_DISABLED) ? "disabled" : "hidden") + " in " + where);
+        return nullptr;
+    }
+    return w;
+}
+
+bool refuse(HWND dialog, int id, const std::string& what) {
+    testing::violation("win: " + what + " on control " + std::to_string(id) + " of " + describeWindow(dialog));
+    return false;
+}
+
+UINT buttonType(const Window& w) { return static_cast<UINT>(w.style & BS_TYPEMASK); }
+bool isAutoRadio(const Window& w) { return w.kind == Kind::Button && buttonType(w) == BS_AUTORADIOBUTTON; }
+
+// Consecutive auto radios form one group; a radio with WS_GROUP starts a new one.
+std::vector<HWND> groupOf(HWND radio) {
+    Window* w = find(radio);
+    Window* parent = w ? find(w->parent) : nullptr;
+    if (!parent) return {radio};
+    auto& cs = parent->children;
+    long i = std::find(cs.begin(), cs.end(), radio) - cs.begin();
+    long first = i, last = i;
+    while (first > 0) {
+        Window* prev = find(cs[first - 1]);
+        Window* cur = find(cs[first]);
+        if (!prev || !isAutoRadio(*prev) || (cur->style & WS_GROUP)) break;
+        --first;
+    }
+    while (last + 1 < static_cast<long>(cs.size())) {
+        Window* next = find(cs[last + 1]);
+        if (!next || !isAutoRadio(*next) || (next->style & WS_GROUP)) break;
+        ++last;
+    }
+    return std::vector<HWND>(cs.begin() + first, cs.begin() + last + 1);
+}
+
+// A user's click on a button: focus, the auto state change, then BN_CLICKED.
+bool clickButton(HWND h, int targetCheck) {
+    setFocus(h);
+    Window* w = find(h);
+    if (!w) return true;
+    switch (buttonType(*w)) {
+    case BS_AUTOCHECKBOX: w->check = targetCheck >= 0 ? targetCheck : (w->check ? 0 : 1); break;
+    case BS_AUTO3STATE: w->check = targetCheck >= 0 ? targetCheck : (w->check + 1) % 3; break;
+    case BS_AUTORADIOBUTTON:
+        for (HWND r : groupOf(h))
+            if (Window* rw = find(r)) rw->check = r == h ? BST_CHECKED : BST_UNCHECKED;
+        break;
+    default: break;
+    }
+    notifyParent(h, BN_CLICKED);
+    return true;
+}
+
+int itemIndex(const std::vector<ListItem>& items, const std::wstring& text) {
+    if (text.size() > 1 && text[0] == L'#' && std::all_of(text.begin() + 1, text.end(), ::iswdigit)) {
+        int i = std::stoi(text.substr(1));
+        return i < static_cast<int>(items.size()) ? i : -1;
+    }
+    return findItem(items, -1, text, true);
+}
+
+int rowIndex(const Window& w, const std::wstring& text) {
+    if (text.size() > 1 && text[0] == L'#' && std::all_of(text.begin() + 1, text.end(), ::iswdigit)) {
+        int i = std::stoi(text.substr(1));
+        return i < static_cast<int>(w.rows.size()) ? i : -1;
+    }
+    for (std::size_t i = 0; i < w.rows.size(); ++i)
+        if (!w.rows[i].texts.empty() && w.rows[i].texts[0] == text) return static_cast<int>(i);
+    return -1;
+}
+
+void itemChanged(HWND h, int row, UINT oldState, UINT newState) {
+    NMLISTVIEW nm{};
+    nm.hdr.code = LVN_ITEMCHANGED;
+    nm.iItem = row;
+    nm.iSubItem = 0;
+    nm.uOldState = oldState;
+    nm.uNewState = newState;
+    nm.uChanged = LVIF_STATE;
+    notifyParent(h, nm.hdr);
+}
+
+bool chooseInListView(HWND dialog, int id, HWND h, const std::wstring& text) {
+    Window* w = find(h);
+    int row = rowIndex(*w, text);
+    if (row < 0) return refuse(dialog, id, "choose \"" + narrow(text) + "\": no such row");
+    // Rows lose their selection, then the clicked row is selected and focused, then the click arrives.
+    for (int i = 0; w && i < static_cast<int>(w->rows.size()); ++i) {
+        UINT old = w->rows[i].state;
+        if (i == row || !(old & (LVIS_SELECTED | LVIS_FOCUSED))) continue;
+        w->rows[i].state &= ~(LVIS_SELECTED | LVIS_FOCUSED);
+        itemChanged(h, i, old, w->rows[i].state);
+        w = find(h);
+    }
+    if (!w || row >= static_cast<int>(w->rows.size())) return true;
+    UINT old = w->rows[row].state;
+    w->rows[row].state |= LVIS_SELECTED | LVIS_FOCUSED;
+    w->selectionMark = row;
+    if (old != w->rows[row].state) itemChanged(h, row, old, w->rows[row].state);
+    if (!find(h)) return true;
+    NMITEMACTIVATE click{};
+    click.hdr.code = NM_CLICK;
+    click.iItem = row;
+    click.iSubItem = 0;
+    notifyParent(h, click.hdr);
+    return true;
+}
+
+} // namespace
+
+bool userSet(HWND dialog, int id, const std::wstring& text) {
+    Window* w = usable(dialog, id, "set");
+    if (!w) return false;
+    HWND h = w->handle;
+    switch (w->kind) {
+    case Kind::Edit: {
+        if (w->style & ES_READONLY) return refuse(dialog, id, "set: the edit is read-only");
+        std::wstring typed = text;
+        if (w->style & ES_NUMBER)  // the edit refuses typed non-digits
+            typed.erase(std::remove_if(typed.begin(), typed.end(), [](wchar_t c) { return c < L'0' || c > L'9'; }),
+                        typed.end());
+        if (w->limit && typed.size() > w->limit) typed.resize(w->limit);
+        setFocus(h);
+        if (find(h)) setText(h, typed);
+        return true;
+    }
+    case Kind::Combo: {
+        HWND edit = GetDlgItem(h, 1001);
+        if (!edit) return refuse(dialog, id, "set: a drop-down list takes no typing (use choose)");
+        setFocus(h);
+        if (!find(edit)) return true;
+        setText(edit, text);
+        Window* combo = find(h);
+        if (!combo) return true;
+        combo->curSel = -1;
+        notifyParent(h, CBN_EDITCHANGE);
+        return true;
+    }
+    case Kind::Spin: {
+        std::size_t used = 0;
+        int value = 0;
+        try {
+            value = std::stoi(text, &used);
+        } catch (...) {
+            used = 0;
+        }
+        if (used == 0 || used != text.size()) return refuse(dialog, id, "set \"" + narrow(text) + "\": not an integer");
+        int lo = std::min(w->lower, w->upper), hi = std::max(w->lower, w->upper);
+        int old = w->pos;
+        w->pos = std::clamp(value, lo, hi);
+        NMUPDOWN nm{};
+        nm.hdr.code = UDN_DELTAPOS;
+        nm.iPos = old;
+        nm.iDelta = w->pos - old;
+        notifyParent(h, nm.hdr);
+        if (Window* spin = find(h)) writeBuddy(*spin);
+        if (Window* spin = find(h); spin && find(spin->parent))
+            send(spin->parent, (spin->style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL,
+                 MAKEWPARAM(SB_THUMBPOSITION, spin->pos), reinterpret_cast<LPARAM>(h));
+        return true;
+    }
+    default: return refuse(dialog, id, "set: the control takes no typing");
+    }
+}
+
+bool userCheck(HWND dialog, int id, bool checked) {
+    Window* w = usable(dialog, id, "check");
+    if (!w) return false;
+    if (w->kind != Kind::Button) return refuse(dialog, id, "check: not a button");
+    UINT type = buttonType(*w);
+    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_GROUPBOX)
+        return refuse(dialog, id, "check: not a check box or radio");
+    if (!checked && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON))
+        return refuse(dialog, id, "check 0: a user cannot clear a radio by clicking it");
+    return clickButton(w->handle, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool userChoose(HWND dialog, int id, const std::wstring& item) {
+    Window* w = usable(dialog, id, "choose");
+    if (!w) return false;
+    HWND h = w->handle;
+    switch (w->kind) {
+    case Kind::Combo: {
+        setFocus(h);
+        notifyParent(h, CBN_DROPDOWN);  // a handler may fill the list as it drops down
+        Window* combo = find(h);
+        if (!combo) return true;
+        combo->dropped = true;
+        int i = itemIndex(combo->items, item);
+        if (i < 0) {
+            combo->dropped = false;
+            notifyParent(h, CBN_CLOSEUP);
+            return refuse(dialog, id, "choose \"" + narrow(item) + "\": no such item");
+        }
+        combo->curSel = i;
+        syncComboEdit(*combo);
+        notifyParent(h, CBN_SELCHANGE);
+        if (find(h)) notifyParent(h, CBN_SELENDOK);
+        if (Window* c = find(h)) {
+            c->dropped = false;
+            notifyParent(h, CBN_CLOSEUP);
+        }
+        return true;
+    }
+    case Kind::ListBox: {
+        int i = itemIndex(w->items, item);
+        if (i < 0) return refuse(dialog, id, "choose \"" + narrow(item) + "\": no such item");
+        setFocus(h);
+        Window* list = find(h);
+        if (!list) return true;
+        list->curSel = i;
+        if (list->style & LBS_NOTIFY) notifyParent(h, LBN_SELCHANGE);
+        return true;
+    }
+    case Kind::ListView:
+        setFocus(h);
+        if (!find(h)) return true;
+        return chooseInListView(dialog, id, h, item);
+    default: return refuse(dialog, id, "choose: the control has no items");
+    }
+}
+
+bool userClick(HWND dialog, int id) {
+    Window* w = usable(dialog, id, "click");
+    if (!w) return false;
+    if (w->kind != Kind::Button || buttonType(*w) == BS_GROUPBOX) return refuse(dialog, id, "click: not a button");
+    return clickButton(w->handle, -1);
+}
+
+void userOk(HWND dialog) {
+    Window* d = find(dialog);
+    UINT id = d ? d->defId : IDOK;
+    HWND button = GetDlgItem(dialog, static_cast<int>(id));
+    if (Window* b = find(button); b && (b->style & WS_DISABLED)) {
+        testing::violation("win: ok: the default button is disabled in " + describeWindow(dialog));
+        return;
+    }
+    send(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+void userCancel(HWND dialog) {
+    HWND button = GetDlgItem(dialog, IDCANCEL);
+    send(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+bool isDialogAnswer(const testing::Answer& a) {
+    using K = testing::Answer::Kind;
+    return a.kind == K::Set || a.kind == K::Check || a.kind == K::Choose || a.kind == K::Click ||
+           a.kind == K::Ok || a.kind == K::Cancel;
+}
+
+bool applyAnswer(HWND dialog, const testing::Answer& a) {
+    using K = testing::Answer::Kind;
+    switch (a.kind) {
+    case K::Set: return userSet(dialog, a.id, wide(a.text));
+    case K::Check:
+        if (a.text != "0" && a.text != "1") return refuse(dialog, a.id, "check \"" + a.text + "\": give 0 or 1");
+        return userCheck(dialog, a.id, a.text == "1");
+    case K::Choose: return userChoose(dialog, a.id, wide(a.text));
+    case K::Click: return userClick(dialog, a.id);
+    case K::Ok: userOk(dialog); return true;
+    case K::Cancel: userCancel(dialog); return true;
+    default: return false;
+    }
+}
+
+int runAnswers(HWND dialog) {
+    int applied = 0;
+    for (;;) {
+        pump();
+        const testing::Answer* next = testing::peekAnswer();
+        if (!find(dialog) || !next || !isDialogAnswer(*next)) break;
+        testing::Answer a = testing::takeAnswer();
+        applyAnswer(dialog, a);
+        ++applied;
+    }
+    return applied;
+}
+
+std::vector<HWND> liveWindows() { return allWindows(); }
+
+HWND findDialog(int templateId) {
+    HWND found = nullptr;
+    for (HWND h : allWindows())
+        if (Window* w = find(h); w && w->kind == Kind::Dialog && w->templateId == templateId) found = h;
+    return found;
+}
+
+std::wstring textOf(HWND window) { return windowText(window); }
+
+std::string dump(HWND window) {
+    Window* w = find(window);
+    if (!w) return "";
+    char style[16];
+    std::snprintf(style, sizeof style, "%08lx", w->style);
+    std::string line = narrow(w->className) + " " + std::to_string(w->id) + " \"" + narrow(windowText(window)) +
+                       "\" style=" + style + " rect=" + std::to_string(w->rect.left) + "," +
+                       std::to_string(w->rect.top) + "," + std::to_string(w->rect.right - w->rect.left) + "x" +
+                       std::to_string(w->rect.bottom - w->rect.top);
+    if (w->kind == Kind::Button) line += " check=" + std::to_string(w->check);
+    if (w->kind == Kind::Combo || w->kind == Kind::ListBox) {
+        line += " sel=" + std::to_string(w->curSel) + " items=[";
+        for (std::size_t i = 0; i < w->items.size(); ++i) line += (i ? "|" : "") + narrow(w->items[i].text);
+        line += "]";
+    }
+    if (w->kind == Kind::ListView) line += " rows=" + std::to_string(w->rows.size());
+    line += "\n";
+    for (HWND c : w->children) {
+        std::string sub = dump(c);
+        std::size_t pos = 0;
+        while (pos < sub.size()) {
+            std::size_t end = sub.find('\n', pos);
+            line += "  " + sub.substr(pos, end - pos + 1);
+            pos = end + 1;
+        }
+    }
+    return line;
+}
+
+bool fireTimer(HWND window, UINT_PTR id) {
+    Window* w = find(window);
+    if (!w || !w->timers.count(id)) return false;
+    send(window, WM_TIMER, id, 0);
+    return true;
+}
+
+void setKeyDown(int key, bool down) { keys()[key] = down; }
+void setTickCount(DWORD t) { ticks() = t; }
+
+} // namespace host::win
+
+short GetKeyState(int key) {
+    auto& k = host::win::keys();
+    auto it = k.find(key);
+    return it != k.end() && it->second ? static_cast<short>(0x8000) : 0;
+}
+
+BOOL GetCursorPos(LPPOINT point) {
+    if (point) *point = POINT{0, 0};
+    return TRUE;
+}
+
+DWORD GetMessagePos() { return 0; }
+DWORD GetTickCount() { return host::win::ticks(); }
+UINT GetDoubleClickTime() { return 500; }
+
+namespace host::testing {
+int pumpMessages() { return host::win::pump(); }
+} // namespace host::testing
+
+namespace host::win {
+namespace {
+
+void resetWindowSystem() {
+    resetWindows();
+    resetModuleStates();
+    keys().clear();
+    ticks() = 0;
+}
+
+testing::ResetRegistration registration{30, "win", &resetWindowSystem};
+
+} // namespace
+
+} // namespace host::win

@@ -1,0 +1,44 @@
+// What a user does to the windows, and what tests read back: the test-facing side of the window system.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "testing.h"
+#include "win.h"
+
+namespace host::win {
+
+// User actions on a control of a dialog, as a user performs them: the focus moves to the control, then
+// the control reacts and notifies as it does for a user. A control that is missing, disabled or hidden,
+// or an action the control does not take, is a violation and does nothing (false).
+bool userSet(HWND dialog, int id, const std::wstring& text);    // type a text (edits, drop-down combos, spins)
+bool userCheck(HWND dialog, int id, bool checked);               // click a check box or radio to a state
+bool userChoose(HWND dialog, int id, const std::wstring& item);  // pick an item by text or "#index"
+bool userClick(HWND dialog, int id);                             // click a button
+void userOk(HWND dialog);                                        // Enter: the IDOK command
+void userCancel(HWND dialog);                                    // Esc: the IDCANCEL command
+
+// True for the answers a dialog takes (set, check, choose, click, ok, cancel).
+bool isDialogAnswer(const testing::Answer& answer);
+// Applies one dialog answer to the dialog (false when it could not be applied).
+bool applyAnswer(HWND dialog, const testing::Answer& answer);
+// Applies the queued dialog answers to a modeless dialog (a pane) until the next answer is of another
+// kind, none is left, or the dialog is gone. Posted messages are pumped before each answer. Returns how
+// many were applied.
+int runAnswers(HWND dialog);
+
+// Inspection.
+std::vector<HWND> liveWindows();              // every live window, in creation order
+HWND findDialog(int templateId);              // the most recent live dialog made from that template
+std::wstring textOf(HWND window);             // as the user sees it
+std::string dump(HWND window);                // the window and its children, one line each
+int postedCount();                            // messages waiting for the pump
+bool fireTimer(HWND window, UINT_PTR id);     // sends WM_TIMER when the timer is set
+std::vector<std::string> paint(HWND window);  // sends WM_PAINT; the GDI calls recorded meanwhile
+
+// Input state seen by GetKeyState and GetTickCount.
+void setKeyDown(int key, bool down);
+void setTickCount(DWORD ticks);
+
+} // namespace host::win

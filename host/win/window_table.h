@@ -1,0 +1,132 @@
+// The window table of the headless window system: one record per live window, keyed by handle. Handles
+// are never reused, so a stale handle finds nothing. Control state lives here, not in the C++ objects.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win.h"
+
+namespace host::win {
+
+enum class Kind { Plain, Dialog, Button, Edit, Static, Combo, ListBox, ListView, Spin, ScrollBar };
+
+struct ListItem {
+    std::wstring text;
+    DWORD_PTR data = 0;
+    int height = 0;
+};
+struct ListColumn {
+    std::wstring heading;
+    int format = LVCFMT_LEFT;
+    int width = 0;
+};
+struct ListRow {
+    std::vector<std::wstring> texts;  // one per column (at least one)
+    UINT state = 0;
+    DWORD_PTR data = 0;
+};
+struct ScrollState {
+    int min = 0, max = 0, page = 0, pos = 0, track = 0;
+    bool shown = false;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    Kind kind = Kind::Plain;
+    std::wstring className;
+    std::wstring text;
+    DWORD style = 0, exStyle = 0;
+    int id = 0;
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    std::vector<HWND> children;  // z order: creation order
+    RECT rect{};                 // relative to the parent's client area; screen for top-level windows
+    CWnd* object = nullptr;      // null while the object is being destroyed
+    bool hostOwned = false;      // the object was made by the window system for a template control
+    bool destroying = false;
+    bool invalid = false;
+    HFONT font = nullptr;
+    std::map<UINT_PTR, UINT> timers;
+    ScrollState scroll[3];  // SB_HORZ, SB_VERT, SB_CTL
+    // dialogs
+    int templateId = 0;
+    int baseX = 7, baseY = 15;
+    UINT defId = IDOK;
+    // buttons
+    int check = 0;
+    HBITMAP bitmap = nullptr;
+    // edits
+    int selStart = 0, selEnd = 0;
+    UINT limit = 0;
+    // combo and list boxes
+    std::vector<ListItem> items;
+    int curSel = -1;
+    int topIndex = 0;
+    int droppedWidth = 0;
+    int itemHeight = 16;
+    bool dropped = false;
+    // list views
+    std::vector<ListColumn> columns;
+    std::vector<ListRow> rows;
+    DWORD listExStyle = 0;
+    int selectionMark = -1;
+    // up-down controls
+    int lower = 100, upper = 0, pos = 0;
+    HWND buddy = nullptr;
+};
+
+Window* find(HWND handle);
+Window& get(HWND handle);  // precondition: live
+std::vector<HWND> allWindows();
+
+struct CreateParams {
+    std::wstring className;
+    std::wstring text;
+    DWORD style = 0, exStyle = 0;
+    RECT rect{};  // window rectangle relative to the parent's client area (screen when no parent)
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    int id = 0;
+    LPVOID param = nullptr;
+};
+// Makes the record, binds the object (or a window-system object of the control's class when null) and
+// sends WM_NCCREATE/WM_CREATE. Null when WM_CREATE answers -1 (the window is destroyed again).
+HWND createWindow(const CreateParams& params, CWnd* object);
+void destroyWindow(HWND handle);
+// Detaches the object from its window without any message (used by ~CWnd), then destroys the window.
+void objectGone(CWnd* object);
+// Binds an object to a live window; the window system's own object, if any, is deleted.
+bool bindObject(HWND handle, CWnd* object);
+
+LRESULT send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+bool post(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+int pump();
+LRESULT defaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT defaultForCurrent();  // default processing of the message being dispatched
+void notifyParent(HWND control, UINT code);  // WM_COMMAND(id, code) to the parent
+LRESULT notifyParent(HWND control, NMHDR& header);  // WM_NOTIFY to the parent
+
+HWND focus();
+HWND setFocus(HWND handle);
+HWND capture();
+void setCapture(HWND handle);
+
+// Geometry helpers.
+RECT nonClientInsets(const Window& w);  // left, top, right, bottom frame sizes
+POINT clientOrigin(HWND handle);        // the client area's top-left in screen coordinates
+void setWindowRect(HWND handle, RECT rect, bool sendSize);
+
+// Text of a window as the user sees it (combo drop lists: the selected item).
+std::wstring windowText(HWND handle);
+void setText(HWND handle, const std::wstring& text);  // through WM_SETTEXT
+
+std::string narrow(const std::wstring& text);
+std::wstring wide(const std::string& text);
+std::string describeWindow(HWND handle);  // "dialog 110 \"正交网格\"", "control 10048"
+
+void resetWindows();
+
+} // namespace host::win
