@@ -15,6 +15,7 @@
 #include "p4k/p4k_testing.h"
 #include "platform.h"
 #include "platform/platform_testing.h"
+#include "win.h"
 
 namespace {
 
@@ -154,18 +155,50 @@ TEST_F(EntryTest, ModalCommandsCancelTheRunningInteractionFirst) {
     }
 }
 
+// Each pane command shows the pane of its row.
+TEST_F(EntryTest, PaneCommandsShowTheirOwnPane) {
+    Send(2);
+    Activate();
+    const std::pair<const char*, unsigned> rows[] = {
+        {"TELO_RQ1_AColumn", 102},
+        {"TELO_RQ1_WSColumn", 175},
+        {"TELO_RQ1_CirclePipeBeam", 107},
+        {"TELO_RQ1_CirclePipeColumn", 115},
+        {"TELO_RQ1_GCLR", 117},
+        {"TELO_RQ1_FireWall", 129},
+        {"TELO_RQ1_TrussColumn", 132},
+        {"TELO_RQ1_TrussBeam", 131},
+        {"TELO_RQ1_HangLineProgramAssign", 165},
+        {"TELO_RQ1_ConductorLoadView", 168},
+    };
+    for (const auto& [id, templateId] : rows) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(host::platform::runCommand(id));
+        ASSERT_TRUE(MIRU_PaneMgr::Exists());
+        CDialog* pane = MIRU_PaneMgr::Instance()->Pane();
+        ASSERT_NE(nullptr, pane);
+        EXPECT_EQ(templateId, pane->GetTemplateId());
+    }
+}
+
+// Each pane command closes the open pane and shows its own on a fresh manager, also when it is the same
+// pane: at most one pane window exists at a time.
 TEST_F(EntryTest, PaneCommandsKeepAtMostOnePane) {
     Send(2);
     Activate();
-    for (const char* id : {"TELO_RQ1_AColumn", "TELO_RQ1_TrussBeam", "TELO_RQ1_TrussBeam"}) {
+    std::vector<HWND> panes;
+    for (const char* id :
+         {"TELO_RQ1_AColumn", "TELO_RQ1_TrussBeam", "TELO_RQ1_TrussBeam", "TELO_RQ1_ConductorLoadView"}) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(host::platform::runCommand(id));
-        EXPECT_TRUE(MIRU_PaneMgr::Exists());
+        ASSERT_TRUE(MIRU_PaneMgr::Exists());
+        CDialog* pane = MIRU_PaneMgr::Instance()->Pane();
+        ASSERT_NE(nullptr, pane);
+        for (HWND old : panes)
+            EXPECT_FALSE(IsWindow(old));
+        EXPECT_TRUE(IsWindow(pane->GetSafeHwnd()));
+        panes.push_back(pane->GetSafeHwnd());
     }
-    const std::size_t created = host::testing::countCalls("QControlBar::Create");
-    const std::size_t closed = host::testing::countCalls("QCloseWindow");
-    EXPECT_EQ(3u, created);
-    EXPECT_EQ(created - 1, closed); // every pane but the last one was closed
 }
 
 TEST_F(EntryTest, GroupCommandsMarkTheirBeginAndEndInThePrompt) {
