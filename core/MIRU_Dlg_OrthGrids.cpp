@@ -202,30 +202,39 @@ void MIRU_Dlg_OrthGrids::DrawPreview() {
 
 // --- commands -------------------------------------------------------------------------------------------
 
+namespace {
+
+enum class Outcome { Placed, Cancelled, PickCancelled, Gone };
+
+// Runs the dialog; after OK, or after "<<" and a picked point, draws the grid at its place (its own
+// origin, or the picked point, which becomes its origin), replacing the lines it had.
+Outcome RunAndPlace(MIRU_Dlg_OrthGrids& dlg, const KX_ID& id, bool addToList) {
+    const INT_PTR result = dlg.DoModal();
+    libBEK::SetLayerForShowLineOrObject();
+    if (result != IDOK && result != kOrthGridsPickResult) return Outcome::Cancelled;
+    MIRU_ObjPtr<MIRU_OrthGrids> grid(id);
+    if (!grid.Ptr()) return Outcome::Gone;
+    gePoint3d at = grid->GetOriginPnt();
+    if (result == kOrthGridsPickResult && !libBEK::PickPoint(at, kPickOriginPrompt)) return Outcome::PickCancelled;
+    if (addToList) MIRU_GJMgr::Instance()->AddUnique(id);
+    grid->EraseEntities();
+    MIRU_DrawGridAt(*grid.Ptr(), at);
+    grid->SetOriginPnt(at);
+    return Outcome::Placed;
+}
+
+} // namespace
+
 void CmdOrthoGrids() {
     qCadInterfaceMgr::AbortSCOperator(nullptr);
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     KX_ID id;
     MIRU_Dlg_OrthGrids dlg(id, nullptr);
-    const INT_PTR result = dlg.DoModal();
-    libBEK::SetLayerForShowLineOrObject();
-    MIRU_ObjPtr<MIRU_OrthGrids> grid(id);
-    if (result == IDOK) {
-        if (!grid.Ptr()) return;
-        MIRU_GJMgr::Instance()->AddUnique(id);
-        MIRU_DrawGridAt(*grid.Ptr(), grid->GetOriginPnt());
-    } else if (result == kOrthGridsPickResult) {
-        if (!grid.Ptr()) return;
-        gePoint3d at;
-        if (libBEK::PickPoint(at, kPickOriginPrompt)) {
-            MIRU_GJMgr::Instance()->AddUnique(id);
-            MIRU_DrawGridAt(*grid.Ptr(), at);
-            grid->SetOriginPnt(at);
-        } else {
-            id.Destroy();
-        }
-    } else {
-        id.Destroy();
+    switch (RunAndPlace(dlg, id, true)) {
+    case Outcome::Gone: return;
+    case Outcome::Cancelled:
+    case Outcome::PickCancelled: id.Destroy(); break;
+    case Outcome::Placed: break;
     }
     libP4K::Refresh();
 }
@@ -233,27 +242,16 @@ void CmdOrthoGrids() {
 void CmdEditOrthoGrids() {
     qCadInterfaceMgr::AbortSCOperator(nullptr);
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    KX_ID id = FindGridByEntity(libP4K::PicklqeEntity1(kPickLinePrompt));
+    const KX_ID id = FindGridByEntity(libP4K::PicklqeEntity1(kPickLinePrompt));
     if (!id.IsValid()) return;
-    MIRU_Dlg_OrthGrids dlg(id, nullptr);
-    const INT_PTR result = dlg.DoModal();
-    libBEK::SetLayerForShowLineOrObject();
-    MIRU_ObjPtr<MIRU_OrthGrids> grid(id);
-    if (result == IDOK) {
-        if (!grid.Ptr()) return;
-        grid->EraseEntities();
-        MIRU_DrawGridAt(*grid.Ptr(), grid->GetOriginPnt());
-    } else if (result == kOrthGridsPickResult) {
-        if (!grid.Ptr()) return;
-        gePoint3d at;
-        if (libBEK::PickPoint(at, kPickOriginPrompt)) {
-            grid->EraseEntities();
-            MIRU_DrawGridAt(*grid.Ptr(), at);
-            grid->SetOriginPnt(at);
-        } else {
-            // No new position: the grid goes back to what it was, and its lines stay as drawn.
-            dlg.RestoreObject();
-        }
+    KX_ID edited = id;
+    MIRU_Dlg_OrthGrids dlg(edited, nullptr);
+    switch (RunAndPlace(dlg, id, false)) {
+    case Outcome::Gone: return;
+    // No new position: the grid goes back to what it was, and its lines stay as drawn.
+    case Outcome::PickCancelled: dlg.RestoreObject(); break;
+    case Outcome::Cancelled:
+    case Outcome::Placed: break;
     }
     libP4K::Refresh();
 }
