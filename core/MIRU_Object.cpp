@@ -59,7 +59,9 @@ bool SaveDocument() {
     if (!DirectoryUtil::MakeSurePathExistsW(libPlatform::GetDirectoryPathProject())) return false;
     // Without a document the domain is empty (an inactive module): the project's file is left alone.
     if (!HasDocument()) return false;
-    return KX_Domain::MIRU.DataToFile(DocumentFilePath());
+    if (!KX_Domain::MIRU.DataToFile(DocumentFilePath())) return false;
+    g_lastReadFailed = false;  // the file now holds the live document
+    return true;
 }
 
 bool SaveDocumentAs(const std::wstring& path) {
@@ -83,6 +85,7 @@ bool LoadDocument() {
 }
 
 void ClearDocument() {
+    g_lastReadFailed = false;  // nothing of the unreadable file is held any longer
     for (const auto& [number, id] : MIRU_Document::RTTI()->GetObjects()) {
         MIRU_ObjPtr<MIRU_Document> document(id);
         if (document.Ptr()) document->Destroy();

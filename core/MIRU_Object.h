@@ -141,8 +141,9 @@ void ClearDocument();
 // cleared (the next cur_rq_doc creates an empty one) and the result is false. When the file exists but
 // cannot be read, the live document is put back as it was and the result is false. True when read.
 bool ReadDocument();
-// True when the last ReadDocument or LoadDocument found a document file that it could not read. The
-// entry's automatic saves skip the save then, so a damaged file is not overwritten by an empty domain.
+// True when the last ReadDocument or LoadDocument found a document file that it could not read, until the
+// document is cleared or saved successfully. The entry's automatic saves skip the save then, so a damaged
+// file is not overwritten by an empty domain.
 bool LastReadFailed();
 
 // A modal, top-most error box without owner (MB_OK | MB_SYSTEMMODAL | MB_TOPMOST).

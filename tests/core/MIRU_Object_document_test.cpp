@@ -205,6 +205,19 @@ TEST_F(DocumentFile, LoadingAnUnreadableFileIntoAnEmptyDomainCreatesNothing) {
     EXPECT_FALSE(LoadDocument());
     EXPECT_TRUE(LastReadFailed());
     EXPECT_EQ(host::kx::objectCount(), 0u);
+    ClearDocument();  // the end of the activation that read it
+    EXPECT_FALSE(LastReadFailed());
+}
+
+TEST_F(DocumentFile, ASuccessfulSaveEndsTheReadFailure) {
+    WriteFile(file, "{ not json");
+    EXPECT_FALSE(ReadDocument());
+    ASSERT_TRUE(LastReadFailed());
+    NewGrid({3});
+    ASSERT_TRUE(SaveDocumentAs((folder / "elsewhere").wstring()));
+    EXPECT_TRUE(LastReadFailed());  // the project's file is still the damaged one
+    ASSERT_TRUE(SaveDocument());
+    EXPECT_FALSE(LastReadFailed());
 }
 
 TEST_F(DocumentFile, ClearingAnEmptyDomainShowsNothing) {
