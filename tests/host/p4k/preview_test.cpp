@@ -20,10 +20,14 @@ using host::p4k::View;
 
 class P4kPreview : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { restart(); }
+
+    // A fresh host with one window standing in for the editor dialog.
+    void restart() {
+        m_dialog.reset();
         host::testing::resetHost();
         m_dialog = std::make_unique<CWnd>();
-        ASSERT_TRUE(m_dialog->Create(nullptr, L"editor", 0, CRect(0, 0, 800, 600), nullptr, 0));
+        ASSERT_TRUE(m_dialog->CreateEx(0, nullptr, L"editor", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0));
     }
     void TearDown() override {
         m_dialog.reset();
@@ -112,7 +116,7 @@ TEST_F(P4kPreview, RedrawBatchesAreChecked) {
          {"libP4K::DestroyWindowPreview with an open EditBgn/EditEnd batch"}},
     };
     for (const Case& c : cases) {
-        host::testing::resetHost();
+        restart();
         CWnd* preview = openPreview();
         bool destroyed = false;
         for (Step s : c.steps) {
