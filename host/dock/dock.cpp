@@ -40,7 +40,9 @@ BOOL QControlBar::SetChildDialog(CDialog* pane, int mode, void* reserved) {
     host::testing::logCall("QControlBar::SetChildDialog", buf);
     if (!pane || !::IsWindow(m_hWnd) || !::IsWindow(pane->m_hWnd)) return FALSE;
     m_child = pane;
-    if (pane->GetParent() != this) pane->SetParent(this);
+    // The pane becomes the bar's child window.
+    pane->ModifyStyle(WS_POPUP | WS_CAPTION | WS_THICKFRAME, WS_CHILD);
+    if (pane->GetParent() != this || !(pane->GetStyle() & WS_CHILD)) pane->SetParent(this);
     CRect client;
     GetClientRect(&client);
     pane->MoveWindow(0, 0, client.Width(), client.Height(), FALSE);

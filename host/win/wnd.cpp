@@ -89,7 +89,9 @@ HWND CWnd::UnsubclassWindow() { return Detach(); }
 
 BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                   CCreateContext*) {
-    return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id, nullptr);
+    // A child of its parent; without a parent the window is a top-level one.
+    return CreateEx(0, className, windowName, parent ? (style | WS_CHILD) : (style & ~WS_CHILD), rect, parent, id,
+                    nullptr);
 }
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
@@ -229,6 +231,7 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
     }
     w->parent = newParent ? newParent->m_hWnd : nullptr;
     if (Window* p = find(w->parent)) p->children.push_back(m_hWnd);
+    if (w->parent && (w->style & WS_CHILD)) w->owner = nullptr;
     return old;
 }
 
