@@ -159,7 +159,11 @@ TEST_F(OrthGridsDialog, TooManySpacingsWarnOnceAndResetTheField) {
         Set(c.id, c.text);
         Ok();
         CmdOrthoGrids();
-        EXPECT_EQ(Boxes(), 1u) << c.text;
+        EXPECT_EQ(host::testing::transcriptText(),
+                  "dialog 110 \"正交网格\" opened\n"
+                  "box \"警告\" \"轴网输入不正确，请更改！\" -> ok (default)\n"
+                  "dialog 110 \"正交网格\" closed: IDOK\n")
+            << c.text;
         ASSERT_EQ(ListedGrids().size(), 1u) << c.text;
         MIRU_ObjPtr<MIRU_OrthGrids> grid(ListedGrids().front());
         EXPECT_EQ(grid->GetXDistances(), c.expectedX) << c.text;
