@@ -24,6 +24,9 @@ protected:
     }
 
     void TearDown() override {
+        for (const std::string& v : host::testing::violations())
+            ADD_FAILURE() << "platform call in a forbidden state: " << v;
+        EXPECT_FALSE(host::testing::hasAnswer()) << "a scripted answer was left unused";
         EndEverything();
         std::filesystem::remove_all(m_folder);
     }

@@ -286,3 +286,19 @@ TEST_F(EntryTest, ObjectsThatSurviveTheClearingAtActivationAreReported) {
     EXPECT_TRUE(reported);
     EXPECT_TRUE(AllManagersExist()); // the activation goes on
 }
+
+// Message 80 makes the open pane forget its highlighting, so that closing it later leaves the host model
+// alone; without it, closing the pane switches the highlighting off inside the model database.
+TEST_F(EntryTest, ShownMessageMakesTheOpenPaneLeaveTheModelAloneOnClose) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "after message 80" : "without message 80");
+        Restart();
+        Send(2);
+        Activate();
+        ASSERT_TRUE(host::platform::runCommand("TELO_RQ1_AColumn"));
+        if (shown) Send(80, kModuleId, nullptr);
+        const std::size_t before = host::testing::countCalls("libBEK::OpenCADDB");
+        Send(19);
+        EXPECT_EQ(shown, host::testing::countCalls("libBEK::OpenCADDB") == before);
+    }
+}
