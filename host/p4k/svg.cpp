@@ -271,10 +271,10 @@ private:
         const double drawing = 1100;
         const double s = drawing / std::max(width, height);
         const double legend = legendLine * (static_cast<double>(m_groups.size()) + 1) + 20;
-        const double pageW = std::max(width * s + 2 * margin, 520.0);
-        const double pageH = height * s + 2 * margin + header + legend;
         auto px = [&](const Vec2& p) { return Vec2{margin + (p.x - x0) * s, header + margin + (y1 - p.y) * s}; };
 
+        const double pageW = any ? std::max(width * s + 2 * margin, 520.0) : 520.0;
+        const double pageH = any ? height * s + 2 * margin + header + legend : 100.0;
         std::string out;
         out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(pageW) + "\" height=\"" + num(pageH) +
