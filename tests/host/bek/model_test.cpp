@@ -4,6 +4,7 @@
 #include "bek/bek_testing.h"
 #include "geo.h"
 #include "testing.h"
+#include "win/cstring.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,30 @@ TEST_F(BekModel, PickPointFillsThePointOrLeavesItOnEsc) {
         EXPECT_EQ(host::testing::callLog(),
                   (std::vector<std::string>{"libBEK::PickPoint(\"请点取插入点(网格左下角点)：\")"}))
             << c.name;
+    }
+}
+
+TEST_F(BekModel, SaveAsGivesThePathWithoutTheDocumentExtensionOrNothing) {
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        std::wstring expected;
+        bool answerLeft;
+    };
+    const std::vector<Case> cases = {
+        {"with extension", {Answer::make(Answer::Kind::File, 0, "/p/变电站.nadu")}, L"/p/变电站", false},
+        {"without extension", {Answer::make(Answer::Kind::File, 0, "/p/bay")}, L"/p/bay", false},
+        {"only the last extension", {Answer::make(Answer::Kind::File, 0, "/p/a.nadu.nadu")}, L"/p/a.nadu", false},
+        {"cancelled", {Answer::make(Answer::Kind::FileCancel)}, L"", false},
+        {"no answer", {}, L"", false},
+        {"answer for a pick", {Answer::pick(0, 0, 0)}, L"", true},
+    };
+    for (const Case& c : cases) {
+        host::testing::resetHost();
+        for (const Answer& a : c.answers) host::testing::queueAnswer(a);
+        EXPECT_EQ(libBEK::SaveAs().str(), c.expected) << c.name;
+        EXPECT_EQ(host::testing::hasAnswer(), c.answerLeft) << c.name;
+        EXPECT_EQ(host::testing::countCalls("libBEK::SaveAs"), 1u) << c.name;
     }
 }
 
