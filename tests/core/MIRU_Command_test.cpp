@@ -259,6 +259,8 @@ TEST_F(EntryTest, ShownMessageClearsTheAxesOnlyForTheModuleId) {
         {L"IDModule_FALDO", L"IDTOAM_ROOT", true},  {L"IDModule_FALDO", L"IDTOAM_ROOT ", true},
         {L"IDModule_FALDO", nullptr, true},         {nullptr, L"IDTOAM_ROOT", false},
         {L"IDTOAM_ROOT", L"IDModule_FALDO", false},
+        {L"idmodule_faldo", L"IDTOAM_ROOT", false},
+        {L"IDModule_FALDO ", L"IDTOAM_ROOT", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.p ? "p" : "-") << (c.q ? "q" : "-"));
