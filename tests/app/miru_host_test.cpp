@@ -87,6 +87,62 @@ TEST_F(MiruHost, StartAndStopWriteTheOutputs) {
     EXPECT_LT(transcript.find("> start\n"), transcript.find("> stop\n"));
 }
 
+std::size_t count(const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++n;
+    return n;
+}
+
+TEST_F(MiruHost, DefaultSessionEntersAGridSavesAndReadsItBack) {
+    const Outcome o = host("--out out");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(readText(dir / "out/transcript.txt"), "> start\n"
+                                                    "> command OrthoGrids1\n"
+                                                    "dialog 110 \"正交网格\" opened\n"
+                                                    "dialog 110 \"正交网格\" closed: IDOK\n"
+                                                    "> message 16\n"
+                                                    "> message 7\n"
+                                                    "> stop\n");
+    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 1u);
+    EXPECT_TRUE(fs::is_regular_file(dir / "out/views/main.svg"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "out/model.json"));
+
+    // The output folder is the project: a second run reads the first one's document and adds a grid.
+    const Outcome again = host("--out out");
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 2u);
+}
+
+TEST_F(MiruHost, ProjectNameNamesTheDocument) {
+    const Outcome o = session("project bay\nstart\nok\ncommand OrthoGrids1\nstop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_TRUE(fs::is_regular_file(dir / "out/bay.nadu"));
+    EXPECT_FALSE(fs::exists(dir / "out/miru.nadu"));
+}
+
+TEST_F(MiruHost, DialogWithoutAnswersIsCancelledAndSaysSo) {
+    const Outcome o = session("start\ncommand OrthoGrids1\nstop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string transcript = readText(dir / "out/transcript.txt");
+    EXPECT_NE(transcript.find("no answer left"), std::string::npos) << transcript;
+    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 0u);
+}
+
+TEST_F(MiruHost, AnswersAreTakenInOrderAcrossDialogAndBox) {
+    // Too many spacings: the dialog warns in a box, which takes "box ok"; then "cancel" ends the dialog.
+    const Outcome o = session("start\nset 10048 \"1000*1001\"\nbox ok\ncancel\ncommand OrthoGrids1\nstop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string transcript = readText(dir / "out/transcript.txt");
+    EXPECT_NE(transcript.find("\"轴网输入不正确，请更改！\""), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("closed: IDCANCEL"), std::string::npos) << transcript;
+}
+
+TEST_F(MiruHost, ThreeDViewCommandsRun) {
+    const Outcome o = session("start\ncommand Save\ncommand Read\nstop\n");
+    EXPECT_EQ(o.code, 0) << o.err;
+}
+
 TEST_F(MiruHost, PicturesOfAnEarlierRunAreRemoved) {
     fs::create_directories(dir / "out/views");
     writeText(dir / "out/views/stale.svg", "<svg/>");
