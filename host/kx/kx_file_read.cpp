@@ -126,18 +126,21 @@ void skip(Item& item, const char* reason) {
                                            reason);
 }
 
-// Pass 1: creates the objects, owners before the objects they own. Returns the created items.
-std::vector<Item*> createObjects(std::vector<Item>& items) {
+// Pass 1: creates the objects, owners before the objects they own, and lists them in created.
+void createObjects(std::vector<Item>& items, std::vector<Item*>& created) {
     std::vector<Item*> order;
     order.reserve(items.size());
     for (Item& item : items) order.push_back(&item);
     std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) { return a->depth < b->depth; });
 
-    std::vector<Item*> created;
+    std::unordered_map<std::string, const KX_RTTI*> records;
     created.reserve(items.size());
     for (Item* item : order) {
         const Item* owner = item->ownerIndex == SIZE_MAX ? nullptr : &items[item->ownerIndex];
-        item->record = findRecord((*item->json)["class"].asString());
+        const std::string name = (*item->json)["class"].asString();
+        auto known = records.find(name);
+        if (known == records.end()) known = records.emplace(name, findRecord(name)).first;
+        item->record = known->second;
         if (!item->record) {
             skip(*item, "未知类");
         } else if (!item->record->IsConcrete()) {
@@ -156,7 +159,6 @@ std::vector<Item*> createObjects(std::vector<Item>& items) {
             if (owner) addOwned(*find(item->owner), item->number);
         }
     }
-    return created;
 }
 
 void rollBack(const std::vector<Item*>& created) {
@@ -229,7 +231,7 @@ bool KX_Domain::FileToData(const std::wstring& path) {
                    checkDocument(root, items, reason)) {
             content.clear();
             content.shrink_to_fit();
-            created = createObjects(items);
+            createObjects(items, created);
             sortInDomainOrder(created);
             std::vector<Item*> run = std::move(created);
             created.clear();
