@@ -70,6 +70,14 @@ private:
     T* m_p = nullptr;
 };
 
+// The check of a member that refers to an object of T (or of a class derived from T): the id names a live
+// such object. Invalid and destroyed ids fail. Use it as the check of a CHECKED or CHECKED_LIST KX_ID
+// member: M(CHECKED, KX_ID, SectionID, MIRU_IsIdOf<MIRU_SectionBase>).
+template <class T>
+bool MIRU_IsIdOf(const KX_ID& id) {
+    return id.IsDerived(T::RTTI());
+}
+
 // Marks the creation of an object that has no owner (the document itself).
 struct MIRU_NoOwner {};
 

@@ -15,7 +15,6 @@
 namespace {
 
 bool IsPositive(double v) { return v > 0.0; }
-bool IsDocumentId(const KX_ID& id) { return id.IsDerived(MIRU_Document::RTTI()); }
 
 #define MemberProbe_MEMBERS(M)                                                                               \
     M(VALUE, double, Plain, )                                                                                \
@@ -25,10 +24,10 @@ bool IsDocumentId(const KX_ID& id) { return id.IsDerived(MIRU_Document::RTTI());
     M(VALUE, std::string, Label, )                                                                           \
     M(VALUE, gePoint3d, Where, )                                                                             \
     M(CHECKED, double, Width, IsPositive)                                                                    \
-    M(CHECKED, KX_ID, Doc, IsDocumentId)                                                                     \
+    M(CHECKED, KX_ID, Doc, MIRU_IsIdOf<MIRU_Document>) \
     M(LIST, double, Values, )                                                                                \
     M(CHECKED_LIST, double, Lengths, IsPositive)                                                             \
-    M(CHECKED_LIST, KX_ID, Docs, IsDocumentId)                                                               \
+    M(CHECKED_LIST, KX_ID, Docs, MIRU_IsIdOf<MIRU_Document>) \
     M(LIST, gePoint3d, Points, )                                                                             \
     M(WIND, LoadWindPair, LoadWind, )                                                                        \
     M(CUSTOM, int, Grade, )
