@@ -72,7 +72,7 @@ protected:
         (void)node->SetValue(2.5);
         auto* leaf = kxMake<KxLeaf>(node, "leaf");
         (void)leaf->SetValue(7);
-        leaf->extra = "a,b;c \"q\"\n";
+        leaf->extra = "a,b;c \"q\"\n\t\x01\xff";
         (void)node->SetRef(leaf->GetID());
         node->refs = {leaf->GetID(), KX_ID(), doc->GetID()};
         return doc;
@@ -108,7 +108,7 @@ TEST_F(KxFile, ReadingCreatesAllObjectsBeforeMembersAndRunsNoCreationHooks) {
     const auto nodes = KxNode::RTTI()->GetObjects();
     auto* node = static_cast<KxNode*>(nodes.begin()->second.GetObj());
     ASSERT_TRUE(node->ref.IsExactly(KxLeaf::RTTI()));
-    EXPECT_EQ(static_cast<KxLeaf*>(node->ref.GetObj())->extra, "a,b;c \"q\"\n");
+    EXPECT_EQ(static_cast<KxLeaf*>(node->ref.GetObj())->extra, "a,b;c \"q\"\n\t\x01\xff");
     EXPECT_EQ(node->ref.GetObj()->GetOwner(), node->GetID());
     EXPECT_EQ(node->refs.size(), 3u);
     EXPECT_FALSE(node->refs[1].IsValid());
