@@ -50,6 +50,9 @@ struct View {
     std::string name;  // "main", "preview-1", "preview-2", ...
     std::vector<Entity> entities;
     std::vector<CameraCall> cameraCalls;
+    // The redraw calls in order, drawing left out: "SetCammeraView 1 true", "Clear", "EditBgn",
+    // "EditEnd 27" (with the number of entities then drawn), "ZoomAll".
+    std::vector<std::string> redrawCalls;
     int zoomAlls = 0;
     int clears = 0;
     int batches = 0;         // completed EditBgn ... EditEnd batches

@@ -90,7 +90,10 @@ namespace libP4K {
 
 void SetCammeraView(int view, bool reset) {
     log("SetCammeraView", std::to_string(view) + ", " + flag(reset));
-    if (View* v = target("SetCammeraView")) v->cameraCalls.push_back({view, reset});
+    if (View* v = target("SetCammeraView")) {
+        v->cameraCalls.push_back({view, reset});
+        v->redrawCalls.push_back("SetCammeraView " + std::to_string(view) + " " + flag(reset));
+    }
 }
 
 void Clear() {
@@ -98,6 +101,7 @@ void Clear() {
     View* v = target("Clear");
     if (v == nullptr) return;
     if (v->batchOpen) fault("Clear", "inside an open EditBgn/EditEnd batch");
+    v->redrawCalls.push_back("Clear");
     v->entities.clear();
     ++v->clears;
     v->cleared = true;
@@ -109,6 +113,7 @@ void EditBgn() {
     if (v == nullptr) return;
     if (v->batchOpen) fault("EditBgn", "inside an open EditBgn/EditEnd batch");
     else if (!v->cleared) fault("EditBgn", "without a Clear before it");
+    v->redrawCalls.push_back("EditBgn");
     v->batchOpen = true;
 }
 
@@ -120,6 +125,7 @@ void EditEnd() {
         fault("EditEnd", "with no open EditBgn/EditEnd batch");
         return;
     }
+    v->redrawCalls.push_back("EditEnd " + std::to_string(v->entities.size()));
     v->batchOpen = false;
     v->cleared = false;
     ++v->batches;
@@ -127,7 +133,10 @@ void EditEnd() {
 
 void ZoomAll() {
     log("ZoomAll");
-    if (View* v = target("ZoomAll")) ++v->zoomAlls;
+    if (View* v = target("ZoomAll")) {
+        v->redrawCalls.push_back("ZoomAll");
+        ++v->zoomAlls;
+    }
 }
 
 void AddLineWithPoint1(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const std::string& layer) {

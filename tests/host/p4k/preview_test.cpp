@@ -163,6 +163,9 @@ TEST_F(P4kPreview, PreviewHoldsWhatTheLastRedrawDrew) {
               "dim (0 0 0) (0 0 4000.5) side (-300 0 0) flags true 0 1 false\n"
               "dim (0 0 0) (20000 0 0) (45000 0 0) side (0 -1 0) flags false 10\n"
               "circle \"3\" at (0 0 3500.5) radius 200 u (1 0 0) v (0 0 1) colour 6 layer \"节点号\"\n");
+    EXPECT_EQ(view->redrawCalls, (std::vector<std::string>{"SetCammeraView 3 true", "Clear", "EditBgn", "EditEnd 1",
+                                                          "Clear", "EditBgn", "EditEnd 6", "SetCammeraView 0 false",
+                                                          "ZoomAll"}));
     ASSERT_EQ(view->cameraCalls.size(), 2u);
     EXPECT_EQ(view->cameraCalls[0].view, 3);
     EXPECT_TRUE(view->cameraCalls[0].reset);
