@@ -130,6 +130,7 @@ private:
         bool any = false;
         Vec3 lo, hi;
         for (const Entity& e : m_view.entities) {
+            if (!finite(e)) continue;
             for (const Vec3& p : e.points) {
                 if (!any) lo = hi = p;
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
@@ -140,9 +141,20 @@ private:
         return any ? std::max(length(sub(hi, lo)), 1.0) : 1.0;
     }
 
+    static bool finite(const Vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+    static bool finite(const Entity& e) {
+        for (const Vec3& p : e.points)
+            if (!finite(p)) return false;
+        return finite(e.u) && finite(e.v) && std::isfinite(e.size);
+    }
+
     void collect() {
         const double extent = worldExtent();
         for (const Entity& e : m_view.entities) {
+            if (!finite(e)) {  // a NaN or infinite coordinate cannot be placed; the title counts it
+                ++m_skipped;
+                continue;
+            }
             const std::string colour = colourOf(e.colour);
             switch (e.kind) {
             case EntityKind::Line: {
@@ -221,7 +233,7 @@ private:
         std::vector<Run> runs;
         std::size_t lines = 0;
         for (const Entity& e : m_view.entities) {
-            if (e.kind != EntityKind::Line || e.layer.empty()) continue;
+            if (e.kind != EntityKind::Line || e.layer.empty() || !finite(e)) continue;
             if (++lines > 5000) return;
             const Vec3 a = e.points[0], b = e.points[1];
             const Vec3 dir = unit(sub(b, a));
@@ -281,7 +293,9 @@ private:
                "\" viewBox=\"0 0 " + num(pageW) + " " + num(pageH) + "\" font-family=\"'Noto Sans CJK SC','WenQuanYi Zen Hei','Droid Sans Fallback',sans-serif\">\n";
         out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
         out += "<text x=\"12\" y=\"24\" font-size=\"16\" fill=\"#222\">" + escape(m_view.name) + " — " +
-               escape(m_projection.name) + " — " + std::to_string(m_view.entities.size()) + " entities</text>\n";
+               escape(m_projection.name) + " — " + std::to_string(m_view.entities.size()) + " entities" +
+               (m_skipped ? ", " + std::to_string(m_skipped) + " not shown (coordinates not finite)" : "") +
+               "</text>\n";
         if (!any) {
             out += "<text x=\"12\" y=\"60\" font-size=\"14\" fill=\"#888\">(nothing drawn)</text>\n</svg>\n";
             return out;
@@ -344,6 +358,7 @@ private:
     const View& m_view;
     Projection m_projection;
     std::vector<Group> m_groups;
+    int m_skipped = 0;
 };
 
 bool writeFile(const std::filesystem::path& path, const std::string& text, std::string* error) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
+
 namespace {
 
 using host::testing::Answer;
@@ -108,6 +111,16 @@ TEST_F(P4kMainView, EntityPickLeavesAnAnswerMeantForSomethingElse) {
     ASSERT_TRUE(host::testing::hasAnswer());
     EXPECT_EQ(host::testing::peekAnswer()->kind, Answer::Kind::Ok);
     EXPECT_EQ(host::testing::transcriptLines().front(), "....");
+}
+
+TEST_F(P4kMainView, PictureLeavesOutWhatCannotBePlaced) {
+    libP4K::AddLine1({0, 0, 0}, {1000, 0, 0}, 1, "ok");
+    libP4K::AddLine1({0, 0, 0}, {std::nan(""), 0, 0}, 1, "bad");
+    const std::string svg = host::p4k::svgPicture(host::p4k::mainView());
+    EXPECT_FALSE(std::regex_search(svg, std::regex("[\"=, (-]-?nan"))) << svg;
+    EXPECT_NE(svg.find("1 not shown"), std::string::npos);
+    EXPECT_NE(svg.find("data-layer=\"ok\""), std::string::npos);
+    EXPECT_EQ(svg.find("data-layer=\"bad\""), std::string::npos);
 }
 
 void commandA() { host::testing::transcript("A ran"); }
