@@ -9,9 +9,9 @@
 
 namespace host::bek {
 
-int bracketDepth();     // open OpenCADDB levels
-int bracketsOpened();   // OpenCADDB calls since the last reset
-int layerSelections();  // SetLayerForShowLineOrObject calls since the last reset
+int bracketDepth();    // open OpenCADDB levels
+int bracketsOpened();  // OpenCADDB calls since the last reset
+int layerSelections(); // SetLayerForShowLineOrObject calls since the last reset
 
 // For model calls that belong inside the bracket: records a violation naming the call when the bracket is
 // closed, and says whether it is open.

@@ -23,9 +23,9 @@ CString SaveAs() {
     host::testing::transcript("save-as dialog");
     const Answer* next = host::testing::peekAnswer();
     if (next == nullptr || (next->kind != Answer::Kind::File && next->kind != Answer::Kind::FileCancel)) {
-        host::testing::transcript(next == nullptr ? "> cancel (no answer left)"
-                                                  : "> cancel (next answer is not a file: " +
-                                                        host::testing::describe(*next) + ")");
+        host::testing::transcript(
+            next == nullptr ? "> cancel (no answer left)"
+                            : "> cancel (next answer is not a file: " + host::testing::describe(*next) + ")");
         return CString();
     }
     Answer a = host::testing::takeAnswer();
@@ -35,7 +35,8 @@ CString SaveAs() {
     }
     std::string path = a.text;
     const std::string extension = ".nadu";
-    if (path.size() >= extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0)
+    if (path.size() >= extension.size() &&
+        path.compare(path.size() - extension.size(), extension.size(), extension) == 0)
         path.erase(path.size() - extension.size());
     host::testing::transcript("> file \"" + path + "\"");
     return CString(platform::toWide(path).c_str());

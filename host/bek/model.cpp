@@ -24,15 +24,23 @@ void log(std::string_view name, const std::string& args) {
 }
 
 namespace {
-void reset() { state() = State{}; }
+void reset() {
+    state() = State{};
+}
 const host::testing::ResetRegistration registration{50, "bek", &reset};
 } // namespace
 
 } // namespace detail
 
-int bracketDepth() { return detail::state().depth; }
-int bracketsOpened() { return detail::state().opened; }
-int layerSelections() { return detail::state().layerSelections; }
+int bracketDepth() {
+    return detail::state().depth;
+}
+int bracketsOpened() {
+    return detail::state().opened;
+}
+int layerSelections() {
+    return detail::state().layerSelections;
+}
 
 bool requireBracket(std::string_view call) {
     if (detail::state().depth > 0) return true;

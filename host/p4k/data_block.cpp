@@ -6,7 +6,8 @@
 std::string qDataBlock32::ToqAStr() const {
     if (IsNull()) return "0";
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%08x-%llu", static_cast<unsigned>(m_run), static_cast<unsigned long long>(m_number));
+    std::snprintf(buf, sizeof buf, "%08x-%llu", static_cast<unsigned>(m_run),
+                  static_cast<unsigned long long>(m_number));
     return buf;
 }
 

@@ -11,13 +11,13 @@ namespace {
 
 using host::p4k::Entity;
 using host::p4k::EntityKind;
-using host::p4k::Vec3;
-using host::p4k::detail::log;
-using host::p4k::quoted;
-using host::p4k::detail::state;
-using host::p4k::detail::toVec;
 using host::p4k::number;
 using host::p4k::point;
+using host::p4k::quoted;
+using host::p4k::Vec3;
+using host::p4k::detail::log;
+using host::p4k::detail::state;
+using host::p4k::detail::toVec;
 
 // A picked point hits an entity within this distance (mm); texts also within their height of the anchor.
 constexpr double kPickAperture = 10.0;
@@ -28,8 +28,8 @@ qDataBlock32 addMain(Entity e) {
     return state().main.entities.back().handle;
 }
 
-qDataBlock32 addMainLine(const gePoint3d& a, const gePoint3d& b, int colour, std::string extra, const std::string& n1,
-                         const std::string& n2) {
+qDataBlock32 addMainLine(const gePoint3d& a, const gePoint3d& b, int colour, std::string extra,
+                         const std::string& n1, const std::string& n2) {
     Entity e;
     e.kind = EntityKind::Line;
     e.points = {toVec(a), toVec(b)};
@@ -53,12 +53,15 @@ double distanceToSegment(const Vec3& p, const Vec3& a, const Vec3& b) {
 double reach(const Entity& e, const Vec3& p) {
     double d = 0, aperture = kPickAperture;
     switch (e.kind) {
-    case EntityKind::Line: d = distanceToSegment(p, e.points[0], e.points[1]); break;
+    case EntityKind::Line:
+        d = distanceToSegment(p, e.points[0], e.points[1]);
+        break;
     case EntityKind::Text:
         d = distanceToSegment(p, e.points[0], e.points[0]);
         aperture = std::max(aperture, e.size);
         break;
-    default: return -1;
+    default:
+        return -1;
     }
     return d <= aperture ? d : -1;
 }
@@ -91,15 +94,16 @@ qDataBlock32 AddLine4(const gePoint3d& from, const gePoint3d& to, int colour, un
 
 qDataBlock32 AddLine1(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const std::string& n1,
                       const std::string& n2) {
-    log("AddLine1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + std::to_string(colour) + ", " + quoted(n1) +
-                        ", " + quoted(n2));
+    log("AddLine1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + std::to_string(colour) + ", " +
+                        quoted(n1) + ", " + quoted(n2));
     return addMainLine(a, b, colour, {}, n1, n2);
 }
 
-qDataBlock32 AddText(const std::string& text, const gePoint3d& pos, unsigned char colour, const geVector3d& d1,
-                     const geVector3d& d2, double height, std::uint16_t n) {
-    log("AddText", quoted(text) + ", " + point(toVec(pos)) + ", " + std::to_string(colour) + ", " + point(toVec(d1)) +
-                       ", " + point(toVec(d2)) + ", " + number(height) + ", " + std::to_string(n));
+qDataBlock32 AddText(const std::string& text, const gePoint3d& pos, unsigned char colour,
+                     const geVector3d& d1, const geVector3d& d2, double height, std::uint16_t n) {
+    log("AddText", quoted(text) + ", " + point(toVec(pos)) + ", " + std::to_string(colour) + ", " +
+                       point(toVec(d1)) + ", " + point(toVec(d2)) + ", " + number(height) + ", " +
+                       std::to_string(n));
     Entity e;
     e.kind = EntityKind::Text;
     e.points = {toVec(pos)};

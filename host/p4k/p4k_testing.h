@@ -30,15 +30,15 @@ enum class EntityKind { Line, Text, Dimension, Circle };
 
 struct Entity {
     EntityKind kind = EntityKind::Line;
-    qDataBlock32 handle;       // main-view entities only
-    std::vector<Vec3> points;  // line: its two ends; text and circle: the anchor / centre;
-                               // dimension: the chain points (two for a single dimension)
-    Vec3 u, v;                 // text: direction and up; circle: the plane axes; dimension: u = side
-    double size = 0;           // text height, circle radius
+    qDataBlock32 handle;      // main-view entities only
+    std::vector<Vec3> points; // line: its two ends; text and circle: the anchor / centre;
+                              // dimension: the chain points (two for a single dimension)
+    Vec3 u, v;                // text: direction and up; circle: the plane axes; dimension: u = side
+    double size = 0;          // text height, circle radius
     int colour = 0;
-    std::string layer;         // layer or entity name ("轴线X", "下弦杆" ...)
-    std::string text;          // text or circle text; second name of a main-view line
-    std::string extra;         // further arguments as passed (flags), for dumps
+    std::string layer; // layer or entity name ("轴线X", "下弦杆" ...)
+    std::string text;  // text or circle text; second name of a main-view line
+    std::string extra; // further arguments as passed (flags), for dumps
 };
 
 struct CameraCall {
@@ -47,7 +47,7 @@ struct CameraCall {
 };
 
 struct View {
-    std::string name;  // "main", "preview-1", "preview-2", ...
+    std::string name; // "main", "preview-1", "preview-2", ...
     std::vector<Entity> entities;
     std::vector<CameraCall> cameraCalls;
     // The redraw calls in order, drawing left out: "SetCammeraView 1 true", "Clear", "EditBgn",
@@ -55,16 +55,16 @@ struct View {
     std::vector<std::string> redrawCalls;
     int zoomAlls = 0;
     int clears = 0;
-    int batches = 0;         // completed EditBgn ... EditEnd batches
+    int batches = 0; // completed EditBgn ... EditEnd batches
     bool batchOpen = false;
-    bool cleared = false;    // Clear ran since the last batch
-    bool windowed = false;   // its window was created
-    bool destroyed = false;  // DestroyWindowPreview ran
+    bool cleared = false;   // Clear ran since the last batch
+    bool windowed = false;  // its window was created
+    bool destroyed = false; // DestroyWindowPreview ran
 };
 
 const View& mainView();
-std::vector<const View*> previews();  // in creation order
-const View* currentPreview();         // null when none is current
+std::vector<const View*> previews(); // in creation order
+const View* currentPreview();        // null when none is current
 
 // The entities of a view, one per line, in drawing order; handles are left out (they depend on what the
 // process drew before). Lines: "line (x y z) (x y z) colour 1 layer \"轴线Y\"" and so on.
@@ -74,12 +74,12 @@ std::string dumpEntities(const View& view);
 std::string svgPicture(const View& view);
 
 // 3D-view commands registered with InsertCommand.
-std::vector<std::string> commandIds();      // sorted
-bool runCommand(const std::string& id);     // false when unknown
+std::vector<std::string> commandIds();  // sorted
+bool runCommand(const std::string& id); // false when unknown
 
-unsigned short layerType();                 // last SetLayerType value, 0 at start
-int refreshCount();                         // Refresh and ReDraw calls
-int pickCycleDepth();                       // open TELO_RQ_Init brackets
+unsigned short layerType(); // last SetLayerType value, 0 at start
+int refreshCount();         // Refresh and ReDraw calls
+int pickCycleDepth();       // open TELO_RQ_Init brackets
 
 // Host-wide pick answer for point and entity picks: the prompt goes to the transcript; a "pick" answer
 // gives its point, "esc" or no answer gives nothing (said in the transcript). Another kind of answer is
@@ -88,7 +88,7 @@ std::optional<Vec3> takePick(std::string_view prompt);
 
 // Shortest exact decimal text of a number ("22500", "0.1", "-3.5"); -0 writes "0".
 std::string number(double v);
-std::string point(const Vec3& p);  // "(x y z)"
-std::string quoted(std::string_view text);  // "\"text\"", with '"' and '\\' escaped
+std::string point(const Vec3& p);          // "(x y z)"
+std::string quoted(std::string_view text); // "\"text\"", with '"' and '\\' escaped
 
 } // namespace host::p4k

@@ -13,7 +13,8 @@ std::optional<Vec3> takePick(std::string_view prompt) {
         return std::nullopt;
     }
     if (next->kind != Answer::Kind::Pick && next->kind != Answer::Kind::Esc) {
-        host::testing::transcript("> esc (next answer is not a pick: " + host::testing::describe(*next) + ")");
+        host::testing::transcript("> esc (next answer is not a pick: " + host::testing::describe(*next) +
+                                  ")");
         return std::nullopt;
     }
     Answer a = host::testing::takeAnswer();

@@ -9,14 +9,14 @@ namespace {
 
 using host::p4k::Entity;
 using host::p4k::EntityKind;
+using host::p4k::number;
+using host::p4k::point;
+using host::p4k::quoted;
 using host::p4k::Vec3;
 using host::p4k::View;
 using host::p4k::detail::log;
-using host::p4k::quoted;
 using host::p4k::detail::state;
 using host::p4k::detail::toVec;
-using host::p4k::number;
-using host::p4k::point;
 
 void fault(std::string_view call, std::string_view what) {
     std::string text = "libP4K::";
@@ -60,11 +60,14 @@ std::vector<Vec3> chain(const Vec3& start, const Vec3& dir, const std::vector<do
 
 std::string list(const std::vector<double>& values) {
     std::string s = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) s += (i ? " " : "") + number(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        s += (i ? " " : "") + number(values[i]);
     return s + "]";
 }
 
-const char* flag(bool b) { return b ? "true" : "false"; }
+const char* flag(bool b) {
+    return b ? "true" : "false";
+}
 
 void addLine(View& v, const Vec3& a, const Vec3& b, unsigned char colour, const std::string& layer) {
     Entity e;
@@ -111,8 +114,10 @@ void EditBgn() {
     log("EditBgn");
     View* v = target("EditBgn");
     if (v == nullptr) return;
-    if (v->batchOpen) fault("EditBgn", "inside an open EditBgn/EditEnd batch");
-    else if (!v->cleared) fault("EditBgn", "without a Clear before it");
+    if (v->batchOpen)
+        fault("EditBgn", "inside an open EditBgn/EditEnd batch");
+    else if (!v->cleared)
+        fault("EditBgn", "without a Clear before it");
     v->redrawCalls.push_back("EditBgn");
     v->batchOpen = true;
 }
@@ -139,7 +144,8 @@ void ZoomAll() {
     }
 }
 
-void AddLineWithPoint1(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const std::string& layer) {
+void AddLineWithPoint1(const gePoint3d& a, const gePoint3d& b, unsigned char colour,
+                       const std::string& layer) {
     log("AddLineWithPoint1",
         point(toVec(a)) + ", " + point(toVec(b)) + ", " + std::to_string(colour) + ", " + quoted(layer));
     if (View* v = drawTarget("AddLineWithPoint1")) addLine(*v, toVec(a), toVec(b), colour, layer);
@@ -147,21 +153,24 @@ void AddLineWithPoint1(const gePoint3d& a, const gePoint3d& b, unsigned char col
 
 void AddLineWithPoint3(const gePoint3d& start, const geVector3d& unitDir, const std::vector<double>& lengths,
                        unsigned char colour, const std::string& layer) {
-    log("AddLineWithPoint3", point(toVec(start)) + ", " + point(toVec(unitDir)) + ", " + list(lengths) + ", " +
-                                 std::to_string(colour) + ", " + quoted(layer));
+    log("AddLineWithPoint3", point(toVec(start)) + ", " + point(toVec(unitDir)) + ", " + list(lengths) +
+                                 ", " + std::to_string(colour) + ", " + quoted(layer));
     View* v = drawTarget("AddLineWithPoint3");
     if (v == nullptr) return;
     const std::vector<Vec3> points = chain(toVec(start), toVec(unitDir), lengths);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) addLine(*v, points[i], points[i + 1], colour, layer);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        addLine(*v, points[i], points[i + 1], colour, layer);
 }
 
 void AddDimension1(const gePoint3d& a, const gePoint3d& b, const geVector3d& side, bool flag1, int n1, int n2,
                    bool flag2) {
     const std::string extra =
         std::string(flag(flag1)) + " " + std::to_string(n1) + " " + std::to_string(n2) + " " + flag(flag2);
-    log("AddDimension1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + point(toVec(side)) + ", " + flag(flag1) +
-                             ", " + std::to_string(n1) + ", " + std::to_string(n2) + ", " + flag(flag2));
-    if (View* v = drawTarget("AddDimension1")) addDimension(*v, {toVec(a), toVec(b)}, toVec(side), "flags " + extra);
+    log("AddDimension1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + point(toVec(side)) + ", " +
+                             flag(flag1) + ", " + std::to_string(n1) + ", " + std::to_string(n2) + ", " +
+                             flag(flag2));
+    if (View* v = drawTarget("AddDimension1"))
+        addDimension(*v, {toVec(a), toVec(b)}, toVec(side), "flags " + extra);
 }
 
 void AddDimension2(const gePoint3d& start, const geVector3d& dir, const std::vector<double>& lengths,
@@ -174,11 +183,12 @@ void AddDimension2(const gePoint3d& start, const geVector3d& dir, const std::vec
                  "flags " + std::string(flag(flag1)) + " " + std::to_string(n));
 }
 
-void AddCircleWithText(const std::string& text, const gePoint3d& centre, const double& radius, const geVector3d& u,
-                       const geVector3d& v, unsigned char colour, const std::string& layer) {
+void AddCircleWithText(const std::string& text, const gePoint3d& centre, const double& radius,
+                       const geVector3d& u, const geVector3d& v, unsigned char colour,
+                       const std::string& layer) {
     log("AddCircleWithText", quoted(text) + ", " + point(toVec(centre)) + ", " + number(radius) + ", " +
-                                 point(toVec(u)) + ", " + point(toVec(v)) + ", " + std::to_string(colour) + ", " +
-                                 quoted(layer));
+                                 point(toVec(u)) + ", " + point(toVec(v)) + ", " + std::to_string(colour) +
+                                 ", " + quoted(layer));
     View* view = drawTarget("AddCircleWithText");
     if (view == nullptr) return;
     Entity e;

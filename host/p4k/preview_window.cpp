@@ -5,7 +5,6 @@
 #include "testing.h"
 #include "win/wnd.h"
 
-
 namespace {
 
 using host::p4k::detail::log;
@@ -73,7 +72,8 @@ void DestroyWindowPreview(CWnd* preview) {
     auto& s = state();
     host::p4k::View& view = s.previews[index];
     log("DestroyWindowPreview", view.name);
-    if (view.batchOpen) host::testing::violation("libP4K::DestroyWindowPreview with an open EditBgn/EditEnd batch");
+    if (view.batchOpen)
+        host::testing::violation("libP4K::DestroyWindowPreview with an open EditBgn/EditEnd batch");
     view.destroyed = true;
     if (s.current == index) s.current.reset();
     slot->window = nullptr;

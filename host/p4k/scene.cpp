@@ -32,20 +32,27 @@ const host::testing::ResetRegistration registration{40, "p4k", &reset};
 
 } // namespace
 
-qDataBlock32 newHandle() { return qDataBlock32(runToken(), ++handleCounter()); }
+qDataBlock32 newHandle() {
+    return qDataBlock32(runToken(), ++handleCounter());
+}
 
 std::uint32_t runToken() {
     static const std::uint32_t token = [] {
         std::random_device device;
         std::uint32_t t = 0;
-        while (t == 0) t = device();
+        while (t == 0)
+            t = device();
         return t;
     }();
     return token;
 }
 
-Vec3 toVec(const gePoint3d& p) { return {p.x, p.y, p.z}; }
-Vec3 toVec(const geVector3d& v) { return {v.x, v.y, v.z}; }
+Vec3 toVec(const gePoint3d& p) {
+    return {p.x, p.y, p.z};
+}
+Vec3 toVec(const geVector3d& v) {
+    return {v.x, v.y, v.z};
+}
 
 void log(std::string_view name, const std::string& args) {
     std::string full = "libP4K::";
@@ -53,14 +60,16 @@ void log(std::string_view name, const std::string& args) {
     host::testing::logCall(full, args);
 }
 
-
 } // namespace detail
 
-const View& mainView() { return detail::state().main; }
+const View& mainView() {
+    return detail::state().main;
+}
 
 std::vector<const View*> previews() {
     std::vector<const View*> out;
-    for (const View& v : detail::state().previews) out.push_back(&v);
+    for (const View& v : detail::state().previews)
+        out.push_back(&v);
     return out;
 }
 
@@ -71,7 +80,8 @@ const View* currentPreview() {
 
 std::vector<std::string> commandIds() {
     std::vector<std::string> ids;
-    for (const auto& [id, handler] : detail::state().commands) ids.push_back(id);
+    for (const auto& [id, handler] : detail::state().commands)
+        ids.push_back(id);
     return ids;
 }
 
@@ -83,9 +93,15 @@ bool runCommand(const std::string& id) {
     return true;
 }
 
-unsigned short layerType() { return detail::state().layerType; }
-int refreshCount() { return detail::state().refreshes; }
-int pickCycleDepth() { return detail::state().pickDepth; }
+unsigned short layerType() {
+    return detail::state().layerType;
+}
+int refreshCount() {
+    return detail::state().refreshes;
+}
+int pickCycleDepth() {
+    return detail::state().pickDepth;
+}
 
 std::string number(double v) {
     if (v == 0) return "0";
@@ -94,7 +110,9 @@ std::string number(double v) {
     return std::string(buf, result.ptr);
 }
 
-std::string point(const Vec3& p) { return "(" + number(p.x) + " " + number(p.y) + " " + number(p.z) + ")"; }
+std::string point(const Vec3& p) {
+    return "(" + number(p.x) + " " + number(p.y) + " " + number(p.z) + ")";
+}
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";

@@ -19,8 +19,8 @@ struct geVector3d;
 namespace host::p4k::detail {
 
 struct PreviewSlot {
-    CWnd* window = nullptr;  // the object from CreateWindowPreview; null once destroyed
-    HWND hwnd = nullptr;     // its window handle, once its window was created
+    CWnd* window = nullptr; // the object from CreateWindowPreview; null once destroyed
+    HWND hwnd = nullptr;    // its window handle, once its window was created
 };
 
 inline View namedView(std::string name) {
@@ -31,8 +31,8 @@ inline View namedView(std::string name) {
 
 struct State {
     View main = namedView("main");
-    std::deque<View> previews;         // stable addresses
-    std::deque<PreviewSlot> slots;     // one per preview, same index
+    std::deque<View> previews;     // stable addresses
+    std::deque<PreviewSlot> slots; // one per preview, same index
     std::optional<std::size_t> current;
     std::map<std::string, void (*)()> commands;
     unsigned short layerType = 0;

@@ -21,11 +21,21 @@ struct Vec2 {
     double x = 0, y = 0;
 };
 
-Vec3 add(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 sub(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 scale(const Vec3& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double length(const Vec3& a) { return std::sqrt(dot(a, a)); }
+Vec3 add(const Vec3& a, const Vec3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 sub(const Vec3& a, const Vec3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec3 scale(const Vec3& a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+double dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+double length(const Vec3& a) {
+    return std::sqrt(dot(a, a));
+}
 Vec3 unit(const Vec3& a) {
     const double l = length(a);
     return l > 0 ? scale(a, 1.0 / l) : Vec3{};
@@ -42,10 +52,14 @@ Projection projectionOf(const View& view) {
     int preset = &view == &mainView() ? 1 : 3;
     if (&view != &mainView() && !view.cameraCalls.empty()) preset = view.cameraCalls.back().view;
     switch (preset) {
-    case 0: return {{1, 0, 0}, {0, 0, 1}, "front (x right, z up)"};
-    case 1: return {{1, 0, 0}, {0, 1, 0}, "plan (x right, y up)"};
-    case 2: return {{0, 1, 0}, {0, 0, 1}, "side (y right, z up)"};
-    default: return {unit({1, 1, 0}), unit({-1, 1, 2}), "isometric"};
+    case 0:
+        return {{1, 0, 0}, {0, 0, 1}, "front (x right, z up)"};
+    case 1:
+        return {{1, 0, 0}, {0, 1, 0}, "plan (x right, y up)"};
+    case 2:
+        return {{0, 1, 0}, {0, 0, 1}, "side (y right, z up)"};
+    default:
+        return {unit({1, 1, 0}), unit({-1, 1, 2}), "isometric"};
     }
 }
 
@@ -65,11 +79,20 @@ std::string escape(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -79,7 +102,8 @@ std::string num(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", v);
     std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
 }
@@ -88,22 +112,22 @@ std::string num(double v) {
 struct Stroke {
     std::vector<Vec2> points;
     std::string colour;
-    double width = 1.5;  // px
+    double width = 1.5; // px
 };
 struct Label {
     Vec2 at;
     std::string text;
     std::string colour;
-    double size = 12;  // px
-    double angle = 0;  // degrees, counter-clockwise on the page
+    double size = 12; // px
+    double angle = 0; // degrees, counter-clockwise on the page
     bool fixedSize = true;
-    double worldSize = 0;  // when not fixed: the text height in mm
+    double worldSize = 0; // when not fixed: the text height in mm
 };
 struct Group {
     std::string name;
     std::vector<Stroke> strokes;
     std::vector<Label> labels;
-    std::map<std::string, int> colours;  // colour -> number of entities, for the legend
+    std::map<std::string, int> colours; // colour -> number of entities, for the legend
 };
 
 class Picture {
@@ -141,7 +165,9 @@ private:
         return any ? std::max(length(sub(hi, lo)), 1.0) : 1.0;
     }
 
-    static bool finite(const Vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+    static bool finite(const Vec3& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    }
     static bool finite(const Entity& e) {
         for (const Vec3& p : e.points)
             if (!finite(p)) return false;
@@ -151,7 +177,7 @@ private:
     void collect() {
         const double extent = worldExtent();
         for (const Entity& e : m_view.entities) {
-            if (!finite(e)) {  // a NaN or infinite coordinate cannot be placed; the title counts it
+            if (!finite(e)) { // a NaN or infinite coordinate cannot be placed; the title counts it
                 ++m_skipped;
                 continue;
             }
@@ -169,8 +195,8 @@ private:
                 const Vec3 u = unit(e.u), v = unit(e.v);
                 for (int i = 0; i <= 48; ++i) {
                     const double a = 2 * M_PI * i / 48;
-                    s.points.push_back(project(add(e.points[0], add(scale(u, e.size * std::cos(a)),
-                                                                     scale(v, e.size * std::sin(a))))));
+                    s.points.push_back(project(add(
+                        e.points[0], add(scale(u, e.size * std::cos(a)), scale(v, e.size * std::sin(a))))));
                 }
                 g.strokes.push_back(std::move(s));
                 Label l{project(e.points[0]), e.text, colour};
@@ -191,7 +217,9 @@ private:
                 ++g.colours[colour];
                 break;
             }
-            case EntityKind::Dimension: dimension(e, extent); break;
+            case EntityKind::Dimension:
+                dimension(e, extent);
+                break;
             }
         }
         if (&m_view == &mainView()) lineLabels();
@@ -207,7 +235,8 @@ private:
             g.strokes.push_back({{project(p), project(add(p, scale(offset, 1.15)))}, colour, 0.6});
         }
         Stroke line{{}, colour, 0.9};
-        for (const Vec3& p : q) line.points.push_back(project(p));
+        for (const Vec3& p : q)
+            line.points.push_back(project(p));
         g.strokes.push_back(std::move(line));
         for (std::size_t i = 0; i + 1 < q.size(); ++i) {
             const double len = length(sub(e.points[i + 1], e.points[i]));
@@ -257,7 +286,8 @@ private:
         for (const Run& r : runs) {
             const int n = ++counts[r.layer];
             const Vec3 start = add(r.origin, scale(r.dir, r.lo - gap));
-            group(r.layer).labels.push_back({project(start), r.layer + " " + std::to_string(n), r.colour, 11, 0});
+            group(r.layer).labels.push_back(
+                {project(start), r.layer + " " + std::to_string(n), r.colour, 11, 0});
         }
     }
 
@@ -275,22 +305,28 @@ private:
         };
         for (const Group& g : m_groups) {
             for (const Stroke& s : g.strokes)
-                for (const Vec2& p : s.points) extend(p);
-            for (const Label& l : g.labels) extend(l.at);
+                for (const Vec2& p : s.points)
+                    extend(p);
+            for (const Label& l : g.labels)
+                extend(l.at);
         }
         const double margin = 60, header = 40, legendLine = 18;
         const double width = std::max(x1 - x0, 1.0), height = std::max(y1 - y0, 1.0);
         const double drawing = 1100;
         const double s = drawing / std::max(width, height);
         const double legend = legendLine * (static_cast<double>(m_groups.size()) + 1) + 20;
-        auto px = [&](const Vec2& p) { return Vec2{margin + (p.x - x0) * s, header + margin + (y1 - p.y) * s}; };
+        auto px = [&](const Vec2& p) {
+            return Vec2{margin + (p.x - x0) * s, header + margin + (y1 - p.y) * s};
+        };
 
         const double pageW = any ? std::max(width * s + 2 * margin, 520.0) : 520.0;
         const double pageH = any ? height * s + 2 * margin + header + legend : 100.0;
         std::string out;
         out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(pageW) + "\" height=\"" + num(pageH) +
-               "\" viewBox=\"0 0 " + num(pageW) + " " + num(pageH) + "\" font-family=\"'Noto Sans CJK SC','WenQuanYi Zen Hei','Droid Sans Fallback',sans-serif\">\n";
+        out +=
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(pageW) + "\" height=\"" + num(pageH) +
+            "\" viewBox=\"0 0 " + num(pageW) + " " + num(pageH) +
+            "\" font-family=\"'Noto Sans CJK SC','WenQuanYi Zen Hei','Droid Sans Fallback',sans-serif\">\n";
         out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
         out += "<text x=\"12\" y=\"24\" font-size=\"16\" fill=\"#222\">" + escape(m_view.name) + " — " +
                escape(m_projection.name) + " — " + std::to_string(m_view.entities.size()) + " entities" +
@@ -301,13 +337,14 @@ private:
             return out;
         }
         for (const Group& g : m_groups) {
-            out += "<g class=\"layer\" data-layer=\"" + escape(g.name) + "\">\n<title>" + escape(g.name) + "</title>\n";
+            out += "<g class=\"layer\" data-layer=\"" + escape(g.name) + "\">\n<title>" + escape(g.name) +
+                   "</title>\n";
             for (const Stroke& st : g.strokes) {
                 out += st.points.size() == 2 ? "<line" : "<polyline fill=\"none\"";
                 if (st.points.size() == 2) {
                     const Vec2 a = px(st.points[0]), b = px(st.points[1]);
-                    out += " x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) +
-                           "\"";
+                    out += " x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" +
+                           num(b.y) + "\"";
                 } else {
                     out += " points=\"";
                     for (std::size_t i = 0; i < st.points.size(); ++i) {
@@ -335,22 +372,26 @@ private:
         for (const Group& g : m_groups) {
             double x = margin;
             for (const auto& [colour, count] : g.colours) {
-                out += "<rect x=\"" + num(x) + "\" y=\"" + num(y - 9) + "\" width=\"14\" height=\"10\" fill=\"" + colour +
-                       "\"/>\n";
+                out += "<rect x=\"" + num(x) + "\" y=\"" + num(y - 9) +
+                       "\" width=\"14\" height=\"10\" fill=\"" + colour + "\"/>\n";
                 x += 18;
             }
             int total = 0;
-            for (const auto& [colour, count] : g.colours) total += count;
+            for (const auto& [colour, count] : g.colours)
+                total += count;
             out += "<text x=\"" + num(x + 4) + "\" y=\"" + num(y) + "\">" + escape(g.name) + " (" +
                    std::to_string(total) + ")</text>\n";
             y += legendLine;
         }
         double bar = std::pow(10.0, std::floor(std::log10(std::max(width, height) / 4)));
-        if (bar * 5 <= std::max(width, height) / 4) bar *= 5;
-        else if (bar * 2 <= std::max(width, height) / 4) bar *= 2;
-        out += "<line x1=\"" + num(margin) + "\" y1=\"" + num(y) + "\" x2=\"" + num(margin + bar * s) + "\" y2=\"" +
-               num(y) + "\" stroke=\"#222\" stroke-width=\"2\"/>\n";
-        out += "<text x=\"" + num(margin + bar * s + 8) + "\" y=\"" + num(y + 4) + "\">" + num(bar) + " mm</text>\n";
+        if (bar * 5 <= std::max(width, height) / 4)
+            bar *= 5;
+        else if (bar * 2 <= std::max(width, height) / 4)
+            bar *= 2;
+        out += "<line x1=\"" + num(margin) + "\" y1=\"" + num(y) + "\" x2=\"" + num(margin + bar * s) +
+               "\" y2=\"" + num(y) + "\" stroke=\"#222\" stroke-width=\"2\"/>\n";
+        out += "<text x=\"" + num(margin + bar * s + 8) + "\" y=\"" + num(y + 4) + "\">" + num(bar) +
+               " mm</text>\n";
         out += "</g>\n</svg>\n";
         return out;
     }
@@ -384,7 +425,9 @@ bool writeFile(const std::filesystem::path& path, const std::string& text, std::
 
 } // namespace
 
-std::string svgPicture(const View& view) { return Picture(view).render(); }
+std::string svgPicture(const View& view) {
+    return Picture(view).render();
+}
 
 } // namespace host::p4k
 
@@ -398,9 +441,11 @@ bool writeViews(const std::string& dir, std::string* error) {
         return false;
     }
     const std::filesystem::path folder(dir);
-    if (!host::p4k::writeFile(folder / "main.svg", host::p4k::svgPicture(host::p4k::mainView()), error)) return false;
+    if (!host::p4k::writeFile(folder / "main.svg", host::p4k::svgPicture(host::p4k::mainView()), error))
+        return false;
     for (const host::p4k::View* v : host::p4k::previews()) {
-        if (!host::p4k::writeFile(folder / (v->name + ".svg"), host::p4k::svgPicture(*v), error)) return false;
+        if (!host::p4k::writeFile(folder / (v->name + ".svg"), host::p4k::svgPicture(*v), error))
+            return false;
     }
     return true;
 }

@@ -26,7 +26,8 @@ void CloseCADDB();
 // Selects the drawing layer before lines are drawn into the main view.
 void SetLayerForShowLineOrObject();
 
-// An interactive point pick. A picked point fills out and gives true; Esc gives false and leaves out unchanged.
+// An interactive point pick. A picked point fills out and gives true; Esc gives false and leaves out
+// unchanged.
 bool PickPoint(gePoint3d& out, const std::string& prompt);
 
 // The host's save-as dialog: the chosen path without the ".nadu" extension, or an empty text on cancel.

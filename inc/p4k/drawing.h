@@ -20,8 +20,8 @@ class CWnd;
 namespace libP4K {
 
 // Commands of the 3D view.
-bool InsertCommand(const std::string& id, void (*handler)(), short flags);  // false when the id exists
-bool RemoveCommand(const std::string& id);                                  // false when the id is unknown
+bool InsertCommand(const std::string& id, void (*handler)(), short flags); // false when the id exists
+bool RemoveCommand(const std::string& id);                                 // false when the id is unknown
 void SetLayerType(unsigned short type);
 
 // Preview windows. CreateWindowPreview returns an object without a window; the caller creates its window
@@ -29,7 +29,7 @@ void SetLayerType(unsigned short type);
 // object and, for the current preview, leaves no preview current (there is no fall-back to an earlier one).
 CWnd* CreateWindowPreview();
 void DestroyWindowPreview(CWnd* preview);
-void SetCurrentApplication(HWND preview);  // an unknown handle leaves no preview current
+void SetCurrentApplication(HWND preview); // an unknown handle leaves no preview current
 
 // Redraw of the current preview: Clear, EditBgn, drawing, EditEnd; camera preset and fit around it.
 void SetCammeraView(int view, bool reset);
@@ -39,8 +39,10 @@ void EditEnd();
 void ZoomAll();
 
 // Drawing into the current preview.
-void AddLineWithPoint1(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const std::string& layer);
-// Consecutive segments from start along unitDir; segment i ends at start + unitDir * (lengths[0] + ... + lengths[i]).
+void AddLineWithPoint1(const gePoint3d& a, const gePoint3d& b, unsigned char colour,
+                       const std::string& layer);
+// Consecutive segments from start along unitDir; segment i ends at start + unitDir * (lengths[0] + ... +
+// lengths[i]).
 void AddLineWithPoint3(const gePoint3d& start, const geVector3d& unitDir, const std::vector<double>& lengths,
                        unsigned char colour, const std::string& layer);
 // Dimension of a-b, placed toward side (need not be a unit vector).
@@ -50,17 +52,18 @@ void AddDimension1(const gePoint3d& a, const gePoint3d& b, const geVector3d& sid
 void AddDimension2(const gePoint3d& start, const geVector3d& dir, const std::vector<double>& lengths,
                    const geVector3d& side, bool flag, int n);
 // A circle in the u-v plane with a text at its centre.
-void AddCircleWithText(const std::string& text, const gePoint3d& centre, const double& radius, const geVector3d& u,
-                       const geVector3d& v, unsigned char colour, const std::string& layer);
+void AddCircleWithText(const std::string& text, const gePoint3d& centre, const double& radius,
+                       const geVector3d& u, const geVector3d& v, unsigned char colour,
+                       const std::string& layer);
 
 // Main-view entities.
 qDataBlock32 AddLine4(const gePoint3d& from, const gePoint3d& to, int colour, unsigned char flag,
                       const std::string& name = "", const std::string& text = "");
-qDataBlock32 AddLine1(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const std::string& n1 = "",
-                      const std::string& n2 = "");
-qDataBlock32 AddText(const std::string& text, const gePoint3d& pos, unsigned char colour, const geVector3d& d1,
-                     const geVector3d& d2, double height, std::uint16_t n);
-void RemoveEntity(qDataBlock32 entity);  // unknown, removed or stale handles are ignored
+qDataBlock32 AddLine1(const gePoint3d& a, const gePoint3d& b, unsigned char colour,
+                      const std::string& n1 = "", const std::string& n2 = "");
+qDataBlock32 AddText(const std::string& text, const gePoint3d& pos, unsigned char colour,
+                     const geVector3d& d1, const geVector3d& d2, double height, std::uint16_t n);
+void RemoveEntity(qDataBlock32 entity); // unknown, removed or stale handles are ignored
 void Refresh();
 void ReDraw();
 // Lets the user pick a main-view entity; a cancelled pick gives the null handle.

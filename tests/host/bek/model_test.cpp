@@ -21,14 +21,14 @@ protected:
 TEST_F(BekModel, BracketsNestAndAreCounted) {
     EXPECT_FALSE(host::bek::requireBracket("AddNode"));
     libBEK::OpenCADDB();
-    libBEK::OpenCADDB();  // a removal inside a group deletion opens its own
+    libBEK::OpenCADDB(); // a removal inside a group deletion opens its own
     EXPECT_EQ(host::bek::bracketDepth(), 2);
     EXPECT_TRUE(host::bek::requireBracket("AddNode"));
     libBEK::CloseCADDB();
     EXPECT_TRUE(host::bek::requireBracket("AddNode"));
     libBEK::CloseCADDB();
     EXPECT_EQ(host::bek::bracketDepth(), 0);
-    libBEK::CloseCADDB();  // one too many
+    libBEK::CloseCADDB(); // one too many
     EXPECT_EQ(host::bek::bracketDepth(), 0);
     EXPECT_EQ(host::bek::bracketsOpened(), 2);
     EXPECT_EQ(host::testing::violations(),
@@ -55,7 +55,8 @@ TEST_F(BekModel, PickPointFillsThePointOrLeavesItOnEsc) {
     };
     for (const Case& c : cases) {
         host::testing::resetHost();
-        for (const Answer& a : c.answers) host::testing::queueAnswer(a);
+        for (const Answer& a : c.answers)
+            host::testing::queueAnswer(a);
         gePoint3d p = before;
         EXPECT_EQ(libBEK::PickPoint(p, "请点取插入点(网格左下角点)："), c.picked) << c.name;
         EXPECT_EQ(p, c.expected) << c.name;
@@ -77,14 +78,18 @@ TEST_F(BekModel, SaveAsGivesThePathWithoutTheDocumentExtensionOrNothing) {
     const std::vector<Case> cases = {
         {"with extension", {Answer::make(Answer::Kind::File, 0, "/p/变电站.nadu")}, L"/p/变电站", false},
         {"without extension", {Answer::make(Answer::Kind::File, 0, "/p/bay")}, L"/p/bay", false},
-        {"only the last extension", {Answer::make(Answer::Kind::File, 0, "/p/a.nadu.nadu")}, L"/p/a.nadu", false},
+        {"only the last extension",
+         {Answer::make(Answer::Kind::File, 0, "/p/a.nadu.nadu")},
+         L"/p/a.nadu",
+         false},
         {"cancelled", {Answer::make(Answer::Kind::FileCancel)}, L"", false},
         {"no answer", {}, L"", false},
         {"answer for a pick", {Answer::pick(0, 0, 0)}, L"", true},
     };
     for (const Case& c : cases) {
         host::testing::resetHost();
-        for (const Answer& a : c.answers) host::testing::queueAnswer(a);
+        for (const Answer& a : c.answers)
+            host::testing::queueAnswer(a);
         EXPECT_EQ(libBEK::SaveAs().str(), c.expected) << c.name;
         EXPECT_EQ(host::testing::hasAnswer(), c.answerLeft) << c.name;
         EXPECT_EQ(host::testing::countCalls("libBEK::SaveAs"), 1u) << c.name;
@@ -99,17 +104,16 @@ TEST_F(BekModel, LayerSelectionIsRecorded) {
 }
 
 TEST_F(BekModel, EmptyModelDumpsEveryListEmptyInKeyOrder) {
-    EXPECT_EQ(host::testing::modelJson(),
-              "{\n"
-              "  \"combinations\" : [],\n"
-              "  \"groups\" : [],\n"
-              "  \"loadCases\" : [],\n"
-              "  \"members\" : [],\n"
-              "  \"nodeLoads\" : [],\n"
-              "  \"nodes\" : [],\n"
-              "  \"properties\" : [],\n"
-              "  \"sections\" : []\n"
-              "}\n");
+    EXPECT_EQ(host::testing::modelJson(), "{\n"
+                                          "  \"combinations\" : [],\n"
+                                          "  \"groups\" : [],\n"
+                                          "  \"loadCases\" : [],\n"
+                                          "  \"members\" : [],\n"
+                                          "  \"nodeLoads\" : [],\n"
+                                          "  \"nodes\" : [],\n"
+                                          "  \"properties\" : [],\n"
+                                          "  \"sections\" : []\n"
+                                          "}\n");
 }
 
 } // namespace

@@ -36,9 +36,9 @@ TEST_F(P4kMainView, RemoveEntityIgnoresUnknownRemovedAndStaleHandles) {
     qDataBlock32 keep = libP4K::AddLine4({0, 0, 0}, {1000, 0, 0}, 100, 1, "轴线X", "");
     qDataBlock32 gone = libP4K::AddLine4({0, 0, 0}, {0, 1000, 0}, 100, 1, "轴线Y", "");
     libP4K::RemoveEntity(gone);
-    libP4K::RemoveEntity(gone);            // already removed
-    libP4K::RemoveEntity(qDataBlock32());  // null
-    qDataBlock32 foreign;                  // a handle written by another run of the host
+    libP4K::RemoveEntity(gone);           // already removed
+    libP4K::RemoveEntity(qDataBlock32()); // null
+    qDataBlock32 foreign;                 // a handle written by another run of the host
     foreign.FromqAStr(keep.Run() == 1 ? "2-1" : "1-1");
     ASSERT_FALSE(foreign.IsNull());
     libP4K::RemoveEntity(foreign);
@@ -55,7 +55,8 @@ TEST_F(P4kMainView, HandleTextHasNoSeparatorsAndBadTextReadsAsNull) {
     const std::string text = h.ToqAStr();
     EXPECT_EQ(text.find_first_of(",; "), std::string::npos) << text;
     EXPECT_EQ(qDataBlock32().ToqAStr(), "0");
-    for (const char* bad : {"", "0", "x", "12", "-5", "1-", "-1", "1-0", "0-3", "1-2;", "1-2 ", "zz-1", "1-2-3"}) {
+    for (const char* bad :
+         {"", "0", "x", "12", "-5", "1-", "-1", "1-0", "0-3", "1-2;", "1-2 ", "zz-1", "1-2-3"}) {
         qDataBlock32 r = h;
         r.FromqAStr(bad);
         EXPECT_TRUE(r.IsNull()) << bad;
@@ -88,14 +89,15 @@ TEST_F(P4kMainView, EntityPickTakesTheNearestEntityOrTheNullHandle) {
     };
     const std::vector<Case> cases = {
         {{Answer::pick(5000, 0, 0)}, x},
-        {{Answer::pick(3, 9000, 0)}, y},          // within the aperture
-        {{Answer::pick(1, 2, 0)}, y},             // nearer to y than to x
-        {{Answer::pick(5000, 5000, 0)}, {}},      // on nothing
-        {{Answer::make(Answer::Kind::Esc)}, {}},  // cancelled
-        {{}, {}},                                 // no answer: Esc
+        {{Answer::pick(3, 9000, 0)}, y},         // within the aperture
+        {{Answer::pick(1, 2, 0)}, y},            // nearer to y than to x
+        {{Answer::pick(5000, 5000, 0)}, {}},     // on nothing
+        {{Answer::make(Answer::Kind::Esc)}, {}}, // cancelled
+        {{}, {}},                                // no answer: Esc
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        for (const Answer& a : cases[i].answers) host::testing::queueAnswer(a);
+        for (const Answer& a : cases[i].answers)
+            host::testing::queueAnswer(a);
         EXPECT_EQ(libP4K::PicklqeEntity1("...."), cases[i].expected) << "case " << i;
         EXPECT_FALSE(host::testing::hasAnswer());
     }
@@ -123,11 +125,13 @@ TEST_F(P4kMainView, PictureLeavesOutWhatCannotBePlaced) {
     EXPECT_EQ(svg.find("data-layer=\"bad\""), std::string::npos);
 }
 
-void commandA() { host::testing::transcript("A ran"); }
+void commandA() {
+    host::testing::transcript("A ran");
+}
 
 TEST_F(P4kMainView, CommandsAreRegisteredRunAndRemoved) {
     EXPECT_TRUE(libP4K::InsertCommand("TELO_RQ1_Save", &commandA, 0));
-    EXPECT_FALSE(libP4K::InsertCommand("TELO_RQ1_Save", nullptr, 0));  // the first stays
+    EXPECT_FALSE(libP4K::InsertCommand("TELO_RQ1_Save", nullptr, 0)); // the first stays
     EXPECT_TRUE(libP4K::InsertCommand("TELO_RQ1_Read", &commandA, 0));
     EXPECT_EQ(host::p4k::commandIds(), (std::vector<std::string>{"TELO_RQ1_Read", "TELO_RQ1_Save"}));
     EXPECT_TRUE(host::p4k::runCommand("TELO_RQ1_Save"));

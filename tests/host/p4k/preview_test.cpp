@@ -37,7 +37,8 @@ protected:
     // A preview as an editor makes one: the object first, its window in OnInitDialog.
     CWnd* openPreview() {
         CWnd* preview = libP4K::CreateWindowPreview();
-        EXPECT_TRUE(preview->Create(nullptr, nullptr, 0x5001004E, CRect(10, 10, 600, 300), m_dialog.get(), 3028));
+        EXPECT_TRUE(
+            preview->Create(nullptr, nullptr, 0x5001004E, CRect(10, 10, 600, 300), m_dialog.get(), 3028));
         return preview;
     }
 
@@ -52,7 +53,8 @@ protected:
 
     static std::string layersOf(const View* view) {
         std::string s;
-        for (const auto& e : view->entities) s += e.layer + ";";
+        for (const auto& e : view->entities)
+            s += e.layer + ";";
         return s;
     }
 
@@ -62,28 +64,28 @@ protected:
 TEST_F(P4kPreview, CreatedWindowBecomesCurrentAndDestroyLeavesNone) {
     CWnd* outer = libP4K::CreateWindowPreview();
     ASSERT_NE(outer, nullptr);
-    EXPECT_EQ(outer->GetSafeHwnd(), nullptr);  // no window until the editor creates it
+    EXPECT_EQ(outer->GetSafeHwnd(), nullptr); // no window until the editor creates it
     EXPECT_EQ(host::p4k::currentPreview(), nullptr);
     ASSERT_TRUE(outer->Create(nullptr, nullptr, 0x5001004E, CRect(10, 10, 600, 300), m_dialog.get(), 3028));
     redraw("outer");
 
-    CWnd* inner = libP4K::CreateWindowPreview();  // a nested editor: current only once its window exists
+    CWnd* inner = libP4K::CreateWindowPreview(); // a nested editor: current only once its window exists
     EXPECT_EQ(host::p4k::currentPreview()->name, "preview-1");
     ASSERT_TRUE(inner->Create(nullptr, nullptr, 0x5001004E, CRect(10, 10, 600, 300), m_dialog.get(), 3028));
     EXPECT_EQ(host::p4k::currentPreview()->name, "preview-2");
     redraw("inner");
-    libP4K::AddLine4({0, 0, 0}, {5, 0, 0}, 100, 1, "main", "");  // main-view calls ignore the preview
+    libP4K::AddLine4({0, 0, 0}, {5, 0, 0}, 100, 1, "main", ""); // main-view calls ignore the preview
     libP4K::DestroyWindowPreview(inner);
-    EXPECT_EQ(host::p4k::currentPreview(), nullptr);  // no fall-back to the outer preview
+    EXPECT_EQ(host::p4k::currentPreview(), nullptr); // no fall-back to the outer preview
     EXPECT_TRUE(host::testing::violations().empty());
 
-    libP4K::SetCammeraView(1, true);  // an editor that forgot SetCurrentApplication
+    libP4K::SetCammeraView(1, true); // an editor that forgot SetCurrentApplication
     EXPECT_EQ(host::testing::violations(),
               (std::vector<std::string>{"libP4K::SetCammeraView with no current preview"}));
 
     libP4K::SetCurrentApplication(outer->GetSafeHwnd());
     redraw("outer again");
-    libP4K::SetCurrentApplication(m_dialog->GetSafeHwnd());  // not a preview
+    libP4K::SetCurrentApplication(m_dialog->GetSafeHwnd()); // not a preview
     EXPECT_EQ(host::p4k::currentPreview(), nullptr);
     libP4K::DestroyWindowPreview(outer);
 
@@ -107,12 +109,15 @@ TEST_F(P4kPreview, RedrawBatchesAreChecked) {
     const std::vector<Case> cases = {
         {"a whole redraw", {ClearS, Bgn, Line, End, ClearS, Bgn, End}, {}},
         {"no Clear", {Bgn, End}, {"libP4K::EditBgn without a Clear before it"}},
-        {"no Clear the second time", {ClearS, Bgn, End, Bgn, End}, {"libP4K::EditBgn without a Clear before it"}},
+        {"no Clear the second time",
+         {ClearS, Bgn, End, Bgn, End},
+         {"libP4K::EditBgn without a Clear before it"}},
         {"nested", {ClearS, Bgn, Bgn, End}, {"libP4K::EditBgn inside an open EditBgn/EditEnd batch"}},
         {"unopened end", {End}, {"libP4K::EditEnd with no open EditBgn/EditEnd batch"}},
         {"Clear inside", {ClearS, Bgn, ClearS, End}, {"libP4K::Clear inside an open EditBgn/EditEnd batch"}},
         {"drawing outside", {Line}, {"libP4K::AddLineWithPoint1 outside an EditBgn/EditEnd batch"}},
-        {"left open", {ClearS, Bgn, Destroy},
+        {"left open",
+         {ClearS, Bgn, Destroy},
          {"libP4K::DestroyWindowPreview with an open EditBgn/EditEnd batch"}},
     };
     for (const Case& c : cases) {
@@ -121,10 +126,18 @@ TEST_F(P4kPreview, RedrawBatchesAreChecked) {
         bool destroyed = false;
         for (Step s : c.steps) {
             switch (s) {
-            case ClearS: libP4K::Clear(); break;
-            case Bgn: libP4K::EditBgn(); break;
-            case End: libP4K::EditEnd(); break;
-            case Line: libP4K::AddLineWithPoint1({0, 0, 0}, {1, 0, 0}, 1, "x"); break;
+            case ClearS:
+                libP4K::Clear();
+                break;
+            case Bgn:
+                libP4K::EditBgn();
+                break;
+            case End:
+                libP4K::EditEnd();
+                break;
+            case Line:
+                libP4K::AddLineWithPoint1({0, 0, 0}, {1, 0, 0}, 1, "x");
+                break;
             case Destroy:
                 libP4K::DestroyWindowPreview(preview);
                 destroyed = true;
@@ -163,9 +176,9 @@ TEST_F(P4kPreview, PreviewHoldsWhatTheLastRedrawDrew) {
               "dim (0 0 0) (0 0 4000.5) side (-300 0 0) flags true 0 1 false\n"
               "dim (0 0 0) (20000 0 0) (45000 0 0) side (0 -1 0) flags false 10\n"
               "circle \"3\" at (0 0 3500.5) radius 200 u (1 0 0) v (0 0 1) colour 6 layer \"节点号\"\n");
-    EXPECT_EQ(view->redrawCalls, (std::vector<std::string>{"SetCammeraView 3 true", "Clear", "EditBgn", "EditEnd 1",
-                                                          "Clear", "EditBgn", "EditEnd 6", "SetCammeraView 0 false",
-                                                          "ZoomAll"}));
+    EXPECT_EQ(view->redrawCalls,
+              (std::vector<std::string>{"SetCammeraView 3 true", "Clear", "EditBgn", "EditEnd 1", "Clear",
+                                        "EditBgn", "EditEnd 6", "SetCammeraView 0 false", "ZoomAll"}));
     ASSERT_EQ(view->cameraCalls.size(), 2u);
     EXPECT_EQ(view->cameraCalls[0].view, 3);
     EXPECT_TRUE(view->cameraCalls[0].reset);
