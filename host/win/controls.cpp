@@ -229,137 +229,139 @@ HBITMAP CStatic::GetBitmap() const {
     return w ? w->bitmap : nullptr;
 }
 
+// Item lists of combo and list boxes share one implementation; -1 is CB_ERR and LB_ERR alike.
+namespace items {
+
+const ListItem* at(const Window* w, int index) {
+    return w && index >= 0 && index < static_cast<int>(w->items.size()) ? &w->items[index] : nullptr;
+}
+ListItem* at(Window* w, int index) { return const_cast<ListItem*>(at(static_cast<const Window*>(w), index)); }
+int count(const Window* w) { return w ? static_cast<int>(w->items.size()) : -1; }
+int current(const Window* w) { return w ? w->curSel : -1; }
+int add(Window* w, LPCTSTR text, DWORD sortStyle) {
+    return w ? host::win::insertItem(*w, -1, text ? text : L"", (w->style & sortStyle) != 0) : -1;
+}
+int insert(Window* w, int index, LPCTSTR text) { return w ? host::win::insertItem(*w, index, text ? text : L"", false) : -1; }
+int remove(Window* w, UINT index) { return w ? host::win::deleteItem(*w, index) : -1; }
+int text(const Window* w, int index, LPTSTR buffer) {
+    const ListItem* item = at(w, index);
+    return item ? copyText(item->text, buffer) : -1;
+}
+void text(const Window* w, int index, CString& out) {
+    const ListItem* item = at(w, index);
+    out = item ? item->text : std::wstring();
+}
+int length(const Window* w, int index) {
+    const ListItem* item = at(w, index);
+    return item ? static_cast<int>(item->text.size()) : -1;
+}
+int find(const Window* w, int startAfter, LPCTSTR text, bool exact) {
+    return w ? host::win::findItem(w->items, startAfter, text ? text : L"", exact) : -1;
+}
+int setData(Window* w, int index, DWORD_PTR data) {
+    ListItem* item = at(w, index);
+    if (!item) return -1;
+    item->data = data;
+    return 0;
+}
+DWORD_PTR data(const Window* w, int index) {
+    const ListItem* item = at(w, index);
+    return item ? item->data : static_cast<DWORD_PTR>(-1);
+}
+int height(const Window* w, int index) {
+    if (!w) return -1;
+    const ListItem* item = at(w, index);
+    return item ? item->height : w->itemHeight;
+}
+BOOL childNotify(UINT message, LPARAM lParam, CWnd* self, void (*draw)(CWnd*, LPDRAWITEMSTRUCT),
+                 void (*measure)(CWnd*, LPMEASUREITEMSTRUCT)) {
+    if (message == WM_DRAWITEM) {
+        draw(self, reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        return TRUE;
+    }
+    if (message == WM_MEASUREITEM) {
+        measure(self, reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+} // namespace items
+
 // CComboBox
+
+namespace {
+Window* combo(const CComboBox* c) { return as(c, Kind::Combo); }
+Window* listBox(const CListBox* c) { return as(c, Kind::ListBox); }
+} // namespace
 
 BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return createControl(this, WC_COMBOBOX, L"", style, rect, parent, id);
 }
-
-int CComboBox::GetCount() const {
-    Window* w = as(this, Kind::Combo);
-    return w ? static_cast<int>(w->items.size()) : CB_ERR;
-}
-
-int CComboBox::GetCurSel() const {
-    Window* w = as(this, Kind::Combo);
-    return w ? w->curSel : CB_ERR;
-}
+int CComboBox::GetCount() const { return items::count(combo(this)); }
+int CComboBox::GetCurSel() const { return items::current(combo(this)); }
 
 int CComboBox::SetCurSel(int index) {
-    Window* w = as(this, Kind::Combo);
+    Window* w = combo(this);
     if (!w) return CB_ERR;
-    if (index < 0 || index >= static_cast<int>(w->items.size())) {
-        w->curSel = -1;
-        host::win::syncComboEdit(*w);
-        return CB_ERR;
-    }
-    w->curSel = index;
+    w->curSel = items::at(w, index) ? index : -1;
     host::win::syncComboEdit(*w);
-    return index;
+    return w->curSel < 0 ? CB_ERR : index;
 }
 
-int CComboBox::AddString(LPCTSTR text) {
-    Window* w = as(this, Kind::Combo);
-    return w ? host::win::insertItem(*w, -1, text ? text : L"", (w->style & CBS_SORT) != 0) : CB_ERR;
-}
-
-int CComboBox::InsertString(int index, LPCTSTR text) {
-    Window* w = as(this, Kind::Combo);
-    return w ? host::win::insertItem(*w, index, text ? text : L"", false) : CB_ERR;
-}
-
-int CComboBox::DeleteString(UINT index) {
-    Window* w = as(this, Kind::Combo);
-    return w ? host::win::deleteItem(*w, index) : CB_ERR;
-}
+int CComboBox::AddString(LPCTSTR text) { return items::add(combo(this), text, CBS_SORT); }
+int CComboBox::InsertString(int index, LPCTSTR text) { return items::insert(combo(this), index, text); }
+int CComboBox::DeleteString(UINT index) { return items::remove(combo(this), index); }
 
 void CComboBox::ResetContent() {
-    if (Window* w = as(this, Kind::Combo)) {
+    if (Window* w = combo(this)) {
         w->items.clear();
         w->curSel = -1;
         host::win::syncComboEdit(*w);
     }
 }
 
-int CComboBox::GetLBText(int index, LPTSTR buffer) const {
-    Window* w = as(this, Kind::Combo);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return CB_ERR;
-    return copyText(w->items[index].text, buffer);
-}
-
-void CComboBox::GetLBText(int index, CString& text) const {
-    Window* w = as(this, Kind::Combo);
-    text = w && index >= 0 && index < static_cast<int>(w->items.size()) ? w->items[index].text : std::wstring();
-}
-
-int CComboBox::GetLBTextLen(int index) const {
-    Window* w = as(this, Kind::Combo);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return CB_ERR;
-    return static_cast<int>(w->items[index].text.size());
-}
-
-int CComboBox::FindString(int startAfter, LPCTSTR text) const {
-    Window* w = as(this, Kind::Combo);
-    return w ? host::win::findItem(w->items, startAfter, text ? text : L"", false) : CB_ERR;
-}
-
+int CComboBox::GetLBText(int index, LPTSTR buffer) const { return items::text(combo(this), index, buffer); }
+void CComboBox::GetLBText(int index, CString& text) const { items::text(combo(this), index, text); }
+int CComboBox::GetLBTextLen(int index) const { return items::length(combo(this), index); }
+int CComboBox::FindString(int startAfter, LPCTSTR text) const { return items::find(combo(this), startAfter, text, false); }
 int CComboBox::FindStringExact(int startAfter, LPCTSTR text) const {
-    Window* w = as(this, Kind::Combo);
-    return w ? host::win::findItem(w->items, startAfter, text ? text : L"", true) : CB_ERR;
+    return items::find(combo(this), startAfter, text, true);
 }
-
 int CComboBox::SelectString(int startAfter, LPCTSTR text) {
     int i = FindString(startAfter, text);
-    if (i < 0) return CB_ERR;
-    return SetCurSel(i);
+    return i < 0 ? CB_ERR : SetCurSel(i);
 }
-
-int CComboBox::SetItemData(int index, DWORD_PTR data) {
-    Window* w = as(this, Kind::Combo);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return CB_ERR;
-    w->items[index].data = data;
-    return 0;
-}
-
-DWORD_PTR CComboBox::GetItemData(int index) const {
-    Window* w = as(this, Kind::Combo);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return static_cast<DWORD_PTR>(CB_ERR);
-    return w->items[index].data;
-}
-
+int CComboBox::SetItemData(int index, DWORD_PTR data) { return items::setData(combo(this), index, data); }
+DWORD_PTR CComboBox::GetItemData(int index) const { return items::data(combo(this), index); }
 int CComboBox::SetItemDataPtr(int index, void* data) { return SetItemData(index, reinterpret_cast<DWORD_PTR>(data)); }
 void* CComboBox::GetItemDataPtr(int index) const { return reinterpret_cast<void*>(GetItemData(index)); }
 
 int CComboBox::SetItemHeight(int index, UINT height) {
-    Window* w = as(this, Kind::Combo);
+    Window* w = combo(this);
     if (!w) return CB_ERR;
     if (index < 0) {
         w->itemHeight = static_cast<int>(height);
         for (auto& item : w->items) item.height = w->itemHeight;
-    } else if (index < static_cast<int>(w->items.size())) {
-        w->items[index].height = static_cast<int>(height);
-    } else {
-        return CB_ERR;
+        return 0;
     }
+    ListItem* item = items::at(w, index);
+    if (!item) return CB_ERR;
+    item->height = static_cast<int>(height);
     return 0;
 }
 
-int CComboBox::GetItemHeight(int index) const {
-    Window* w = as(this, Kind::Combo);
-    if (!w) return CB_ERR;
-    if (index >= 0 && index < static_cast<int>(w->items.size())) return w->items[index].height;
-    return w->itemHeight;
-}
+int CComboBox::GetItemHeight(int index) const { return items::height(combo(this), index); }
 
 int CComboBox::SetDroppedWidth(UINT width) {
-    Window* w = as(this, Kind::Combo);
+    Window* w = combo(this);
     if (!w) return CB_ERR;
     w->droppedWidth = static_cast<int>(width);
     return w->droppedWidth;
 }
 
 int CComboBox::GetDroppedWidth() const {
-    Window* w = as(this, Kind::Combo);
+    Window* w = combo(this);
     if (!w) return CB_ERR;
     return w->droppedWidth ? w->droppedWidth : static_cast<int>(w->rect.right - w->rect.left);
 }
@@ -367,11 +369,11 @@ int CComboBox::GetDroppedWidth() const {
 void CComboBox::SetHorizontalExtent(UINT) {}
 
 void CComboBox::ShowDropDown(BOOL show) {
-    if (Window* w = as(this, Kind::Combo)) w->dropped = show != FALSE;
+    if (Window* w = combo(this)) w->dropped = show != FALSE;
 }
 
 BOOL CComboBox::GetDroppedState() const {
-    Window* w = as(this, Kind::Combo);
+    Window* w = combo(this);
     return w && w->dropped ? TRUE : FALSE;
 }
 
@@ -381,15 +383,10 @@ void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
 void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        return TRUE;
-    }
-    if (message == WM_MEASUREITEM) {
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        return TRUE;
-    }
-    return CWnd::OnChildNotify(message, wParam, lParam, result);
+    auto draw = [](CWnd* self, LPDRAWITEMSTRUCT d) { static_cast<CComboBox*>(self)->DrawItem(d); };
+    auto measure = [](CWnd* self, LPMEASUREITEMSTRUCT m) { static_cast<CComboBox*>(self)->MeasureItem(m); };
+    return items::childNotify(message, lParam, this, draw, measure) ||
+           CWnd::OnChildNotify(message, wParam, lParam, result);
 }
 
 // CListBox
@@ -397,120 +394,61 @@ BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return createControl(this, WC_LISTBOX, L"", style, rect, parent, id);
 }
-
-int CListBox::GetCount() const {
-    Window* w = as(this, Kind::ListBox);
-    return w ? static_cast<int>(w->items.size()) : LB_ERR;
-}
-
-int CListBox::GetCurSel() const {
-    Window* w = as(this, Kind::ListBox);
-    return w ? w->curSel : LB_ERR;
-}
+int CListBox::GetCount() const { return items::count(listBox(this)); }
+int CListBox::GetCurSel() const { return items::current(listBox(this)); }
 
 int CListBox::SetCurSel(int index) {
-    Window* w = as(this, Kind::ListBox);
+    Window* w = listBox(this);
     if (!w) return LB_ERR;
-    if (index < 0 || index >= static_cast<int>(w->items.size())) {
-        w->curSel = -1;
-        return index == -1 ? 0 : LB_ERR;
-    }
-    w->curSel = index;
-    return index;
+    w->curSel = items::at(w, index) ? index : -1;
+    return w->curSel >= 0 ? index : (index == -1 ? 0 : LB_ERR);
 }
 
-int CListBox::AddString(LPCTSTR text) {
-    Window* w = as(this, Kind::ListBox);
-    return w ? host::win::insertItem(*w, -1, text ? text : L"", (w->style & LBS_SORT) != 0) : LB_ERR;
-}
-
-int CListBox::InsertString(int index, LPCTSTR text) {
-    Window* w = as(this, Kind::ListBox);
-    return w ? host::win::insertItem(*w, index, text ? text : L"", false) : LB_ERR;
-}
-
-int CListBox::DeleteString(UINT index) {
-    Window* w = as(this, Kind::ListBox);
-    return w ? host::win::deleteItem(*w, index) : LB_ERR;
-}
+int CListBox::AddString(LPCTSTR text) { return items::add(listBox(this), text, LBS_SORT); }
+int CListBox::InsertString(int index, LPCTSTR text) { return items::insert(listBox(this), index, text); }
+int CListBox::DeleteString(UINT index) { return items::remove(listBox(this), index); }
 
 void CListBox::ResetContent() {
-    if (Window* w = as(this, Kind::ListBox)) {
+    if (Window* w = listBox(this)) {
         w->items.clear();
         w->curSel = -1;
         w->topIndex = 0;
     }
 }
 
-int CListBox::GetText(int index, LPTSTR buffer) const {
-    Window* w = as(this, Kind::ListBox);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return LB_ERR;
-    return copyText(w->items[index].text, buffer);
-}
-
-void CListBox::GetText(int index, CString& text) const {
-    Window* w = as(this, Kind::ListBox);
-    text = w && index >= 0 && index < static_cast<int>(w->items.size()) ? w->items[index].text : std::wstring();
-}
-
-int CListBox::GetTextLen(int index) const {
-    Window* w = as(this, Kind::ListBox);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return LB_ERR;
-    return static_cast<int>(w->items[index].text.size());
-}
-
-int CListBox::FindString(int startAfter, LPCTSTR text) const {
-    Window* w = as(this, Kind::ListBox);
-    return w ? host::win::findItem(w->items, startAfter, text ? text : L"", false) : LB_ERR;
-}
-
+int CListBox::GetText(int index, LPTSTR buffer) const { return items::text(listBox(this), index, buffer); }
+void CListBox::GetText(int index, CString& text) const { items::text(listBox(this), index, text); }
+int CListBox::GetTextLen(int index) const { return items::length(listBox(this), index); }
+int CListBox::FindString(int startAfter, LPCTSTR text) const { return items::find(listBox(this), startAfter, text, false); }
 int CListBox::FindStringExact(int startAfter, LPCTSTR text) const {
-    Window* w = as(this, Kind::ListBox);
-    return w ? host::win::findItem(w->items, startAfter, text ? text : L"", true) : LB_ERR;
+    return items::find(listBox(this), startAfter, text, true);
 }
-
 int CListBox::SelectString(int startAfter, LPCTSTR text) {
     int i = FindString(startAfter, text);
     return i < 0 ? LB_ERR : SetCurSel(i);
 }
-
-int CListBox::SetItemData(int index, DWORD_PTR data) {
-    Window* w = as(this, Kind::ListBox);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return LB_ERR;
-    w->items[index].data = data;
-    return 0;
-}
-
-DWORD_PTR CListBox::GetItemData(int index) const {
-    Window* w = as(this, Kind::ListBox);
-    if (!w || index < 0 || index >= static_cast<int>(w->items.size())) return static_cast<DWORD_PTR>(LB_ERR);
-    return w->items[index].data;
-}
+int CListBox::SetItemData(int index, DWORD_PTR data) { return items::setData(listBox(this), index, data); }
+DWORD_PTR CListBox::GetItemData(int index) const { return items::data(listBox(this), index); }
 
 int CListBox::SetItemHeight(int index, UINT height) {
-    Window* w = as(this, Kind::ListBox);
+    Window* w = listBox(this);
     if (!w) return LB_ERR;
-    if (index >= 0 && index < static_cast<int>(w->items.size()))
-        w->items[index].height = static_cast<int>(height);
+    if (ListItem* item = items::at(w, index))
+        item->height = static_cast<int>(height);
     else
         w->itemHeight = static_cast<int>(height);
     return 0;
 }
 
-int CListBox::GetItemHeight(int index) const {
-    Window* w = as(this, Kind::ListBox);
-    if (!w) return LB_ERR;
-    if (index >= 0 && index < static_cast<int>(w->items.size())) return w->items[index].height;
-    return w->itemHeight;
-}
+int CListBox::GetItemHeight(int index) const { return items::height(listBox(this), index); }
 
 int CListBox::GetTopIndex() const {
-    Window* w = as(this, Kind::ListBox);
+    Window* w = listBox(this);
     return w ? w->topIndex : 0;
 }
 
 int CListBox::SetTopIndex(int index) {
-    Window* w = as(this, Kind::ListBox);
+    Window* w = listBox(this);
     if (!w || index < 0 || index >= std::max<int>(1, static_cast<int>(w->items.size()))) return LB_ERR;
     w->topIndex = index;
     return 0;
@@ -522,15 +460,10 @@ void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
 void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        return TRUE;
-    }
-    if (message == WM_MEASUREITEM) {
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        return TRUE;
-    }
-    return CWnd::OnChildNotify(message, wParam, lParam, result);
+    auto draw = [](CWnd* self, LPDRAWITEMSTRUCT d) { static_cast<CListBox*>(self)->DrawItem(d); };
+    auto measure = [](CWnd* self, LPMEASUREITEMSTRUCT m) { static_cast<CListBox*>(self)->MeasureItem(m); };
+    return items::childNotify(message, lParam, this, draw, measure) ||
+           CWnd::OnChildNotify(message, wParam, lParam, result);
 }
 
 // CSpinButtonCtrl

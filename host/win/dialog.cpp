@@ -167,6 +167,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     m_bEnded = FALSE;
     HWND h = host::win::buildDialog(this, *t, m_pParentWnd);
     if (!h) return FALSE;
+    host::win::get(h).modeless = true;
     testing::transcript(host::win::titleOf(t->id, t->caption) + " opened (modeless)");
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
     if (!find(h)) return FALSE;

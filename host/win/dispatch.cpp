@@ -85,7 +85,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return host::win::defaultProc(m_hWnd, message, wParam, lParam);
 }
 
-LRESULT CWnd::Default() { return host::win::defaultForCurrent(); }
+LRESULT CWnd::Default() { return host::win::defaultForCurrent(m_hWnd); }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 

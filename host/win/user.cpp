@@ -327,6 +327,41 @@ HWND findDialog(int templateId) {
 
 std::wstring textOf(HWND window) { return windowText(window); }
 
+std::vector<ControlView> controlsOf(HWND dialog) {
+    std::vector<ControlView> out;
+    Window* d = find(dialog);
+    if (!d) return out;
+    for (HWND c : d->children) {
+        Window* w = find(c);
+        if (!w) continue;
+        ControlView v;
+        v.handle = c;
+        v.className = narrow(w->className);
+        v.id = w->id;
+        v.text = narrow(windowText(c));
+        v.style = w->style;
+        v.rect = w->rect;
+        v.visible = (w->style & WS_VISIBLE) != 0;
+        v.enabled = (w->style & WS_DISABLED) == 0;
+        v.check = w->check;
+        v.selected = w->kind == Kind::ListView ? w->selectionMark : w->curSel;
+        for (const auto& item : w->items) v.items.push_back(narrow(item.text));
+        for (const auto& row : w->rows) {
+            std::string line;
+            for (std::size_t i = 0; i < row.texts.size(); ++i) line += (i ? "\t" : "") + narrow(row.texts[i]);
+            v.items.push_back(line);
+        }
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+SIZE clientSize(HWND window) {
+    CRect r;
+    if (CWnd* w = CWnd::FromHandle(window)) w->GetClientRect(&r);
+    return SIZE{r.Width(), r.Height()};
+}
+
 std::string dump(HWND window) {
     Window* w = find(window);
     if (!w) return "";

@@ -29,6 +29,21 @@ bool applyAnswer(HWND dialog, const testing::Answer& answer);
 int runAnswers(HWND dialog);
 
 // Inspection.
+// One control as a picture of the dialog needs it: rectangle in the dialog's client coordinates.
+struct ControlView {
+    HWND handle = nullptr;
+    std::string className;  // "Edit", "Button", ...
+    int id = 0;
+    std::string text;       // as shown (UTF-8)
+    DWORD style = 0;
+    RECT rect{};
+    bool visible = true, enabled = true;
+    int check = 0;                   // buttons
+    int selected = -1;               // combo and list boxes: the selected item; list views: the selection mark
+    std::vector<std::string> items;  // combo and list-box items; list-view rows as their texts joined by "\t"
+};
+std::vector<ControlView> controlsOf(HWND dialog);  // the dialog's own children, in z order
+SIZE clientSize(HWND window);
 std::vector<HWND> liveWindows();              // every live window, in creation order
 HWND findDialog(int templateId);              // the most recent live dialog made from that template
 std::wstring textOf(HWND window);             // as the user sees it

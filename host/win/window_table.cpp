@@ -173,6 +173,7 @@ void destroyWindow(HWND h) {
     send(h, WM_NCDESTROY, 0, 0);
     w = find(h);
     if (!w) return;
+    if (w->kind == Kind::Dialog && w->modeless) testing::transcript(describeWindow(h) + " closed");
     if (Window* parent = find(w->parent)) {
         auto& cs = parent->children;
         cs.erase(std::remove(cs.begin(), cs.end(), h), cs.end());
@@ -254,9 +255,9 @@ int pump() {
     return count;
 }
 
-LRESULT defaultForCurrent() {
+LRESULT defaultForCurrent(HWND handle) {
     auto& stack = dispatchStack();
-    if (stack.empty()) return 0;
+    if (stack.empty() || stack.back().handle != handle) return 0;
     Dispatch d = stack.back();
     return defaultProc(d.handle, d.message, d.wParam, d.lParam);
 }

@@ -53,6 +53,7 @@ struct Window {
     ScrollState scroll[3];  // SB_HORZ, SB_VERT, SB_CTL
     // dialogs
     int templateId = 0;
+    bool modeless = false;  // made by CDialog::Create: its closing goes to the transcript
     int baseX = 7, baseY = 15;
     UINT defId = IDOK;
     // buttons
@@ -105,7 +106,9 @@ LRESULT send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 bool post(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 int pump();
 LRESULT defaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT defaultForCurrent();  // default processing of the message being dispatched
+// Default processing of the message being dispatched to that window (nothing when the message being
+// dispatched is another window's).
+LRESULT defaultForCurrent(HWND handle);
 void notifyParent(HWND control, UINT code);  // WM_COMMAND(id, code) to the parent
 LRESULT notifyParent(HWND control, NMHDR& header);  // WM_NOTIFY to the parent
 
