@@ -10,13 +10,14 @@
 
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -51,13 +52,24 @@ bool readArguments(int argc, char** argv, Arguments& args) {
     return true;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+// The whole file, or none with the reason.
+std::optional<std::string> readFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    if (!in) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "read error";
+        return std::nullopt;
+    }
+    return text;
 }
 
 miru::app::MessageProc loadModule(std::string& error) {
@@ -85,10 +97,10 @@ int main(int argc, char** argv) {
 
     std::string text;
     if (args.session) {
-        std::optional<std::string> file = readFile(*args.session);
+        std::string reason;
+        std::optional<std::string> file = readFile(*args.session, reason);
         if (!file) {
-            std::cerr << "miru-host: cannot read the session " << *args.session << ": "
-                      << std::strerror(errno) << "\n";
+            std::cerr << "miru-host: cannot read the session " << *args.session << ": " << reason << "\n";
             return 2;
         }
         text = std::move(*file);

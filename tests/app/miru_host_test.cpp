@@ -189,7 +189,9 @@ TEST_F(MiruHost, BadArguments) {
         {"--bogus", "miru-host: unknown option --bogus\n"},
         {"a.session b.session", "miru-host: only one session file may be given\n"},
         {"--out", "miru-host: --out needs a folder\n"},
-        {"missing.session", "miru-host: cannot read the session missing.session"},
+        {"missing.session",
+         "miru-host: cannot read the session missing.session: No such file or directory\n"},
+        {".", "miru-host: cannot read the session .: it is a folder\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = host(c.arguments);
