@@ -84,6 +84,9 @@ int pickCycleDepth();       // open TELO_RQ_Init brackets
 // Host-wide pick answer for point and entity picks: the prompt goes to the transcript; a "pick" answer
 // gives its point, "esc" or no answer gives nothing (said in the transcript). Another kind of answer is
 // left in the queue for its consumer and counts as Esc.
+// PicklqeEntity1 takes the main-view entity nearest to the picked point: a line within 10 mm of the point,
+// a text within 10 mm or its height of its anchor; ties go to the earlier drawn. Nothing in reach, Esc or
+// no answer give the null handle.
 std::optional<Vec3> takePick(std::string_view prompt);
 
 // Shortest exact decimal text of a number ("22500", "0.1", "-3.5"); -0 writes "0".
