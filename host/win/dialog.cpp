@@ -83,12 +83,15 @@ HWND buildDialog(CDialog* dialog, const ::win::DialogTemplate& t, CWnd* parent) 
     return h;
 }
 
+bool isTabStop(const Window* w) {
+    return w && (w->style & WS_TABSTOP) && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+}
+
 HWND firstTabStop(HWND dialog) {
     Window* w = find(dialog);
     if (!w) return nullptr;
     for (HWND c : w->children)
-        if (Window* cw = find(c); cw && (cw->style & WS_TABSTOP) && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED))
-            return c;
+        if (isTabStop(find(c))) return c;
     return nullptr;
 }
 
@@ -203,36 +206,27 @@ void CDialog::MapDialogRect(LPRECT rect) const {
                  MulDiv(rect->bottom, by, 8)};
 }
 
-void CDialog::NextDlgCtrl() const {
-    Window* w = find(m_hWnd);
+namespace {
+// Moves the focus to the next (step 1) or previous (step -1) enabled, visible tab stop of the dialog.
+void moveFocus(HWND dialog, int step) {
+    Window* w = find(dialog);
     if (!w || w->children.empty()) return;
-    auto& cs = w->children;
+    const auto& cs = w->children;
+    const long n = static_cast<long>(cs.size());
     auto it = std::find(cs.begin(), cs.end(), host::win::focus());
-    for (std::size_t k = 1; k <= cs.size(); ++k) {
-        std::size_t start = it == cs.end() ? cs.size() - 1 : static_cast<std::size_t>(it - cs.begin());
-        HWND c = cs[(start + k) % cs.size()];
-        if (Window* cw = find(c); cw && (cw->style & WS_TABSTOP) && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED)) {
+    long start = it == cs.end() ? (step > 0 ? n - 1 : 0) : static_cast<long>(it - cs.begin());
+    for (long k = 1; k <= n; ++k) {
+        HWND c = cs[static_cast<std::size_t>(((start + step * k) % n + n) % n)];
+        if (host::win::isTabStop(find(c))) {
             host::win::setFocus(c);
             return;
         }
     }
 }
+} // namespace
 
-void CDialog::PrevDlgCtrl() const {
-    Window* w = find(m_hWnd);
-    if (!w || w->children.empty()) return;
-    auto& cs = w->children;
-    auto it = std::find(cs.begin(), cs.end(), host::win::focus());
-    std::size_t n = cs.size();
-    std::size_t start = it == cs.end() ? 0 : static_cast<std::size_t>(it - cs.begin());
-    for (std::size_t k = 1; k <= n; ++k) {
-        HWND c = cs[(start + n - k) % n];
-        if (Window* cw = find(c); cw && (cw->style & WS_TABSTOP) && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED)) {
-            host::win::setFocus(c);
-            return;
-        }
-    }
-}
+void CDialog::NextDlgCtrl() const { moveFocus(m_hWnd, 1); }
+void CDialog::PrevDlgCtrl() const { moveFocus(m_hWnd, -1); }
 
 void CDialog::GotoDlgCtrl(CWnd* control) {
     if (control) host::win::setFocus(control->m_hWnd);

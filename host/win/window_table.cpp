@@ -47,6 +47,8 @@ Kind kindOf(const std::wstring& cls) {
     return Kind::Plain;
 }
 
+} // namespace
+
 CWnd* objectForKind(Kind kind) {
     switch (kind) {
     case Kind::Button: return new CButton;
@@ -62,6 +64,8 @@ CWnd* objectForKind(Kind kind) {
     }
     return new CWnd;
 }
+
+namespace {
 
 bool isDescendant(HWND child, HWND ancestor) {
     for (Window* w = find(child); w; w = find(w->parent))

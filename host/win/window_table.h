@@ -99,6 +99,9 @@ HWND createWindow(const CreateParams& params, CWnd* object);
 void destroyWindow(HWND handle);
 // Detaches the object from its window without any message (used by ~CWnd), then destroys the window.
 void objectGone(CWnd* object);
+// A window-system object of the control class of that kind (CEdit for edits ...), for windows that the
+// module has not subclassed.
+CWnd* objectForKind(Kind kind);
 // Binds an object to a live window; the window system's own object, if any, is deleted.
 bool bindObject(HWND handle, CWnd* object);
 

@@ -55,18 +55,7 @@ HWND CWnd::Detach() {
     // The window keeps working with an object of its class made by the window system.
     m_hWnd = nullptr;
     w->object = nullptr;
-    CWnd* replacement = nullptr;
-    switch (w->kind) {
-    case Kind::Button: replacement = new CButton; break;
-    case Kind::Edit: replacement = new CEdit; break;
-    case Kind::Static: replacement = new CStatic; break;
-    case Kind::Combo: replacement = new CComboBox; break;
-    case Kind::ListBox: replacement = new CListBox; break;
-    case Kind::ListView: replacement = new CListCtrl; break;
-    case Kind::Spin: replacement = new CSpinButtonCtrl; break;
-    case Kind::ScrollBar: replacement = new CScrollBar; break;
-    default: replacement = new CWnd; break;
-    }
+    CWnd* replacement = host::win::objectForKind(w->kind);
     w->object = replacement;
     w->hostOwned = true;
     replacement->m_hWnd = h;
