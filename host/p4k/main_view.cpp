@@ -9,15 +9,8 @@
 
 namespace {
 
-using host::p4k::Entity;
-using host::p4k::EntityKind;
-using host::p4k::number;
-using host::p4k::point;
-using host::p4k::quoted;
-using host::p4k::Vec3;
-using host::p4k::detail::log;
-using host::p4k::detail::state;
-using host::p4k::detail::toVec;
+using namespace host::p4k;
+using namespace host::p4k::detail;
 
 // A picked point hits an entity within this distance (mm); texts also within their height of the anchor.
 constexpr double kPickAperture = 10.0;
@@ -104,14 +97,7 @@ qDataBlock32 AddText(const std::string& text, const gePoint3d& pos, unsigned cha
     log("AddText", quoted(text) + ", " + point(toVec(pos)) + ", " + std::to_string(colour) + ", " +
                        point(toVec(d1)) + ", " + point(toVec(d2)) + ", " + number(height) + ", " +
                        std::to_string(n));
-    Entity e;
-    e.kind = EntityKind::Text;
-    e.points = {toVec(pos)};
-    e.u = toVec(d1);
-    e.v = toVec(d2);
-    e.size = height;
-    e.colour = colour;
-    e.text = text;
+    Entity e = anchored(EntityKind::Text, pos, d1, d2, height, colour, text);
     e.extra = "n " + std::to_string(n);
     return addMain(std::move(e));
 }

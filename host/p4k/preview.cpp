@@ -7,16 +7,8 @@
 
 namespace {
 
-using host::p4k::Entity;
-using host::p4k::EntityKind;
-using host::p4k::number;
-using host::p4k::point;
-using host::p4k::quoted;
-using host::p4k::Vec3;
-using host::p4k::View;
-using host::p4k::detail::log;
-using host::p4k::detail::state;
-using host::p4k::detail::toVec;
+using namespace host::p4k;
+using namespace host::p4k::detail;
 
 void fault(std::string_view call, std::string_view what) {
     std::string text = "libP4K::";
@@ -191,15 +183,8 @@ void AddCircleWithText(const std::string& text, const gePoint3d& centre, const d
                                  ", " + quoted(layer));
     View* view = drawTarget("AddCircleWithText");
     if (view == nullptr) return;
-    Entity e;
-    e.kind = EntityKind::Circle;
-    e.points = {toVec(centre)};
-    e.u = toVec(u);
-    e.v = toVec(v);
-    e.size = radius;
-    e.colour = colour;
+    Entity e = anchored(EntityKind::Circle, centre, u, v, radius, colour, text);
     e.layer = layer;
-    e.text = text;
     view->entities.push_back(std::move(e));
 }
 

@@ -47,6 +47,19 @@ std::uint32_t runToken() {
     return token;
 }
 
+Entity anchored(EntityKind kind, const gePoint3d& at, const geVector3d& u, const geVector3d& v, double size,
+                int colour, const std::string& text) {
+    Entity e;
+    e.kind = kind;
+    e.points = {toVec(at)};
+    e.u = toVec(u);
+    e.v = toVec(v);
+    e.size = size;
+    e.colour = colour;
+    e.text = text;
+    return e;
+}
+
 Vec3 toVec(const gePoint3d& p) {
     return {p.x, p.y, p.z};
 }

@@ -47,6 +47,10 @@ qDataBlock32 newHandle();
 // The token of this host run that every handle carries.
 std::uint32_t runToken();
 
+// An entity placed at one point with two axes in its plane: a text (direction, up) or a circle.
+Entity anchored(EntityKind kind, const gePoint3d& at, const geVector3d& u, const geVector3d& v, double size,
+                int colour, const std::string& text);
+
 Vec3 toVec(const gePoint3d& p);
 Vec3 toVec(const geVector3d& v);
 
