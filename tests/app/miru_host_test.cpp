@@ -65,6 +65,8 @@ protected:
         return host("s.session --out out", environment);
     }
 
+    std::string outTranscript() const { return readText(dir / "out/transcript.txt"); }
+
     fs::path dir;
 };
 
@@ -81,7 +83,7 @@ TEST_F(MiruHost, StartAndStopWriteTheOutputs) {
     EXPECT_EQ(o.err, "");
     EXPECT_TRUE(fs::is_regular_file(dir / "out/model.json"));
     EXPECT_TRUE(fs::is_directory(dir / "out/views"));
-    const std::string transcript = readText(dir / "out/transcript.txt");
+    const std::string transcript = outTranscript();
     EXPECT_NE(transcript.find("> start\n"), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("> stop\n"), std::string::npos) << transcript;
     EXPECT_LT(transcript.find("> start\n"), transcript.find("> stop\n"));
@@ -97,13 +99,13 @@ std::size_t count(const std::string& text, const std::string& word) {
 TEST_F(MiruHost, DefaultSessionEntersAGridSavesAndReadsItBack) {
     const Outcome o = host("--out out");
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(readText(dir / "out/transcript.txt"), "> start\n"
-                                                    "> command OrthoGrids1\n"
-                                                    "dialog 110 \"正交网格\" opened\n"
-                                                    "dialog 110 \"正交网格\" closed: IDOK\n"
-                                                    "> message 16\n"
-                                                    "> message 7\n"
-                                                    "> stop\n");
+    EXPECT_EQ(outTranscript(), "> start\n"
+                               "> command OrthoGrids1\n"
+                               "dialog 110 \"正交网格\" opened\n"
+                               "dialog 110 \"正交网格\" closed: IDOK\n"
+                               "> message 16\n"
+                               "> message 7\n"
+                               "> stop\n");
     EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 1u);
     EXPECT_TRUE(fs::is_regular_file(dir / "out/views/main.svg"));
     EXPECT_TRUE(fs::is_regular_file(dir / "out/model.json"));
@@ -124,7 +126,7 @@ TEST_F(MiruHost, ProjectNameNamesTheDocument) {
 TEST_F(MiruHost, DialogWithoutAnswersIsCancelledAndSaysSo) {
     const Outcome o = session("start\ncommand OrthoGrids1\nstop\n");
     ASSERT_EQ(o.code, 0) << o.err;
-    const std::string transcript = readText(dir / "out/transcript.txt");
+    const std::string transcript = outTranscript();
     EXPECT_NE(transcript.find("no answer left"), std::string::npos) << transcript;
     EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 0u);
 }
@@ -133,7 +135,7 @@ TEST_F(MiruHost, AnswersAreTakenInOrderAcrossDialogAndBox) {
     // Too many spacings: the dialog warns in a box, which takes "box ok"; then "cancel" ends the dialog.
     const Outcome o = session("start\nset 10048 \"1000*1001\"\nbox ok\ncancel\ncommand OrthoGrids1\nstop\n");
     ASSERT_EQ(o.code, 0) << o.err;
-    const std::string transcript = readText(dir / "out/transcript.txt");
+    const std::string transcript = outTranscript();
     EXPECT_NE(transcript.find("\"轴网输入不正确，请更改！\""), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("closed: IDCANCEL"), std::string::npos) << transcript;
 }
@@ -159,7 +161,7 @@ TEST_F(MiruHost, UnusedAnswersFailTheRun) {
     EXPECT_NE(o.err.find("2 answers were left unused:\n  set 10048 \"1000\" (line 2)\n  box yes (line 3)\n"),
               std::string::npos)
         << o.err;
-    const std::string transcript = readText(dir / "out/transcript.txt");
+    const std::string transcript = outTranscript();
     EXPECT_NE(transcript.find("miru-host: unused answer: set 10048 \"1000\" (line 2)\n"), std::string::npos)
         << transcript;
     EXPECT_NE(transcript.find("miru-host: unused answer: box yes (line 3)\n"), std::string::npos)
@@ -170,7 +172,7 @@ TEST_F(MiruHost, UnknownCommandStopsTheRun) {
     const Outcome o = session("start\ncommand NoSuchThing\nstop\n");
     EXPECT_EQ(o.code, 1);
     EXPECT_NE(o.err.find("2: unknown command TELO_RQ1_NoSuchThing"), std::string::npos) << o.err;
-    const std::string transcript = readText(dir / "out/transcript.txt");
+    const std::string transcript = outTranscript();
     EXPECT_NE(transcript.find("> command NoSuchThing\n"), std::string::npos) << transcript;
     EXPECT_EQ(transcript.find("> stop"), std::string::npos) << transcript;
 }
