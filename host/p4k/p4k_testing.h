@@ -9,6 +9,7 @@
 //   - a preview call (camera, Clear, EditBgn, EditEnd, ZoomAll, preview drawing) with no current preview;
 //   - EditBgn inside an open batch, EditBgn without a Clear since the last batch, EditEnd with no open batch,
 //     Clear inside an open batch, preview drawing outside a batch, destroying a preview with an open batch;
+//   - DestroyWindowPreview of an object that is not a live preview (null is harmless);
 //   - TELO_RQ_Init inside an open pick cycle, TELO_RQ_Term with none open.
 #pragma once
 
