@@ -2,8 +2,11 @@
 #include "dock.h"
 
 #include <cstdio>
+#include <vector>
 
+#include "dock_testing.h"
 #include "testing.h"
+#include "win/user.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ BOOL QControlBar::SetChildDialog(CDialog* pane, int mode, void* reserved) {
     m_child = pane;
     // The pane becomes the bar's child window.
     pane->ModifyStyle(WS_POPUP | WS_CAPTION | WS_THICKFRAME, WS_CHILD);
-    if (pane->GetParent() != this || !(pane->GetStyle() & WS_CHILD)) pane->SetParent(this);
+    pane->SetParent(this);
     CRect client;
     GetClientRect(&client);
     pane->MoveWindow(0, 0, client.Width(), client.Height(), FALSE);
@@ -110,3 +113,21 @@ HWND qCadInterfaceMgr::GetCurrentViewHwnd() {
     }
     return h;
 }
+
+namespace host::dock {
+
+HWND currentPane() {
+    std::vector<HWND> windows = host::win::liveWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        CWnd* w = CWnd::FromHandle(*it);
+        CString cls;
+        if (!w || (w->GetClassName(cls), cls != L"QControlBar")) continue;
+        for (CWnd* c = w->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT))
+            if (c->IsKindOf(RUNTIME_CLASS(CDialog))) return c->m_hWnd;
+    }
+    return nullptr;
+}
+
+HWND viewWindow() { return ::IsWindow(viewHandle()) ? viewHandle() : nullptr; }
+
+} // namespace host::dock

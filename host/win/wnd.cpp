@@ -214,6 +214,7 @@ CWnd* CWnd::SetParent(CWnd* newParent) {
     Window* w = self(this);
     if (!w) return nullptr;
     CWnd* old = objectOf(w->parent);
+    if (newParent && newParent->m_hWnd == w->parent) return old;
     if (Window* p = find(w->parent)) {
         auto& cs = p->children;
         cs.erase(std::remove(cs.begin(), cs.end(), m_hWnd), cs.end());

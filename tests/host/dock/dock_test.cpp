@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dock.h"
+#include "dock/dock_testing.h"
 #include "testing.h"
 #include "win/user.h"
 
@@ -61,6 +62,7 @@ TEST_F(DockTest, BarHoldsThePaneAtItsFreeSizeAndRecordsEveryCall) {
     QAdjustFloatWnd(bar, 0, nullptr);
 
     EXPECT_EQ(pane->GetParent(), bar);
+    EXPECT_EQ(host::dock::currentPane(), pane->m_hWnd);
     EXPECT_TRUE(pane->GetStyle() & WS_CHILD);
     CRect client;
     bar->GetClientRect(&client);
@@ -83,6 +85,7 @@ TEST_F(DockTest, BarHoldsThePaneAtItsFreeSizeAndRecordsEveryCall) {
     bar->DestroyWindow();
     delete bar;
     EXPECT_EQ(pane->m_hWnd, nullptr);
+    EXPECT_EQ(host::dock::currentPane(), nullptr);
     delete pane;
     EXPECT_TRUE(host::testing::violations().empty());
 }
