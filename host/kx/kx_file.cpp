@@ -70,6 +70,10 @@ std::string parentDir(const std::string& path) {
 } // namespace
 
 bool readWholeFile(const std::string& path, std::string& content, std::string& reason) {
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        reason = "路径无效";
+        return false;
+    }
     Fd f;
     f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (f.fd < 0) {
@@ -98,7 +102,7 @@ bool readWholeFile(const std::string& path, std::string& content, std::string& r
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content, std::string& reason) {
-    if (path.empty() || path.back() == '/') {
+    if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos) {
         reason = "路径无效";
         return false;
     }

@@ -225,9 +225,7 @@ bool KX_Domain::FileToData(const std::wstring& path) {
         std::string content;
         Json::Value root;
         std::vector<Item> items;
-        if (narrow.empty()) {
-            reason = "路径无效";
-        } else if (readWholeFile(narrow, content, reason) && parseJson(content, root, reason) &&
+        if (readWholeFile(narrow, content, reason) && parseJson(content, root, reason) &&
                    checkDocument(root, items, reason)) {
             content.clear();
             content.shrink_to_fit();

@@ -247,6 +247,21 @@ TEST_F(KxFile, AMissingFileOrADirectoryIsNotRead) {
     EXPECT_EQ(host::kx::dump(), before);
 }
 
+TEST_F(KxFile, APathWithANulCharacterIsRefused) {
+    buildSample();
+    ASSERT_TRUE(save());
+    const std::string saved = read(path);
+    std::wstring withNul = wide(path);
+    withNul += L'\0';
+    withNul += L"x";
+    kxMake<KxNode>(nullptr, "added");
+    EXPECT_FALSE(KX_Domain::MIRU.DataToFile(withNul));  // must not write the file named before the NUL
+    host::testing::resetHost();
+    EXPECT_FALSE(KX_Domain::MIRU.FileToData(withNul));  // nor read it
+    EXPECT_EQ(host::kx::objectCount(), 0u);
+    EXPECT_EQ(read(path), saved);
+}
+
 TEST_F(KxFile, AFailedSaveLeavesTheOldFileWhole) {
     buildSample();
     ASSERT_TRUE(save());
