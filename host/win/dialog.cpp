@@ -146,7 +146,7 @@ INT_PTR CDialog::DoModal() {
             break;
         }
         testing::Answer answer = testing::takeAnswer();
-        host::win::applyAnswer(h, answer);
+        host::win::applyAnswer(host::win::inputTarget(h), answer);
     }
     int result = m_bEnded ? m_nModalResult : IDCANCEL;
     if (find(h)) DestroyWindow();

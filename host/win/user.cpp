@@ -303,6 +303,15 @@ bool applyAnswer(HWND dialog, const testing::Answer& a) {
     }
 }
 
+HWND inputTarget(HWND base) {
+    HWND target = base;
+    for (HWND h : allWindows()) {
+        Window* w = find(h);
+        if (w && reinterpret_cast<std::uintptr_t>(h) > reinterpret_cast<std::uintptr_t>(base) && w->kind == Kind::Dialog && w->modeless && IsWindowVisible(h)) target = h;
+    }
+    return target;
+}
+
 int runAnswers(HWND dialog) {
     int applied = 0;
     for (;;) {
@@ -310,7 +319,7 @@ int runAnswers(HWND dialog) {
         const testing::Answer* next = testing::peekAnswer();
         if (!find(dialog) || !next || !isDialogAnswer(*next)) break;
         testing::Answer a = testing::takeAnswer();
-        applyAnswer(dialog, a);
+        applyAnswer(inputTarget(dialog), a);
         ++applied;
     }
     return applied;

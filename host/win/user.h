@@ -23,6 +23,9 @@ void userCancel(HWND dialog);                                    // Esc: the IDC
 bool isDialogAnswer(const testing::Answer& answer);
 // Applies one dialog answer to the dialog (false when it could not be applied).
 bool applyAnswer(HWND dialog, const testing::Answer& answer);
+// The dialog that takes the user's input while `base` runs: the newest visible modeless dialog made
+// after it (a modeless editor opened from it stays on top), else base itself.
+HWND inputTarget(HWND base);
 // Applies the queued dialog answers to a modeless dialog (a pane) until the next answer is of another
 // kind, none is left, or the dialog is gone. Posted messages are pumped before each answer. Returns how
 // many were applied.

@@ -147,3 +147,55 @@ TEST_F(WinTest, MissingTemplateFailsTheDialog) {
 
 } // namespace
 } // namespace wintest
+
+namespace wintest {
+namespace {
+
+// A modeless editor opened from a modal dialog takes the input while it is shown, and reports to its
+// opener from inside its OnOK.
+class ColumnEditor : public CDialog {
+public:
+    ColumnEditor() : CDialog(kOther) {}
+    void OnOK() override {
+        GetOwner()->SendMessage(WM_USER + 100, 7, 7);
+        CDialog::OnOK();
+    }
+};
+
+class Opener : public LogDialog {
+public:
+    ColumnEditor editor;
+    int replies = 0;
+    LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+        if (m == WM_USER + 100) {
+            ++replies;
+            return 0;
+        }
+        return LogDialog::WindowProc(m, w, l);
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(wParam) == kPick && HIWORD(wParam) == BN_CLICKED) {
+            editor.Create(kOther, this);
+            editor.ShowWindow(SW_SHOW);
+            return TRUE;
+        }
+        return LogDialog::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(WinTest, ModelessEditorOpenedFromAModalDialogTakesTheInputWhileShown) {
+    queue(K::Click, kPick);    // the modal dialog opens the editor
+    queue(K::Click, kEditA);   // the editor's button (id 100 is a button there, an edit in the opener)
+    queue(K::Ok);              // the editor's OK: it replies to its opener and hides
+    queue(K::Set, kEditA, "5");  // the opener again
+    queue(K::Ok);
+    Opener dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.replies, 1);
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"init", "EN_SETFOCUS 100", "EN_CHANGE 5", "OnOK", "EN_KILLFOCUS 100"}));
+    EXPECT_EQ(dlg.editor.m_hWnd, nullptr);  // owned by the dialog: gone with it
+    EXPECT_TRUE(host::testing::violations().empty());
+}
+
+} // namespace
+} // namespace wintest
