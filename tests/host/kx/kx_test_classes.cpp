@@ -19,7 +19,15 @@ struct AtLoad {
     explicit AtLoad(void (*f)()) { f(); }
 };
 
-void writeText(const std::string& value, std::string& text) { text = value; }
+// The callbacks of a plain text member.
+template <class T, std::string T::*field>
+KX_RTTI::MemberFuncBase textMember() {
+    return {[](const KX_Object* o, std::string& t) { t = static_cast<const T*>(o)->*field; },
+            [](KX_Object* o, const std::string& t) {
+                static_cast<T*>(o)->*field = t;
+                return true;
+            }};
+}
 
 } // namespace
 
@@ -68,31 +76,12 @@ const KX_RTTI* KxLoner::RTTI() {
 }
 
 // Registrations at load, derived class first: the framework must still give KxLeaf its ancestors' members.
-static const AtLoad leafMembers([] {
-    KxLeaf::RTTI()->InsertMeta(
-        "Extra", {[](const KX_Object* o, std::string& t) { writeText(static_cast<const KxLeaf*>(o)->extra, t); },
-                  [](KX_Object* o, const std::string& t) {
-                      static_cast<KxLeaf*>(o)->extra = t;
-                      return true;
-                  }});
-});
+static const AtLoad leafMembers([] { KxLeaf::RTTI()->InsertMeta("Extra", textMember<KxLeaf, &KxLeaf::extra>()); });
 
-static const AtLoad docMembers([] {
-    KxDoc::RTTI()->InsertMeta(
-        "Name", {[](const KX_Object* o, std::string& t) { writeText(static_cast<const KxDoc*>(o)->name, t); },
-                 [](KX_Object* o, const std::string& t) {
-                     static_cast<KxDoc*>(o)->name = t;
-                     return true;
-                 }});
-});
+static const AtLoad docMembers([] { KxDoc::RTTI()->InsertMeta("Name", textMember<KxDoc, &KxDoc::name>()); });
 
 static const AtLoad baseMembers([] {
-    KxBase::RTTI()->InsertMeta(
-        "Name", {[](const KX_Object* o, std::string& t) { writeText(static_cast<const KxBase*>(o)->name, t); },
-                 [](KX_Object* o, const std::string& t) {
-                     static_cast<KxBase*>(o)->name = t;
-                     return true;
-                 }});
+    KxBase::RTTI()->InsertMeta("Name", textMember<KxBase, &KxBase::name>());
     KxBase::RTTI()->InsertMeta(
         "Value", {[](const KX_Object* o, std::string& t) { t = std::to_string(static_cast<const KxBase*>(o)->value); },
                   [](KX_Object* o, const std::string& t) { return static_cast<KxBase*>(o)->SetValue(std::atof(t.c_str())); }});
