@@ -153,7 +153,8 @@ void focusNotification(HWND h, bool gained) {
     case Kind::ListBox:
         if (w->style & LBS_NOTIFY) notifyParent(h, gained ? LBN_SETFOCUS : LBN_KILLFOCUS);
         break;
-    case Kind::ListView: {
+    case Kind::ListView:
+    case Kind::Tree: {
         NMHDR header{};
         header.code = gained ? NM_SETFOCUS : NM_KILLFOCUS;
         notifyParent(h, header);

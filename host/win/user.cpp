@@ -13,6 +13,8 @@ int findItem(const std::vector<ListItem>& items, int startAfter, const std::wstr
 void syncComboEdit(Window& combo);
 void writeBuddy(Window& spin);
 void resetModuleStates();
+bool moveTreeCaret(HWND h, HTREEITEM item, UINT action);
+HTREEITEM findTreeItem(HWND h, const std::wstring& text);
 
 namespace {
 
@@ -255,6 +257,17 @@ bool userChoose(HWND dialog, int id, const std::wstring& item) {
         setFocus(h);
         if (!find(h)) return true;
         return chooseInListView(dialog, id, h, item);
+    case Kind::Tree: {
+        HTREEITEM target = findTreeItem(h, item);
+        if (!target) return refuse(dialog, id, "choose \"" + narrow(item) + "\": no such item");
+        setFocus(h);
+        // A tree view reports the click before the selection moves.
+        NMHDR click{};
+        click.code = NM_CLICK;
+        if (find(h)) notifyParent(h, click);
+        if (find(h)) moveTreeCaret(h, target, TVC_BYMOUSE);
+        return true;
+    }
     default: return refuse(dialog, id, "choose: the control has no items");
     }
 }

@@ -42,6 +42,7 @@ Kind kindOf(const std::wstring& cls) {
     if (is(WC_LISTBOX)) return Kind::ListBox;
     if (is(WC_LISTVIEW)) return Kind::ListView;
     if (is(UPDOWN_CLASS)) return Kind::Spin;
+    if (is(WC_TREEVIEW)) return Kind::Tree;
     if (is(WC_SCROLLBAR)) return Kind::ScrollBar;
     if (is(L"#32770")) return Kind::Dialog;
     return Kind::Plain;
@@ -57,6 +58,7 @@ CWnd* objectForKind(Kind kind) {
     case Kind::Combo: return new CComboBox;
     case Kind::ListBox: return new CListBox;
     case Kind::ListView: return new CListCtrl;
+    case Kind::Tree: return new CTreeCtrl;
     case Kind::Spin: return new CSpinButtonCtrl;
     case Kind::ScrollBar: return new CScrollBar;
     case Kind::Dialog:

@@ -11,7 +11,7 @@
 
 namespace host::win {
 
-enum class Kind { Plain, Dialog, Button, Edit, Static, Combo, ListBox, ListView, Spin, ScrollBar };
+enum class Kind { Plain, Dialog, Button, Edit, Static, Combo, ListBox, ListView, Tree, Spin, ScrollBar };
 
 struct ListItem {
     std::wstring text;
@@ -25,6 +25,13 @@ struct ListColumn {
 };
 struct ListRow {
     std::vector<std::wstring> texts;  // one per column (at least one)
+    UINT state = 0;
+    DWORD_PTR data = 0;
+};
+struct TreeNode {
+    std::wstring text;
+    HTREEITEM parent = nullptr;  // null for a root item
+    std::vector<HTREEITEM> children;
     UINT state = 0;
     DWORD_PTR data = 0;
 };
@@ -74,6 +81,10 @@ struct Window {
     std::vector<ListRow> rows;
     DWORD listExStyle = 0;
     int selectionMark = -1;
+    // tree views
+    std::map<HTREEITEM, TreeNode> nodes;
+    std::vector<HTREEITEM> roots;
+    HTREEITEM caret = nullptr;
     // up-down controls
     int lower = 100, upper = 0, pos = 0;
     HWND buddy = nullptr;

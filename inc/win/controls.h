@@ -155,6 +155,35 @@ public:
     int GetTopIndex() const;
 };
 
+// Tree view. Setting TVIS_SELECTED as a state neither moves the caret (GetSelectedItem) nor notifies;
+// SelectItem and a user's selection do (TVN_SELCHANGING, TVN_SELCHANGED).
+class CTreeCtrl : public CWnd {
+    DECLARE_DYNAMIC(CTreeCtrl)
+public:
+    using CWnd::Create;
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    BOOL DeleteItem(HTREEITEM item);  // with its children
+    BOOL DeleteAllItems();
+    UINT GetCount() const;
+    BOOL Expand(HTREEITEM item, UINT code);
+    CString GetItemText(HTREEITEM item) const;
+    BOOL SetItemText(HTREEITEM item, LPCTSTR text);
+    BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
+    UINT GetItemState(HTREEITEM item, UINT mask) const;
+    BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+    DWORD_PTR GetItemData(HTREEITEM item) const;
+    HTREEITEM GetSelectedItem() const;  // the caret
+    BOOL SelectItem(HTREEITEM item);    // moves the caret and notifies
+    HTREEITEM GetRootItem() const;
+    HTREEITEM GetParentItem(HTREEITEM item) const;
+    HTREEITEM GetChildItem(HTREEITEM item) const;
+    HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
+    BOOL ItemHasChildren(HTREEITEM item) const;
+    BOOL EnsureVisible(HTREEITEM item);
+};
+
 // Up-down control. SetPos with UDS_SETBUDDYINT writes the position into the buddy's text.
 class CSpinButtonCtrl : public CWnd {
     DECLARE_DYNAMIC(CSpinButtonCtrl)

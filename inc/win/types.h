@@ -175,6 +175,30 @@ struct NMITEMACTIVATE {
     UINT uKeyFlags;
 };
 typedef NMITEMACTIVATE* LPNMITEMACTIVATE;
+// Tree-view items and notification payloads.
+struct _TREEITEM;
+typedef _TREEITEM* HTREEITEM;
+#define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x10000)))
+#define TVI_FIRST (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFF)))
+#define TVI_LAST (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFE)))
+#define TVI_SORT (reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(-0x0FFFD)))
+struct TVITEMW {
+    UINT mask;
+    HTREEITEM hItem;
+    UINT state, stateMask;
+    LPWSTR pszText;
+    int cchTextMax, iImage, iSelectedImage, cChildren;
+    LPARAM lParam;
+};
+typedef TVITEMW TVITEM;
+struct NMTREEVIEW {
+    NMHDR hdr;
+    UINT action;  // TVC_UNKNOWN 0, TVC_BYMOUSE 1, TVC_BYKEYBOARD 2
+    TVITEMW itemOld, itemNew;
+    POINT ptDrag;
+};
+typedef NMTREEVIEW* LPNMTREEVIEW;
+
 struct NMUPDOWN {
     NMHDR hdr;
     int iPos, iDelta;
@@ -287,6 +311,7 @@ inline constexpr UINT LVN_BEGINLABELEDIT = static_cast<UINT>(-175);
 inline constexpr UINT LVN_ENDLABELEDIT = static_cast<UINT>(-176);
 inline constexpr UINT LVN_GETDISPINFO = static_cast<UINT>(-177);
 inline constexpr UINT UDN_DELTAPOS = static_cast<UINT>(-722);
+inline constexpr UINT TVN_SELCHANGING = static_cast<UINT>(-450);
 inline constexpr UINT TVN_SELCHANGED = static_cast<UINT>(-451);
 
 // Dialog and message-box results.
@@ -461,6 +486,7 @@ inline constexpr DWORD SBS_VERT = 0x1UL;
 #define WC_SCROLLBAR L"ScrollBar"
 #define WC_LISTVIEW L"SysListView32"
 #define UPDOWN_CLASS L"msctls_updown32"
+#define WC_TREEVIEW L"SysTreeView32"
 
 // ShowWindow, SetWindowPos, GetWindow, scroll bars.
 inline constexpr int SW_HIDE = 0;
@@ -536,6 +562,25 @@ inline constexpr UINT LVNI_FOCUSED = 0x1;
 inline constexpr UINT LVNI_SELECTED = 0x2;
 inline constexpr UINT LVIF_TEXT = 0x1;
 inline constexpr UINT LVIF_STATE = 0x8;
+
+// Tree-view values.
+inline constexpr UINT TVIS_SELECTED = 0x2;
+inline constexpr UINT TVIS_DROPHILITED = 0x8;
+inline constexpr UINT TVIS_BOLD = 0x10;
+inline constexpr UINT TVIS_EXPANDED = 0x20;
+inline constexpr UINT TVE_COLLAPSE = 0x1;
+inline constexpr UINT TVE_EXPAND = 0x2;
+inline constexpr UINT TVE_TOGGLE = 0x3;
+inline constexpr UINT TVC_UNKNOWN = 0x0;
+inline constexpr UINT TVC_BYMOUSE = 0x1;
+inline constexpr UINT TVIF_TEXT = 0x1;
+inline constexpr UINT TVIF_STATE = 0x8;
+inline constexpr UINT TVIF_HANDLE = 0x10;
+inline constexpr UINT TVIF_PARAM = 0x4;
+inline constexpr DWORD TVS_HASBUTTONS = 0x1;
+inline constexpr DWORD TVS_HASLINES = 0x2;
+inline constexpr DWORD TVS_LINESATROOT = 0x4;
+inline constexpr DWORD TVS_SHOWSELALWAYS = 0x20;
 
 // Keys and mouse flags.
 inline constexpr UINT VK_LBUTTON = 0x01;

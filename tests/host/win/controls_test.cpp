@@ -161,3 +161,50 @@ TEST_F(WinTest, SubclassedControlKeepsItsStateAndReceivesItsMessages) {
 
 } // namespace
 } // namespace wintest
+
+namespace wintest {
+namespace {
+
+class TreeDialog : public LogDialog {
+public:
+    CTreeCtrl tree;
+    BOOL OnInitDialog() override {
+        LogDialog::OnInitDialog();
+        tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 100, 100), this, 200);
+        return FALSE;
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        auto* nm = reinterpret_cast<NMHDR*>(lParam);
+        if (nm->idFrom == 200) {
+            HTREEITEM caret = tree.GetSelectedItem();
+            std::string at = caret ? CStringToStdString(tree.GetItemText(caret)) : "none";
+            if (nm->code == NM_CLICK) log.push_back("NM_CLICK caret=" + at);
+            if (nm->code == TVN_SELCHANGED) log.push_back("TVN_SELCHANGED caret=" + at);
+        }
+        return LogDialog::OnNotify(wParam, lParam, result);
+    }
+};
+
+TEST_F(WinTest, TreeStateBitsDoNotMoveTheCaretButSelectItemAndUserPicksDo) {
+    TreeDialog dlg;
+    ASSERT_TRUE(dlg.Create(kDialog));
+    HTREEITEM load = dlg.tree.InsertItem(L"导线荷载1");
+    HTREEITEM program = dlg.tree.InsertItem(L"方案1", load);
+    dlg.tree.Expand(load, TVE_EXPAND);
+    dlg.log.clear();
+    dlg.tree.SetItemState(program, TVIS_SELECTED, TVIS_SELECTED);
+    EXPECT_EQ(dlg.tree.GetSelectedItem(), nullptr);
+    EXPECT_TRUE(dlg.log.empty());
+    EXPECT_EQ(dlg.tree.GetParentItem(program), load);
+    EXPECT_TRUE(dlg.tree.SelectItem(load));
+    EXPECT_TRUE(host::win::userChoose(dlg.m_hWnd, 200, L"方案1"));
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"TVN_SELCHANGED caret=导线荷载1", "NM_CLICK caret=导线荷载1",
+                                                 "TVN_SELCHANGED caret=方案1"}));
+    EXPECT_EQ(dlg.tree.GetItemState(load, TVIS_SELECTED), 0u);
+    EXPECT_TRUE(dlg.tree.DeleteItem(load));
+    EXPECT_EQ(dlg.tree.GetCount(), 0u);
+    EXPECT_EQ(dlg.tree.GetSelectedItem(), nullptr);
+}
+
+} // namespace
+} // namespace wintest
