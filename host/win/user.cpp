@@ -13,6 +13,7 @@ int findItem(const std::vector<ListItem>& items, int startAfter, const std::wstr
 void syncComboEdit(Window& combo);
 void writeBuddy(Window& spin);
 void resetModuleStates();
+void resetGdi();
 bool moveTreeCaret(HWND h, HTREEITEM item, UINT action);
 HTREEITEM findTreeItem(HWND h, const std::wstring& text);
 
@@ -450,6 +451,7 @@ namespace {
 void resetWindowSystem() {
     resetWindows();
     resetModuleStates();
+    resetGdi();
     keys().clear();
     ticks() = 0;
 }
