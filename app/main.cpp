@@ -125,8 +125,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const miru::app::RunResult result = miru::app::run(session.steps, proc, out->string() + "/");
-    const bool written = miru::app::writeOutputs(*out, error);
+    // The pictures show the views as the user last saw them: just before the module was deactivated,
+    // or at the end when the session leaves it active.
+    std::string viewsError;
+    bool viewsWritten = false;
+    bool viewsFailed = false;
+    const auto pictureViews = [&] {
+        viewsWritten = true;
+        if (!miru::app::writeViews(*out, viewsError)) viewsFailed = true;
+    };
+    const miru::app::RunResult result = miru::app::run(session.steps, proc, out->string() + "/", pictureViews);
+    bool written = miru::app::writeOutputs(*out, result.endedActive || !viewsWritten, error);
+    if (viewsFailed) {
+        error += (error.empty() ? "" : "; ") + viewsError;
+        written = false;
+    }
     if (!written) std::cerr << "miru-host: " << error << "\n";
     if (!result.ok) std::cerr << "miru-host: " << result.error << "\n";
     if (!written || !result.ok) return 1;

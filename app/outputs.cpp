@@ -34,6 +34,23 @@ bool writeWhole(const fs::path& path, const std::string& content, std::string& e
     return true;
 }
 
+} // namespace
+
+std::optional<fs::path> makeOutputFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder)) {
+        error = "cannot create the output folder " + folder + (ec ? ": " + ec.message() : ": not a folder");
+        return std::nullopt;
+    }
+    fs::path absolute = fs::canonical(folder, ec);
+    if (ec) {
+        error = "cannot resolve the output folder " + folder + ": " + ec.message();
+        return std::nullopt;
+    }
+    return absolute;
+}
+
 bool writeViews(const fs::path& folder, std::string& error) {
     const fs::path views = folder / "views";
     std::error_code ec;
@@ -55,29 +72,12 @@ bool writeViews(const fs::path& folder, std::string& error) {
     return true;
 }
 
-} // namespace
-
-std::optional<fs::path> makeOutputFolder(const std::string& folder, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder)) {
-        error = "cannot create the output folder " + folder + (ec ? ": " + ec.message() : ": not a folder");
-        return std::nullopt;
-    }
-    fs::path absolute = fs::canonical(folder, ec);
-    if (ec) {
-        error = "cannot resolve the output folder " + folder + ": " + ec.message();
-        return std::nullopt;
-    }
-    return absolute;
-}
-
-bool writeOutputs(const fs::path& folder, std::string& error) {
+bool writeOutputs(const fs::path& folder, bool views, std::string& error) {
     // Each output is tried, so that one that cannot be written does not cost the others.
     std::string errors[3];
     const bool written[] = {writeWhole(folder / "model.json", host::testing::modelJson(), errors[0]),
                             writeWhole(folder / "transcript.txt", host::testing::transcriptText(), errors[1]),
-                            writeViews(folder, errors[2])};
+                            !views || writeViews(folder, errors[2])};
     error.clear();
     for (int i = 0; i < 3; ++i)
         if (!written[i]) error += (error.empty() ? "" : "; ") + errors[i];

@@ -11,8 +11,12 @@ namespace miru::app {
 // when it cannot be made.
 std::optional<std::filesystem::path> makeOutputFolder(const std::string& folder, std::string& error);
 
-// Writes model.json, transcript.txt and views/*.svg (the svg pictures of an earlier run are removed
-// first). Each file is written to a temporary name and renamed, so a failure leaves the old file whole.
-bool writeOutputs(const std::filesystem::path& folder, std::string& error);
+// Writes views/*.svg, the pictures of the host's 3D views as they stand now (the svg pictures written
+// before are removed first).
+bool writeViews(const std::filesystem::path& folder, std::string& error);
+
+// Writes model.json, transcript.txt and, when `views` is set, the views. Each file is written to a
+// temporary name and renamed, so a failure leaves the old file whole.
+bool writeOutputs(const std::filesystem::path& folder, bool views, std::string& error);
 
 } // namespace miru::app

@@ -80,11 +80,15 @@ std::string execute(const Step& step, MessageProc proc, const std::string& folde
 
 } // namespace
 
-RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::string& folder) {
+RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::string& folder,
+              const std::function<void()>& beforeStop) {
     RunResult result;
     host::testing::setProject(folder, kDefaultProject);
     for (const Step& step : steps) {
         if (step.kind != Step::Kind::Answer) host::testing::transcript("> " + describe(step));
+        if (step.kind == Step::Kind::Stop && beforeStop) beforeStop();
+        if (step.kind == Step::Kind::Start) result.endedActive = true;
+        if (step.kind == Step::Kind::Stop) result.endedActive = false;
         std::string error;
         try {
             error = execute(step, proc, folder);

@@ -3,6 +3,7 @@
 
 #include "session.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,15 @@ inline constexpr const char* kDefaultProject = "miru";
 struct RunResult {
     bool ok = true;
     std::string error; // "LINE: message" of the step that stopped the run, or the unused answers
+    bool endedActive = false; // the module was active when the run ended (a `start` without its `stop`)
 };
 
 // Runs every step; the project folder is `folder` (ending with "/"), the project name "miru" until a
 // `project` step names another. Posted messages are pumped after every step. The run stops at the first
 // step that fails (an unknown command). Answers still queued at the end are written to the transcript and
-// fail the run.
-RunResult run(const std::vector<session::Step>& steps, MessageProc proc, const std::string& folder);
+// fail the run. `beforeStop` runs just before each `stop` deactivates the module, while its drawing is
+// still on the views.
+RunResult run(const std::vector<session::Step>& steps, MessageProc proc, const std::string& folder,
+              const std::function<void()>& beforeStop = {});
 
 } // namespace miru::app
