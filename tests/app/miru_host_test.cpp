@@ -107,7 +107,8 @@ TEST_F(MiruHost, DefaultSessionEntersAGridSavesAndReadsItBack) {
                                "> message 7\n"
                                "> stop\n");
     EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 1u);
-    EXPECT_TRUE(fs::is_regular_file(dir / "out/views/main.svg"));
+    // The picture is taken before deactivation clears the drawing: 4 x 2 + 3 x 3 axis segments.
+    EXPECT_NE(readText(dir / "out/views/main.svg").find("17 entities"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(dir / "out/model.json"));
 
     // The output folder is the project: a second run reads the first one's document and adds a grid.
