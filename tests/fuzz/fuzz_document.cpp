@@ -68,6 +68,19 @@ const std::string& savePath() {
     return p;
 }
 
+// Removes the two files when the fuzzer exits. Its constructor makes the paths first, so that they are
+// destroyed after it.
+struct TempFiles {
+    TempFiles() {
+        (void)inputPath();
+        (void)savePath();
+    }
+    ~TempFiles() {
+        std::remove(inputPath().c_str());
+        std::remove(savePath().c_str());
+    }
+};
+
 [[noreturn]] void broken(const char* what) {
     std::fprintf(stderr, "framework inconsistent: %s\n%s", what, host::kx::dump().c_str());
     std::abort();
@@ -97,6 +110,7 @@ void checkConsistent() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     (void)FuzzItem::RTTI();
+    static const TempFiles cleanup;
     host::testing::resetHost();
     if (std::FILE* f = std::fopen(inputPath().c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
