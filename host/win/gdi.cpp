@@ -543,3 +543,62 @@ std::vector<std::string> paint(HWND window) {
 void resetGdi() { gdi().windowLogs.clear(); }
 
 } // namespace host::win
+
+void CDC::Record(const std::string& call) { m_state->record(call); }
+
+// Image lists.
+
+CImageList::~CImageList() { DeleteImageList(); }
+
+BOOL CImageList::Create(UINT bitmapId, int cx, int, COLORREF) {
+    int w = 0, h = 0;
+    if (m_hImageList || cx <= 0 || !::win::bitmapSize(static_cast<int>(bitmapId), w, h)) return FALSE;
+    m_hImageList = reinterpret_cast<HIMAGELIST>(newObject(nullptr, "imagelist(" + std::to_string(bitmapId) + ")"));
+    m_cx = cx;
+    m_cy = h;
+    m_count = w / cx;
+    return TRUE;
+}
+
+BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
+    if (m_hImageList || cx <= 0 || cy <= 0) return FALSE;
+    m_hImageList = reinterpret_cast<HIMAGELIST>(newObject(nullptr, "imagelist"));
+    m_cx = cx;
+    m_cy = cy;
+    m_count = 0;
+    return TRUE;
+}
+
+int CImageList::Add(CBitmap* bitmap, COLORREF) {
+    BITMAP info{};
+    if (!m_hImageList || !bitmap || !bitmap->GetBitmap(&info) || info.bmWidth < m_cx) return -1;
+    int first = m_count;
+    m_count += info.bmWidth / m_cx;
+    return first;
+}
+
+int CImageList::Add(CBitmap* bitmap, CBitmap*) { return Add(bitmap, RGB(0, 0, 0)); }
+
+int CImageList::GetImageCount() const { return m_hImageList ? m_count : 0; }
+
+BOOL CImageList::GetImageSize(int& cx, int& cy) const {
+    if (!m_hImageList) return FALSE;
+    cx = m_cx;
+    cy = m_cy;
+    return TRUE;
+}
+
+BOOL CImageList::Draw(CDC* dc, int image, POINT at, UINT style) {
+    if (!m_hImageList || !dc || image < 0 || image >= m_count) return FALSE;
+    dc->Record("ImageList.Draw(" + std::to_string(image) + "," + std::to_string(at.x) + "," + std::to_string(at.y) +
+               "," + std::to_string(style) + ")");
+    return TRUE;
+}
+
+BOOL CImageList::DeleteImageList() {
+    if (!m_hImageList) return FALSE;
+    gdi().objects.erase(reinterpret_cast<HGDIOBJ>(m_hImageList));
+    m_hImageList = nullptr;
+    m_count = 0;
+    return TRUE;
+}

@@ -14,6 +14,7 @@ void syncComboEdit(Window& combo);
 void writeBuddy(Window& spin);
 void resetModuleStates();
 void resetGdi();
+void resetClipboard();
 bool moveTreeCaret(HWND h, HTREEITEM item, UINT action);
 HTREEITEM findTreeItem(HWND h, const std::wstring& text);
 
@@ -452,6 +453,7 @@ void resetWindowSystem() {
     resetWindows();
     resetModuleStates();
     resetGdi();
+    resetClipboard();
     keys().clear();
     ticks() = 0;
 }

@@ -55,6 +55,10 @@ int postedCount();                            // messages waiting for the pump
 bool fireTimer(HWND window, UINT_PTR id);     // sends WM_TIMER when the timer is set
 std::vector<std::string> paint(HWND window);  // sends WM_PAINT; the GDI calls recorded meanwhile
 
+// The clipboard's CF_TEXT text (UTF-8), as a user would paste it elsewhere, and a text a user copied.
+std::string clipboardText();
+void setClipboardText(const std::string& text);
+
 // Input state seen by GetKeyState and GetTickCount.
 void setKeyDown(int key, bool down);
 void setTickCount(DWORD ticks);

@@ -95,6 +95,34 @@ public:
     operator HBITMAP() const { return reinterpret_cast<HBITMAP>(m_hObject); }
 };
 
+inline constexpr UINT ILC_MASK = 0x1;
+inline constexpr UINT ILC_COLOR24 = 0x18;
+inline constexpr UINT ILC_COLOR32 = 0x20;
+inline constexpr UINT ILD_NORMAL = 0x0;
+inline constexpr UINT ILD_TRANSPARENT = 0x1;
+
+// An image list: pictures of one size cut from bitmaps. Pixels are not kept; the count and size are.
+class CImageList : public CObject {
+public:
+    HIMAGELIST m_hImageList = nullptr;
+    ~CImageList() override;
+    // From the bitmap resource of that id, cut into pictures cx wide; FALSE when there is no such bitmap.
+    BOOL Create(UINT bitmapId, int cx, int grow, COLORREF mask);
+    BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+    // Adds the bitmap's pictures (its width / cx of them); -1, adding none, for an empty bitmap.
+    int Add(CBitmap* bitmap, COLORREF mask);
+    int Add(CBitmap* bitmap, CBitmap* mask);
+    int GetImageCount() const;
+    BOOL GetImageSize(int& cx, int& cy) const;
+    BOOL Draw(CDC* dc, int image, POINT at, UINT style);
+    BOOL DeleteImageList();
+    HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+    operator HIMAGELIST() const { return m_hImageList; }
+
+private:
+    int m_cx = 0, m_cy = 0, m_count = 0;
+};
+
 class CDC : public CObject {
 public:
     CDC();
@@ -163,6 +191,7 @@ public:
 
     // The recorded calls, one text each ("LineTo(10,20)"), in order.
     const std::vector<std::string>& Log() const;
+    void Record(const std::string& call);  // for drawing helpers of the window system (image lists)
 
     struct State;  // the window system's recording state
 

@@ -129,6 +129,13 @@ protected:                                                 \
 #define ON_CONTROL_REFLECT_EX(code, memberFxn) \
     {WM_REFLECT_BASE + WM_COMMAND, (UINT)(code), 0, 0, MIRU_MSG_THUNK { return (MIRU_SELF->*memberFxn)(); }},
 
+// HBRUSH CtlColor(CDC*, UINT) of a control, for the colour request its parent reflects to it.
+#define ON_WM_CTLCOLOR_REFLECT()                                                                           \
+    {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, MIRU_MSG_THUNK {                                               \
+         *result_ = reinterpret_cast<LRESULT>(MIRU_SELF->CtlColor(CDC::FromHandle((HDC)wParam_), (UINT)lParam_)); \
+         return TRUE;                                                                                        \
+     }},
+
 // Any message: LRESULT Handler(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn)                                                          \
     {(UINT)(message), 0, 0, 0, MIRU_MSG_THUNK {                                                 \

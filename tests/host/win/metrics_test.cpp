@@ -1,6 +1,8 @@
 // Fixed metrics, immediate scrolling, painting through a recording DC, and module-state scopes.
 #include "win_fixture.h"
 
+#include <cstring>
+
 namespace wintest {
 namespace {
 
@@ -91,6 +93,55 @@ TEST_F(WinTest, ModuleStateScopesNestAndRestore) {
     }
     EXPECT_EQ(AfxGetResourceHandle(), app);
     EXPECT_EQ(AfxGetModuleState(), AfxGetAppModuleState());
+}
+
+} // namespace
+} // namespace wintest
+
+namespace wintest {
+namespace {
+
+TEST_F(WinTest, ClipboardKeepsOneTextPerFormatAndIsEmptiedByTheReset) {
+    const std::string text = "方案1\t20000\r\n";
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_FALSE(OpenClipboard(nullptr));  // already open
+    EXPECT_TRUE(EmptyClipboard());
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, text.size() + 1);
+    std::memcpy(GlobalLock(h), text.c_str(), text.size() + 1);
+    GlobalUnlock(h);
+    EXPECT_EQ(SetClipboardData(CF_TEXT, h), h);
+    EXPECT_EQ(GlobalFree(h), h);  // the clipboard owns it now: refused
+    EXPECT_EQ(host::testing::violations().size(), 1u);
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    EXPECT_EQ(host::win::clipboardText(), text);
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);  // closed
+    host::testing::resetHost();
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_EQ(host::win::clipboardText(), "");
+}
+
+TEST_F(WinTest, ImageListsCutBitmapsIntoPicturesAndAMissingBitmapAddsNone) {
+    HINSTANCE module = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
+    win::RegisterBitmap(module, 9116, 120, 12);  // six pictures of 20 x 12
+    CImageList list;
+    ASSERT_TRUE(list.Create(9116, 20, 0, RGB(255, 255, 255)));
+    EXPECT_EQ(list.GetImageCount(), 6);
+    CBitmap more, missing;
+    ASSERT_TRUE(more.LoadBitmap(9116));
+    EXPECT_FALSE(missing.LoadBitmap(9117));
+    EXPECT_EQ(list.Add(&more, RGB(255, 255, 255)), 6);
+    EXPECT_EQ(list.Add(&missing, RGB(255, 255, 255)), -1);
+    EXPECT_EQ(list.GetImageCount(), 12);
+    CImageList none;
+    EXPECT_FALSE(none.Create(9117, 20, 0, RGB(255, 255, 255)));
+    EXPECT_EQ(none.GetImageCount(), 0);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    EXPECT_TRUE(list.Draw(&dc, 3, CPoint(4, 5), ILD_TRANSPARENT));
+    EXPECT_FALSE(list.Draw(&dc, 12, CPoint(0, 0), ILD_NORMAL));
+    EXPECT_EQ(dc.Log().back(), "ImageList.Draw(3,4,5,1)");
 }
 
 } // namespace
