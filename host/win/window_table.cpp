@@ -203,6 +203,10 @@ void objectGone(CWnd* object) {
     if (!w || w->object != object) return;
     w->object = nullptr;
     w->hostOwned = false;
+    // The object is half destroyed: the focus leaves quietly, so that no focus notification reaches a
+    // parent whose members may be the ones being destroyed.
+    Table& t = table();
+    if (t.focus && isDescendant(t.focus, w->handle)) t.focus = nullptr;
     destroyWindow(w->handle);
 }
 
