@@ -7,6 +7,7 @@
 #include "dock_testing.h"
 #include "testing.h"
 #include "win/user.h"
+#include "win/window_table.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ BOOL QControlBar::SetChildDialog(CDialog* pane, int mode, void* reserved) {
     pane->SetParent(this);
     CRect client;
     GetClientRect(&client);
-    pane->MoveWindow(0, 0, client.Width(), client.Height(), FALSE);
+    // One WM_SIZE with the bar's client size, whether or not the pane's size changed.
+    host::win::setWindowRect(pane->m_hWnd, client, false);
     pane->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
     return TRUE;
 }

@@ -69,7 +69,7 @@ TEST_F(DockTest, BarHoldsThePaneAtItsFreeSizeAndRecordsEveryCall) {
     EXPECT_EQ(client, CRect(0, 0, 300, 600));
     pane->GetClientRect(&client);
     EXPECT_EQ(client, CRect(0, 0, 300, 600));
-    EXPECT_EQ(pane->sizes.back(), "300x600");
+    EXPECT_EQ(pane->sizes, (std::vector<std::string>{"0x0", "300x600"}));  // the child of an unsized bar first
     EXPECT_TRUE(pane->IsWindowVisible());
     EXPECT_EQ(host::testing::callLog(),
               (std::vector<std::string>{"QControlBar::Create(\"\", view, 0, null, null)",
