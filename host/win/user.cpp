@@ -123,11 +123,10 @@ void itemChanged(HWND h, int row, UINT oldState, UINT newState) {
     notifyParent(h, nm.hdr);
 }
 
-bool chooseInListView(HWND dialog, int id, HWND h, const std::wstring& text) {
+// A user's click on a row (and column) of a list view: the other rows lose their selection, the row is
+// selected and focused, then NM_CLICK (and NM_DBLCLK for a double click) arrives with row and column.
+bool clickListRow(HWND h, int row, int column, bool twice) {
     Window* w = find(h);
-    int row = rowIndex(*w, text);
-    if (row < 0) return refuse(dialog, id, "choose \"" + narrow(text) + "\": no such row");
-    // Rows lose their selection, then the clicked row is selected and focused, then the click arrives.
     for (int i = 0; w && i < static_cast<int>(w->rows.size()); ++i) {
         UINT old = w->rows[i].state;
         if (i == row || !(old & (LVIS_SELECTED | LVIS_FOCUSED))) continue;
@@ -140,13 +139,22 @@ bool chooseInListView(HWND dialog, int id, HWND h, const std::wstring& text) {
     w->rows[row].state |= LVIS_SELECTED | LVIS_FOCUSED;
     w->selectionMark = row;
     if (old != w->rows[row].state) itemChanged(h, row, old, w->rows[row].state);
-    if (!find(h)) return true;
-    NMITEMACTIVATE click{};
-    click.hdr.code = NM_CLICK;
-    click.iItem = row;
-    click.iSubItem = 0;
-    notifyParent(h, click.hdr);
+    for (UINT code : {NM_CLICK, NM_DBLCLK}) {
+        if (!find(h)) return true;
+        NMITEMACTIVATE click{};
+        click.hdr.code = code;
+        click.iItem = row;
+        click.iSubItem = column;
+        notifyParent(h, click.hdr);
+        if (!twice) break;
+    }
     return true;
+}
+
+bool chooseInListView(HWND dialog, int id, HWND h, const std::wstring& text) {
+    int row = rowIndex(*find(h), text);
+    if (row < 0) return refuse(dialog, id, "choose \"" + narrow(text) + "\": no such row");
+    return clickListRow(h, row, 0, false);
 }
 
 } // namespace
@@ -279,6 +287,18 @@ bool userClick(HWND dialog, int id) {
     if (!w) return false;
     if (w->kind != Kind::Button || buttonType(*w) == BS_GROUPBOX) return refuse(dialog, id, "click: not a button");
     return clickButton(w->handle, -1);
+}
+
+bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick) {
+    Window* w = usable(dialog, id, doubleClick ? "double-click" : "click row");
+    if (!w) return false;
+    if (w->kind != Kind::ListView) return refuse(dialog, id, "click row: not a list view");
+    if (row < 0 || row >= static_cast<int>(w->rows.size()) || column < 0 ||
+        column >= std::max<int>(1, static_cast<int>(w->columns.size())))
+        return refuse(dialog, id, "click row " + std::to_string(row) + " column " + std::to_string(column) + ": no such cell");
+    HWND h = w->handle;
+    setFocus(h);
+    return find(h) ? clickListRow(h, row, column, doubleClick) : true;
 }
 
 void userOk(HWND dialog) {

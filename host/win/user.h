@@ -16,6 +16,9 @@ bool userSet(HWND dialog, int id, const std::wstring& text);    // type a text (
 bool userCheck(HWND dialog, int id, bool checked);               // click a check box or radio to a state
 bool userChoose(HWND dialog, int id, const std::wstring& item);  // pick an item by text or "#index"
 bool userClick(HWND dialog, int id);                             // click a button
+// Click (or double-click) a cell of a list view: selection changes, then NM_CLICK (and NM_DBLCLK) with
+// the row and column.
+bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick = false);
 void userOk(HWND dialog);                                        // Enter: the IDOK command
 void userCancel(HWND dialog);                                    // Esc: the IDCANCEL command
 

@@ -77,6 +77,10 @@ TEST_F(WinTest, UserSelectionsNotifyAsRealControlsDo) {
     EXPECT_EQ(static_cast<CListBox*>(o.dlg.GetDlgItem(kQuietList))->GetCurSel(), 0);
     EXPECT_FALSE(host::win::userChoose(o.h(), kCombo, L"C2"));  // no prefix match for a user pick
     EXPECT_EQ(host::testing::violations().size(), 1u);
+    o.dlg.log.clear();
+    EXPECT_TRUE(host::win::userClickRow(o.h(), kListView, 0, 0, true));
+    EXPECT_EQ(o.dlg.log, (std::vector<std::string>{"LVN_ITEMCHANGED 1 3->0", "LVN_ITEMCHANGED 0 0->3", "NM_CLICK 0"}));
+    EXPECT_FALSE(host::win::userClickRow(o.h(), kListView, 2, 0));  // no such row
 }
 
 TEST_F(WinTest, AutoButtonsChangeStateBeforeBnClickedAndConsecutiveRadiosFormOneGroup) {
