@@ -178,7 +178,13 @@ LRESULT defaultProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
                     setText(c, text);
                     return TRUE;
                 }
-            return TRUE;
+            // A drop-down list shows only its items: the text selects the item of that text, if any.
+            for (std::size_t i = 0; i < w->items.size(); ++i)
+                if (w->items[i].text == text) {
+                    w->curSel = static_cast<int>(i);
+                    return TRUE;
+                }
+            return CB_ERR;
         }
         w->text = text;
         if (w->kind == Kind::Edit) {

@@ -49,6 +49,13 @@ TEST_F(WinTest, StateSetFromCodeSendsNoNotification) {
     view->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     EXPECT_TRUE(o.dlg.log.empty());
     EXPECT_EQ(combo->GetCurSel(), 1);
+    combo->SetWindowText(L"a");  // a drop-down list's text selects that item, silently
+    EXPECT_EQ(combo->GetCurSel(), 0);
+    combo->SetWindowText(L"none");
+    EXPECT_EQ(combo->GetCurSel(), 0);
+    CString shown;
+    combo->GetWindowText(shown);
+    EXPECT_EQ(shown, L"a");
     EXPECT_EQ(o.dlg.IsDlgButtonChecked(kCheck), 1u);
     EXPECT_EQ(o.dlg.GetCheckedRadioButton(kRadio1, kRadio3), kRadio2);
     EXPECT_EQ(view->GetNextItem(-1, LVNI_SELECTED), 0);
