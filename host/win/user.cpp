@@ -302,14 +302,12 @@ bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick) {
 }
 
 void userOk(HWND dialog) {
-    Window* d = find(dialog);
-    UINT id = d ? d->defId : IDOK;
-    HWND button = GetDlgItem(dialog, static_cast<int>(id));
+    HWND button = GetDlgItem(dialog, IDOK);
     if (Window* b = find(button); b && (b->style & WS_DISABLED)) {
-        testing::violation("win: ok: the default button is disabled in " + describeWindow(dialog));
+        testing::violation("win: ok: the OK button is disabled in " + describeWindow(dialog));
         return;
     }
-    send(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    send(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
 void userCancel(HWND dialog) {

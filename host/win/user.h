@@ -19,7 +19,7 @@ bool userClick(HWND dialog, int id);                             // click a butt
 // Click (or double-click) a cell of a list view: selection changes, then NM_CLICK (and NM_DBLCLK) with
 // the row and column.
 bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick = false);
-void userOk(HWND dialog);                                        // Enter: the IDOK command
+void userOk(HWND dialog);                                        // Enter: the IDOK command (not when its button is disabled)
 void userCancel(HWND dialog);                                    // Esc: the IDCANCEL command
 
 // True for the answers a dialog takes (set, check, choose, click, ok, cancel).
