@@ -36,33 +36,33 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
             out += L'%';
             continue;
         }
-        std::string spec = "%";
+        std::string pattern = "%";
         bool left = false;
         while (*p && std::wcschr(L"-+ #0", *p)) {
             if (*p == L'-') left = true;
-            spec += static_cast<char>(*p++);
+            pattern += static_cast<char>(*p++);
         }
         int width = -1;
         if (*p == L'*') {
             width = va_arg(args, int);
             if (width < 0) left = true, width = -width;
-            spec += std::to_string(width);
+            pattern += std::to_string(width);
             ++p;
         } else {
             if (std::iswdigit(*p)) width = 0;
-            while (std::iswdigit(*p)) width = width * 10 + (*p - L'0'), spec += static_cast<char>(*p++);
+            while (std::iswdigit(*p)) width = width * 10 + (*p - L'0'), pattern += static_cast<char>(*p++);
         }
         int precision = -1;
         if (*p == L'.') {
-            spec += '.';
+            pattern += '.';
             ++p;
             precision = 0;
             if (*p == L'*') {
                 precision = va_arg(args, int);
-                spec += std::to_string(precision);
+                pattern += std::to_string(precision);
                 ++p;
             } else {
-                while (std::iswdigit(*p)) precision = precision * 10 + (*p - L'0'), spec += static_cast<char>(*p++);
+                while (std::iswdigit(*p)) precision = precision * 10 + (*p - L'0'), pattern += static_cast<char>(*p++);
             }
         }
         // Length modifiers: h, l, ll, I64, I32, I, z, j, t, L.
@@ -98,7 +98,7 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
                         : length == Size     ? static_cast<long long>(va_arg(args, std::intptr_t))
                                              : va_arg(args, int);
             if (length == Short) v = static_cast<short>(v);
-            std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), v);
+            std::snprintf(buf, sizeof buf, (pattern + "lld").c_str(), v);
             out += host::win::wide(buf);
             break;
         }
@@ -111,7 +111,7 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
                                  : length == Size     ? static_cast<unsigned long long>(va_arg(args, std::uintptr_t))
                                                       : va_arg(args, unsigned int);
             if (length == Short) v = static_cast<unsigned short>(v);
-            std::snprintf(buf, sizeof buf, (spec + "ll" + static_cast<char>(conv)).c_str(), v);
+            std::snprintf(buf, sizeof buf, (pattern + "ll" + static_cast<char>(conv)).c_str(), v);
             out += host::win::wide(buf);
             break;
         }
@@ -124,7 +124,7 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
         case L'a':
         case L'A': {
             double v = va_arg(args, double);
-            std::snprintf(buf, sizeof buf, (spec + static_cast<char>(conv)).c_str(), v);
+            std::snprintf(buf, sizeof buf, (pattern + static_cast<char>(conv)).c_str(), v);
             out += host::win::wide(buf);
             break;
         }
