@@ -12,3 +12,4 @@
 #include "win/gdi.h"
 #include "win/resources.h"
 #include "win/msgbox.h"
+#include "win/clipboard.h"
