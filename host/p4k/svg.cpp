@@ -228,7 +228,9 @@ private:
     void dimension(const Entity& e, double extent) {
         Group& g = group("dimensions");
         const std::string colour = "#555555";
-        const Vec3 offset = scale(unit(e.u), extent * 0.05);
+        // The side direction points from the dimension line towards what it measures, so the chain stands
+        // off on the other side: outside the figure for the chains along a grid's edges.
+        const Vec3 offset = scale(unit(e.u), -extent * 0.05);
         std::vector<Vec3> q;
         for (const Vec3& p : e.points) {
             q.push_back(add(p, offset));
