@@ -106,7 +106,12 @@ TEST_F(MiruHost, DefaultSessionEntersAGridSavesAndReadsItBack) {
                                "> message 16\n"
                                "> message 7\n"
                                "> stop\n");
-    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 1u);
+    // The last save writes what the read brought back: the grid exactly as entered.
+    const std::string document = readText(dir / "out/miru.nadu");
+    EXPECT_EQ(count(document, "MIRU_OrthGrids"), 1u);
+    EXPECT_NE(document.find(R"("XDistances":"6000.;6000.;6000.;")"), std::string::npos);
+    EXPECT_NE(document.find(R"("YDistances":"5000.;4000.;")"), std::string::npos);
+    EXPECT_NE(document.find(R"("OriginPnt":"0.,0.,0.")"), std::string::npos);
     // The picture is taken before deactivation clears the drawing: 4 x 2 + 3 x 3 axis segments.
     EXPECT_NE(readText(dir / "out/views/main.svg").find("17 entities"), std::string::npos);
     EXPECT_TRUE(fs::is_regular_file(dir / "out/model.json"));
