@@ -1,0 +1,199 @@
+// Every persistent class through a save and a read of the document: each row (tests/model/MIRU_RoundTrip.h)
+// on its own, then all rows in one document.
+#include "model/MIRU_RoundTrip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/MIRU_GJMgr.h"
+#include "core/MIRU_Object.h"
+#include "core/MIRU_OrthGrids.h"
+#include "kx/kx_testing.h"
+#include "sections/MIRU_SectionMgr.h"
+#include "testing.h"
+
+namespace miru::testing {
+
+std::vector<RoundTripRow>& RoundTripRows() {
+    static std::vector<RoundTripRow> rows;
+    return rows;
+}
+
+} // namespace miru::testing
+
+namespace {
+
+using miru::MemberTexts;
+using miru::testing::RoundTripRegistration;
+using miru::testing::RoundTripRow;
+
+// --- rows of the classes that have no test file of their own here ------------------------------------------
+
+const RoundTripRegistration kDocumentRow{{
+    MIRU_Document::RTTI(),
+    [] { return cur_rq_doc().Ptr() ? cur_rq_doc()->GetID() : KX_ID(); },
+    [](const KX_ID&) -> MemberTexts { return {{"Name", "变电站 A"}}; },
+    {},
+}};
+
+const RoundTripRegistration kOrthGridsRow{{
+    MIRU_OrthGrids::RTTI(),
+    [] {
+        MIRU_NewObject<MIRU_OrthGrids> grid(cur_rq_doc().Ptr());
+        return grid.Ptr() ? grid->GetID() : KX_ID();
+    },
+    [](const KX_ID&) -> MemberTexts {
+        return {{"FrameName", "轴网_7"},
+                {"FrameID", "12,301,302;7,;"},
+                {"OriginPnt", "1.5,-2.,0.10000000000000001"},
+                {"XDistances", "1000.;0.5;"},
+                {"YDistances", "3000.;"},
+                {"RadianXY", "-0.5"},
+                {"Entities", "0000002a-17;0000002a-18;"}};
+    },
+    {},
+}};
+
+// --- the frame -------------------------------------------------------------------------------------------------
+
+class RoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Fresh();
+        m_folder = std::filesystem::path(::testing::TempDir()) / "miru_round_trip" /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        host::testing::setProject(m_folder.string() + "/", "P1");
+    }
+    void TearDown() override {
+        Fresh();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    // The managers are released before the host, so that none holds ids of a domain that is gone.
+    static void Fresh() {
+        MIRU_GJMgr::Release();
+        MIRU_SectionMgr::Release();
+        host::testing::resetHost();
+    }
+
+    static std::vector<RoundTripRow> RowsInClassIdOrder() {
+        std::vector<RoundTripRow> rows = miru::testing::RoundTripRows();
+        std::stable_sort(rows.begin(), rows.end(), [](const RoundTripRow& a, const RoundTripRow& b) {
+            return a.record->GetClassID() < b.record->GetClassID();
+        });
+        return rows;
+    }
+
+    // Makes the row's object and stores the row's texts in it. The id, or the invalid id after a failure.
+    static KX_ID MakeAndFill(const RoundTripRow& row) {
+        const KX_ID id = row.create();
+        EXPECT_TRUE(id.IsExactly(row.record)) << "the row makes no object of its class";
+        if (!id.IsExactly(row.record)) return KX_ID();
+        KX_Object& object = *id.GetObj();
+
+        const MemberTexts fresh = miru::SnapshotMembers(object);
+        const MemberTexts texts = row.texts(id);
+        std::map<std::string, std::string> given;
+        for (const auto& [name, text] : texts) {
+            const bool registered = std::any_of(fresh.begin(), fresh.end(), [&](const auto& m) { return m.first == name; });
+            EXPECT_TRUE(registered) << "\"" << name << "\" is not a registered member";
+            EXPECT_TRUE(given.emplace(name, text).second) << "\"" << name << "\" is given twice";
+        }
+        for (const auto& [name, text] : fresh) {
+            const auto it = given.find(name);
+            if (it == given.end()) {
+                ADD_FAILURE() << "the row gives no text for \"" << name << "\"";
+                continue;
+            }
+            EXPECT_NE(text, it->second) << "the text given for \"" << name << "\" is the fresh object's own";
+        }
+        EXPECT_TRUE(miru::RestoreMembers(object, texts)) << "a reader refused a text of the row";
+        for (const auto& [name, text] : miru::SnapshotMembers(object)) {
+            const auto it = given.find(name);
+            if (it != given.end()) {
+                EXPECT_EQ(it->second, text) << "\"" << name << "\" writes another text";
+            }
+        }
+        return id;
+    }
+
+    struct Reference {
+        KX_ID id;
+        const KX_RTTI* record;
+    };
+    static std::vector<Reference> References(const RoundTripRow& row, const KX_ID& id) {
+        std::vector<Reference> refs;
+        if (!row.references) return refs;
+        for (const KX_ID& ref : row.references(id)) {
+            EXPECT_TRUE(ref.IsValid()) << "a reference names no live object before the save";
+            refs.push_back({ref, ref.GetObj() ? ref.GetObj()->GetRTTI() : nullptr});
+        }
+        return refs;
+    }
+
+    // Saves, clears and reads the document; the domain (every object with its id, owner and member texts)
+    // must come back unchanged and no reader may refuse its stored text.
+    static void SaveClearRead() {
+        const std::string before = host::kx::dump();
+        const std::size_t count = host::kx::objectCount();
+        ASSERT_TRUE(SaveDocument());
+        ClearDocument();
+        EXPECT_EQ(0u, host::kx::objectCount()) << "the clear left objects";
+        MIRU_GJMgr::Release();
+        MIRU_SectionMgr::Release();
+        ASSERT_TRUE(ReadDocument()) << host::kx::lastFileError();
+        EXPECT_TRUE(host::kx::refusedReads().empty()) << ::testing::PrintToString(host::kx::refusedReads());
+        EXPECT_TRUE(host::kx::skippedObjects().empty()) << ::testing::PrintToString(host::kx::skippedObjects());
+        EXPECT_EQ(count, host::kx::objectCount()) << "objects added or lost";
+        EXPECT_EQ(before, host::kx::dump());
+    }
+
+    static void ExpectResolved(const std::vector<Reference>& refs) {
+        for (const Reference& ref : refs) {
+            EXPECT_TRUE(ref.id.IsValid()) << "a reference names no live object after the read";
+            if (ref.id.IsValid()) {
+                EXPECT_EQ(ref.record, ref.id.GetObj()->GetRTTI());
+            }
+        }
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(RoundTrip, EveryClassOnItsOwn) {
+    ASSERT_FALSE(miru::testing::RoundTripRows().empty());
+    for (const RoundTripRow& row : RowsInClassIdOrder()) {
+        SCOPED_TRACE(row.record->GetName());
+        Fresh();
+        host::testing::setProject(m_folder.string() + "/", "P1");
+        const KX_ID id = MakeAndFill(row);
+        if (!id.IsValid()) continue;
+        const std::vector<Reference> refs = References(row, id);
+        SaveClearRead();
+        EXPECT_TRUE(id.IsExactly(row.record));
+        ExpectResolved(refs);
+    }
+}
+
+TEST_F(RoundTrip, EveryClassInOneDocument) {
+    std::vector<std::pair<KX_ID, std::vector<Reference>>> made;
+    for (const RoundTripRow& row : RowsInClassIdOrder()) {
+        SCOPED_TRACE(row.record->GetName());
+        const KX_ID id = MakeAndFill(row);
+        if (id.IsValid()) made.emplace_back(id, References(row, id));
+    }
+    SaveClearRead();
+    for (const auto& [id, refs] : made) {
+        EXPECT_TRUE(id.IsValid());
+        ExpectResolved(refs);
+    }
+}
+
+} // namespace
