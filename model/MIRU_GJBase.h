@@ -33,6 +33,30 @@ private:
     std::vector<int> m_ElementIds;
 };
 
+// Checks and defaults that the component classes share.
+namespace miru {
+
+// A width or height of a component (mm): not 0 and below 100000; negative values pass, NaN fails.
+inline bool IsComponentWidth(double x) { return x != 0.0 && x < 100000.0; }
+// A soil cover depth (mm): 0 up to 100000 exclusive, within 0.000001; NaN fails.
+inline bool IsSoilDepth(double x) { return x > -0.000001 && x - 100000.0 <= -0.000001; }
+// One segment or storey height (mm): at least 0.000001; NaN fails.
+inline bool IsSegmentLength(double x) { return x >= 0.000001; }
+// The id names a live section, a ground-wire column or a fire wall (of any kind of each).
+bool IsSectionId(const KX_ID& id);
+bool IsGroundWireColumnId(const KX_ID& id);
+bool IsFireWallId(const KX_ID& id);
+
+// The listed section of that name (any kind), else a new library section of the kind bit with that name;
+// the invalid id when neither can be had.
+KX_ID FindOrCreateLibrarySection(const std::string& name, int typeBit);
+// The ground-wire column that a new column carries: the first pipe ground-wire column in the component
+// manager's list that is not standalone; else a new one in the document with the defaults of a column
+// top, which is then listed. The invalid id when there is no document.
+KX_ID SharedPipeGroundWireColumn();
+
+} // namespace miru
+
 #define MIRU_GJBase_MEMBERS(M)                                                                              \
     M(VALUE, std::string, FrameName, )                                                                       \
     M(LIST, FrameRecord, FrameID, )
