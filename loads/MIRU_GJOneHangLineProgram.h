@@ -85,9 +85,11 @@ std::string ProgramNameInList(const std::vector<KX_ID>& programs, const KX_ID& i
 // "_" to the leading decimal number after it plus one ("GX_2" -> "GX_3", "A_B_2" -> "A_1", "Main" ->
 // "Main_1", "12" -> "12_13"), tried again until free.
 std::string MakeUniqueProgramName(const std::vector<KX_ID>& programs, std::string name);
-// Destroys the objects of the list that are member hang-line programs; other ids are left alone.
-void DestroyProgramObjects(const std::vector<KX_ID>& programs);
+// Destroys the objects of the list that are programs of the class `record` (or derived from it); other
+// ids are left alone, so a damaged list cannot take a section or another component's program with it.
+void DestroyProgramObjects(const std::vector<KX_ID>& programs, const KX_RTTI* record);
 // Destroys the programs of `before` that `after` no longer lists (an editor's clean-up when it closes).
-void DestroyDroppedPrograms(const std::vector<KX_ID>& before, const std::vector<KX_ID>& after);
+void DestroyDroppedPrograms(const std::vector<KX_ID>& before, const std::vector<KX_ID>& after,
+                            const KX_RTTI* record);
 
 } // namespace miru

@@ -56,5 +56,6 @@ public:
     static void PanelsForLength(double length, std::vector<double>& panels, std::vector<BeamHangLineNode>& nodes);
 
 private:
-    void ApplyDefaults(const char* sectionName, std::vector<double> panels, const std::vector<BeamHangLineNode>& nodes);
+    // Steps shared by both defaults: the panels, an emptied program list and the new program "GX_1".
+    void ApplyDefaults(std::vector<double> panels, const std::vector<BeamHangLineNode>& nodes);
 };
