@@ -14,6 +14,11 @@
 #include "core/MIRU_Object.h"
 #include "core/MIRU_OrthGrids.h"
 #include "kx.h"
+#include "loads/MIRU_GJOneHangLineProgram.h"
+#include "model/MIRU_BeamBase.h"
+#include "model/MIRU_CirclePipeBeam.h"
+#include "model/MIRU_GCLR.h"
+#include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJBase.h"
 
 ScopedCall::ScopedCall(std::function<void()> enter, std::function<void()> leave) : m_leave(std::move(leave)) {
@@ -37,8 +42,10 @@ const OwnershipRow kOwnershipRows[] = {
     {&KX_Version::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), KX_Version::RTTI())", 81},
     {&KX_TimeStamp::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), KX_TimeStamp::RTTI())", 82},
     {&MIRU_GJBase::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_GJBase::RTTI())", 83},
-    // 84 MIRU_SectionBase, 85 MIRU_ConductorLoad, 86 MIRU_GJOneHangLineProgram, 87 MIRU_HangLineProgram,
-    // 88 MIRU_LoadCombinationPara: added with their classes.
+    // 84 MIRU_SectionBase, 85 MIRU_ConductorLoad: added with their classes.
+    {&MIRU_GJOneHangLineProgram::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_GJOneHangLineProgram::RTTI())",
+     86},
+    // 87 MIRU_HangLineProgram, 88 MIRU_LoadCombinationPara: added with their classes.
 };
 
 } // namespace
@@ -65,7 +72,14 @@ std::wstring SectionTypeName(int kindBit) {
 // AColumn, GJBase, CirclePipeBeam, ConductorLoad, GCLR, GCLR_Truss3, GJOneHangLineProgram,
 // GroundOneHangLineProgram, HangLineProgram, LoadCombinationPara, Document, OrthGrids, SectionAngle,
 // SectionBase, SectionBox, SectionRectangle, SectionCirclePipe, SectionCircleSolid.
+static ScopedCall s_members_BeamBase(&MIRU_BeamBase::RegisterMembers);
+static ScopedCall s_members_BeamOneHangLineProgram(&MIRU_BeamOneHangLineProgram::RegisterMembers);
+static ScopedCall s_members_GCLR_CP(&MIRU_GCLR_CP::RegisterMembers);
 static ScopedCall s_members_GJBase(&MIRU_GJBase::RegisterMembers);
+static ScopedCall s_members_CirclePipeBeam(&MIRU_CirclePipeBeam::RegisterMembers);
+static ScopedCall s_members_GCLR(&MIRU_GCLR::RegisterMembers);
+static ScopedCall s_members_GJOneHangLineProgram(&MIRU_GJOneHangLineProgram::RegisterMembers);
+static ScopedCall s_members_GroundOneHangLineProgram(&MIRU_GroundOneHangLineProgram::RegisterMembers);
 static ScopedCall s_members_Document(&MIRU_Document::RegisterMembers);
 static ScopedCall s_members_OrthGrids(&MIRU_OrthGrids::RegisterMembers);
 
@@ -77,7 +91,14 @@ static ScopedCall s_records([] {
         &MIRU_Object::RTTI,
         &MIRU_GJBase::RTTI,
         &MIRU_Document::RTTI,
+        &MIRU_BeamBase::RTTI,
+        &MIRU_CirclePipeBeam::RTTI,
         &MIRU_OrthGrids::RTTI,
+        &MIRU_GCLR::RTTI,
+        &MIRU_GCLR_CP::RTTI,
+        &MIRU_GJOneHangLineProgram::RTTI,
+        &MIRU_BeamOneHangLineProgram::RTTI,
+        &MIRU_GroundOneHangLineProgram::RTTI,
     };
     for (const auto record : records) (void)record()->GetName();
 });
