@@ -6,14 +6,6 @@
 
 namespace {
 
-// The pipe section of that name: found, else created as a circular-pipe library section.
-KX_ID DefaultPipeSection(const std::string& name) {
-    MIRU_SectionMgr* sections = MIRU_SectionMgr::Instance();
-    KX_ID id = sections->FindByName(name);
-    if (!id.IsValid()) id = sections->CreateLibrarySection(SectionType_CirclePipe, name);
-    return id;
-}
-
 const BeamHangLineNode kPlainNode(MIRU_CirclePipeBeam::kPanelLength, false, false, false);
 const BeamHangLineNode kHangNode(MIRU_CirclePipeBeam::kPanelLength, true, true, true);
 
@@ -30,7 +22,7 @@ void MIRU_CirclePipeBeam::ApplyDefaults(std::vector<double> panels, const std::v
 void MIRU_CirclePipeBeam::InitDefault() {
     ClearFrameID();
     SetFrameName(MIRU_GJMgr::Instance()->MakeUniqueName("CPB_1", RTTI()));
-    m_Section = DefaultPipeSection("D194X10.0");
+    m_Section = miru::FindOrCreateLibrarySection("D194X10.0", SectionType_CirclePipe);
     (void)SetBeamLength(20000.0);
     m_BeSymmetric = true;
     SetLoadWind(1.3, 2.0);
@@ -91,7 +83,7 @@ void MIRU_CirclePipeBeam::PanelsForLength(double length, std::vector<double>& pa
 void MIRU_CirclePipeBeam::InitDefaultWithLength(double target) {
     ClearFrameID();
     SetFrameName(MIRU_GJMgr::Instance()->MakeUniqueName("CPB_1", RTTI()));
-    m_Section = DefaultPipeSection("D194X12.0");
+    m_Section = miru::FindOrCreateLibrarySection("D194X12.0", SectionType_CirclePipe);
     (void)SetBeamLength(target);
     m_BeSymmetric = true;
     SetLoadWind(1.3, 2.0);

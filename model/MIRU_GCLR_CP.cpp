@@ -1,9 +1,6 @@
 #include "model/MIRU_GCLR_CP.h"
 
-#include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
-
-bool MIRU_GCLR_CP::IsSectionId(const KX_ID& id) { return MIRU_IsIdOf<MIRU_SectionBase>(id); }
 
 void MIRU_GCLR_CP::InitDefault(bool single, bool rodOnly) {
     SetDefaultName();
@@ -26,10 +23,7 @@ void MIRU_GCLR_CP::InitDefault(bool single, bool rodOnly) {
     m_LRLengthZs.assign(static_cast<std::size_t>(m_LightningRodSegCount), kDefaultRodLength);
     SetLoadWind(2.0, 1.3);
 
-    MIRU_SectionMgr* sections = MIRU_SectionMgr::Instance();
-    const std::string name = "D194X12.0";
-    KX_ID section = sections->FindByName(name);
-    if (!section.IsValid()) section = sections->CreateLibrarySection(SectionType_CirclePipe, name);
+    const KX_ID section = miru::FindOrCreateLibrarySection("D194X12.0", SectionType_CirclePipe);
     (void)SetGroundColumnSec(section);
     m_LightningRodsSec.clear();
     for (std::int32_t i = 0; i < m_LightningRodSegCount; ++i) (void)AppendLightningRodsSec(section);

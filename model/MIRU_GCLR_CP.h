@@ -10,8 +10,8 @@
 #include "model/MIRU_GCLR.h"
 
 #define MIRU_GCLR_CP_MEMBERS(M)                                                                             \
-    M(CHECKED, KX_ID, GroundColumnSec, IsSectionId)                                                          \
-    M(CHECKED_LIST, KX_ID, LightningRodsSec, IsSectionId)                                                    \
+    M(CHECKED, KX_ID, GroundColumnSec, miru::IsSectionId)                                                          \
+    M(CHECKED_LIST, KX_ID, LightningRodsSec, miru::IsSectionId)                                                    \
     M(CHECKED, double, GCHeight, AcceptAny)                                                                  \
     M(CHECKED_LIST, double, LRLengthZs, AcceptAny)                                                           \
     M(VALUE, std::int32_t, LightningRodSegCount, )                                                           \
@@ -29,8 +29,6 @@ public:
     MIRU_GCLR_CP() = default;
     ~MIRU_GCLR_CP() override = default;
 
-    // The id names a section object.
-    static bool IsSectionId(const KX_ID& id);
     static bool AcceptAny(double) { return true; }
 
     // Every member to its defaults: a name from "BLZ_1"; standalone or rod-only gives no ground-wire part
