@@ -15,11 +15,14 @@
 #include "core/MIRU_OrthGrids.h"
 #include "kx.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
+#include "model/MIRU_AColumn.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_CirclePipeBeam.h"
+#include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJBase.h"
+#include "sections/MIRU_Section.h"
 
 ScopedCall::ScopedCall(std::function<void()> enter, std::function<void()> leave) : m_leave(std::move(leave)) {
     if (enter) enter();
@@ -42,7 +45,8 @@ const OwnershipRow kOwnershipRows[] = {
     {&KX_Version::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), KX_Version::RTTI())", 81},
     {&KX_TimeStamp::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), KX_TimeStamp::RTTI())", 82},
     {&MIRU_GJBase::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_GJBase::RTTI())", 83},
-    // 84 MIRU_SectionBase, 85 MIRU_ConductorLoad: added with their classes.
+    {&MIRU_SectionBase::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_SectionBase::RTTI())", 84},
+    // 85 MIRU_ConductorLoad: added with its class.
     {&MIRU_GJOneHangLineProgram::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_GJOneHangLineProgram::RTTI())",
      86},
     // 87 MIRU_HangLineProgram, 88 MIRU_LoadCombinationPara: added with their classes.
@@ -74,7 +78,9 @@ std::wstring SectionTypeName(int kindBit) {
 // SectionBase, SectionBox, SectionRectangle, SectionCirclePipe, SectionCircleSolid.
 static ScopedCall s_members_BeamBase(&MIRU_BeamBase::RegisterMembers);
 static ScopedCall s_members_BeamOneHangLineProgram(&MIRU_BeamOneHangLineProgram::RegisterMembers);
+static ScopedCall s_members_CirclePipeColumn(&MIRU_CirclePipeColumn::RegisterMembers);
 static ScopedCall s_members_GCLR_CP(&MIRU_GCLR_CP::RegisterMembers);
+static ScopedCall s_members_AColumn(&MIRU_AColumn::RegisterMembers);
 static ScopedCall s_members_GJBase(&MIRU_GJBase::RegisterMembers);
 static ScopedCall s_members_CirclePipeBeam(&MIRU_CirclePipeBeam::RegisterMembers);
 static ScopedCall s_members_GCLR(&MIRU_GCLR::RegisterMembers);
@@ -82,6 +88,12 @@ static ScopedCall s_members_GJOneHangLineProgram(&MIRU_GJOneHangLineProgram::Reg
 static ScopedCall s_members_GroundOneHangLineProgram(&MIRU_GroundOneHangLineProgram::RegisterMembers);
 static ScopedCall s_members_Document(&MIRU_Document::RegisterMembers);
 static ScopedCall s_members_OrthGrids(&MIRU_OrthGrids::RegisterMembers);
+static ScopedCall s_members_SectionAngle(&MIRU_SectionAngle::RegisterMembers);
+static ScopedCall s_members_SectionBase(&MIRU_SectionBase::RegisterMembers);
+static ScopedCall s_members_SectionBox(&MIRU_SectionBox::RegisterMembers);
+static ScopedCall s_members_SectionRectangle(&MIRU_SectionRectangle::RegisterMembers);
+static ScopedCall s_members_SectionCirclePipe(&MIRU_SectionCirclePipe::RegisterMembers);
+static ScopedCall s_members_SectionCircleSolid(&MIRU_SectionCircleSolid::RegisterMembers);
 
 const std::array<std::wstring, 5> SectionTypeNames = {L"角钢", L"箱型", L"矩形", L"圆管", L"实心圆钢"};
 
@@ -92,10 +104,18 @@ static ScopedCall s_records([] {
         &MIRU_GJBase::RTTI,
         &MIRU_Document::RTTI,
         &MIRU_BeamBase::RTTI,
+        &MIRU_AColumn::RTTI,
         &MIRU_CirclePipeBeam::RTTI,
         &MIRU_OrthGrids::RTTI,
+        &MIRU_CirclePipeColumn::RTTI,
         &MIRU_GCLR::RTTI,
         &MIRU_GCLR_CP::RTTI,
+        &MIRU_SectionBase::RTTI,
+        &MIRU_SectionAngle::RTTI,
+        &MIRU_SectionBox::RTTI,
+        &MIRU_SectionCirclePipe::RTTI,
+        &MIRU_SectionCircleSolid::RTTI,
+        &MIRU_SectionRectangle::RTTI,
         &MIRU_GJOneHangLineProgram::RTTI,
         &MIRU_BeamOneHangLineProgram::RTTI,
         &MIRU_GroundOneHangLineProgram::RTTI,
