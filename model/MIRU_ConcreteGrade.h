@@ -1,0 +1,59 @@
+// The strength grade of concrete ("C30"): a plain value, not a document object. The fire wall keeps one
+// as its member "ConcreteGrade", and the fire-wall editor offers the grades by their names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/MIRU_TextCodec.h"
+
+class MIRU_ConcreteGrade {
+public:
+    MIRU_ConcreteGrade() = default;  // grade 30
+    explicit MIRU_ConcreteGrade(std::uint64_t value) : m_value(value) {}
+    MIRU_ConcreteGrade(const MIRU_ConcreteGrade&) = default;
+    MIRU_ConcreteGrade& operator=(const MIRU_ConcreteGrade&) = default;
+    virtual ~MIRU_ConcreteGrade() = default;
+
+    // The grades that exist: 15 to 100 inclusive.
+    virtual bool IsValid() const { return m_value >= kLowest && m_value <= kHighest; }
+    // "C"
+    virtual std::string GetPrefix() const { return "C"; }
+    // The number in decimal ("30").
+    virtual std::string GetNumberText() const { return std::to_string(m_value); }
+    // Empty.
+    virtual std::string GetSuffix() const { return {}; }
+    // Prefix + number + suffix ("C30").
+    virtual std::string GetName() const { return GetPrefix() + GetNumberText() + GetSuffix(); }
+    virtual std::uint64_t GetValue() const { return m_value; }
+    // Stores the number as it is (no check).
+    virtual MIRU_ConcreteGrade& SetValue(std::uint64_t value) {
+        m_value = value;
+        return *this;
+    }
+
+    // Grades compare by their number.
+    friend bool operator==(const MIRU_ConcreteGrade& a, const MIRU_ConcreteGrade& b) { return a.GetValue() == b.GetValue(); }
+
+    static constexpr std::uint64_t kDefault = 30;
+    static constexpr std::uint64_t kLowest = 15;
+    static constexpr std::uint64_t kHighest = 100;
+
+private:
+    std::uint64_t m_value = kDefault;
+};
+
+// The text of a stored grade: the number in decimal. Reading takes the text's one piece between ","
+// separators as a lenient decimal number; a text of another piece count, or a number that is no grade
+// (outside 15 to 100), reads as grade 30, so that a damaged file never yields a grade that merely looks
+// right.
+void ConcreteGradeToText(const MIRU_ConcreteGrade& grade, std::string& text);
+void TextToConcreteGrade(const std::string& text, MIRU_ConcreteGrade& grade);
+
+namespace miru {
+template <>
+struct Codec<MIRU_ConcreteGrade> {
+    static void Write(const MIRU_ConcreteGrade& v, std::string& t) { ConcreteGradeToText(v, t); }
+    static void Read(const std::string& t, MIRU_ConcreteGrade& v) { TextToConcreteGrade(t, v); }
+};
+} // namespace miru
