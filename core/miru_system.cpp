@@ -19,9 +19,11 @@
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_FireWall.h"
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJBase.h"
+#include "model/MIRU_WindSailColumn.h"
 #include "sections/MIRU_Section.h"
 
 ScopedCall::ScopedCall(std::function<void()> enter, std::function<void()> leave) : m_leave(std::move(leave)) {
@@ -79,6 +81,7 @@ std::wstring SectionTypeName(int kindBit) {
 static ScopedCall s_members_BeamBase(&MIRU_BeamBase::RegisterMembers);
 static ScopedCall s_members_BeamOneHangLineProgram(&MIRU_BeamOneHangLineProgram::RegisterMembers);
 static ScopedCall s_members_CirclePipeColumn(&MIRU_CirclePipeColumn::RegisterMembers);
+static ScopedCall s_members_FireWall_RC(&MIRU_FireWall_RC::RegisterMembers);
 static ScopedCall s_members_GCLR_CP(&MIRU_GCLR_CP::RegisterMembers);
 static ScopedCall s_members_AColumn(&MIRU_AColumn::RegisterMembers);
 static ScopedCall s_members_GJBase(&MIRU_GJBase::RegisterMembers);
@@ -110,6 +113,9 @@ static ScopedCall s_records([] {
         &MIRU_CirclePipeColumn::RTTI,
         &MIRU_GCLR::RTTI,
         &MIRU_GCLR_CP::RTTI,
+        &MIRU_FireWall::RTTI,
+        &MIRU_FireWall_RC::RTTI,
+        &MIRU_WindSailColumn::RTTI,
         &MIRU_SectionBase::RTTI,
         &MIRU_SectionAngle::RTTI,
         &MIRU_SectionBox::RTTI,
@@ -130,3 +136,4 @@ static ScopedCall s_version(&MIRU_SetDomainVersion);
 // --- 5. members of the remaining classes -------------------------------------------------------------------
 // Order: TrussBeam, TrussBeamRectangle, TrussBeamTriangle, GCLR_Truss4, TrussBeamTri_UpsideDn, TrussColumn,
 // WindSailColumn.
+static ScopedCall s_members_WindSailColumn(&MIRU_WindSailColumn::RegisterMembers);
