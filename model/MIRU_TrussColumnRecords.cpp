@@ -1,0 +1,180 @@
+#include "model/MIRU_TrussColumnRecords.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/MIRU_TextCodec.h"
+#include "platform.h"
+
+namespace {
+
+// "%f" of a double: six decimals.
+std::string FixedSix(double value) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%f", value);
+    return buffer;
+}
+
+// The leading decimal integer of the text with optional sign; 0 when there is none.
+std::int64_t LeadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+} // namespace
+
+std::string LatticeWebTypes::ToText() const {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64, LeftWebMemberType,
+                  RightWebMemberType, FrontWebMemberType, BackWebMemberType, HoriCrossSectionType);
+    return buffer;
+}
+
+void LatticeWebTypes::FromText(const std::string& text) {
+    std::vector<std::string> pieces;
+    if (!SplitRecordFields(text, 5, pieces)) {
+        *this = LatticeWebTypes();
+        return;
+    }
+    LeftWebMemberType = LeadingInteger(pieces[0]);
+    RightWebMemberType = LeadingInteger(pieces[1]);
+    FrontWebMemberType = LeadingInteger(pieces[2]);
+    BackWebMemberType = LeadingInteger(pieces[3]);
+    HoriCrossSectionType = LeadingInteger(pieces[4]);
+}
+
+std::string ChordSectionRecord::ToText() const {
+    std::string text = section.ToAStr();
+    for (const double length : lengths) {
+        text += ',';
+        text += FixedSix(length);
+    }
+    return text;
+}
+
+void ChordSectionRecord::FromText(const std::string& text) {
+    const std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");
+    if (pieces.empty()) return;
+    section = KX_ID();
+    section.FromAStr(pieces[0]);
+    lengths.clear();
+    for (std::size_t i = 1; i < pieces.size(); ++i) lengths.push_back(StringToDouble(pieces[i]));
+}
+
+std::string TrussColumnLoadWind::ToText() const {
+    const double fields[] = {shieldX, shieldY, shapeX, shapeY, vibration, diagonalSingle, diagonalDouble};
+    std::string text;
+    for (const double field : fields) {
+        if (!text.empty()) text += ',';
+        text += FixedSix(field);
+    }
+    return text;
+}
+
+void TrussColumnLoadWind::FromText(const std::string& text) {
+    std::vector<std::string> pieces;
+    if (!SplitRecordFields(text, 7, pieces)) {
+        *this = TrussColumnLoadWind();
+        return;
+    }
+    double* fields[] = {&shieldX, &shieldY, &shapeX, &shapeY, &vibration, &diagonalSingle, &diagonalDouble};
+    for (std::size_t i = 0; i < 7; ++i) *fields[i] = StringToDouble(pieces[i]);
+}
+
+namespace miru {
+
+namespace {
+
+// One dimension of the taper. `size` reads and writes that dimension of a segment.
+template <class Size>
+void TaperDimension(std::vector<TrussSegmentSize>& segments, double base, TaperAngles& tapers, Size size) {
+    tapers.clear();
+    // Stops: the given sizes, each with the height of the stretch from the previous stop (or the base).
+    std::vector<std::pair<int, double>> stops;
+    double run = 0.0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        run += segments[i].length;
+        if (size(segments[i]) > 0.0) {
+            stops.emplace_back(static_cast<int>(i), run);
+            run = 0.0;
+        }
+    }
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        const auto [index, stretch] = stops[k];
+        const double top = size(segments[static_cast<std::size_t>(index)]);
+        const double bottom = k == 0 ? base : size(segments[static_cast<std::size_t>(stops[k - 1].first)]);
+        // A stretch without positive height has no slope to speak of: dividing by it would give NaN.
+        double angle = stretch > 0.0 ? std::atan(((bottom - top) * 0.5) / stretch) : 0.0;
+        if (!std::isfinite(angle)) angle = 0.0;
+        tapers.emplace_back(index, angle);
+    }
+    if (tapers.empty()) {
+        for (TrussSegmentSize& segment : segments) size(segment) = base;
+        return;
+    }
+    std::size_t first = 0;
+    for (const auto& [index, angle] : tapers) {
+        const double slope = 2.0 * std::tan(angle);
+        for (std::size_t j = first; j < static_cast<std::size_t>(index); ++j) {
+            const double below = j == 0 ? base : size(segments[j - 1]);
+            size(segments[j]) = angle == 0.0 ? below : below - slope * segments[j].length;
+        }
+        first = static_cast<std::size_t>(index) + 1;
+    }
+    const double last = size(segments[static_cast<std::size_t>(tapers.back().first)]);
+    for (std::size_t j = first; j < segments.size(); ++j) size(segments[j]) = last;
+}
+
+} // namespace
+
+std::vector<TrussSegmentSize> ComputeLatticeTaper(std::vector<TrussSegmentSize> segments, double baseWidth,
+                                                  double baseHeight, TaperAngles& widthTapers,
+                                                  TaperAngles& heightTapers) {
+    TaperDimension(segments, baseWidth, widthTapers, [](TrussSegmentSize& s) -> double& { return s.width; });
+    TaperDimension(segments, baseHeight, heightTapers, [](TrussSegmentSize& s) -> double& { return s.height; });
+    return segments;
+}
+
+std::vector<TrussSegmentSize> ZipSegments(const std::vector<double>& lengths, const std::vector<double>& widths,
+                                          const std::vector<double>& heights) {
+    std::vector<TrussSegmentSize> segments;
+    if (lengths.size() != widths.size() || lengths.size() != heights.size()) return segments;
+    for (std::size_t i = 0; i < lengths.size(); ++i) segments.emplace_back(lengths[i], widths[i], heights[i]);
+    return segments;
+}
+
+void UnzipSegments(const std::vector<TrussSegmentSize>& segments, std::vector<double>& lengths,
+                   std::vector<double>& widths, std::vector<double>& heights) {
+    lengths.clear();
+    widths.clear();
+    heights.clear();
+    for (const TrussSegmentSize& segment : segments) {
+        lengths.push_back(segment.length);
+        widths.push_back(segment.width);
+        heights.push_back(segment.height);
+    }
+}
+
+std::vector<ChordSectionRecord> SplitChordRecords(int count, double length, const KX_ID& lower, const KX_ID& upper) {
+    std::vector<ChordSectionRecord> records;
+    ChordSectionRecord record;
+    for (int j = 0; j < count; ++j) {
+        record.lengths.push_back(length);
+        if (j == count / 2) {
+            record.section = lower;
+            records.push_back(record);
+            record = ChordSectionRecord();
+        } else if (j == count - 1) {
+            record.section = upper;
+            records.push_back(record);
+        }
+    }
+    return records;
+}
+
+double SumLengths(const std::vector<double>& lengths) {
+    double sum = 0.0;
+    for (const double length : lengths) sum += length;
+    return sum;
+}
+
+} // namespace miru
