@@ -23,6 +23,10 @@
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJBase.h"
+#include "model/MIRU_TrussBeam.h"
+#include "model/MIRU_TrussBeamRectangle.h"
+#include "model/MIRU_TrussBeamTri_UpsideDn.h"
+#include "model/MIRU_TrussBeamTriangle.h"
 #include "model/MIRU_WindSailColumn.h"
 #include "sections/MIRU_Section.h"
 
@@ -110,6 +114,10 @@ static ScopedCall s_records([] {
         &MIRU_AColumn::RTTI,
         &MIRU_CirclePipeBeam::RTTI,
         &MIRU_OrthGrids::RTTI,
+        &MIRU_TrussBeam::RTTI,
+        &MIRU_TrussBeamTriangle::RTTI,
+        &MIRU_TrussBeamTri_UpsideDn::RTTI,
+        &MIRU_TrussBeamRectangle::RTTI,
         &MIRU_CirclePipeColumn::RTTI,
         &MIRU_GCLR::RTTI,
         &MIRU_GCLR_CP::RTTI,
@@ -136,4 +144,8 @@ static ScopedCall s_version(&MIRU_SetDomainVersion);
 // --- 5. members of the remaining classes -------------------------------------------------------------------
 // Order: TrussBeam, TrussBeamRectangle, TrussBeamTriangle, GCLR_Truss4, TrussBeamTri_UpsideDn, TrussColumn,
 // WindSailColumn.
+static ScopedCall s_members_TrussBeam(&MIRU_TrussBeam::RegisterMembers);
+static ScopedCall s_members_TrussBeamRectangle(&MIRU_TrussBeamRectangle::RegisterMembers);
+static ScopedCall s_members_TrussBeamTriangle(&MIRU_TrussBeamTriangle::RegisterMembers);
+static ScopedCall s_members_TrussBeamTri_UpsideDn(&MIRU_TrussBeamTri_UpsideDn::RegisterMembers);
 static ScopedCall s_members_WindSailColumn(&MIRU_WindSailColumn::RegisterMembers);
