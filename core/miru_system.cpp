@@ -22,11 +22,14 @@
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_GCLR_Truss3.h"
+#include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_GJBase.h"
 #include "model/MIRU_TrussBeam.h"
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"
+#include "model/MIRU_TrussColumn.h"
 #include "model/MIRU_WindSailColumn.h"
 #include "sections/MIRU_Section.h"
 
@@ -91,6 +94,7 @@ static ScopedCall s_members_AColumn(&MIRU_AColumn::RegisterMembers);
 static ScopedCall s_members_GJBase(&MIRU_GJBase::RegisterMembers);
 static ScopedCall s_members_CirclePipeBeam(&MIRU_CirclePipeBeam::RegisterMembers);
 static ScopedCall s_members_GCLR(&MIRU_GCLR::RegisterMembers);
+static ScopedCall s_members_GCLR_Truss3(&MIRU_GCLR_Truss3::RegisterMembers);
 static ScopedCall s_members_GJOneHangLineProgram(&MIRU_GJOneHangLineProgram::RegisterMembers);
 static ScopedCall s_members_GroundOneHangLineProgram(&MIRU_GroundOneHangLineProgram::RegisterMembers);
 static ScopedCall s_members_Document(&MIRU_Document::RegisterMembers);
@@ -121,8 +125,13 @@ static ScopedCall s_records([] {
         &MIRU_CirclePipeColumn::RTTI,
         &MIRU_GCLR::RTTI,
         &MIRU_GCLR_CP::RTTI,
+        &MIRU_GCLR_Truss4::RTTI,
+        &MIRU_GCLR_Truss3::RTTI,
         &MIRU_FireWall::RTTI,
         &MIRU_FireWall_RC::RTTI,
+        &MIRU_TrussColumn::RTTI,
+        &MIRU_TrussColumnTriangle::RTTI,
+        &MIRU_TrussColumnRectangle::RTTI,
         &MIRU_WindSailColumn::RTTI,
         &MIRU_SectionBase::RTTI,
         &MIRU_SectionAngle::RTTI,
@@ -147,5 +156,7 @@ static ScopedCall s_version(&MIRU_SetDomainVersion);
 static ScopedCall s_members_TrussBeam(&MIRU_TrussBeam::RegisterMembers);
 static ScopedCall s_members_TrussBeamRectangle(&MIRU_TrussBeamRectangle::RegisterMembers);
 static ScopedCall s_members_TrussBeamTriangle(&MIRU_TrussBeamTriangle::RegisterMembers);
+static ScopedCall s_members_GCLR_Truss4(&MIRU_GCLR_Truss4::RegisterMembers);
 static ScopedCall s_members_TrussBeamTri_UpsideDn(&MIRU_TrussBeamTri_UpsideDn::RegisterMembers);
+static ScopedCall s_members_TrussColumn(&MIRU_TrussColumn::RegisterMembers);
 static ScopedCall s_members_WindSailColumn(&MIRU_WindSailColumn::RegisterMembers);
