@@ -1,0 +1,114 @@
+#include "loads/MIRU_ConductorLoad.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "loads/MIRU_ConductorLoadMgr.h"
+#include "loads/MIRU_LoadTables.h"
+#include "model/MIRU_TextCodec.h"
+#include "platform.h"
+
+// --- ConductorLoadCoef ---------------------------------------------------------------------------------------
+
+std::string ConductorLoadCoef::ToText() const {
+    return m_label + "," + DoubleToString(m_h) + "," + DoubleToString(m_r) + "," + DoubleToString(m_v);
+}
+
+void ConductorLoadCoef::FromText(const std::string& text) {
+    std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");
+    // The splitter drops empty pieces; an empty label is the one empty piece a written record can have.
+    if (!text.empty() && text.front() == ',') pieces.insert(pieces.begin(), std::string());
+    if (pieces.size() != 4) return;
+    m_label = pieces[0];
+    m_h = std::atof(pieces[1].c_str());
+    m_r = std::atof(pieces[2].c_str());
+    m_v = std::atof(pieces[3].c_str());
+}
+
+// --- MIRU_ConductorLoad ---------------------------------------------------------------------------------------
+
+void MIRU_ConductorLoad::CopyFrom(const KX_ID& source) {
+    MIRU_ObjPtr<MIRU_ConductorLoad> from(source);
+    if (!from.Ptr()) return;
+    m_LoadName = MIRU_ConductorLoadMgr::Instance()->MakeUniqueName("Copy_" + from->m_LoadName, GetRTTI());
+    m_LineAngle = from->m_LineAngle;
+    m_AddedWeight = from->m_AddedWeight;
+    m_D11k = from->m_D11k;
+    m_D12k = from->m_D12k;
+    m_D13k = from->m_D13k;
+    m_D21k = from->m_D21k;
+    m_D22k = from->m_D22k;
+}
+
+void MIRU_ConductorLoad::InitDefault(bool) {
+    (void)SetLineAngle(kDefaultLineAngle);
+    (void)SetAddedWeight(kDefaultAddedWeight);
+}
+
+ConductorLoadCoef MIRU_ConductorLoad::FindCoefByCase(const std::string& name) {
+    return FindAmong(name, {{1, &m_D11k}, {2, &m_D12k}, {3, &m_D13k}, {6, &m_D21k}, {7, &m_D22k}});
+}
+
+ConductorLoadCoef MIRU_ConductorLoad::FindAmong(const std::string& name, std::initializer_list<PositionRecord> tested) {
+    (void)MIRU_ConductorLoadMgr::Instance();
+    const std::vector<std::string> labels = MIRU_ConductorLoadMgr::GetConditionNames();
+    if (labels.size() != ConductorConditionLabels.size()) return {};
+    for (const PositionRecord& entry : tested)
+        if (entry.position < labels.size() && StringUtil::IsStringIn(labels[entry.position], name))
+            return *entry.record;
+    return {};
+}
+
+ConductorLoadCoef MIRU_ConductorLoad::DefaultRecord(std::size_t position, double h, double r, double v) {
+    return ConductorLoadCoef(std::string(ConductorConditionLabels.at(position)), h, r, v);
+}
+
+void MIRU_ConductorLoad::SetUniqueDefaultName(const std::string& name) {
+    m_LoadName = MIRU_ConductorLoadMgr::Instance()->MakeUniqueName(name, GetRTTI());
+}
+
+// --- MIRU_BeamConductorLoad -----------------------------------------------------------------------------------
+
+void MIRU_BeamConductorLoad::CopyFrom(const KX_ID& source) {
+    MIRU_ConductorLoad::CopyFrom(source);
+    MIRU_ObjPtr<MIRU_BeamConductorLoad> from(source);
+    if (!from.Ptr()) return;
+    m_D31k = from->m_D31k;
+    m_D32k = from->m_D32k;
+}
+
+void MIRU_BeamConductorLoad::InitDefault(bool unique_name) {
+    if (unique_name) SetUniqueDefaultName(MIRU_ConductorLoadMgr::kBeamLoadName);
+    MIRU_ConductorLoad::InitDefault(unique_name);
+    SetD11k(DefaultRecord(1, 23.0, 6.0, 1.2));
+    SetD12k(DefaultRecord(2, 29.0, 7.0, 0.0));
+    SetD13k(DefaultRecord(3, 22.0, 6.0, 0.0));
+    SetD21k(DefaultRecord(6, 24.0, 6.0, 0.0));
+    SetD22k(DefaultRecord(7, 24.0, 6.0, 0.0));
+    SetD31k(DefaultRecord(4, 26.0, 7.0, 0.0));
+    SetD32k(DefaultRecord(5, 30.0, 7.5, 0.0));
+}
+
+ConductorLoadCoef MIRU_BeamConductorLoad::FindCoefByCase(const std::string& name) {
+    return FindAmong(name, {{1, &m_D11k},
+                            {2, &m_D12k},
+                            {3, &m_D13k},
+                            {4, &m_D31k},
+                            {5, &m_D32k},
+                            {6, &m_D21k},
+                            {7, &m_D22k}});
+}
+
+// --- MIRU_GroundConductorLoad ---------------------------------------------------------------------------------
+
+void MIRU_GroundConductorLoad::CopyFrom(const KX_ID& source) { MIRU_ConductorLoad::CopyFrom(source); }
+
+void MIRU_GroundConductorLoad::InitDefault(bool unique_name) {
+    if (unique_name) SetUniqueDefaultName(MIRU_ConductorLoadMgr::kGroundLoadName);
+    MIRU_ConductorLoad::InitDefault(unique_name);
+    SetD11k(DefaultRecord(1, 3.5, 0.9, 1.0));
+    SetD12k(DefaultRecord(2, 4.3, 1.0, 0.0));
+    SetD13k(DefaultRecord(3, 3.0, 0.8, 0.0));
+    SetD21k(DefaultRecord(6, 3.2, 0.8, 0.0));
+    SetD22k(DefaultRecord(7, 3.2, 0.8, 0.0));
+}

@@ -1,0 +1,22 @@
+#include "loads/MIRU_LoadCombinationPara.h"
+
+#include "model/MIRU_TextCodec.h"
+
+void MIRU_LoadCombinationPara::SetDefaults() {
+    SetBeCombineWindX(true);
+    SetBeCombineWindY(true);
+    SetBeCombineWinter(false);
+    SetBeCombineEarthX(true);
+    SetBeCombineEarthY(true);
+    SetBeCombineEarthZ(false);
+    SetBeCombineConstruction(true);
+    SetBeCombineFix(true);
+    SetBeCombineSWBeneficial(true);
+    SetBeCombineSWDisadvantage(true);
+}
+
+KX_ID TextToId(const std::string& text) {
+    KX_ID id;
+    TextToId(text, id);
+    return id;
+}
