@@ -14,7 +14,10 @@
 #include "core/MIRU_Object.h"
 #include "core/MIRU_OrthGrids.h"
 #include "kx.h"
+#include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
+#include "loads/MIRU_HangLineProgram.h"
+#include "loads/MIRU_LoadCombinationPara.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_CirclePipeBeam.h"
@@ -55,10 +58,12 @@ const OwnershipRow kOwnershipRows[] = {
     {&KX_TimeStamp::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), KX_TimeStamp::RTTI())", 82},
     {&MIRU_GJBase::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_GJBase::RTTI())", 83},
     {&MIRU_SectionBase::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_SectionBase::RTTI())", 84},
-    // 85 MIRU_ConductorLoad: added with its class.
+    {&MIRU_ConductorLoad::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_ConductorLoad::RTTI())", 85},
     {&MIRU_GJOneHangLineProgram::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_GJOneHangLineProgram::RTTI())",
      86},
-    // 87 MIRU_HangLineProgram, 88 MIRU_LoadCombinationPara: added with their classes.
+    {&MIRU_HangLineProgram::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_HangLineProgram::RTTI())", 87},
+    {&MIRU_LoadCombinationPara::RTTI, "!KX_RTTI::Owner_Owned(MIRU_Document::RTTI(), MIRU_LoadCombinationPara::RTTI())",
+     88},
 };
 
 } // namespace
@@ -86,6 +91,7 @@ std::wstring SectionTypeName(int kindBit) {
 // GroundOneHangLineProgram, HangLineProgram, LoadCombinationPara, Document, OrthGrids, SectionAngle,
 // SectionBase, SectionBox, SectionRectangle, SectionCirclePipe, SectionCircleSolid.
 static ScopedCall s_members_BeamBase(&MIRU_BeamBase::RegisterMembers);
+static ScopedCall s_members_BeamConductorLoad(&MIRU_BeamConductorLoad::RegisterMembers);
 static ScopedCall s_members_BeamOneHangLineProgram(&MIRU_BeamOneHangLineProgram::RegisterMembers);
 static ScopedCall s_members_CirclePipeColumn(&MIRU_CirclePipeColumn::RegisterMembers);
 static ScopedCall s_members_FireWall_RC(&MIRU_FireWall_RC::RegisterMembers);
@@ -93,10 +99,13 @@ static ScopedCall s_members_GCLR_CP(&MIRU_GCLR_CP::RegisterMembers);
 static ScopedCall s_members_AColumn(&MIRU_AColumn::RegisterMembers);
 static ScopedCall s_members_GJBase(&MIRU_GJBase::RegisterMembers);
 static ScopedCall s_members_CirclePipeBeam(&MIRU_CirclePipeBeam::RegisterMembers);
+static ScopedCall s_members_ConductorLoad(&MIRU_ConductorLoad::RegisterMembers);
 static ScopedCall s_members_GCLR(&MIRU_GCLR::RegisterMembers);
 static ScopedCall s_members_GCLR_Truss3(&MIRU_GCLR_Truss3::RegisterMembers);
 static ScopedCall s_members_GJOneHangLineProgram(&MIRU_GJOneHangLineProgram::RegisterMembers);
 static ScopedCall s_members_GroundOneHangLineProgram(&MIRU_GroundOneHangLineProgram::RegisterMembers);
+static ScopedCall s_members_HangLineProgram(&MIRU_HangLineProgram::RegisterMembers);
+static ScopedCall s_members_LoadCombinationPara(&MIRU_LoadCombinationPara::RegisterMembers);
 static ScopedCall s_members_Document(&MIRU_Document::RegisterMembers);
 static ScopedCall s_members_OrthGrids(&MIRU_OrthGrids::RegisterMembers);
 static ScopedCall s_members_SectionAngle(&MIRU_SectionAngle::RegisterMembers);
@@ -139,9 +148,14 @@ static ScopedCall s_records([] {
         &MIRU_SectionCirclePipe::RTTI,
         &MIRU_SectionCircleSolid::RTTI,
         &MIRU_SectionRectangle::RTTI,
+        &MIRU_ConductorLoad::RTTI,
+        &MIRU_BeamConductorLoad::RTTI,
+        &MIRU_GroundConductorLoad::RTTI,
         &MIRU_GJOneHangLineProgram::RTTI,
         &MIRU_BeamOneHangLineProgram::RTTI,
         &MIRU_GroundOneHangLineProgram::RTTI,
+        &MIRU_HangLineProgram::RTTI,
+        &MIRU_LoadCombinationPara::RTTI,
     };
     for (const auto record : records) (void)record()->GetName();
 });
