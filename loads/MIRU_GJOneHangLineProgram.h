@@ -92,4 +92,20 @@ void DestroyProgramObjects(const std::vector<KX_ID>& programs, const KX_RTTI* re
 void DestroyDroppedPrograms(const std::vector<KX_ID>& before, const std::vector<KX_ID>& after,
                             const KX_RTTI* record);
 
+// New programs of class T owned by the document, one for each valid id of the list, in order, each a copy
+// of that program (T's CopyFrom: an id of another class gives a program with nothing copied). Stops when
+// the document yields no object.
+template <class T>
+std::vector<KX_ID> CopyPrograms(const std::vector<KX_ID>& sources) {
+    std::vector<KX_ID> copies;
+    for (const KX_ID& id : sources) {
+        if (!id.IsValid()) continue;
+        MIRU_NewObject<T> program(cur_rq_doc().Ptr());
+        if (!program.Ptr()) break;
+        program->CopyFrom(id);
+        copies.push_back(program->GetID());
+    }
+    return copies;
+}
+
 } // namespace miru

@@ -82,6 +82,42 @@ BeamHangLinePoints MIRU_BeamBase::ComputeHangLinePoints(std::vector<BeamHangLine
     return points;
 }
 
+std::vector<BeamHangLineProgramNodes> MIRU_BeamBase::ProgramsAsNodes(const std::vector<double>& panels,
+                                                                     double start) const {
+    std::vector<BeamHangLineProgramNodes> result;
+    for (const KX_ID& id : m_GJHangLineProgram) {
+        const BeamHangLinePointXs xs = GetHangLinePointXs(id);
+        std::vector<BeamHangLineNode> nodes;
+        double x = start;
+        for (const double v : panels) {
+            x += v;
+            nodes.emplace_back(v, ContainsPosition(xs.left, x), ContainsPosition(xs.right, x),
+                               ContainsPosition(xs.vertical, x));
+        }
+        result.emplace_back(id, std::move(nodes));
+    }
+    return result;
+}
+
+void MIRU_BeamBase::StoreNodePrograms(const std::vector<BeamHangLineProgramNodes>& programs, bool symmetric) {
+    m_GJHangLineProgram.clear();
+    for (const BeamHangLineProgramNodes& entry : programs) {
+        // Only beam programs are touched: an entry naming another object neither destroys it nor lists it.
+        MIRU_ObjPtr<MIRU_BeamOneHangLineProgram> program(entry.program);
+        if (!program.Ptr()) continue;
+        if (entry.nodes.empty()) {
+            entry.program.Destroy();
+            miru::RemoveFromList(m_GJHangLineProgram, entry.program);  // listed by an earlier entry
+            continue;
+        }
+        const BeamHangLinePoints points = ComputeHangLinePoints(entry.nodes, symmetric);
+        program->SetLeftHangLinePoint(points.left);
+        program->SetRightHangLinePoint(points.right);
+        program->SetVerticalHangLinePoint(points.vertical);
+        m_GJHangLineProgram.push_back(entry.program);
+    }
+}
+
 KX_ID MIRU_BeamBase::AddNewProgram(const std::string& name, const BeamHangLinePoints& points) {
     MIRU_NewObject<MIRU_BeamOneHangLineProgram> program(cur_rq_doc().Ptr());
     if (!program.Ptr()) return KX_ID();

@@ -101,6 +101,15 @@ public:
     virtual void SetHangLinePrograms(std::vector<BeamHangLineProgramNodes> programs) { (void)programs; }
 
 protected:
+    // The node form of every listed program over the panel list `panels` (one node per entry), the
+    // running position starting at `start`: each node flagged where the program has a point (ContainsPosition).
+    std::vector<BeamHangLineProgramNodes> ProgramsAsNodes(const std::vector<double>& panels, double start) const;
+    // The write-back of the node form: empties the list, then lists again each entry that names a beam
+    // program, its points recomputed through ComputeHangLinePoints(nodes, symmetric); an entry without
+    // nodes destroys its program (and takes it off the list). Programs the argument leaves out are only
+    // unlisted.
+    void StoreNodePrograms(const std::vector<BeamHangLineProgramNodes>& programs, bool symmetric);
+
     // Creates a beam program owned by the document with a name unique on this beam and the points, and
     // lists it. Nothing when there is no document.
     KX_ID AddNewProgram(const std::string& name, const BeamHangLinePoints& points);

@@ -113,46 +113,13 @@ void MIRU_CirclePipeBeam::CopyFrom(const KX_ID& source) {
     m_BeSymmetric = symmetric;
     m_LoadWind = wind;
     m_BeamSecLength = panels;
-    m_GJHangLineProgram.clear();
-    for (const KX_ID& id : programs) {
-        if (!id.IsValid()) continue;
-        MIRU_NewObject<MIRU_BeamOneHangLineProgram> program(cur_rq_doc().Ptr());
-        if (!program.Ptr()) return;
-        program->CopyFrom(id);
-        m_GJHangLineProgram.push_back(program->GetID());
-    }
+    m_GJHangLineProgram = miru::CopyPrograms<MIRU_BeamOneHangLineProgram>(programs);
 }
 
 std::vector<BeamHangLineProgramNodes> MIRU_CirclePipeBeam::GetHangLinePrograms() const {
-    std::vector<BeamHangLineProgramNodes> result;
-    for (const KX_ID& id : m_GJHangLineProgram) {
-        const BeamHangLinePointXs xs = GetHangLinePointXs(id);
-        std::vector<BeamHangLineNode> nodes;
-        double x = 0.0;
-        for (const double v : m_BeamSecLength) {
-            x += v;
-            nodes.emplace_back(v, ContainsPosition(xs.left, x), ContainsPosition(xs.right, x),
-                               ContainsPosition(xs.vertical, x));
-        }
-        result.emplace_back(id, std::move(nodes));
-    }
-    return result;
+    return ProgramsAsNodes(m_BeamSecLength, 0.0);
 }
 
 void MIRU_CirclePipeBeam::SetHangLinePrograms(std::vector<BeamHangLineProgramNodes> programs) {
-    m_GJHangLineProgram.clear();
-    for (const BeamHangLineProgramNodes& entry : programs) {
-        MIRU_ObjPtr<MIRU_BeamOneHangLineProgram> program(entry.program);
-        if (!program.Ptr()) continue;
-        if (entry.nodes.empty()) {
-            entry.program.Destroy();
-            miru::RemoveFromList(m_GJHangLineProgram, entry.program);  // listed by an earlier entry
-            continue;
-        }
-        const BeamHangLinePoints points = ComputeHangLinePoints(entry.nodes, m_BeSymmetric);
-        program->SetLeftHangLinePoint(points.left);
-        program->SetRightHangLinePoint(points.right);
-        program->SetVerticalHangLinePoint(points.vertical);
-        m_GJHangLineProgram.push_back(entry.program);
-    }
+    StoreNodePrograms(programs, m_BeSymmetric);
 }

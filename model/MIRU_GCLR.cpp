@@ -70,14 +70,7 @@ void MIRU_GCLR::CopyFrom(const KX_ID& source) {
     SetFrameName(MIRU_GJMgr::Instance()->MakeUniqueName("Copy_" + name, MIRU_GCLR::RTTI()));
     m_Single = single;
     m_GroundColumnExist = exists;
-    m_GJHangLineProgram.clear();
-    for (const KX_ID& id : programs) {
-        if (!id.IsValid()) continue;
-        MIRU_NewObject<MIRU_GroundOneHangLineProgram> program(cur_rq_doc().Ptr());
-        if (!program.Ptr()) return;
-        program->CopyFrom(id);
-        m_GJHangLineProgram.push_back(program->GetID());
-    }
+    m_GJHangLineProgram = miru::CopyPrograms<MIRU_GroundOneHangLineProgram>(programs);
 }
 
 void MIRU_GCLR::SetDefaultName() { SetFrameName(MIRU_GJMgr::Instance()->MakeUniqueName("BLZ_1", MIRU_GCLR::RTTI())); }
