@@ -23,9 +23,11 @@ struct SectionDisplayValue {
 };
 
 // The dimension check shared by every dimension of every kind.
-inline bool IsSectionDimensionValid(double v) { return v != 0.0 && v < 1000000.0; }
+inline bool IsSectionDimensionValid(double v) {
+    return v != 0.0 && v < 1000000.0;
+}
 
-#define MIRU_SectionBase_MEMBERS(M)                                                                         \
+#define MIRU_SectionBase_MEMBERS(M)                                                                          \
     M(VALUE, std::string, SectionName, )                                                                     \
     M(VALUE, bool, BeUser, )
 
@@ -62,7 +64,7 @@ public:
     static std::string MakeUniqueName(const std::string& name);
 };
 
-#define MIRU_SectionAngle_MEMBERS(M)                                                                        \
+#define MIRU_SectionAngle_MEMBERS(M)                                                                         \
     M(CHECKED, double, LegLength, IsSectionDimensionValid)                                                   \
     M(CHECKED, double, LegHeight, IsSectionDimensionValid)                                                   \
     M(CHECKED, double, LegHThickness, IsSectionDimensionValid)                                               \
@@ -86,7 +88,7 @@ public:
     bool ToJson(Json::Value& v) const override;
 };
 
-#define MIRU_SectionBox_MEMBERS(M)                                                                          \
+#define MIRU_SectionBox_MEMBERS(M)                                                                           \
     M(CHECKED, double, BoxWidth, IsSectionDimensionValid)                                                    \
     M(CHECKED, double, BoxHeight, IsSectionDimensionValid)                                                   \
     M(CHECKED, double, BoxThickness, IsSectionDimensionValid)
@@ -108,7 +110,7 @@ public:
     bool ToJson(Json::Value& v) const override;
 };
 
-#define MIRU_SectionCirclePipe_MEMBERS(M)                                                                   \
+#define MIRU_SectionCirclePipe_MEMBERS(M)                                                                    \
     M(CHECKED, double, Diameter, IsSectionDimensionValid)                                                    \
     M(CHECKED, double, Thickness, IsSectionDimensionValid)
 
@@ -151,7 +153,7 @@ public:
     bool ToJson(Json::Value& v) const override;
 };
 
-#define MIRU_SectionRectangle_MEMBERS(M)                                                                    \
+#define MIRU_SectionRectangle_MEMBERS(M)                                                                     \
     M(CHECKED, double, BoxWidth, IsSectionDimensionValid)                                                    \
     M(CHECKED, double, BoxHeight, IsSectionDimensionValid)
 

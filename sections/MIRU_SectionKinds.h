@@ -10,10 +10,9 @@
 
 namespace miru::sections {
 
-template <class T>
-struct Dimension {
-    const char* key;    // the registered member name, also the JSON key
-    const char* label;  // the definition dialog's label
+template <class T> struct Dimension {
+    const char* key;   // the registered member name, also the JSON key
+    const char* label; // the definition dialog's label
     double (T::*get)() const;
     bool (T::*set)(const double&);
 };
@@ -24,11 +23,9 @@ struct NameForm {
     std::vector<std::size_t> pieceOfDimension;
 };
 
-template <class T>
-struct Kind;
+template <class T> struct Kind;
 
-template <>
-struct Kind<MIRU_SectionAngle> {
+template <> struct Kind<MIRU_SectionAngle> {
     using T = MIRU_SectionAngle;
     static inline const std::vector<Dimension<T>> dimensions = {
         {"LegLength", "水平肢宽", &T::GetLegLength, &T::SetLegLength},
@@ -41,8 +38,7 @@ struct Kind<MIRU_SectionAngle> {
     static inline const std::vector<NameForm> forms = {{2, {0, 0, 1, 1}}, {4, {0, 1, 2, 3}}};
 };
 
-template <>
-struct Kind<MIRU_SectionBox> {
+template <> struct Kind<MIRU_SectionBox> {
     using T = MIRU_SectionBox;
     static inline const std::vector<Dimension<T>> dimensions = {
         {"BoxWidth", "宽度", &T::GetBoxWidth, &T::SetBoxWidth},
@@ -53,8 +49,7 @@ struct Kind<MIRU_SectionBox> {
     static inline const std::vector<NameForm> forms = {{3, {0, 1, 2}}};
 };
 
-template <>
-struct Kind<MIRU_SectionRectangle> {
+template <> struct Kind<MIRU_SectionRectangle> {
     using T = MIRU_SectionRectangle;
     static inline const std::vector<Dimension<T>> dimensions = {
         {"BoxWidth", "宽度", &T::GetBoxWidth, &T::SetBoxWidth},
@@ -64,8 +59,7 @@ struct Kind<MIRU_SectionRectangle> {
     static inline const std::vector<NameForm> forms = {{2, {0, 1}}};
 };
 
-template <>
-struct Kind<MIRU_SectionCirclePipe> {
+template <> struct Kind<MIRU_SectionCirclePipe> {
     using T = MIRU_SectionCirclePipe;
     static inline const std::vector<Dimension<T>> dimensions = {
         {"Diameter", "直径", &T::GetDiameter, &T::SetDiameter},
@@ -75,8 +69,7 @@ struct Kind<MIRU_SectionCirclePipe> {
     static inline const std::vector<NameForm> forms = {{2, {0, 1}}};
 };
 
-template <>
-struct Kind<MIRU_SectionCircleSolid> {
+template <> struct Kind<MIRU_SectionCircleSolid> {
     using T = MIRU_SectionCircleSolid;
     static inline const std::vector<Dimension<T>> dimensions = {
         {"Diameter", "直径", &T::GetDiameter, &T::SetDiameter},

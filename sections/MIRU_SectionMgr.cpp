@@ -16,8 +16,7 @@ void AppendNames(std::vector<std::string>& names, const std::vector<PIVE>& entri
 }
 
 // A new section of class T owned by the document; invalid when there is no document.
-template <class T>
-KX_ID NewSection() {
+template <class T> KX_ID NewSection() {
     MIRU_ObjPtr<MIRU_Document> doc = cur_rq_doc();
     if (!doc.Ptr()) return KX_ID();
     MIRU_NewObject<T> section(doc.Ptr());
@@ -35,7 +34,8 @@ MIRU_SectionMgr::MIRU_SectionMgr() {
 
     for (const auto& [record, objects] : KX_Domain::MIRU.GetObjects()) {
         if (!record->IsDerivedFrom(MIRU_SectionBase::RTTI())) continue;
-        for (const auto& [number, id] : objects) m_sections.push_back(id);
+        for (const auto& [number, id] : objects)
+            m_sections.push_back(id);
     }
 }
 
@@ -49,10 +49,18 @@ std::vector<std::string> MIRU_SectionMgr::NamesOf(const std::vector<std::string>
     return names;
 }
 
-std::vector<std::string> MIRU_SectionMgr::GetCirclePipeNames() const { return NamesOf<MIRU_SectionCirclePipe>(m_pipeNames); }
-std::vector<std::string> MIRU_SectionMgr::GetCircleSolidNames() const { return NamesOf<MIRU_SectionCircleSolid>(m_solidNames); }
-std::vector<std::string> MIRU_SectionMgr::GetAngleNames() const { return NamesOf<MIRU_SectionAngle>(m_angleNames); }
-std::vector<std::string> MIRU_SectionMgr::GetBoxNames() const { return NamesOf<MIRU_SectionBox>(m_boxNames); }
+std::vector<std::string> MIRU_SectionMgr::GetCirclePipeNames() const {
+    return NamesOf<MIRU_SectionCirclePipe>(m_pipeNames);
+}
+std::vector<std::string> MIRU_SectionMgr::GetCircleSolidNames() const {
+    return NamesOf<MIRU_SectionCircleSolid>(m_solidNames);
+}
+std::vector<std::string> MIRU_SectionMgr::GetAngleNames() const {
+    return NamesOf<MIRU_SectionAngle>(m_angleNames);
+}
+std::vector<std::string> MIRU_SectionMgr::GetBoxNames() const {
+    return NamesOf<MIRU_SectionBox>(m_boxNames);
+}
 std::vector<std::string> MIRU_SectionMgr::GetRectangleNames() const {
     return NamesOf<MIRU_SectionRectangle>(m_rectangleNames);
 }
@@ -117,7 +125,9 @@ bool MIRU_SectionMgr::IsUserSection(const std::string& name) const {
     return section.Ptr() && section->GetBeUser();
 }
 
-void MIRU_SectionMgr::Register(KX_ID id) { m_sections.push_back(id); }
+void MIRU_SectionMgr::Register(KX_ID id) {
+    m_sections.push_back(id);
+}
 
 void MIRU_SectionMgr::Delete(KX_ID id) {
     const auto it = std::find(m_sections.begin(), m_sections.end(), id);
@@ -153,4 +163,6 @@ KX_ID MIRU_SectionMgr::CreateLibrarySection(int typeBits, const std::string& nam
     return id;
 }
 
-KX_ID MIRU_SectionMgr::CreateUserSection(int typeBits) { return CreateSection(typeBits); }
+KX_ID MIRU_SectionMgr::CreateUserSection(int typeBits) {
+    return CreateSection(typeBits);
+}

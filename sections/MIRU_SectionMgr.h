@@ -77,8 +77,7 @@ private:
     ~MIRU_SectionMgr() = default;
 
     // The library names of a kind followed by the names of the listed user sections of class T.
-    template <class T>
-    std::vector<std::string> NamesOf(const std::vector<std::string>& library) const;
+    template <class T> std::vector<std::string> NamesOf(const std::vector<std::string>& library) const;
     // A new registered section of the kind of the lowest set bit; invalid when none is set.
     KX_ID CreateSection(int typeBits);
 
@@ -86,6 +85,6 @@ private:
     std::vector<std::string> m_solidNames;
     std::vector<std::string> m_angleNames;
     std::vector<std::string> m_boxNames;
-    std::vector<std::string> m_rectangleNames;  // always empty: the library has no solid rectangles
+    std::vector<std::string> m_rectangleNames; // always empty: the library has no solid rectangles
     std::vector<KX_ID> m_sections;
 };

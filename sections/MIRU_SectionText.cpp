@@ -33,10 +33,10 @@ std::optional<double> LeadingDecimal(const std::string& piece) {
     return std::strtod(piece.substr(0, i).c_str(), nullptr);
 }
 
-template <class T>
-void ParseNameOf(T& self) {
+template <class T> void ParseNameOf(T& self) {
     if (self.GetBeUser()) return;
-    const std::vector<std::string> pieces = StringUtil::Split_Chars(self.GetSectionName(), Kind<T>::separators);
+    const std::vector<std::string> pieces =
+        StringUtil::Split_Chars(self.GetSectionName(), Kind<T>::separators);
     for (const miru::sections::NameForm& form : Kind<T>::forms) {
         if (form.pieces != pieces.size()) continue;
         std::vector<double> values;
@@ -52,27 +52,26 @@ void ParseNameOf(T& self) {
     }
 }
 
-template <class T>
-std::vector<SectionDisplayValue> DisplayValuesOf(const T& self) {
+template <class T> std::vector<SectionDisplayValue> DisplayValuesOf(const T& self) {
     std::vector<SectionDisplayValue> values;
-    for (const auto& dimension : Kind<T>::dimensions) values.push_back({dimension.label, (self.*dimension.get)()});
+    for (const auto& dimension : Kind<T>::dimensions)
+        values.push_back({dimension.label, (self.*dimension.get)()});
     return values;
 }
 
-template <class T>
-bool ToJsonOf(const T& self, Json::Value& v) {
+template <class T> bool ToJsonOf(const T& self, Json::Value& v) {
     if (!v.isNull() && !v.isObject()) return false;
     Json::Value& fields = v[T::RTTI()->GetName()];
     if (!fields.isObject()) fields = Json::Value(Json::objectValue);
     fields["SectionName"] = self.GetSectionName();
     fields["BeUser"] = self.GetBeUser();
-    for (const auto& dimension : Kind<T>::dimensions) fields[dimension.key] = (self.*dimension.get)();
+    for (const auto& dimension : Kind<T>::dimensions)
+        fields[dimension.key] = (self.*dimension.get)();
     return true;
 }
 
 // Every key is required with its JSON type; a key of another type counts as missing.
-template <class T>
-bool FromJsonOf(T& self, const Json::Value& v) {
+template <class T> bool FromJsonOf(T& self, const Json::Value& v) {
     const std::string classKey = T::RTTI()->GetName();
     if (!v.isObject() || !v.isMember(classKey)) return false;
     const Json::Value& fields = v[classKey];
@@ -84,7 +83,8 @@ bool FromJsonOf(T& self, const Json::Value& v) {
 
     self.SetSectionName(MIRU_SectionBase::MakeUniqueName(fields["SectionName"].asString()));
     self.SetBeUser(fields["BeUser"].asBool());
-    for (const auto& dimension : Kind<T>::dimensions) (void)(self.*dimension.set)(fields[dimension.key].asDouble());
+    for (const auto& dimension : Kind<T>::dimensions)
+        (void)(self.*dimension.set)(fields[dimension.key].asDouble());
     return true;
 }
 
@@ -97,7 +97,8 @@ std::string NextNumberText(const std::string& number) {
         if (number[i] == '-') return "1";
         ++i;
     }
-    for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) digits += number[i];
+    for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i)
+        digits += number[i];
     const std::size_t first = digits.find_first_not_of('0');
     digits = first == std::string::npos ? "0" : digits.substr(first);
     for (std::size_t k = digits.size(); k-- > 0;) {
@@ -112,8 +113,12 @@ std::string NextNumberText(const std::string& number) {
 
 } // namespace
 
-bool MIRU_SectionBase::FromJson(const Json::Value&) { return true; }
-bool MIRU_SectionBase::ToJson(Json::Value&) const { return true; }
+bool MIRU_SectionBase::FromJson(const Json::Value&) {
+    return true;
+}
+bool MIRU_SectionBase::ToJson(Json::Value&) const {
+    return true;
+}
 
 std::string MIRU_SectionBase::MakeUniqueName(const std::string& name) {
     const std::vector<std::string> taken = MIRU_SectionMgr::Instance()->GetAllNames();
@@ -131,26 +136,66 @@ std::string MIRU_SectionBase::MakeUniqueName(const std::string& name) {
     return candidate;
 }
 
-void MIRU_SectionAngle::ParseName() { ParseNameOf(*this); }
-void MIRU_SectionBox::ParseName() { ParseNameOf(*this); }
-void MIRU_SectionCirclePipe::ParseName() { ParseNameOf(*this); }
-void MIRU_SectionCircleSolid::ParseName() { ParseNameOf(*this); }
-void MIRU_SectionRectangle::ParseName() { ParseNameOf(*this); }
+void MIRU_SectionAngle::ParseName() {
+    ParseNameOf(*this);
+}
+void MIRU_SectionBox::ParseName() {
+    ParseNameOf(*this);
+}
+void MIRU_SectionCirclePipe::ParseName() {
+    ParseNameOf(*this);
+}
+void MIRU_SectionCircleSolid::ParseName() {
+    ParseNameOf(*this);
+}
+void MIRU_SectionRectangle::ParseName() {
+    ParseNameOf(*this);
+}
 
-std::vector<SectionDisplayValue> MIRU_SectionAngle::GetDisplayValues() const { return DisplayValuesOf(*this); }
-std::vector<SectionDisplayValue> MIRU_SectionBox::GetDisplayValues() const { return DisplayValuesOf(*this); }
-std::vector<SectionDisplayValue> MIRU_SectionCirclePipe::GetDisplayValues() const { return DisplayValuesOf(*this); }
-std::vector<SectionDisplayValue> MIRU_SectionCircleSolid::GetDisplayValues() const { return DisplayValuesOf(*this); }
-std::vector<SectionDisplayValue> MIRU_SectionRectangle::GetDisplayValues() const { return DisplayValuesOf(*this); }
+std::vector<SectionDisplayValue> MIRU_SectionAngle::GetDisplayValues() const {
+    return DisplayValuesOf(*this);
+}
+std::vector<SectionDisplayValue> MIRU_SectionBox::GetDisplayValues() const {
+    return DisplayValuesOf(*this);
+}
+std::vector<SectionDisplayValue> MIRU_SectionCirclePipe::GetDisplayValues() const {
+    return DisplayValuesOf(*this);
+}
+std::vector<SectionDisplayValue> MIRU_SectionCircleSolid::GetDisplayValues() const {
+    return DisplayValuesOf(*this);
+}
+std::vector<SectionDisplayValue> MIRU_SectionRectangle::GetDisplayValues() const {
+    return DisplayValuesOf(*this);
+}
 
-bool MIRU_SectionAngle::FromJson(const Json::Value& v) { return FromJsonOf(*this, v); }
-bool MIRU_SectionBox::FromJson(const Json::Value& v) { return FromJsonOf(*this, v); }
-bool MIRU_SectionCirclePipe::FromJson(const Json::Value& v) { return FromJsonOf(*this, v); }
-bool MIRU_SectionCircleSolid::FromJson(const Json::Value& v) { return FromJsonOf(*this, v); }
-bool MIRU_SectionRectangle::FromJson(const Json::Value& v) { return FromJsonOf(*this, v); }
+bool MIRU_SectionAngle::FromJson(const Json::Value& v) {
+    return FromJsonOf(*this, v);
+}
+bool MIRU_SectionBox::FromJson(const Json::Value& v) {
+    return FromJsonOf(*this, v);
+}
+bool MIRU_SectionCirclePipe::FromJson(const Json::Value& v) {
+    return FromJsonOf(*this, v);
+}
+bool MIRU_SectionCircleSolid::FromJson(const Json::Value& v) {
+    return FromJsonOf(*this, v);
+}
+bool MIRU_SectionRectangle::FromJson(const Json::Value& v) {
+    return FromJsonOf(*this, v);
+}
 
-bool MIRU_SectionAngle::ToJson(Json::Value& v) const { return ToJsonOf(*this, v); }
-bool MIRU_SectionBox::ToJson(Json::Value& v) const { return ToJsonOf(*this, v); }
-bool MIRU_SectionCirclePipe::ToJson(Json::Value& v) const { return ToJsonOf(*this, v); }
-bool MIRU_SectionCircleSolid::ToJson(Json::Value& v) const { return ToJsonOf(*this, v); }
-bool MIRU_SectionRectangle::ToJson(Json::Value& v) const { return ToJsonOf(*this, v); }
+bool MIRU_SectionAngle::ToJson(Json::Value& v) const {
+    return ToJsonOf(*this, v);
+}
+bool MIRU_SectionBox::ToJson(Json::Value& v) const {
+    return ToJsonOf(*this, v);
+}
+bool MIRU_SectionCirclePipe::ToJson(Json::Value& v) const {
+    return ToJsonOf(*this, v);
+}
+bool MIRU_SectionCircleSolid::ToJson(Json::Value& v) const {
+    return ToJsonOf(*this, v);
+}
+bool MIRU_SectionRectangle::ToJson(Json::Value& v) const {
+    return ToJsonOf(*this, v);
+}

@@ -13,7 +13,8 @@ std::vector<PIVE> Entries(host::pive::Table table, Shape shape) {
     entries.reserve(table.count);
     for (std::size_t i = 0; i < table.count; ++i) {
         const host::pive::Row& row = table.rows[i];
-        entries.emplace_back(std::make_shared<const PIVE_Object>(row.name, shape, std::vector<double>(row.dimensions, row.dimensions + table.dimensionCount)));
+        entries.emplace_back(std::make_shared<const PIVE_Object>(
+            row.name, shape, std::vector<double>(row.dimensions, row.dimensions + table.dimensionCount)));
     }
     return entries;
 }
@@ -25,7 +26,8 @@ const std::map<std::string, PIVE>& ByName() {
         for (const auto* list : {&PIVE_Data::CirclePipe_HotRolled(), &PIVE_Data::Circle_Normal(),
                                  &PIVE_Data::L_HotRolledEquilateral(), &PIVE_Data::RectanglePipe_Normal(),
                                  &PIVE_Data::RectanglePipe_Square()})
-            for (const PIVE& entry : *list) map.emplace(entry->GetName(), entry);
+            for (const PIVE& entry : *list)
+                map.emplace(entry->GetName(), entry);
         return map;
     }();
     return byName;
@@ -51,12 +53,14 @@ const std::vector<PIVE>& L_HotRolledEquilateral() {
 }
 
 const std::vector<PIVE>& RectanglePipe_Normal() {
-    static const std::vector<PIVE> list = Entries(host::pive::RectanglePipeNormalTable(), Shape::RectanglePipe);
+    static const std::vector<PIVE> list =
+        Entries(host::pive::RectanglePipeNormalTable(), Shape::RectanglePipe);
     return list;
 }
 
 const std::vector<PIVE>& RectanglePipe_Square() {
-    static const std::vector<PIVE> list = Entries(host::pive::RectanglePipeSquareTable(), Shape::RectanglePipe);
+    static const std::vector<PIVE> list =
+        Entries(host::pive::RectanglePipeSquareTable(), Shape::RectanglePipe);
     return list;
 }
 

@@ -54,11 +54,11 @@ private:
 
 // The library's lists, one kind each, in the library's order.
 namespace PIVE_Data {
-const std::vector<PIVE>& CirclePipe_HotRolled();    // hot-rolled seamless circular pipes
-const std::vector<PIVE>& Circle_Normal();           // round bars
-const std::vector<PIVE>& L_HotRolledEquilateral();  // hot-rolled equal-leg angles
-const std::vector<PIVE>& RectanglePipe_Normal();    // rectangular pipes
-const std::vector<PIVE>& RectanglePipe_Square();    // square pipes
+const std::vector<PIVE>& CirclePipe_HotRolled();   // hot-rolled seamless circular pipes
+const std::vector<PIVE>& Circle_Normal();          // round bars
+const std::vector<PIVE>& L_HotRolledEquilateral(); // hot-rolled equal-leg angles
+const std::vector<PIVE>& RectanglePipe_Normal();   // rectangular pipes
+const std::vector<PIVE>& RectanglePipe_Square();   // square pipes
 } // namespace PIVE_Data
 
 namespace PIVE_Query {
