@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "model/MIRU_RoundTrip.h"
 #include "sections/MIRU_Section_fixture.h"
 
 namespace {
@@ -242,5 +243,70 @@ TEST_F(Sections, SamenessComparesDimensionsAndOriginButNotTheName) {
     b.Destroy();
     EXPECT_FALSE(self.IsSame(b));
 }
+
+} // namespace
+
+// --- the document round trip: one row per section class ----------------------------------------------------
+
+namespace {
+
+using miru::testing::RoundTripRegistration;
+
+template <class T> KX_ID NewSectionInDocument() {
+    MIRU_NewObject<T> created(cur_rq_doc().Ptr());
+    return created.Ptr() ? created->GetID() : KX_ID();
+}
+
+const RoundTripRegistration kSectionAngleRow{{
+    MIRU_SectionAngle::RTTI(),
+    &NewSectionInDocument<MIRU_SectionAngle>,
+    [](const KX_ID&) -> MemberTexts {
+        return {{"SectionName", "L100X80X8X7"}, {"BeUser", "true"},
+                {"LegLength", "100."},          {"LegHeight", "80.5"},
+                {"LegHThickness", "8."},        {"LegVThickness", "-0.10000000000000001"}};
+    },
+    {},
+}};
+
+const RoundTripRegistration kSectionBoxRow{{
+    MIRU_SectionBox::RTTI(),
+    &NewSectionInDocument<MIRU_SectionBox>,
+    [](const KX_ID&) -> MemberTexts {
+        return {{"SectionName", "箱型 B200X100X6"},
+                {"BeUser", "true"},
+                {"BoxWidth", "200."},
+                {"BoxHeight", "100."},
+                {"BoxThickness", "5.9999999999999991"}};
+    },
+    {},
+}};
+
+const RoundTripRegistration kSectionCirclePipeRow{{
+    MIRU_SectionCirclePipe::RTTI(),
+    &NewSectionInDocument<MIRU_SectionCirclePipe>,
+    [](const KX_ID&) -> MemberTexts {
+        return {{"SectionName", "D325X16.0"}, {"BeUser", "true"}, {"Diameter", "325."}, {"Thickness", "16."}};
+    },
+    {},
+}};
+
+const RoundTripRegistration kSectionCircleSolidRow{{
+    MIRU_SectionCircleSolid::RTTI(),
+    &NewSectionInDocument<MIRU_SectionCircleSolid>,
+    [](const KX_ID&) -> MemberTexts {
+        return {{"SectionName", "D20"}, {"BeUser", "true"}, {"Diameter", "999999.90000000002"}};
+    },
+    {},
+}};
+
+const RoundTripRegistration kSectionRectangleRow{{
+    MIRU_SectionRectangle::RTTI(),
+    &NewSectionInDocument<MIRU_SectionRectangle>,
+    [](const KX_ID&) -> MemberTexts {
+        return {
+            {"SectionName", "600X600"}, {"BeUser", "true"}, {"BoxWidth", "600."}, {"BoxHeight", "1.e-003"}};
+    },
+    {},
+}};
 
 } // namespace
