@@ -121,14 +121,16 @@ TEST_F(BeamBase, BaseSlotsDoNothing) {
 
 TEST_F(BeamBase, DestroyingTheProgramsSparesOtherObjects) {
     const KX_ID grid = Make<MIRU_OrthGrids>();
+    const KX_ID section = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X10.0");
     const KX_ID ground = GroundProgram("GX_1");
     const KX_ID a = BeamProgram("GX_1");
     const KX_ID b = BeamProgram("GX_2");
-    beam().SetGJHangLineProgram({a, grid, ground, b, a, KX_ID()});
+    beam().SetGJHangLineProgram({a, grid, section, ground, b, a, KX_ID()});
     beam().DestroyHangLinePrograms();
     EXPECT_TRUE(beam().GetGJHangLineProgram().empty());
     EXPECT_FALSE(a.IsValid());
     EXPECT_FALSE(b.IsValid());
+    EXPECT_TRUE(section.IsValid());
     EXPECT_TRUE(grid.IsValid());
     EXPECT_TRUE(ground.IsValid());
 }

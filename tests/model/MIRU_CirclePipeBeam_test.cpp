@@ -263,6 +263,21 @@ TEST_F(PipeBeam, WritingBackDestroysEmptiedProgramsAndOnlyUnlistsOmittedOnes) {
     EXPECT_TRUE(omitted.IsValid());
 }
 
+TEST_F(PipeBeam, RemovalThroughTheManagerDestroysItsProgramsOnly) {
+    beam().InitDefault();
+    const KX_ID program = beam().GetGJHangLineProgram()[0];
+    const KX_ID section = beam().GetSection();
+    const KX_ID foreign = GroundProgram("GX_1");
+    beam().AppendAllGJHangLineProgram({section, foreign});
+    MIRU_GJMgr::Instance()->AddUnique(beamId);
+    MIRU_GJMgr::Instance()->Remove(beamId);
+    EXPECT_FALSE(beamId.IsValid());
+    EXPECT_FALSE(program.IsValid());
+    EXPECT_TRUE(section.IsValid());
+    EXPECT_TRUE(foreign.IsValid());
+    EXPECT_TRUE(MIRU_GJMgr::Instance()->GetAll().empty());
+}
+
 // --- document round trip ------------------------------------------------------------------------------------
 
 const miru::testing::RoundTripRegistration kPipeBeamRow{{

@@ -282,11 +282,12 @@ TEST_F(GroundColumn, CopyFromAnotherClassChangesNothing) {
 
 TEST_F(GroundColumn, ProgramLookupsAndCleanUp) {
     const KX_ID grid = Make<MIRU_OrthGrids>();
+    const KX_ID section = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X12.0");
     const KX_ID beamProgram = BeamProgram("GX_1");
     const KX_ID a = GroundProgram("GX_1");
     const KX_ID b = GroundProgram("GX_2");
     const KX_ID other = GroundProgram("GX_7");
-    column().SetGJHangLineProgram({grid, KX_ID(), beamProgram, a, b});
+    column().SetGJHangLineProgram({grid, KX_ID(), section, beamProgram, a, b});
     EXPECT_EQ(column().GetProgramNames(), (std::vector<std::string>{"GX_1", "GX_1", "GX_2"}));
     EXPECT_EQ(column().FindProgramByName("GX_2"), b);
     EXPECT_EQ(column().GetProgramName(a), "GX_1");
@@ -299,8 +300,20 @@ TEST_F(GroundColumn, ProgramLookupsAndCleanUp) {
     EXPECT_FALSE(a.IsValid());
     EXPECT_FALSE(b.IsValid());
     EXPECT_TRUE(grid.IsValid());
+    EXPECT_TRUE(section.IsValid());
     EXPECT_TRUE(beamProgram.IsValid());
     EXPECT_TRUE(other.IsValid());
+}
+
+TEST_F(GroundColumn, RemovalThroughTheManagerDestroysItsPrograms) {
+    column().InitDefault(false, false);
+    const KX_ID program = column().GetGJHangLineProgram()[0];
+    const KX_ID section = column().GetGroundColumnSec();
+    MIRU_GJMgr::Instance()->AddUnique(columnId);
+    MIRU_GJMgr::Instance()->Remove(columnId);
+    EXPECT_FALSE(columnId.IsValid());
+    EXPECT_FALSE(program.IsValid());
+    EXPECT_TRUE(section.IsValid());
 }
 
 // --- document round trip ------------------------------------------------------------------------------------
