@@ -54,14 +54,30 @@ public:
     // The JSON form {"<class name>": {"SectionName", "BeUser", dimensions...}}. FromJson needs every key
     // of the class (present and of its JSON type); otherwise it returns false and changes nothing. The name
     // read is made unique against the manager's names; ParseName is not called.
-    virtual bool FromJson(const Json::Value& v);
+    virtual bool FromJson(const Json::Value&) { return true; }
     // Writes the keys under v[class name], replacing those keys and keeping other members of v. False,
     // writing nothing, when v is neither null nor an object.
-    virtual bool ToJson(Json::Value& v) const;
+    virtual bool ToJson(Json::Value&) const { return true; }
 
     // The name itself when no listed section name equals it; otherwise the name with "_" and n + 1 appended,
     // made unique again, where n is the decimal value of the last "_" piece when that is a number, else 0.
     static std::string MakeUniqueName(const std::string& name);
+};
+
+// What the five kinds share, written once over each kind's description of its dimensions and name forms
+// (sections/MIRU_SectionKinds.h). T is the kind's own class.
+template <class T> class MIRU_SectionKind : public MIRU_SectionBase {
+public:
+    // `other` is of the same class, each dimension within 0.000001, and the base test holds.
+    bool IsSame(KX_ID other) const override;
+    void ParseName() override;
+    std::vector<SectionDisplayValue> GetDisplayValues() const override;
+    bool FromJson(const Json::Value& v) override;
+    bool ToJson(Json::Value& v) const override;
+
+private:
+    const T& Self() const { return static_cast<const T&>(*this); }
+    T& Self() { return static_cast<T&>(*this); }
 };
 
 #define MIRU_SectionAngle_MEMBERS(M)                                                                         \
@@ -71,21 +87,15 @@ public:
     M(CHECKED, double, LegVThickness, IsSectionDimensionValid)
 
 // Equal or unequal angle: LegLength the horizontal leg width, LegHeight the vertical one, and their
-// thicknesses.
-class MIRU_SectionAngle : public MIRU_SectionBase {
+// thicknesses. Names: "L70X6" gives 70, 70, 6, 6; "L100X80X8X7" gives 100, 80, 8, 7.
+class MIRU_SectionAngle : public MIRU_SectionKind<MIRU_SectionAngle> {
     MIRU_OBJECT_CLASS(MIRU_SectionAngle, MIRU_SectionBase, 1102, true)
     MIRU_MEMBERS(MIRU_SectionAngle_MEMBERS)
 
 public:
-    bool IsSame(KX_ID other) const override;
     double Area() const override;
     double Width() const override { return m_LegLength; }
     double Height() const override { return m_LegHeight; }
-    // "L70X6" gives 70, 70, 6, 6; "L100X80X8X7" gives 100, 80, 8, 7.
-    void ParseName() override;
-    std::vector<SectionDisplayValue> GetDisplayValues() const override;
-    bool FromJson(const Json::Value& v) override;
-    bool ToJson(Json::Value& v) const override;
 };
 
 #define MIRU_SectionBox_MEMBERS(M)                                                                           \
@@ -93,29 +103,23 @@ public:
     M(CHECKED, double, BoxHeight, IsSectionDimensionValid)                                                   \
     M(CHECKED, double, BoxThickness, IsSectionDimensionValid)
 
-// Rectangular hollow section: width, height and wall.
-class MIRU_SectionBox : public MIRU_SectionBase {
+// Rectangular hollow section: width, height and wall. Names: "B200X100X6".
+class MIRU_SectionBox : public MIRU_SectionKind<MIRU_SectionBox> {
     MIRU_OBJECT_CLASS(MIRU_SectionBox, MIRU_SectionBase, 1103, true)
     MIRU_MEMBERS(MIRU_SectionBox_MEMBERS)
 
 public:
-    bool IsSame(KX_ID other) const override;
     double Area() const override;
     double Width() const override { return m_BoxWidth; }
     double Height() const override { return m_BoxHeight; }
-    // "B200X100X6" gives 200, 100, 6.
-    void ParseName() override;
-    std::vector<SectionDisplayValue> GetDisplayValues() const override;
-    bool FromJson(const Json::Value& v) override;
-    bool ToJson(Json::Value& v) const override;
 };
 
 #define MIRU_SectionCirclePipe_MEMBERS(M)                                                                    \
     M(CHECKED, double, Diameter, IsSectionDimensionValid)                                                    \
     M(CHECKED, double, Thickness, IsSectionDimensionValid)
 
-// Circular hollow pipe: outer diameter and wall.
-class MIRU_SectionCirclePipe : public MIRU_SectionBase {
+// Circular hollow pipe: outer diameter and wall. Names: "D325X16.0".
+class MIRU_SectionCirclePipe : public MIRU_SectionKind<MIRU_SectionCirclePipe> {
     MIRU_OBJECT_CLASS(MIRU_SectionCirclePipe, MIRU_SectionBase, 1104, true)
     MIRU_MEMBERS(MIRU_SectionCirclePipe_MEMBERS)
 
@@ -123,53 +127,42 @@ public:
     // Diameter - 2 × Thickness.
     double GetInnerDiameter() const { return m_Diameter - 2.0 * m_Thickness; }
 
-    bool IsSame(KX_ID other) const override;
     double Area() const override;
     double Width() const override { return m_Diameter; }
     double Height() const override { return m_Diameter; }
-    // "D325X16.0" gives 325, 16.
-    void ParseName() override;
-    std::vector<SectionDisplayValue> GetDisplayValues() const override;
-    bool FromJson(const Json::Value& v) override;
-    bool ToJson(Json::Value& v) const override;
 };
 
 #define MIRU_SectionCircleSolid_MEMBERS(M) M(CHECKED, double, Diameter, IsSectionDimensionValid)
 
-// Solid round bar.
-class MIRU_SectionCircleSolid : public MIRU_SectionBase {
+// Solid round bar. Names: "D20".
+class MIRU_SectionCircleSolid : public MIRU_SectionKind<MIRU_SectionCircleSolid> {
     MIRU_OBJECT_CLASS(MIRU_SectionCircleSolid, MIRU_SectionBase, 1105, true)
     MIRU_MEMBERS(MIRU_SectionCircleSolid_MEMBERS)
 
 public:
-    bool IsSame(KX_ID other) const override;
     double Area() const override;
     double Width() const override { return m_Diameter; }
     double Height() const override { return m_Diameter; }
-    // "D20" gives 20.
-    void ParseName() override;
-    std::vector<SectionDisplayValue> GetDisplayValues() const override;
-    bool FromJson(const Json::Value& v) override;
-    bool ToJson(Json::Value& v) const override;
 };
 
 #define MIRU_SectionRectangle_MEMBERS(M)                                                                     \
     M(CHECKED, double, BoxWidth, IsSectionDimensionValid)                                                    \
     M(CHECKED, double, BoxHeight, IsSectionDimensionValid)
 
-// Solid rectangle (concrete members): width and height.
-class MIRU_SectionRectangle : public MIRU_SectionBase {
+// Solid rectangle (concrete members): width and height. Names: "600X600", "B300X500".
+class MIRU_SectionRectangle : public MIRU_SectionKind<MIRU_SectionRectangle> {
     MIRU_OBJECT_CLASS(MIRU_SectionRectangle, MIRU_SectionBase, 1106, true)
     MIRU_MEMBERS(MIRU_SectionRectangle_MEMBERS)
 
 public:
-    bool IsSame(KX_ID other) const override;
     double Area() const override;
     double Width() const override { return m_BoxWidth; }
     double Height() const override { return m_BoxHeight; }
-    // "600X600" and "B300X500" give width and height.
-    void ParseName() override;
-    std::vector<SectionDisplayValue> GetDisplayValues() const override;
-    bool FromJson(const Json::Value& v) override;
-    bool ToJson(Json::Value& v) const override;
 };
+
+// Defined once, in sections/MIRU_SectionKind.cpp.
+extern template class MIRU_SectionKind<MIRU_SectionAngle>;
+extern template class MIRU_SectionKind<MIRU_SectionBox>;
+extern template class MIRU_SectionKind<MIRU_SectionCirclePipe>;
+extern template class MIRU_SectionKind<MIRU_SectionCircleSolid>;
+extern template class MIRU_SectionKind<MIRU_SectionRectangle>;
