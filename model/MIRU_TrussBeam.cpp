@@ -52,39 +52,11 @@ std::vector<KX_ID> MIRU_TrussBeam::GetSectionIDs() const {
 }
 
 std::vector<BeamHangLineProgramNodes> MIRU_TrussBeam::GetHangLinePrograms() const {
-    std::vector<BeamHangLineProgramNodes> result;
-    for (const KX_ID& id : m_GJHangLineProgram) {
-        const BeamHangLinePointXs xs = GetHangLinePointXs(id);
-        std::vector<BeamHangLineNode> nodes;
-        double x = m_TBeamLeftOffset;
-        for (const double e : m_BeamSecLength) {
-            x += e;
-            nodes.emplace_back(e, ContainsPosition(xs.left, x), ContainsPosition(xs.right, x),
-                               ContainsPosition(xs.vertical, x));
-        }
-        result.emplace_back(id, std::move(nodes));
-    }
-    return result;
+    return ProgramsAsNodes(m_BeamSecLength, m_TBeamLeftOffset);
 }
 
 void MIRU_TrussBeam::SetHangLinePrograms(std::vector<BeamHangLineProgramNodes> programs) {
-    m_GJHangLineProgram.clear();
-    for (const BeamHangLineProgramNodes& entry : programs) {
-        // Only beam programs are touched: a damaged entry naming another object neither loses it nor is
-        // listed.
-        MIRU_ObjPtr<MIRU_BeamOneHangLineProgram> program(entry.program);
-        if (!program.Ptr()) continue;
-        if (entry.nodes.empty()) {
-            entry.program.Destroy();
-            miru::RemoveFromList(m_GJHangLineProgram, entry.program);  // listed by an earlier entry
-            continue;
-        }
-        const BeamHangLinePoints points = ComputeHangLinePoints(entry.nodes, m_BeSymmetric);
-        program->SetLeftHangLinePoint(points.left);
-        program->SetRightHangLinePoint(points.right);
-        program->SetVerticalHangLinePoint(points.vertical);
-        m_GJHangLineProgram.push_back(entry.program);
-    }
+    StoreNodePrograms(programs, m_BeSymmetric);
 }
 
 void MIRU_TrussBeam::CopyFrom(const KX_ID& source) {
@@ -126,15 +98,11 @@ void MIRU_TrussBeam::CopyFrom(const KX_ID& source) {
     (void)SetVertWebSec(vertWeb);
     (void)SetInsideWebSec(insideWeb);
 
-    ClearGJHangLineProgram();
-    for (const KX_ID& id : programs) {
-        // Only programs are copied: a damaged entry naming another object yields no empty program.
-        if (!MIRU_IsIdOf<MIRU_BeamOneHangLineProgram>(id)) continue;
-        MIRU_NewObject<MIRU_BeamOneHangLineProgram> program(cur_rq_doc().Ptr());
-        if (!program.Ptr()) return;
-        program->CopyFrom(id);
-        m_GJHangLineProgram.push_back(program->GetID());
-    }
+    // Only programs are copied: a damaged entry naming another object yields no empty program.
+    std::vector<KX_ID> sourcePrograms;
+    for (const KX_ID& id : programs)
+        if (MIRU_IsIdOf<MIRU_BeamOneHangLineProgram>(id)) sourcePrograms.push_back(id);
+    m_GJHangLineProgram = miru::CopyPrograms<MIRU_BeamOneHangLineProgram>(sourcePrograms);
 }
 
 void MIRU_TrussBeam::ApplyDefaultSizes(double offset) {
