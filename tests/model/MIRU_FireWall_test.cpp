@@ -8,41 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
-#include "core/MIRU_Object.h"
 #include "model/MIRU_AColumn.h"
+#include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_ConcreteGrade.h"
-#include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_RoundTrip.h"
-#include "sections/MIRU_Section.h"
-#include "sections/MIRU_SectionMgr.h"
-#include "testing.h"
 
 namespace {
 
+using miru::testing::MemberText;
+using miru::testing::MemberTextsOf;
+using miru::testing::SectionNames;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-KX_ID NewWall() {
-    MIRU_NewObject<MIRU_FireWall_RC> created(cur_rq_doc().Ptr());
-    return created.Ptr() ? created->GetID() : KX_ID();
-}
-
-MIRU_FireWall_RC& Wall(const KX_ID& id) { return *MIRU_ObjPtr<MIRU_FireWall_RC>(id).Ptr(); }
-
-std::vector<std::string> SectionNames(const std::vector<KX_ID>& ids) {
-    std::vector<std::string> names;
-    for (const KX_ID& id : ids) {
-        MIRU_ObjPtr<MIRU_SectionBase> section(id);
-        names.push_back(section.Ptr() ? section->GetSectionName() : "?");
-    }
-    return names;
-}
-
-std::string MemberText(const KX_ID& id, const std::string& member) {
-    for (const auto& [name, text] : miru::SnapshotMembers(*id.GetObj()))
-        if (name == member) return text;
-    return "?";
-}
+KX_ID NewWall() { return miru::testing::NewInDocument<MIRU_FireWall_RC>(); }
+MIRU_FireWall_RC& Wall(const KX_ID& id) { return miru::testing::ObjectOf<MIRU_FireWall_RC>(id); }
 
 // --- the grade value --------------------------------------------------------------------------------------
 
@@ -85,21 +65,7 @@ TEST(ConcreteGrade, StoredTexts) {
 
 // --- the wall ---------------------------------------------------------------------------------------------
 
-class FireWall : public ::testing::Test {
-protected:
-    // The managers exist before any component is made, as after the module's activation.
-    void SetUp() override {
-        Fresh();
-        MIRU_GJMgr::Instance();
-        MIRU_SectionMgr::Instance();
-    }
-    void TearDown() override { Fresh(); }
-    static void Fresh() {
-        MIRU_GJMgr::Release();
-        MIRU_SectionMgr::Release();
-        host::testing::resetHost();
-    }
-};
+using FireWall = miru::testing::ComponentTest;
 
 TEST_F(FireWall, DefaultsAfterCreation) {
     const KX_ID id = NewWall();
@@ -235,16 +201,13 @@ TEST_F(FireWall, StoredTexts) {
     // Refused texts keep the stored value.
     const KX_ID pipe = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D219X8.0");
     const std::vector<std::string> members = {"LengthXs", "LengthZs", "LengthZSoil", "L0BOffsetZ", "SecBeamTop"};
-    std::vector<std::string> kept;
-    for (const std::string& m : members) kept.push_back(MemberText(id, m));
+    const std::vector<std::string> kept = MemberTextsOf(id, members);
     EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthXs", ""}}));
     EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZs", "3000.;x;"}}));  // "x" reads as 0
     EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZSoil", "0"}}));
     EXPECT_FALSE(miru::RestoreMembers(w, {{"L0BOffsetZ", "nan"}}));
     EXPECT_FALSE(miru::RestoreMembers(w, {{"SecBeamTop", pipe.ToAStr()}}));
-    std::vector<std::string> after;
-    for (const std::string& m : members) after.push_back(MemberText(id, m));
-    EXPECT_EQ(kept, after);
+    EXPECT_EQ(kept, MemberTextsOf(id, members));
 
     EXPECT_TRUE(miru::RestoreMembers(w, {{"LoadWind", "1.5"}}));
     EXPECT_EQ((LoadWindPair{0.0, 0.0}), w.GetLoadWind());

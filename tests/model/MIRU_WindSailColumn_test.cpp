@@ -10,54 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
-#include "core/MIRU_Object.h"
 #include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_RoundTrip.h"
-#include "sections/MIRU_Section.h"
-#include "sections/MIRU_SectionMgr.h"
-#include "testing.h"
 
 namespace {
+
+using miru::testing::MemberText;
+using miru::testing::MemberTextsOf;
+using miru::testing::SectionName;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using Patterns = std::vector<std::uint64_t>;
 using Heights = std::vector<double>;
 
-KX_ID NewSail() {
-    MIRU_NewObject<MIRU_WindSailColumn> created(cur_rq_doc().Ptr());
-    return created.Ptr() ? created->GetID() : KX_ID();
-}
+KX_ID NewSail() { return miru::testing::NewInDocument<MIRU_WindSailColumn>(); }
+MIRU_WindSailColumn& Sail(const KX_ID& id) { return miru::testing::ObjectOf<MIRU_WindSailColumn>(id); }
 
-MIRU_WindSailColumn& Sail(const KX_ID& id) { return *MIRU_ObjPtr<MIRU_WindSailColumn>(id).Ptr(); }
-
-std::string SectionName(const KX_ID& id) {
-    MIRU_ObjPtr<MIRU_SectionBase> section(id);
-    return section.Ptr() ? section->GetSectionName() : "?";
-}
-
-std::string MemberText(const KX_ID& id, const std::string& member) {
-    for (const auto& [name, text] : miru::SnapshotMembers(*id.GetObj()))
-        if (name == member) return text;
-    return "?";
-}
-
-class WindSail : public ::testing::Test {
-protected:
-    // The managers exist before any component is made, as after the module's activation.
-    void SetUp() override {
-        Fresh();
-        MIRU_GJMgr::Instance();
-        MIRU_SectionMgr::Instance();
-    }
-    void TearDown() override { Fresh(); }
-    static void Fresh() {
-        MIRU_GJMgr::Release();
-        MIRU_SectionMgr::Release();
-        host::testing::resetHost();
-    }
-};
+using WindSail = miru::testing::ComponentTest;
 
 TEST_F(WindSail, DefaultsAfterCreation) {
     const KX_ID id = NewSail();
@@ -340,17 +311,14 @@ TEST_F(WindSail, StoredTexts) {
     gone.Destroy();
     const std::vector<std::string> members = {"BaseWidth", "TopLengthZs", "BotLengthZs", "GCLR", "ColumnSec",
                                               "BeamSecSub"};
-    std::vector<std::string> kept;
-    for (const std::string& m : members) kept.push_back(MemberText(id, m));
+    const std::vector<std::string> kept = MemberTextsOf(id, members);
     EXPECT_FALSE(miru::RestoreMembers(s, {{"BaseWidth", "0"}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"TopLengthZs", ""}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"BotLengthZs", "100.;x;"}}));  // "x" reads as 0
     EXPECT_FALSE(miru::RestoreMembers(s, {{"GCLR", s.GetColumnSec().ToAStr()}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"ColumnSec", goneText}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"BeamSecSub", goneText + ";"}}));
-    std::vector<std::string> after;
-    for (const std::string& m : members) after.push_back(MemberText(id, m));
-    EXPECT_EQ(kept, after);
+    EXPECT_EQ(kept, MemberTextsOf(id, members));
 
     EXPECT_TRUE(miru::RestoreMembers(s, {{"LoadWind", "1,2,3"}}));
     EXPECT_EQ((LoadWindPair{0.0, 0.0}), s.GetLoadWind());
