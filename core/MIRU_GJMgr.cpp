@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/MIRU_AColumn.h"
+#include "model/MIRU_BeamBase.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_GCLR.h"
 #include "model/MIRU_GJBase.h"
+#include "model/MIRU_TrussColumn.h"
 #include "platform.h"
 
 void MIRU_GJMgr::Load() {
@@ -35,8 +40,45 @@ void MIRU_GJMgr::AddUnique(const KX_ID& id) {
 void MIRU_GJMgr::Remove(const KX_ID& id) {
     std::size_t index = 0;
     if (!IndexOf(id, index)) return;
-    m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(index));
+    // Every entry of the id goes, so that the list keeps no id of the destroyed object.
+    std::erase(m_ids, id);
+    // A beam or a ground-wire column takes the hang-line programs it lists along.
+    if (MIRU_ObjPtr<MIRU_BeamBase> beam(id); beam.Ptr())
+        beam->DestroyHangLinePrograms();
+    else if (MIRU_ObjPtr<MIRU_GCLR> gclr(id); gclr.Ptr())
+        gclr->DestroyHangLinePrograms();
+    // The columns keep no reference to a removed ground-wire column or fire wall.
+    if (miru::IsGroundWireColumnId(id)) DetachGCLR(id);
+    if (miru::IsFireWallId(id)) DetachFireWall(id);
     id.Destroy();
+}
+
+void MIRU_GJMgr::DetachGCLR(const KX_ID& gclr) {
+    for (const KX_ID& id : m_ids) {
+        if (!id.IsValid()) continue;
+        if (id.IsExactly(MIRU_AColumn::RTTI())) {
+            MIRU_ObjPtr<MIRU_AColumn> column(id);
+            if (column.Ptr() && column->GetGCLR() == gclr) {
+                column->ClearGCLR();
+                column->SetHasExtra(false);
+            }
+        } else if (id.IsExactly(MIRU_CirclePipeColumn::RTTI())) {
+            MIRU_ObjPtr<MIRU_CirclePipeColumn> column(id);
+            if (column.Ptr() && column->GetGCLR() == gclr) {
+                column->ClearGCLR();
+                column->SetHasExtra(false);
+            }
+        } else if (MIRU_ObjPtr<MIRU_TrussColumn> lattice(id); lattice.Ptr() && lattice->GetGCLR() == gclr) {
+            lattice->ClearGCLR();
+        }
+    }
+}
+
+void MIRU_GJMgr::DetachFireWall(const KX_ID& wall) {
+    for (const KX_ID& id : m_ids) {
+        MIRU_ObjPtr<MIRU_AColumn> column(id);
+        if (column.Ptr() && column->GetFireWall_RC() == wall) column->ClearFireWall_RC();
+    }
 }
 
 void MIRU_GJMgr::AddFrame(const KX_ID& id, int group, const std::vector<int>& elementIds) {
@@ -69,11 +111,11 @@ std::string MIRU_GJMgr::MakeUniqueName(const std::string& name, const KX_RTTI* r
         std::string stem = parts.empty() ? candidate : parts.front();
         for (std::size_t i = 1; i + 1 < parts.size(); ++i)
             stem += "_" + parts[i];
-        // The trailing number is read with automatic base ("0x" hexadecimal, a leading "0" octal) into
-        // a 32-bit int; the next number is counted without overflow.
+        // The trailing number is read as a decimal number into a 32-bit int ("GZ_010" counts on to
+        // "GZ_11"); the next number is counted without overflow.
         int number = 0;
         if (!parts.empty() && StringUtil::IsNumber(parts.back()))
-            number = static_cast<int>(std::strtoul(parts.back().c_str(), nullptr, 0));
+            number = static_cast<int>(std::strtoul(parts.back().c_str(), nullptr, 10));
         candidate = stem + "_" + std::to_string(static_cast<long long>(number) + 1);
     }
     return candidate;

@@ -27,8 +27,13 @@ public:
     void AppendAll(const std::vector<KX_ID>& ids);
     // Appends the id unless an equal id is listed.
     void AddUnique(const KX_ID& id);
-    // Takes a listed component off the list and destroys it; nothing for an id that is not listed.
+    // Takes a listed component off the list and destroys it, with the hang-line programs of a beam or a
+    // ground-wire column; the columns that carried a removed ground-wire column or fire wall let go of
+    // it. Nothing for an id that is not listed.
     void Remove(const KX_ID& id);
+    // Clears "GCLR" and sets "HasExtra" false on every listed A-frame and pipe column that carries the
+    // ground-wire column, and clears "GCLR" on every listed lattice column that carries it.
+    void DetachGCLR(const KX_ID& gclr);
 
     // A placed instance of a listed component: appended to, or the first record of the group removed
     // from, its "FrameID". Nothing for an id that is not listed or not a component.
@@ -36,7 +41,8 @@ public:
     void RemoveFrame(const KX_ID& id, int group);
 
     // A "FrameName" that no listed component of the class (or of a class derived from it) has: the name
-    // itself, else the name's stem with its trailing number counted on ("GZ_1" -> "GZ_2", "A" -> "A_1").
+    // itself, else the name's stem with its trailing decimal number counted on ("GZ_1" -> "GZ_2",
+    // "A" -> "A_1").
     std::string MakeUniqueName(const std::string& name, const KX_RTTI* record) const;
     // Whether a listed component reports the section among the sections it uses.
     bool IsSectionUsed(const KX_ID& section) const;
@@ -50,6 +56,8 @@ private:
     ~MIRU_GJMgr() = default;
 
     bool IsNameTaken(const std::string& name, const KX_RTTI* record) const;
+    // Clears "FireWall_RC" on every listed A-frame column that refers to the wall.
+    void DetachFireWall(const KX_ID& wall);
 
     std::vector<KX_ID> m_ids;
 };

@@ -2,7 +2,44 @@
 
 #include <algorithm>
 
+#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_FireWall.h"
+#include "model/MIRU_GCLR_CP.h"
 #include "platform.h"
+#include "sections/MIRU_Section.h"
+#include "sections/MIRU_SectionMgr.h"
+
+namespace miru {
+
+bool IsSectionId(const KX_ID& id) { return MIRU_IsIdOf<MIRU_SectionBase>(id); }
+
+bool IsGroundWireColumnId(const KX_ID& id) { return MIRU_IsIdOf<MIRU_GCLR>(id); }
+
+bool IsFireWallId(const KX_ID& id) { return MIRU_IsIdOf<MIRU_FireWall>(id); }
+
+KX_ID FindOrCreateLibrarySection(const std::string& name, int typeBit) {
+    MIRU_SectionMgr* sections = MIRU_SectionMgr::Instance();
+    const KX_ID found = sections->FindByName(name);
+    return found.IsValid() ? found : sections->CreateLibrarySection(typeBit, name);
+}
+
+KX_ID SharedPipeGroundWireColumn() {
+    MIRU_GJMgr* components = MIRU_GJMgr::Instance();
+    std::vector<KX_ID> listed;
+    components->Filter(listed, MIRU_GCLR_CP::RTTI(), false);
+    for (const KX_ID& id : listed) {
+        MIRU_ObjPtr<MIRU_GCLR> column(id);
+        if (column.Ptr() && !column->GetSingle()) return id;
+    }
+    MIRU_NewObject<MIRU_GCLR_CP> created(cur_rq_doc().Ptr());
+    if (!created.Ptr()) return KX_ID();
+    created->InitDefault(false, false);
+    const KX_ID id = created->GetID();
+    components->AddUnique(id);
+    return id;
+}
+
+} // namespace miru
 
 std::string FrameRecord::ToText() const {
     std::string text = std::to_string(m_GroupId) + ",";

@@ -47,6 +47,11 @@ bool IsSectionId(const KX_ID& id);
 bool IsGroundWireColumnId(const KX_ID& id);
 bool IsFireWallId(const KX_ID& id);
 
+// The default sections of the A-frame and pipe columns: legs, column pipes and end braces, and the
+// diaphragms or struts at the segment joints.
+inline constexpr const char* kColumnPipeSection = "D325X16.0";
+inline constexpr const char* kColumnAngleSection = "L70X6";
+
 // The listed section of that name (any kind), else a new library section of the kind bit with that name;
 // the invalid id when neither can be had.
 KX_ID FindOrCreateLibrarySection(const std::string& name, int typeBit);

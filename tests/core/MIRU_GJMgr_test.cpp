@@ -9,6 +9,14 @@
 #include "core/MIRU_Command_fixture.h"
 #include "core/MIRU_Object.h"
 #include "core/MIRU_OrthGrids.h"
+#include "loads/MIRU_GJOneHangLineProgram.h"
+#include "model/MIRU_AColumn.h"
+#include "model/MIRU_CirclePipeBeam.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_FireWall.h"
+#include "model/MIRU_TrussColumn.h"
+#include "model/MIRU_GCLR_CP.h"
+#include "sections/MIRU_SectionMgr.h"
 
 namespace {
 
@@ -96,7 +104,8 @@ TEST_F(GJMgrTest, UniqueNamesCountTheTrailingNumberOn) {
         {{"A_B"}, "A_B", "A_1"},
         {{"A_B_C"}, "A_B_C", "A_B_1"},
         {{"5"}, "5", "5_6"},
-        {{"C_010"}, "C_010", "C_9"},               // automatic base: a leading 0 reads octal
+        {{"C_010"}, "C_010", "C_11"},              // decimal, a leading 0 included
+        {{"C_08"}, "C_08", "C_9"},
         {{"B_0x10"}, "B_0x10", "B_1"},             // not a number for the host
         {{"X_4294967295"}, "X_4294967295", "X_0"}, // wraps in 32 bits; counting on does not overflow
     };
@@ -133,4 +142,126 @@ TEST_F(GJMgrTest, PlacedInstancesAreRecordedOnListedComponentsOnly) {
     EXPECT_EQ(std::vector<int>{8}, a->GetFrameGroupIDs());
     EXPECT_TRUE(b->GetFrameGroupIDs().empty());
     EXPECT_FALSE(mgr->IsSectionUsed(listed)); // a grid uses no section
+}
+
+namespace {
+
+template <class T>
+KX_ID NewListed() {
+    MIRU_NewObject<T> created(cur_rq_doc().Ptr());
+    if (!created.Ptr()) return KX_ID();
+    MIRU_GJMgr::Instance()->AddUnique(created->GetID());
+    return created->GetID();
+}
+
+KX_ID NewInDocumentOnly() {
+    MIRU_NewObject<MIRU_AColumn> created(cur_rq_doc().Ptr());
+    return created.Ptr() ? created->GetID() : KX_ID();
+}
+
+// Every member text of the object, in one string.
+std::string MemberTexts(const KX_ID& id) {
+    std::string all;
+    for (const auto& [name, text] : miru::SnapshotMembers(*id.GetObj())) all += name + "=" + text + "\n";
+    return all;
+}
+
+KX_ID NewBeamProgram() {
+    MIRU_NewObject<MIRU_BeamOneHangLineProgram> program(cur_rq_doc().Ptr());
+    return program.Ptr() ? program->GetID() : KX_ID();
+}
+
+} // namespace
+
+TEST_F(GJMgrTest, RemovingABeamDestroysOnlyTheProgramsItLists) {
+    MIRU_GJMgr::Instance();
+    const KX_ID beam = NewListed<MIRU_CirclePipeBeam>();
+    const KX_ID own = NewBeamProgram(), other = NewBeamProgram();
+    const KX_ID section = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_Angle, "L70X6");
+    MIRU_ObjPtr<MIRU_CirclePipeBeam>(beam)->SetGJHangLineProgram({own, section});
+    MIRU_GJMgr::Instance()->Remove(beam);
+    EXPECT_FALSE(beam.IsValid());
+    EXPECT_FALSE(own.IsValid());
+    EXPECT_TRUE(other.IsValid());   // not listed by the beam
+    EXPECT_TRUE(section.IsValid()); // listed, but no program
+}
+
+TEST_F(GJMgrTest, RemovingAGroundWireColumnDestroysItsProgramsAndDetachesTheColumns) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID aframe = NewListed<MIRU_AColumn>(), pipe = NewListed<MIRU_CirclePipeColumn>();
+    const KX_ID gclr = MIRU_ObjPtr<MIRU_AColumn>(aframe)->GetGCLR();
+    ASSERT_EQ(gclr, MIRU_ObjPtr<MIRU_CirclePipeColumn>(pipe)->GetGCLR());
+    const std::vector<KX_ID> programs = MIRU_ObjPtr<MIRU_GCLR>(gclr)->GetGJHangLineProgram();
+    ASSERT_FALSE(programs.empty());
+    mgr->Remove(gclr);
+    EXPECT_FALSE(gclr.IsValid());
+    for (const KX_ID& program : programs) EXPECT_FALSE(program.IsValid());
+    EXPECT_FALSE(MIRU_ObjPtr<MIRU_AColumn>(aframe)->GetGCLR().IsValid());
+    EXPECT_FALSE(MIRU_ObjPtr<MIRU_AColumn>(aframe)->GetHasExtra());
+    EXPECT_FALSE(MIRU_ObjPtr<MIRU_CirclePipeColumn>(pipe)->GetGCLR().IsValid());
+    EXPECT_EQ((std::vector<KX_ID>{aframe, pipe}), mgr->GetAll());
+}
+
+TEST_F(GJMgrTest, DetachingAGroundWireColumnLeavesColumnsOnOthersAlone) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID first = NewListed<MIRU_AColumn>();
+    const KX_ID used = MIRU_ObjPtr<MIRU_AColumn>(first)->GetGCLR();
+    const KX_ID other = NewListed<MIRU_GCLR_CP>();
+    MIRU_ObjPtr<MIRU_GCLR_CP>(other)->InitDefault(true, false);
+    const KX_ID second = NewListed<MIRU_CirclePipeColumn>();
+    ASSERT_TRUE(MIRU_ObjPtr<MIRU_CirclePipeColumn>(second)->SetGCLR(other));
+    const KX_ID unlisted = NewInDocumentOnly();
+    ASSERT_TRUE(MIRU_ObjPtr<MIRU_AColumn>(unlisted)->SetGCLR(used));
+
+    mgr->DetachGCLR(used);
+    EXPECT_FALSE(MIRU_ObjPtr<MIRU_AColumn>(first)->GetGCLR().IsValid());
+    EXPECT_FALSE(MIRU_ObjPtr<MIRU_AColumn>(first)->GetHasExtra());
+    EXPECT_EQ(other, MIRU_ObjPtr<MIRU_CirclePipeColumn>(second)->GetGCLR());
+    EXPECT_TRUE(MIRU_ObjPtr<MIRU_CirclePipeColumn>(second)->GetHasExtra());
+    EXPECT_EQ(used, MIRU_ObjPtr<MIRU_AColumn>(unlisted)->GetGCLR()); // only listed columns are walked
+    EXPECT_TRUE(used.IsValid());                                      // detaching destroys nothing
+}
+
+TEST_F(GJMgrTest, RemoveTakesEveryEntryOfTheIdOffTheList) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID a = NewGrid(), b = NewGrid();
+    mgr->AppendAll({a, b, a});
+    mgr->Remove(a);
+    EXPECT_EQ(std::vector<KX_ID>{b}, mgr->GetAll());
+    EXPECT_FALSE(a.IsValid());
+}
+
+TEST_F(GJMgrTest, TheSectionsOfListedColumnsAreInUse) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID column = NewListed<MIRU_AColumn>();
+    const KX_ID free = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_Angle, "L50X5");
+    for (const KX_ID& section : MIRU_ObjPtr<MIRU_AColumn>(column)->GetSectionIDs())
+        EXPECT_TRUE(mgr->IsSectionUsed(section));
+    EXPECT_FALSE(mgr->IsSectionUsed(free));
+    mgr->Remove(column);
+    EXPECT_FALSE(mgr->IsSectionUsed(MIRU_SectionMgr::Instance()->FindByName("L70X6")));
+}
+
+TEST_F(GJMgrTest, DetachingClearsOnlyTheGroundWireColumnOfALatticeColumn) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID aframe = NewListed<MIRU_AColumn>();
+    const KX_ID gclr = MIRU_ObjPtr<MIRU_AColumn>(aframe)->GetGCLR();
+    const KX_ID lattice = NewListed<MIRU_TrussColumnRectangle>();
+    MIRU_ObjPtr<MIRU_TrussColumn> l(lattice);
+    ASSERT_TRUE(l.Ptr() && l->SetGCLR(gclr));
+    const std::string before = MemberTexts(lattice);
+    mgr->DetachGCLR(gclr);
+    EXPECT_FALSE(l->GetGCLR().IsValid());
+    (void)l->SetGCLR(gclr);
+    EXPECT_EQ(before, MemberTexts(lattice)); // only "GCLR" had changed
+}
+
+TEST_F(GJMgrTest, RemovingAFireWallClearsTheAFrameColumnsThatCarryIt) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID column = NewListed<MIRU_AColumn>(), wall = NewListed<MIRU_FireWall_RC>();
+    ASSERT_TRUE(MIRU_ObjPtr<MIRU_AColumn>(column)->SetFireWall_RC(wall));
+    mgr->Remove(wall);
+    EXPECT_FALSE(wall.IsValid());
+    EXPECT_FALSE(MIRU_ObjPtr<MIRU_AColumn>(column)->GetFireWall_RC().IsValid());
+    EXPECT_TRUE(MIRU_ObjPtr<MIRU_AColumn>(column)->GetHasExtra()); // the ground-wire column stays
 }

@@ -18,6 +18,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "kx.h"
@@ -26,15 +28,25 @@
 namespace miru::testing {
 
 struct RoundTripRow {
+    RoundTripRow(const KX_RTTI* record_, std::function<KX_ID()> create_,
+                 std::function<::miru::MemberTexts(const KX_ID&)> texts_,
+                 std::function<std::vector<KX_ID>(const KX_ID&)> references_ = {},
+                 std::vector<std::string> unset_ = {})
+        : record(record_), create(std::move(create_)), texts(std::move(texts_)),
+          references(std::move(references_)), unset(std::move(unset_)) {}
+
     // The class of the object the row makes.
     const KX_RTTI* record = nullptr;
     // Makes the object, and whatever it needs, in the document; the invalid id when that fails.
     std::function<KX_ID()> create;
     // One text for every registered member of the class and its ancestors, each differing from the text the
     // fresh object writes. Called once the object exists, so that ids of other objects can be named.
-    std::function<MemberTexts(const KX_ID& self)> texts;
+    std::function<::miru::MemberTexts(const KX_ID& self)> texts;
     // The objects the object refers to after the texts are stored (optional).
     std::function<std::vector<KX_ID>(const KX_ID& self)> references;
+    // Members for which the row gives the fresh object's own text, because no other value can be had yet
+    // (a class that the member refers to does not exist). Their texts still go through the round trip.
+    std::vector<std::string> unset;
 };
 
 // Every registered row.

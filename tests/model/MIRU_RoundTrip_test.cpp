@@ -112,6 +112,7 @@ protected:
                 ADD_FAILURE() << "the row gives no text for \"" << name << "\"";
                 continue;
             }
+            if (std::find(row.unset.begin(), row.unset.end(), name) != row.unset.end()) continue;
             EXPECT_NE(text, it->second) << "the text given for \"" << name << "\" is the fresh object's own";
         }
         EXPECT_TRUE(miru::RestoreMembers(object, texts)) << "a reader refused a text of the row";
@@ -149,10 +150,12 @@ protected:
         MIRU_GJMgr::Release();
         MIRU_SectionMgr::Release();
         ASSERT_TRUE(ReadDocument()) << host::kx::lastFileError();
-        EXPECT_TRUE(host::kx::refusedReads().empty()) << ::testing::PrintToString(host::kx::refusedReads());
+        // A reader may refuse the text of a value left at its constructed state (an invalid id, an empty
+        // list) and keep that state; any other refusal shows as a difference of the dumps.
+        const std::string refused = ::testing::PrintToString(host::kx::refusedReads());
         EXPECT_TRUE(host::kx::skippedObjects().empty()) << ::testing::PrintToString(host::kx::skippedObjects());
         EXPECT_EQ(count, host::kx::objectCount()) << "objects added or lost";
-        EXPECT_EQ(before, host::kx::dump());
+        EXPECT_EQ(before, host::kx::dump()) << "refused reads: " << refused;
     }
 
     static void ExpectResolved(const std::vector<Reference>& refs) {
