@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/MIRU_OrthGrids.h"
 #include "pive.h"
@@ -201,6 +202,33 @@ TEST_F(SectionMgr, RegisterAndDelete) {
     EXPECT_TRUE(other.GetID().IsValid());
     EXPECT_EQ(ObjectCount(), objects);
     EXPECT_EQ(Mgr().GetSectionIDs().size(), 2u);
+}
+
+TEST_F(SectionMgr, ANewManagerFollowsTheDocumentReadBack) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "miru_sections_read";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    host::testing::setProject(folder.string() + "/", "P1");
+
+    const KX_ID user = MakeUser<MIRU_SectionCirclePipe>(8, "P1").GetID();
+    const KX_ID library = Mgr().CreateLibrarySection(1, "L70X6");
+    ASSERT_TRUE(MIRU_ObjPtr<MIRU_SectionCirclePipe>(user)->SetDiameter(219));
+    ASSERT_TRUE(SaveDocument());
+    ClearDocument();
+    MIRU_SectionMgr::Release();
+    EXPECT_TRUE(Mgr().GetSectionIDs().empty());
+    EXPECT_FALSE(Contains(Mgr().GetCirclePipeNames(), "P1"));
+
+    MIRU_SectionMgr::Release();
+    ASSERT_TRUE(ReadDocument());
+    MIRU_SectionMgr::Release();
+    EXPECT_EQ(Mgr().GetSectionIDs(), (std::vector<KX_ID>{library, user}));
+    EXPECT_EQ(Mgr().FindByName("P1"), user);
+    EXPECT_TRUE(Mgr().IsUserSection("P1"));
+    EXPECT_EQ(Mgr().GetCirclePipeNames().back(), "P1");
+    EXPECT_EQ(MIRU_ObjPtr<MIRU_SectionCirclePipe>(user)->GetDiameter(), 219.0);
+    EXPECT_EQ(MIRU_ObjPtr<MIRU_SectionAngle>(library)->GetLegLength(), 70.0);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
