@@ -51,11 +51,15 @@ public:
     // entry without nodes destroys its program. Programs the argument leaves out are only unlisted.
     void SetHangLinePrograms(std::vector<BeamHangLineProgramNodes> programs) override;
 
-    // The half-beam panels of the picked-length default for the stored length (entry 0 first) and the
-    // nodes that carry them.
-    static void PanelsForLength(double length, std::vector<double>& panels, std::vector<BeamHangLineNode>& nodes);
+    // The nodes of the picked-length default for that length, start node first: their lengths are the
+    // "BeamSecLength" entries of the first half.
+    static std::vector<BeamHangLineNode> DefaultNodesForLength(double length);
 
 private:
-    // Steps shared by both defaults: the panels, an emptied program list and the new program "GX_1".
-    void ApplyDefaults(std::vector<double> panels, const std::vector<BeamHangLineNode>& nodes);
+    // The first steps of both defaults: unplaced, a unique name from "CPB_1", the pipe section of that
+    // name (found or created), the length, symmetric, wind (1.3, 2.0).
+    void BeginDefaults(const char* sectionName, double length);
+    // The last steps of both defaults: "BeamSecLength" from the nodes, an emptied program list and the new
+    // program "GX_1" with the nodes' symmetric points.
+    void ApplyDefaults(const std::vector<BeamHangLineNode>& nodes);
 };

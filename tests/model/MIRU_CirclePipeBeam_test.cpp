@@ -144,14 +144,12 @@ TEST_F(PipeBeam, DefaultForAPickedLength) {
 
 TEST_F(PipeBeam, PickedLengthPanelsAlwaysAddUpToTheTarget) {
     for (double target = 1.0; target < 60000.0; target += 250.125) {
+        const std::vector<BeamHangLineNode> nodes = MIRU_CirclePipeBeam::DefaultNodesForLength(target);
         std::vector<double> panels;
-        std::vector<BeamHangLineNode> nodes;
-        MIRU_CirclePipeBeam::PanelsForLength(target, panels, nodes);
-        ASSERT_EQ(panels.size(), nodes.size());
+        for (const BeamHangLineNode& node : nodes) panels.push_back(node.length);
         ASSERT_FALSE(panels.empty());
-        EXPECT_EQ(panels[0], 0.0);
+        EXPECT_EQ(nodes[0], BeamHangLineNode(0, false, false, false));
         EXPECT_NEAR(MirroredLength(panels), target, 0.002) << target;  // an end remainder up to 0.001 is dropped
-        for (std::size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(panels[i], nodes[i].length);
     }
 }
 
