@@ -1,5 +1,5 @@
-// The host's steel-section library: standard sections of the hot-rolled and welded steel products, each
-// one entry with its name, its shape and its standard dimensions.
+// The host's steel-section library: the standard steel sections (hot-rolled angles and pipes, round bars,
+// rectangular and square pipes), each one entry with its name, its shape and its standard dimensions.
 //
 // Names follow the library's naming: "L70X6" (equal-leg angle: leg width, thickness), "D325X16.0" (circular
 // pipe: outer diameter, wall), "D20" (round bar: diameter), "B200X100X6" (rectangular or square pipe: width,
