@@ -63,8 +63,15 @@ ConductorLoadCoef MIRU_ConductorLoad::DefaultRecord(std::size_t position, double
     return ConductorLoadCoef(std::string(ConductorConditionLabels.at(position)), h, r, v);
 }
 
-void MIRU_ConductorLoad::SetUniqueDefaultName(const std::string& name) {
-    m_LoadName = MIRU_ConductorLoadMgr::Instance()->MakeUniqueName(name, GetRTTI());
+void MIRU_ConductorLoad::InitCommonDefaults(bool unique_name, const std::string& name,
+                                            const std::array<DefaultValues, 5>& values) {
+    if (unique_name) m_LoadName = MIRU_ConductorLoadMgr::Instance()->MakeUniqueName(name, GetRTTI());
+    MIRU_ConductorLoad::InitDefault(unique_name);
+    SetD11k(DefaultRecord(1, values[0].h, values[0].r, values[0].v));
+    SetD12k(DefaultRecord(2, values[1].h, values[1].r, values[1].v));
+    SetD13k(DefaultRecord(3, values[2].h, values[2].r, values[2].v));
+    SetD21k(DefaultRecord(6, values[3].h, values[3].r, values[3].v));
+    SetD22k(DefaultRecord(7, values[4].h, values[4].r, values[4].v));
 }
 
 // --- MIRU_BeamConductorLoad -----------------------------------------------------------------------------------
@@ -78,13 +85,8 @@ void MIRU_BeamConductorLoad::CopyFrom(const KX_ID& source) {
 }
 
 void MIRU_BeamConductorLoad::InitDefault(bool unique_name) {
-    if (unique_name) SetUniqueDefaultName(MIRU_ConductorLoadMgr::kBeamLoadName);
-    MIRU_ConductorLoad::InitDefault(unique_name);
-    SetD11k(DefaultRecord(1, 23.0, 6.0, 1.2));
-    SetD12k(DefaultRecord(2, 29.0, 7.0, 0.0));
-    SetD13k(DefaultRecord(3, 22.0, 6.0, 0.0));
-    SetD21k(DefaultRecord(6, 24.0, 6.0, 0.0));
-    SetD22k(DefaultRecord(7, 24.0, 6.0, 0.0));
+    InitCommonDefaults(unique_name, MIRU_ConductorLoadMgr::kBeamLoadName,
+                       {{{23.0, 6.0, 1.2}, {29.0, 7.0, 0.0}, {22.0, 6.0, 0.0}, {24.0, 6.0, 0.0}, {24.0, 6.0, 0.0}}});
     SetD31k(DefaultRecord(4, 26.0, 7.0, 0.0));
     SetD32k(DefaultRecord(5, 30.0, 7.5, 0.0));
 }
@@ -104,11 +106,6 @@ ConductorLoadCoef MIRU_BeamConductorLoad::FindCoefByCase(const std::string& name
 void MIRU_GroundConductorLoad::CopyFrom(const KX_ID& source) { MIRU_ConductorLoad::CopyFrom(source); }
 
 void MIRU_GroundConductorLoad::InitDefault(bool unique_name) {
-    if (unique_name) SetUniqueDefaultName(MIRU_ConductorLoadMgr::kGroundLoadName);
-    MIRU_ConductorLoad::InitDefault(unique_name);
-    SetD11k(DefaultRecord(1, 3.5, 0.9, 1.0));
-    SetD12k(DefaultRecord(2, 4.3, 1.0, 0.0));
-    SetD13k(DefaultRecord(3, 3.0, 0.8, 0.0));
-    SetD21k(DefaultRecord(6, 3.2, 0.8, 0.0));
-    SetD22k(DefaultRecord(7, 3.2, 0.8, 0.0));
+    InitCommonDefaults(unique_name, MIRU_ConductorLoadMgr::kGroundLoadName,
+                       {{{3.5, 0.9, 1.0}, {4.3, 1.0, 0.0}, {3.0, 0.8, 0.0}, {3.2, 0.8, 0.0}, {3.2, 0.8, 0.0}}});
 }

@@ -4,6 +4,7 @@
 // The objects belong to the document; MIRU_ConductorLoadMgr lists them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -91,8 +92,14 @@ protected:
     static ConductorLoadCoef FindAmong(const std::string& name, std::initializer_list<PositionRecord> tested);
     // A default record: the label of the condition position and the three values.
     static ConductorLoadCoef DefaultRecord(std::size_t position, double h, double r, double v);
-    // The default name made unique among the loads of exactly this object's class.
-    void SetUniqueDefaultName(const std::string& name);
+    // The values H, R, V of a default record.
+    struct DefaultValues {
+        double h, r, v;
+    };
+    // The defaults both kinds share: with the flag, the name made unique among the loads of exactly this
+    // object's class; the base's defaults; then D11k, D12k, D13k, D21k and D22k with their condition
+    // labels and the given values, in that order.
+    void InitCommonDefaults(bool unique_name, const std::string& name, const std::array<DefaultValues, 5>& values);
 };
 
 #define MIRU_BeamConductorLoad_MEMBERS(M)                                                                    \

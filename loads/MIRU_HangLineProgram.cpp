@@ -157,12 +157,7 @@ void MIRU_HangLineProgram::RemoveFrame(const KX_ID& component, int frame) {
     if (entry == entries.end()) return;
     std::vector<GJHangLineRow> rows = entry->GetRows();
     if (const auto row = FirstRowOf(rows, frame); row != rows.end()) rows.erase(row);
-    if (rows.empty())
-        entries.erase(entry);
-    else
-        entry->SetRows(rows);
-    ClearGJHangLineProgram();
-    SetGJHangLineProgram(entries);
+    StoreRows(entries, entry, rows);
 }
 
 void MIRU_HangLineProgram::RenumberFrame(const KX_ID& component, int old_frame, int new_frame) {
@@ -177,6 +172,12 @@ void MIRU_HangLineProgram::RenumberFrame(const KX_ID& component, int old_frame, 
         row->frame = new_frame;
     else
         rows.erase(row);
+    StoreRows(entries, entry, rows);
+}
+
+void MIRU_HangLineProgram::StoreRows(std::vector<GJHangLineEntry>& entries,
+                                     std::vector<GJHangLineEntry>::iterator entry,
+                                     const std::vector<GJHangLineRow>& rows) {
     if (rows.empty())
         entries.erase(entry);
     else

@@ -100,6 +100,12 @@ public:
     void GetHangPointCaseNames(LeftRightNameLists& installation, LeftRightNameLists& maintenance) const;
 
     static constexpr const char* kFirstProgramName = "方案1";
+
+private:
+    // The entry of the working copy gets the rows, or is erased when there are none; then the copy is
+    // stored as the whole list.
+    void StoreRows(std::vector<GJHangLineEntry>& entries, std::vector<GJHangLineEntry>::iterator entry,
+                   const std::vector<GJHangLineRow>& rows);
 };
 
 namespace miru {
