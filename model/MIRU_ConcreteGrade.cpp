@@ -4,7 +4,9 @@
 
 #include "platform.h"
 
-void ConcreteGradeToText(const MIRU_ConcreteGrade& grade, std::string& text) { UInt64ToText(grade.GetValue(), text); }
+void ConcreteGradeToText(const MIRU_ConcreteGrade& grade, std::string& text) {
+    UInt64ToText(grade.GetValue(), text);
+}
 
 void TextToConcreteGrade(const std::string& text, MIRU_ConcreteGrade& grade) {
     const std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");

@@ -9,7 +9,7 @@
 
 class MIRU_ConcreteGrade {
 public:
-    MIRU_ConcreteGrade() = default;  // grade 30
+    MIRU_ConcreteGrade() = default; // grade 30
     explicit MIRU_ConcreteGrade(std::uint64_t value) : m_value(value) {}
     MIRU_ConcreteGrade(const MIRU_ConcreteGrade&) = default;
     MIRU_ConcreteGrade& operator=(const MIRU_ConcreteGrade&) = default;
@@ -33,7 +33,9 @@ public:
     }
 
     // Grades compare by their number.
-    friend bool operator==(const MIRU_ConcreteGrade& a, const MIRU_ConcreteGrade& b) { return a.GetValue() == b.GetValue(); }
+    friend bool operator==(const MIRU_ConcreteGrade& a, const MIRU_ConcreteGrade& b) {
+        return a.GetValue() == b.GetValue();
+    }
 
     static constexpr std::uint64_t kDefault = 30;
     static constexpr std::uint64_t kLowest = 15;
@@ -51,8 +53,7 @@ void ConcreteGradeToText(const MIRU_ConcreteGrade& grade, std::string& text);
 void TextToConcreteGrade(const std::string& text, MIRU_ConcreteGrade& grade);
 
 namespace miru {
-template <>
-struct Codec<MIRU_ConcreteGrade> {
+template <> struct Codec<MIRU_ConcreteGrade> {
     static void Write(const MIRU_ConcreteGrade& v, std::string& t) { ConcreteGradeToText(v, t); }
     static void Read(const std::string& t, MIRU_ConcreteGrade& v) { TextToConcreteGrade(t, v); }
 };

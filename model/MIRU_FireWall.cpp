@@ -13,11 +13,15 @@ void MIRU_FireWall_RC::OnCreatePost() {
     (void)SetLengthZSoil(600.0);
     SetConcreteGrade(MIRU_ConcreteGrade(30));
     ClearLengthZs();
-    for (int i = 0; i < 2; ++i) (void)AppendLengthZs(3000.0);
+    for (int i = 0; i < 2; ++i)
+        (void)AppendLengthZs(3000.0);
     ClearLengthXs();
-    for (int i = 0; i < 3; ++i) (void)AppendLengthXs(4000.0);
+    for (int i = 0; i < 3; ++i)
+        (void)AppendLengthXs(4000.0);
 
-    const auto rectangle = [](const char* name) { return miru::FindOrCreateLibrarySection(name, SectionType_Rectangle); };
+    const auto rectangle = [](const char* name) {
+        return miru::FindOrCreateLibrarySection(name, SectionType_Rectangle);
+    };
     (void)SetSecColumnEdge(rectangle(miru::kWallEdgeColumnSection));
     (void)SetSecColumnMid(rectangle(miru::kWallMidColumnSection));
     (void)SetSecBeamTop(rectangle(miru::kWallTopBeamSection));

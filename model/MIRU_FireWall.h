@@ -26,7 +26,9 @@ namespace miru {
 
 // The soil cover of a wall and the top of its tie beams (mm): not 0 and below 100000; negative values
 // pass, NaN fails.
-inline bool IsWallLevel(double x) { return x != 0.0 && x < 100000.0; }
+inline bool IsWallLevel(double x) {
+    return x != 0.0 && x < 100000.0;
+}
 
 // The default sections of a new wall, all solid rectangles.
 inline constexpr const char* kWallEdgeColumnSection = "600X600";
@@ -37,7 +39,7 @@ inline constexpr const char* kWallTieBeamSection = "300X500";
 
 } // namespace miru
 
-#define MIRU_FireWall_RC_MEMBERS(M)                                                                         \
+#define MIRU_FireWall_RC_MEMBERS(M)                                                                          \
     M(CHECKED_LIST, double, LengthXs, miru::IsSegmentLength)                                                 \
     M(CHECKED_LIST, double, LengthZs, miru::IsSegmentLength)                                                 \
     M(CHECKED, double, LengthZSoil, miru::IsWallLevel)                                                       \
@@ -79,5 +81,7 @@ public:
     std::vector<KX_ID> GetSectionIDs() const override;
 
     // One storey height; 0 for an index past the end.
-    double GetLengthZsAt(std::size_t index) const { return index < m_LengthZs.size() ? m_LengthZs[index] : 0.0; }
+    double GetLengthZsAt(std::size_t index) const {
+        return index < m_LengthZs.size() ? m_LengthZs[index] : 0.0;
+    }
 };

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <class T>
-std::vector<T> Joined(const std::vector<T>& first, const std::vector<T>& second) {
+template <class T> std::vector<T> Joined(const std::vector<T>& first, const std::vector<T>& second) {
     std::vector<T> all = first;
     all.insert(all.end(), second.begin(), second.end());
     return all;
@@ -22,13 +21,17 @@ void MIRU_WindSailColumn::OnCreatePost() {
     (void)SetEarthingDepth(0.0);
 
     ClearBotLengthZs();
-    for (int i = 0; i < 3; ++i) (void)AppendBotLengthZs(11000.0);
+    for (int i = 0; i < 3; ++i)
+        (void)AppendBotLengthZs(11000.0);
     ClearSecInfo();
-    for (std::size_t i = 0; i < m_BotLengthZs.size(); ++i) AppendSecInfo(1);
+    for (std::size_t i = 0; i < m_BotLengthZs.size(); ++i)
+        AppendSecInfo(1);
     ClearTopLengthZs();
-    for (int i = 0; i < 2; ++i) (void)AppendTopLengthZs(4500.0);
+    for (int i = 0; i < 2; ++i)
+        (void)AppendTopLengthZs(4500.0);
     ClearSecInfo2();
-    for (std::size_t i = 0; i < m_TopLengthZs.size(); ++i) AppendSecInfo2(1);
+    for (std::size_t i = 0; i < m_TopLengthZs.size(); ++i)
+        AppendSecInfo2(1);
     RebuildWorkingLists();
 
     SetHasMainBrace(true);
@@ -43,12 +46,15 @@ void MIRU_WindSailColumn::OnCreatePost() {
     (void)SetMainBraceSec(pipe);
     (void)SetSecBraceSec(pipe);
     ClearBeamSecHor();
-    for (std::size_t i = 0; i < joints; ++i) (void)AppendBeamSecHor(pipe);
+    for (std::size_t i = 0; i < joints; ++i)
+        (void)AppendBeamSecHor(pipe);
     ClearBeamSecTil();
-    for (std::size_t i = 0; i < joints; ++i) (void)AppendBeamSecTil(pipe);
+    for (std::size_t i = 0; i < joints; ++i)
+        (void)AppendBeamSecTil(pipe);
     const KX_ID angle = miru::FindOrCreateLibrarySection(miru::kColumnAngleSection, SectionType_Angle);
     ClearBeamSecSub();
-    for (std::size_t i = 0; i < joints; ++i) (void)AppendBeamSecSub(angle);
+    for (std::size_t i = 0; i < joints; ++i)
+        (void)AppendBeamSecSub(angle);
 }
 
 void MIRU_WindSailColumn::CopyFrom(const KX_ID& source) {

@@ -14,13 +14,17 @@
 namespace miru {
 
 // A width of the wind-sail column (mm): not 0 and below 1000000; negative values pass, NaN fails.
-inline bool IsSailWidth(double x) { return x != 0.0 && x < 1000000.0; }
+inline bool IsSailWidth(double x) {
+    return x != 0.0 && x < 1000000.0;
+}
 // Its soil cover (mm): below 1000000, 0 and negative values included; NaN fails.
-inline bool IsSailEarthingDepth(double x) { return x < 1000000.0; }
+inline bool IsSailEarthingDepth(double x) {
+    return x < 1000000.0;
+}
 
 } // namespace miru
 
-#define MIRU_WindSailColumn_MEMBERS(M)                                                                      \
+#define MIRU_WindSailColumn_MEMBERS(M)                                                                       \
     M(CHECKED, double, BaseWidth, miru::IsSailWidth)                                                         \
     M(CHECKED, double, EarthingDepth, miru::IsSailEarthingDepth)                                             \
     M(CHECKED, double, MainBraceWidth, miru::IsSailWidth)                                                    \

@@ -25,15 +25,13 @@ inline void FreshComponentHost() {
 }
 
 // A new object of T owned by the document (its OnCreatePost has run); the invalid id when that fails.
-template <class T>
-KX_ID NewInDocument() {
+template <class T> KX_ID NewInDocument() {
     MIRU_NewObject<T> created(cur_rq_doc().Ptr());
     return created.Ptr() ? created->GetID() : KX_ID();
 }
 
 // The live object of T behind the id; the test must know that there is one.
-template <class T>
-T& ObjectOf(const KX_ID& id) {
+template <class T> T& ObjectOf(const KX_ID& id) {
     return *MIRU_ObjPtr<T>(id).Ptr();
 }
 
@@ -45,7 +43,8 @@ inline std::string SectionName(const KX_ID& id) {
 
 inline std::vector<std::string> SectionNames(const std::vector<KX_ID>& ids) {
     std::vector<std::string> names;
-    for (const KX_ID& id : ids) names.push_back(SectionName(id));
+    for (const KX_ID& id : ids)
+        names.push_back(SectionName(id));
     return names;
 }
 
@@ -58,7 +57,8 @@ inline std::string MemberText(const KX_ID& id, const std::string& member) {
 
 inline std::vector<std::string> MemberTextsOf(const KX_ID& id, const std::vector<std::string>& members) {
     std::vector<std::string> texts;
-    for (const std::string& member : members) texts.push_back(MemberText(id, member));
+    for (const std::string& member : members)
+        texts.push_back(MemberText(id, member));
     return texts;
 }
 

@@ -21,8 +21,12 @@ using miru::testing::SectionNames;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-KX_ID NewWall() { return miru::testing::NewInDocument<MIRU_FireWall_RC>(); }
-MIRU_FireWall_RC& Wall(const KX_ID& id) { return miru::testing::ObjectOf<MIRU_FireWall_RC>(id); }
+KX_ID NewWall() {
+    return miru::testing::NewInDocument<MIRU_FireWall_RC>();
+}
+MIRU_FireWall_RC& Wall(const KX_ID& id) {
+    return miru::testing::ObjectOf<MIRU_FireWall_RC>(id);
+}
 
 // --- the grade value --------------------------------------------------------------------------------------
 
@@ -33,14 +37,15 @@ TEST(ConcreteGrade, NamesAndTheRangeOfGrades) {
     EXPECT_TRUE(fresh.IsValid());
 
     MIRU_ConcreteGrade grade;
-    EXPECT_EQ("C45", grade.SetValue(45).GetName());  // SetValue returns the grade itself
+    EXPECT_EQ("C45", grade.SetValue(45).GetName()); // SetValue returns the grade itself
     EXPECT_EQ("C", grade.GetPrefix());
     EXPECT_EQ("45", grade.GetNumberText());
     EXPECT_EQ("", grade.GetSuffix());
 
-    const std::pair<std::uint64_t, bool> cases[] = {{14, false}, {15, true}, {100, true}, {101, false}, {0, false}};
+    const std::pair<std::uint64_t, bool> cases[] = {
+        {14, false}, {15, true}, {100, true}, {101, false}, {0, false}};
     for (const auto& [value, valid] : cases) {
-        grade.SetValue(value);  // stored without a check
+        grade.SetValue(value); // stored without a check
         EXPECT_EQ(value, grade.GetValue());
         EXPECT_EQ(valid, grade.IsValid()) << value;
     }
@@ -48,10 +53,20 @@ TEST(ConcreteGrade, NamesAndTheRangeOfGrades) {
 
 TEST(ConcreteGrade, StoredTexts) {
     const std::pair<const char*, std::uint64_t> cases[] = {
-        {"35", 35},  {"15", 15},  {"100", 100}, {"40x", 40},   // the leading number
-        {"1,2", 30}, {"", 30},    {",", 30},    {"abc", 30},  // not one number
-        {"300", 30}, {"14", 30},  {"101", 30},  {"-35", 30},  // no grade: not 300 mod 256 = 44
-        {"99999999999999999999", 30}, {",50,", 50},            // pieces are the non-empty ones
+        {"35", 35},
+        {"15", 15},
+        {"100", 100},
+        {"40x", 40}, // the leading number
+        {"1,2", 30},
+        {"", 30},
+        {",", 30},
+        {"abc", 30}, // not one number
+        {"300", 30},
+        {"14", 30},
+        {"101", 30},
+        {"-35", 30}, // no grade: not 300 mod 256 = 44
+        {"99999999999999999999", 30},
+        {",50,", 50}, // pieces are the non-empty ones
     };
     for (const auto& [text, value] : cases) {
         MIRU_ConcreteGrade grade(60);
@@ -110,14 +125,14 @@ TEST_F(FireWall, ThePlainConstructionHasTheZeroValuesAndGrade30) {
     EXPECT_EQ((LoadWindPair{0.0, 0.0}), bare.GetLoadWind());
     EXPECT_EQ(30u, bare.GetConcreteGrade().GetValue());
     EXPECT_FALSE(bare.GetSecBeamBase().IsValid());
-    EXPECT_EQ(0.0, bare.GetLengthZsAt(0));  // past the end: no access outside the list
+    EXPECT_EQ(0.0, bare.GetLengthZsAt(0)); // past the end: no access outside the list
 }
 
 TEST_F(FireWall, ChecksOfTheLevels) {
     MIRU_FireWall_RC& w = Wall(NewWall());
     const std::pair<double, bool> cases[] = {
-        {0.0, false}, {100000.0, false}, {kNaN, false}, {1e300, false},
-        {-50.0, true}, {99999.0, true},  {-1e9, true},  {0.000001, true},
+        {0.0, false},  {100000.0, false}, {kNaN, false}, {1e300, false},
+        {-50.0, true}, {99999.0, true},   {-1e9, true},  {0.000001, true},
     };
     for (const auto& [value, accepted] : cases) {
         SCOPED_TRACE(value);
@@ -166,7 +181,8 @@ TEST_F(FireWall, EverySectionMemberTakesOnlyRectangles) {
                               &MIRU_FireWall_RC::SetSecBeamBase};
     const std::vector<KX_ID> before = w.GetSectionIDs();
     for (std::size_t i = 0; i < std::size(setters); ++i) {
-        for (const KX_ID& section : refused) EXPECT_FALSE((w.*setters[i])(section)) << i;
+        for (const KX_ID& section : refused)
+            EXPECT_FALSE((w.*setters[i])(section)) << i;
         EXPECT_EQ(before[i], w.GetSectionIDs()[i]) << i;
         EXPECT_TRUE((w.*setters[i])(rectangle)) << i;
         EXPECT_EQ(rectangle, w.GetSectionIDs()[i]);
@@ -177,7 +193,7 @@ TEST_F(FireWall, TheGradeIsTakenByItsNumber) {
     MIRU_FireWall_RC& w = Wall(NewWall());
     w.SetConcreteGrade(MIRU_ConcreteGrade(40));
     MIRU_ConcreteGrade got = w.GetConcreteGrade();
-    got.SetValue(50);  // a new value: the wall keeps its own
+    got.SetValue(50); // a new value: the wall keeps its own
     EXPECT_EQ(40u, w.GetConcreteGrade().GetValue());
     EXPECT_EQ("C40", w.GetConcreteGrade().GetName());
 }
@@ -200,10 +216,11 @@ TEST_F(FireWall, StoredTexts) {
 
     // Refused texts keep the stored value.
     const KX_ID pipe = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D219X8.0");
-    const std::vector<std::string> members = {"LengthXs", "LengthZs", "LengthZSoil", "L0BOffsetZ", "SecBeamTop"};
+    const std::vector<std::string> members = {"LengthXs", "LengthZs", "LengthZSoil", "L0BOffsetZ",
+                                              "SecBeamTop"};
     const std::vector<std::string> kept = MemberTextsOf(id, members);
     EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthXs", ""}}));
-    EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZs", "3000.;x;"}}));  // "x" reads as 0
+    EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZs", "3000.;x;"}})); // "x" reads as 0
     EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZSoil", "0"}}));
     EXPECT_FALSE(miru::RestoreMembers(w, {{"L0BOffsetZ", "nan"}}));
     EXPECT_FALSE(miru::RestoreMembers(w, {{"SecBeamTop", pipe.ToAStr()}}));
@@ -224,7 +241,8 @@ TEST_F(FireWall, CopyTakesEverythingButThePlacedInstances) {
     s.SetHasL0Beam(false);
     s.SetLoadWind(1.25, 1.75);
     s.SetConcreteGrade(MIRU_ConcreteGrade(40));
-    const KX_ID rectangle = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_Rectangle, "700X700");
+    const KX_ID rectangle =
+        MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_Rectangle, "700X700");
     ASSERT_TRUE(s.SetSecBeamMid(rectangle));
     s.AddFrame(FrameRecord(4, {1, 2}));
     const std::size_t sections = MIRU_SectionBase::RTTI()->GetObjects().size();
@@ -242,7 +260,7 @@ TEST_F(FireWall, CopyTakesEverythingButThePlacedInstances) {
     EXPECT_EQ(40u, c.GetConcreteGrade().GetValue());
     EXPECT_EQ(s.GetSectionIDs(), c.GetSectionIDs());
     EXPECT_TRUE(c.GetFrameID().empty());
-    EXPECT_EQ(sections, MIRU_SectionBase::RTTI()->GetObjects().size());  // sections are shared
+    EXPECT_EQ(sections, MIRU_SectionBase::RTTI()->GetObjects().size()); // sections are shared
 
     // The copy's name is made unique among the listed walls.
     MIRU_GJMgr::Instance()->AddUnique(copy);
@@ -261,7 +279,7 @@ TEST_F(FireWall, RefusedSourceValuesLeaveTheCopysOwn) {
     MIRU_FireWall_RC& c = Wall(copy);
     const std::vector<KX_ID> own = c.GetSectionIDs();
     c.CopyFrom(source);
-    EXPECT_EQ((std::vector<double>{4000.0, 4000.0, 4000.0}), c.GetLengthXs());  // not emptied first
+    EXPECT_EQ((std::vector<double>{4000.0, 4000.0, 4000.0}), c.GetLengthXs()); // not emptied first
     EXPECT_EQ(600.0, c.GetLengthZSoil());
     EXPECT_EQ(own, c.GetSectionIDs());
 }

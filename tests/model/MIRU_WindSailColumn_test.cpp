@@ -25,8 +25,12 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using Patterns = std::vector<std::uint64_t>;
 using Heights = std::vector<double>;
 
-KX_ID NewSail() { return miru::testing::NewInDocument<MIRU_WindSailColumn>(); }
-MIRU_WindSailColumn& Sail(const KX_ID& id) { return miru::testing::ObjectOf<MIRU_WindSailColumn>(id); }
+KX_ID NewSail() {
+    return miru::testing::NewInDocument<MIRU_WindSailColumn>();
+}
+MIRU_WindSailColumn& Sail(const KX_ID& id) {
+    return miru::testing::ObjectOf<MIRU_WindSailColumn>(id);
+}
 
 using WindSail = miru::testing::ComponentTest;
 
@@ -87,8 +91,8 @@ TEST_F(WindSail, ChecksOfTheWidthsAndTheSoilCover) {
         bool depth;
     };
     const Case cases[] = {
-        {0.0, false, true},       {-0.001, true, true},      {-1e9, true, true},     {999999.0, true, true},
-        {1000000.0, false, false}, {kNaN, false, false},     {1e300, false, false},  {150000.0, true, true},
+        {0.0, false, true},        {-0.001, true, true}, {-1e9, true, true},    {999999.0, true, true},
+        {1000000.0, false, false}, {kNaN, false, false}, {1e300, false, false}, {150000.0, true, true},
     };
     using Setter = bool (MIRU_WindSailColumn::*)(const double&);
     using Getter = double (MIRU_WindSailColumn::*)() const;
@@ -131,7 +135,7 @@ TEST_F(WindSail, ChecksOfTheSegmentHeightsAndSections) {
     EXPECT_FALSE(s.SetMainBraceSec(id));
     EXPECT_FALSE(s.SetSecBraceSec(KX_ID()));
     EXPECT_FALSE(s.SetBeamSecHor({}));
-    EXPECT_FALSE(s.SetBeamSecTil({pipe, gclr}));  // one id of another kind refuses the whole list
+    EXPECT_FALSE(s.SetBeamSecTil({pipe, gclr})); // one id of another kind refuses the whole list
     EXPECT_FALSE(s.AppendBeamSecSub(gclr));
     EXPECT_EQ(pipe, s.GetColumnSec());
     EXPECT_EQ(4u, s.GetBeamSecTil().size());
@@ -192,7 +196,7 @@ TEST_F(WindSail, EditedSegmentsSurviveASaveAndARead) {
 
     ASSERT_TRUE(id.IsExactly(MIRU_WindSailColumn::RTTI()));
     MIRU_WindSailColumn& read = Sail(id);
-    EXPECT_TRUE(read.GetAllLengthZs().empty());  // memory only, until the editor rebuilds them
+    EXPECT_TRUE(read.GetAllLengthZs().empty()); // memory only, until the editor rebuilds them
     read.RebuildWorkingLists();
     EXPECT_EQ((Heights{4000.0, 4500.0, 11000.0, 12000.0, 11000.0}), read.GetAllLengthZs());
     EXPECT_EQ((Patterns{2, 1, 1, 3, 1}), read.GetAllSecInfo());
@@ -265,11 +269,11 @@ TEST_F(WindSail, RefusedSourceValuesLeaveTheCopysOwn) {
     const std::vector<KX_ID> hor = c.GetBeamSecHor();
     const KX_ID column = c.GetColumnSec();
     c.CopyFrom(source);
-    EXPECT_EQ(gclr, c.GetGCLR());  // the source has none
+    EXPECT_EQ(gclr, c.GetGCLR()); // the source has none
     EXPECT_EQ(column, c.GetColumnSec());
     EXPECT_EQ(hor, c.GetBeamSecHor());
     EXPECT_EQ(7000.0, c.GetBaseWidth());
-    EXPECT_TRUE(c.GetTopLengthZs().empty());  // emptied first, and the empty list is refused
+    EXPECT_TRUE(c.GetTopLengthZs().empty()); // emptied first, and the empty list is refused
     EXPECT_EQ(3u, c.GetAllLengthZs().size());
 }
 
@@ -299,7 +303,10 @@ TEST_F(WindSail, StoredTexts) {
     EXPECT_EQ("2.000000,1.300000", MemberText(id, "LoadWind"));
 
     const std::pair<const char*, Patterns> patterns[] = {
-        {"", {}}, {"2;3;", {2, 3}}, {"0x10;010;x;", {16, 8, 0}}, {";;4;", {4}},
+        {"", {}},
+        {"2;3;", {2, 3}},
+        {"0x10;010;x;", {16, 8, 0}},
+        {";;4;", {4}},
     };
     for (const auto& [text, expected] : patterns) {
         EXPECT_TRUE(miru::RestoreMembers(s, {{"SecInfo", text}}));
@@ -309,12 +316,12 @@ TEST_F(WindSail, StoredTexts) {
     const KX_ID gone = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_Angle, "L50X5");
     const std::string goneText = gone.ToAStr();
     gone.Destroy();
-    const std::vector<std::string> members = {"BaseWidth", "TopLengthZs", "BotLengthZs", "GCLR", "ColumnSec",
-                                              "BeamSecSub"};
+    const std::vector<std::string> members = {"BaseWidth", "TopLengthZs", "BotLengthZs",
+                                              "GCLR",      "ColumnSec",   "BeamSecSub"};
     const std::vector<std::string> kept = MemberTextsOf(id, members);
     EXPECT_FALSE(miru::RestoreMembers(s, {{"BaseWidth", "0"}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"TopLengthZs", ""}}));
-    EXPECT_FALSE(miru::RestoreMembers(s, {{"BotLengthZs", "100.;x;"}}));  // "x" reads as 0
+    EXPECT_FALSE(miru::RestoreMembers(s, {{"BotLengthZs", "100.;x;"}})); // "x" reads as 0
     EXPECT_FALSE(miru::RestoreMembers(s, {{"GCLR", s.GetColumnSec().ToAStr()}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"ColumnSec", goneText}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"BeamSecSub", goneText + ";"}}));
