@@ -18,27 +18,35 @@
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_TrussBeamRecords.h"
 
-namespace miru {
+// The panel grid of a kind's web patterns ("SectionInfo", one record per panel, record i for the panel that
+// ends at node i + 1), mixed into each concrete kind: Derived has the public accessors of its
+// "SectionInfo" member and of "BeamSecLength".
+template <class Derived, class Info, class Exchange>
+class MIRU_TrussPanelGrid {
+public:
+    std::size_t GetSectionInfoCount() const { return Self().GetSectionInfo().size(); }
+    // One record {BeamSecLength[i]; SectionInfo[i - 1]} per panel, i from 1 on, when "BeamSecLength" holds
+    // exactly one entry more than "SectionInfo"; otherwise none.
+    std::vector<Exchange> GetSecLengthSectionInfo() const {
+        const std::vector<double> lengths = Self().GetBeamSecLength();
+        const std::vector<Info> infos = Self().GetSectionInfo();
+        std::vector<Exchange> records;
+        if (lengths.size() != infos.size() + 1) return records;
+        for (std::size_t i = 1; i < lengths.size(); ++i) records.emplace_back(lengths[i], infos[i - 1]);
+        return records;
+    }
+    // Replaces "SectionInfo" by the records' web patterns, in order; "BeamSecLength" is not touched (the
+    // editors store it through the node grid first).
+    void SetSecLengthSectionInfo(std::vector<Exchange> records) {
+        std::vector<Info> infos;
+        infos.reserve(records.size());
+        for (const Exchange& record : records) infos.push_back(record.SectionInfo);
+        static_cast<Derived&>(*this).SetSectionInfo(infos);
+    }
 
-// The panel grid of a kind's web patterns: {BeamSecLength[i]; infos[i - 1]} for i from 1 on when the
-// lengths hold exactly one entry more than the records; otherwise none.
-template <class Exchange, class Info>
-std::vector<Exchange> JoinPanelInfos(const std::vector<double>& lengths, const std::vector<Info>& infos) {
-    std::vector<Exchange> records;
-    if (lengths.size() != infos.size() + 1) return records;
-    for (std::size_t i = 1; i < lengths.size(); ++i) records.emplace_back(lengths[i], infos[i - 1]);
-    return records;
-}
-// The web-pattern parts of a panel grid, in order.
-template <class Info, class Exchange>
-std::vector<Info> PanelInfosOf(const std::vector<Exchange>& records) {
-    std::vector<Info> infos;
-    infos.reserve(records.size());
-    for (const Exchange& record : records) infos.push_back(record.SectionInfo);
-    return infos;
-}
-
-} // namespace miru
+private:
+    const Derived& Self() const { return static_cast<const Derived&>(*this); }
+};
 
 #define MIRU_TrussBeam_MEMBERS(M)                                                                           \
     M(CHECKED, std::uint64_t, TBeamType, IsTypeCode)                                                         \

@@ -17,23 +17,15 @@
     M(VALUE, std::uint64_t, TB4LinkType, )                                                                   \
     M(VALUE, bool, BeHangLineMid, )
 
-class MIRU_TrussBeamRectangle : public MIRU_TrussBeam {
+class MIRU_TrussBeamRectangle : public MIRU_TrussBeam,
+                                public MIRU_TrussPanelGrid<MIRU_TrussBeamRectangle, TrussBeamRectSectionInfo,
+                                                           TrussBeamRectSecLengthSectionInfo> {
     MIRU_OBJECT_CLASS(MIRU_TrussBeamRectangle, MIRU_TrussBeam, 1010, true)
     MIRU_MEMBERS(MIRU_TrussBeamRectangle_MEMBERS)
 
 public:
     MIRU_TrussBeamRectangle() = default;
     ~MIRU_TrussBeamRectangle() override = default;
-
-    std::size_t GetSectionInfoCount() const { return m_SectionInfo.size(); }
-    // One record per panel {panel length; web patterns} when the lists agree in size; otherwise none.
-    std::vector<TrussBeamRectSecLengthSectionInfo> GetSecLengthSectionInfo() const {
-        return miru::JoinPanelInfos<TrussBeamRectSecLengthSectionInfo>(m_BeamSecLength, m_SectionInfo);
-    }
-    // Replaces "SectionInfo" by the records' web patterns; "BeamSecLength" is not touched.
-    void SetSecLengthSectionInfo(std::vector<TrussBeamRectSecLengthSectionInfo> records) {
-        m_SectionInfo = miru::PanelInfosOf<TrussBeamRectSectionInfo>(records);
-    }
 
     // The reset of a change of end joint: the placed records are dropped, link type k (type 7 with both
     // offsets 0 for k = 2, else type 5 with offsets 300), not symmetric, default sizes, panels by the panel

@@ -14,23 +14,15 @@
     M(LIST, TrussBeamTriSectionInfo, SectionInfo, )                                                          \
     M(CHECKED, double, BeamEndOffset, IsOffsetValid)
 
-class MIRU_TrussBeamTri_UpsideDn : public MIRU_TrussBeam {
+class MIRU_TrussBeamTri_UpsideDn : public MIRU_TrussBeam,
+                                   public MIRU_TrussPanelGrid<MIRU_TrussBeamTri_UpsideDn, TrussBeamTriSectionInfo,
+                                                              TrussBeamTriSecLengthSectionInfo> {
     MIRU_OBJECT_CLASS(MIRU_TrussBeamTri_UpsideDn, MIRU_TrussBeam, 1009, true)
     MIRU_MEMBERS(MIRU_TrussBeamTri_UpsideDn_MEMBERS)
 
 public:
     MIRU_TrussBeamTri_UpsideDn() = default;
     ~MIRU_TrussBeamTri_UpsideDn() override = default;
-
-    std::size_t GetSectionInfoCount() const { return m_SectionInfo.size(); }
-    // One record per panel {panel length; web patterns} when the lists agree in size; otherwise none.
-    std::vector<TrussBeamTriSecLengthSectionInfo> GetSecLengthSectionInfo() const {
-        return miru::JoinPanelInfos<TrussBeamTriSecLengthSectionInfo>(m_BeamSecLength, m_SectionInfo);
-    }
-    // Replaces "SectionInfo" by the records' web patterns; "BeamSecLength" is not touched.
-    void SetSecLengthSectionInfo(std::vector<TrussBeamTriSecLengthSectionInfo> records) {
-        m_SectionInfo = miru::PanelInfosOf<TrussBeamTriSectionInfo>(records);
-    }
 
     // Left (x, +W/2, 0), right (x, -W/2, 0): the upper chords; vertical (x, 0, -H): the lower chord.
     BeamHangLinePoints ComputeHangLinePoints(std::vector<BeamHangLineNode> nodes, bool symmetric) const override;

@@ -12,23 +12,15 @@
 
 #define MIRU_TrussBeamTriangle_MEMBERS(M) M(LIST, TrussBeamTriSectionInfo, SectionInfo, )
 
-class MIRU_TrussBeamTriangle : public MIRU_TrussBeam {
+class MIRU_TrussBeamTriangle : public MIRU_TrussBeam,
+                               public MIRU_TrussPanelGrid<MIRU_TrussBeamTriangle, TrussBeamTriSectionInfo,
+                                                          TrussBeamTriSecLengthSectionInfo> {
     MIRU_OBJECT_CLASS(MIRU_TrussBeamTriangle, MIRU_TrussBeam, 1008, true)
     MIRU_MEMBERS(MIRU_TrussBeamTriangle_MEMBERS)
 
 public:
     MIRU_TrussBeamTriangle() = default;
     ~MIRU_TrussBeamTriangle() override = default;
-
-    std::size_t GetSectionInfoCount() const { return m_SectionInfo.size(); }
-    // One record per panel {panel length; web patterns} when the lists agree in size; otherwise none.
-    std::vector<TrussBeamTriSecLengthSectionInfo> GetSecLengthSectionInfo() const {
-        return miru::JoinPanelInfos<TrussBeamTriSecLengthSectionInfo>(m_BeamSecLength, m_SectionInfo);
-    }
-    // Replaces "SectionInfo" by the records' web patterns; "BeamSecLength" is not touched.
-    void SetSecLengthSectionInfo(std::vector<TrussBeamTriSecLengthSectionInfo> records) {
-        m_SectionInfo = miru::PanelInfosOf<TrussBeamTriSectionInfo>(records);
-    }
 
     // Left (x, +W/2, 0), right (x, -W/2, 0), vertical (x, 0, 0): the two lower chords and their middle.
     BeamHangLinePoints ComputeHangLinePoints(std::vector<BeamHangLineNode> nodes, bool symmetric) const override;
