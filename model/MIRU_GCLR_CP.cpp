@@ -41,11 +41,10 @@ void MIRU_GCLR_CP::CopyFrom(const KX_ID& source) {
     if (!from.Ptr() || from.Ptr() == this) return;
     m_LightningRodSegCount = from->m_LightningRodSegCount;
     (void)SetGCHeight(from->m_GCHeight);
-    // Clear and append rather than the refusing list setters, so that a rodless source gives a rodless
-    // copy instead of its count with the target's own lists.
+    // The rod lists are taken as they are, not through the setters that refuse an empty list, so that
+    // they stay in step with the copied count: a rodless source gives a rodless copy.
     m_LRLengthZs = from->m_LRLengthZs;
-    m_LightningRodsSec.clear();
-    for (const KX_ID& id : from->m_LightningRodsSec) (void)AppendLightningRodsSec(id);
+    m_LightningRodsSec = from->m_LightningRodsSec;
     (void)SetGroundColumnSec(from->m_GroundColumnSec);
     m_LoadWind = from->m_LoadWind;
 }
