@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "loads/MIRU_HangLineProgram.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_CirclePipeColumn.h"
@@ -47,10 +48,22 @@ void MIRU_GJMgr::Remove(const KX_ID& id) {
         beam->DestroyHangLinePrograms();
     else if (MIRU_ObjPtr<MIRU_GCLR> gclr(id); gclr.Ptr())
         gclr->DestroyHangLinePrograms();
-    // The columns keep no reference to a removed ground-wire column or fire wall.
+    // The columns keep no reference to a removed ground-wire column or fire wall, and the document's
+    // hang-line programs no rows of the removed component.
     if (miru::IsGroundWireColumnId(id)) DetachGCLR(id);
     if (miru::IsFireWallId(id)) DetachFireWall(id);
+    ForgetInHangLinePrograms(id);
     id.Destroy();
+}
+
+void MIRU_GJMgr::ForgetInHangLinePrograms(const KX_ID& component) {
+    for (const auto& [number, id] : MIRU_HangLineProgram::RTTI()->GetObjects()) {
+        MIRU_ObjPtr<MIRU_HangLineProgram> program(id);
+        if (!program.Ptr()) continue;
+        std::vector<GJHangLineEntry> entries = program->GetGJHangLineProgram();
+        if (std::erase_if(entries, [&](const GJHangLineEntry& entry) { return entry.GetGJId() == component; }) > 0)
+            program->SetGJHangLineProgram(entries);
+    }
 }
 
 void MIRU_GJMgr::DetachGCLR(const KX_ID& gclr) {

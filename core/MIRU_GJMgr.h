@@ -29,7 +29,8 @@ public:
     void AddUnique(const KX_ID& id);
     // Takes a listed component off the list and destroys it, with the hang-line programs of a beam or a
     // ground-wire column; the columns that carried a removed ground-wire column or fire wall let go of
-    // it. Nothing for an id that is not listed.
+    // it, and the document's hang-line programs drop their rows of it. Nothing for an id that is not
+    // listed.
     void Remove(const KX_ID& id);
     // Clears "GCLR" and sets "HasExtra" false on every listed A-frame and pipe column that carries the
     // ground-wire column, and clears "GCLR" on every listed lattice column that carries it.
@@ -58,6 +59,8 @@ private:
     bool IsNameTaken(const std::string& name, const KX_RTTI* record) const;
     // Clears "FireWall_RC" on every listed A-frame column that refers to the wall.
     void DetachFireWall(const KX_ID& wall);
+    // Erases the component's entries from every hang-line program of the document.
+    static void ForgetInHangLinePrograms(const KX_ID& component);
 
     std::vector<KX_ID> m_ids;
 };

@@ -10,9 +10,11 @@
 #include "core/MIRU_Object.h"
 #include "core/MIRU_OrthGrids.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
+#include "loads/MIRU_HangLineProgram.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_TrussColumn.h"
 #include "model/MIRU_GCLR_CP.h"
@@ -148,22 +150,9 @@ namespace {
 
 template <class T>
 KX_ID NewListed() {
-    MIRU_NewObject<T> created(cur_rq_doc().Ptr());
-    if (!created.Ptr()) return KX_ID();
-    MIRU_GJMgr::Instance()->AddUnique(created->GetID());
-    return created->GetID();
-}
-
-KX_ID NewInDocumentOnly() {
-    MIRU_NewObject<MIRU_AColumn> created(cur_rq_doc().Ptr());
-    return created.Ptr() ? created->GetID() : KX_ID();
-}
-
-// Every member text of the object, in one string.
-std::string MemberTexts(const KX_ID& id) {
-    std::string all;
-    for (const auto& [name, text] : miru::SnapshotMembers(*id.GetObj())) all += name + "=" + text + "\n";
-    return all;
+    const KX_ID id = miru::testing::NewInDocument<T>();
+    MIRU_GJMgr::Instance()->AddUnique(id);
+    return id;
 }
 
 KX_ID NewBeamProgram() {
@@ -210,7 +199,7 @@ TEST_F(GJMgrTest, DetachingAGroundWireColumnLeavesColumnsOnOthersAlone) {
     MIRU_ObjPtr<MIRU_GCLR_CP>(other)->InitDefault(true, false);
     const KX_ID second = NewListed<MIRU_CirclePipeColumn>();
     ASSERT_TRUE(MIRU_ObjPtr<MIRU_CirclePipeColumn>(second)->SetGCLR(other));
-    const KX_ID unlisted = NewInDocumentOnly();
+    const KX_ID unlisted = miru::testing::NewInDocument<MIRU_AColumn>();
     ASSERT_TRUE(MIRU_ObjPtr<MIRU_AColumn>(unlisted)->SetGCLR(used));
 
     mgr->DetachGCLR(used);
@@ -249,11 +238,11 @@ TEST_F(GJMgrTest, DetachingClearsOnlyTheGroundWireColumnOfALatticeColumn) {
     const KX_ID lattice = NewListed<MIRU_TrussColumnRectangle>();
     MIRU_ObjPtr<MIRU_TrussColumn> l(lattice);
     ASSERT_TRUE(l.Ptr() && l->SetGCLR(gclr));
-    const std::string before = MemberTexts(lattice);
+    const miru::MemberTexts before = miru::SnapshotMembers(*lattice.GetObj());
     mgr->DetachGCLR(gclr);
     EXPECT_FALSE(l->GetGCLR().IsValid());
     (void)l->SetGCLR(gclr);
-    EXPECT_EQ(before, MemberTexts(lattice)); // only "GCLR" had changed
+    EXPECT_EQ(before, miru::SnapshotMembers(*lattice.GetObj())); // only "GCLR" had changed
 }
 
 TEST_F(GJMgrTest, RemovingAFireWallClearsTheAFrameColumnsThatCarryIt) {
@@ -264,4 +253,21 @@ TEST_F(GJMgrTest, RemovingAFireWallClearsTheAFrameColumnsThatCarryIt) {
     EXPECT_FALSE(wall.IsValid());
     EXPECT_FALSE(MIRU_ObjPtr<MIRU_AColumn>(column)->GetFireWall_RC().IsValid());
     EXPECT_TRUE(MIRU_ObjPtr<MIRU_AColumn>(column)->GetHasExtra()); // the ground-wire column stays
+}
+
+TEST_F(GJMgrTest, RemovingAComponentErasesItsRowsFromTheDocumentsPrograms) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID beam = NewListed<MIRU_CirclePipeBeam>(), other = NewListed<MIRU_CirclePipeBeam>();
+    const KX_ID program = NewBeamProgram();
+    MIRU_ObjPtr<MIRU_CirclePipeBeam>(beam)->SetGJHangLineProgram({program});
+    const KX_ID plan = miru::testing::NewInDocument<MIRU_HangLineProgram>();
+    MIRU_ObjPtr<MIRU_HangLineProgram> p(plan);
+    ASSERT_TRUE(p.Ptr());
+    p->SetRows(beam, {GJHangLineRow{5, program, {}, {}}});
+    p->SetRows(other, {GJHangLineRow{6, {}, {}, {}}});
+    mgr->Remove(beam);
+    const std::vector<GJHangLineEntry> entries = p->GetGJHangLineProgram();
+    ASSERT_EQ(1u, entries.size()); // no entry of the destroyed beam is left
+    EXPECT_EQ(other, entries[0].GetGJId());
+    EXPECT_FALSE(program.IsValid());
 }

@@ -10,60 +10,27 @@
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "model/MIRU_AColumn.h"
+#include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_RoundTrip.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
-#include "testing.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-void FreshHost() {
-    MIRU_GJMgr::Release();
-    MIRU_SectionMgr::Release();
-    host::testing::resetHost();
-}
+using miru::testing::MemberText;
+using miru::testing::NewInDocument;
+using miru::testing::SectionNames;
 
 template <class T>
-KX_ID NewInDocument() {
-    MIRU_NewObject<T> created(cur_rq_doc().Ptr());
-    return created.Ptr() ? created->GetID() : KX_ID();
-}
-
-std::string SectionName(const KX_ID& id) {
-    MIRU_ObjPtr<MIRU_SectionBase> section(id);
-    return section.Ptr() ? section->GetSectionName() : "?";
-}
-
-std::vector<std::string> SectionNames(const std::vector<KX_ID>& ids) {
-    std::vector<std::string> names;
-    for (const KX_ID& id : ids) names.push_back(SectionName(id));
-    return names;
-}
-
-std::string MemberText(const KX_ID& id, const std::string& member) {
-    for (const auto& [name, text] : miru::SnapshotMembers(*id.GetObj()))
-        if (name == member) return text;
-    return "?";
-}
-
-template <class T>
-class Column : public ::testing::Test {
+class Column : public miru::testing::ComponentTest {
 protected:
-    // The managers exist before any component is made, as after the module's activation.
-    void SetUp() override {
-        FreshHost();
-        MIRU_GJMgr::Instance();
-        MIRU_SectionMgr::Instance();
-    }
-    void TearDown() override { FreshHost(); }
-
     KX_ID New() { return NewInDocument<T>(); }
-    static T& Of(const KX_ID& id) { return *MIRU_ObjPtr<T>(id).Ptr(); }
+    static T& Of(const KX_ID& id) { return miru::testing::ObjectOf<T>(id); }
 };
 
 using ColumnTypes = ::testing::Types<MIRU_AColumn, MIRU_CirclePipeColumn>;

@@ -14,6 +14,7 @@
 #include "core/MIRU_Object.h"
 #include "core/MIRU_OrthGrids.h"
 #include "kx/kx_testing.h"
+#include "model/MIRU_Component_fixture.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
 
@@ -76,12 +77,7 @@ protected:
         std::filesystem::remove_all(m_folder);
     }
 
-    // The managers are released before the host, so that none holds ids of a domain that is gone.
-    static void Fresh() {
-        MIRU_GJMgr::Release();
-        MIRU_SectionMgr::Release();
-        host::testing::resetHost();
-    }
+    static void Fresh() { miru::testing::FreshComponentHost(); }
 
     static std::vector<RoundTripRow> RowsInClassIdOrder() {
         std::vector<RoundTripRow> rows = miru::testing::RoundTripRows();
