@@ -427,6 +427,59 @@ TEST_F(TrussBeam, StoringProgramsInNodeForm) {
     EXPECT_EQ(b.GetHangLinePrograms().at(0).nodes, nodes);
 }
 
+TEST_F(TrussBeam, BadStoredTextsAreRefusedAndLeaveTheMember) {
+    const KX_ID id = Make<MIRU_TrussBeamTri_UpsideDn>();
+    const KX_ID program = BeamProgram("GX_1");
+    const KX_ID section = miru::FindOrCreateLibrarySection("L70X6", SectionType_Angle);
+    const std::string fresh = MemberText(id, "UpChordSec");
+    const std::pair<const char*, std::string> cases[] = {
+        {"BeamLength", "abc"},     {"BeamLength", "1e6"},          {"BeamLength", "nan"},
+        {"TBeamType", "0"},        {"TBeamType", "100000"},        {"TBeamWidth", "0."},
+        {"EdgeShrinkNum", "100000"}, {"TBeamLeftOffset", "1.e+005"}, {"BeamEndOffset", "inf"},
+        {"UpChordSec", program.ToAStr()}, {"DownChordSec", "999999"}, {"HoriPoleSec", ""},
+        {"VertWebSec", section.ToAStr() + ";" + program.ToAStr() + ";"},
+    };
+    for (const auto& [member, text] : cases) {
+        const std::string before = MemberText(id, member);
+        EXPECT_FALSE(ReadMember(id, member, text)) << member << " " << text;
+        EXPECT_EQ(MemberText(id, member), before) << member << " " << text;
+    }
+    EXPECT_EQ(MemberText(id, "UpChordSec"), fresh);
+    // Texts of the right form are taken.
+    EXPECT_TRUE(ReadMember(id, "VertWebSec", section.ToAStr() + ";" + section.ToAStr() + ";"));
+    EXPECT_EQ(Beam(id).GetVertWebSec().size(), 2u);
+    EXPECT_TRUE(ReadMember(id, "TBeamType", "0x10"));
+    EXPECT_EQ(Beam(id).GetTBeamType(), 16u);
+}
+
+TEST_F(TrussBeam, RemovalDestroysTheBeamsProgramsOnly) {
+    const KX_ID id = Make<MIRU_TrussBeamRectangle>();
+    auto& b = Beam(id);
+    b.SetDefaults();
+    const KX_ID program = b.GetGJHangLineProgram().at(0);
+    const KX_ID section = b.GetUpChordSec();
+    b.AppendGJHangLineProgram(section);  // a damaged list
+    MIRU_GJMgr::Instance()->AddUnique(id);
+    MIRU_GJMgr::Instance()->Remove(id);
+    EXPECT_FALSE(id.IsValid());
+    EXPECT_FALSE(program.IsValid());
+    EXPECT_TRUE(section.IsValid());
+}
+
+TEST_F(TrussBeam, ABeamCopiesItself) {
+    const KX_ID id = Make<MIRU_TrussBeamTriangle>();
+    auto& b = Beam(id);
+    b.SetDefaults();
+    const std::vector<KX_ID> sections = b.GetSectionIDs();
+    const KX_ID program = b.GetGJHangLineProgram().at(0);
+    b.CopyFrom(id);
+    EXPECT_EQ(b.GetSectionIDs(), sections);
+    ASSERT_EQ(b.GetGJHangLineProgram().size(), 1u);
+    EXPECT_NE(b.GetGJHangLineProgram()[0], program);
+    EXPECT_EQ(b.GetProgramNames(), std::vector<std::string>{"GX_1"});
+    EXPECT_EQ(MemberText(b.GetGJHangLineProgram()[0], "LeftHangLinePoint"), MemberText(program, "LeftHangLinePoint"));
+}
+
 // --- the document round trip of the three kinds --------------------------------------------------------------
 
 struct TrussRowRefs {
