@@ -11,7 +11,11 @@
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "core/MIRU_OrthGrids.h"
+#include "model/MIRU_GJBase.h"
+#include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
+#include "loads/MIRU_HangLineProgram.h"
+#include "loads/MIRU_LoadCombinationPara.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "p4k/p4k_testing.h"
@@ -107,10 +111,15 @@ TEST_F(EntryTest, ActivationReadsTheDocumentAndBuildsEveryManager) {
     EXPECT_TRUE(host::platform::assertionReports().empty());
 }
 
-TEST_F(EntryTest, ActivationWithoutADocumentFileLeavesTheDomainEmpty) {
+TEST_F(EntryTest, ActivationWithoutADocumentFileMakesOnlyTheDefaultLoadObjects) {
     Activate();
     EXPECT_TRUE(AllManagersExist());
-    EXPECT_EQ(0u, DocumentCount());
+    // The managers' defaults create the document: one program, two conductor loads, one switch set.
+    EXPECT_EQ(1u, DocumentCount());
+    EXPECT_EQ(1u, MIRU_HangLineProgram::RTTI()->GetObjects().size());
+    EXPECT_EQ(2u, MIRU_ConductorLoad::RTTI()->GetObjects().size());
+    EXPECT_EQ(1u, MIRU_LoadCombinationPara::RTTI()->GetObjects().size());
+    EXPECT_TRUE(MIRU_GJBase::RTTI()->GetObjects().empty());
     EXPECT_EQ(0u, MainViewLines());
     EXPECT_TRUE(host::platform::assertionReports().empty());
 }
