@@ -2,7 +2,6 @@
 
 #include <cinttypes>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "model/MIRU_TextCodec.h"
@@ -10,23 +9,14 @@
 
 namespace {
 
-// "%f" of a double: six decimals.
-std::string FixedSix(double value) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%f", value);
-    return buffer;
-}
-
 // The leading decimal integer of the text with optional sign; 0 when there is none.
 std::int64_t LeadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 } // namespace
 
 std::string LatticeWebTypes::ToText() const {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64, LeftWebMemberType,
-                  RightWebMemberType, FrontWebMemberType, BackWebMemberType, HoriCrossSectionType);
-    return buffer;
+    return strFmt("%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64, LeftWebMemberType, RightWebMemberType,
+                  FrontWebMemberType, BackWebMemberType, HoriCrossSectionType);
 }
 
 void LatticeWebTypes::FromText(const std::string& text) {
@@ -45,8 +35,7 @@ void LatticeWebTypes::FromText(const std::string& text) {
 std::string ChordSectionRecord::ToText() const {
     std::string text = section.ToAStr();
     for (const double length : lengths) {
-        text += ',';
-        text += FixedSix(length);
+        text += strFmt(",%f", length);
     }
     return text;
 }
@@ -61,13 +50,7 @@ void ChordSectionRecord::FromText(const std::string& text) {
 }
 
 std::string TrussColumnLoadWind::ToText() const {
-    const double fields[] = {shieldX, shieldY, shapeX, shapeY, vibration, diagonalSingle, diagonalDouble};
-    std::string text;
-    for (const double field : fields) {
-        if (!text.empty()) text += ',';
-        text += FixedSix(field);
-    }
-    return text;
+    return strFmt("%f,%f,%f,%f,%f,%f,%f", ShieldX, ShieldY, ShapeX, ShapeY, Vibration, DiagonalSingle, DiagonalDouble);
 }
 
 void TrussColumnLoadWind::FromText(const std::string& text) {
@@ -76,7 +59,7 @@ void TrussColumnLoadWind::FromText(const std::string& text) {
         *this = TrussColumnLoadWind();
         return;
     }
-    double* fields[] = {&shieldX, &shieldY, &shapeX, &shapeY, &vibration, &diagonalSingle, &diagonalDouble};
+    double* fields[] = {&ShieldX, &ShieldY, &ShapeX, &ShapeY, &Vibration, &DiagonalSingle, &DiagonalDouble};
     for (std::size_t i = 0; i < 7; ++i) *fields[i] = StringToDouble(pieces[i]);
 }
 

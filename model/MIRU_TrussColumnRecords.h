@@ -71,13 +71,13 @@ struct ChordSectionRecord {
 // the diagonal on single-angle ("TELO_TX4_Sg") and double-angle members ("TELO_TX4_Db"). No check. Text
 // "%f,%f,%f,%f,%f,%f,%f"; a text of other than seven pieces reads as seven zeros.
 struct TrussColumnLoadWind {
-    double shieldX = 0.0;
-    double shieldY = 0.0;
-    double shapeX = 0.0;
-    double shapeY = 0.0;
-    double vibration = 0.0;
-    double diagonalSingle = 0.0;
-    double diagonalDouble = 0.0;
+    double ShieldX = 0.0;
+    double ShieldY = 0.0;
+    double ShapeX = 0.0;
+    double ShapeY = 0.0;
+    double Vibration = 0.0;
+    double DiagonalSingle = 0.0;
+    double DiagonalDouble = 0.0;
 
     // The defaults of every lattice: 1 everywhere except the wind-vibration coefficient 1.5.
     static TrussColumnLoadWind Defaults() { return {1.0, 1.0, 1.0, 1.0, 1.5, 1.0, 1.0}; }

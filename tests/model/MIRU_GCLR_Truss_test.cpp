@@ -9,8 +9,8 @@
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
-#include "model/MIRU_HangLine_fixture.h"
 #include "model/MIRU_RoundTrip.h"
+#include "model/MIRU_TrussColumn_fixture.h"
 
 namespace {
 
@@ -18,14 +18,8 @@ constexpr double kPi = 3.141592653589793;
 
 using Rows = std::vector<GCLRHangLineRow>;
 
-class LatticeGroundColumn : public HangLineTest {
+class LatticeGroundColumn : public LatticeTest {
 protected:
-    template <class T>
-    KX_ID Listed() {
-        const KX_ID id = Make<T>();
-        MIRU_GJMgr::Instance()->AddUnique(id);
-        return id;
-    }
     static std::vector<std::string> Names(const std::vector<KX_ID>& ids) {
         std::vector<std::string> names;
         for (const KX_ID& id : ids) names.push_back(SectionName(id));
@@ -314,11 +308,7 @@ std::vector<KX_ID> LatticeGroundReferences(const KX_ID& self) {
     return refs;
 }
 
-template <class T>
-KX_ID NewInDocument() {
-    MIRU_NewObject<T> object(cur_rq_doc().Ptr());
-    return object.Ptr() ? object->GetID() : KX_ID();
-}
+using miru::testing::NewInDocument;
 
 const miru::testing::RoundTripRegistration kTruss4Row{{
     MIRU_GCLR_Truss4::RTTI(),

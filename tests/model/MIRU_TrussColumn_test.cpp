@@ -9,8 +9,8 @@
 
 #include "kx/kx_testing.h"
 #include "model/MIRU_GCLR_CP.h"
-#include "model/MIRU_HangLine_fixture.h"
 #include "model/MIRU_RoundTrip.h"
+#include "model/MIRU_TrussColumn_fixture.h"
 
 namespace {
 
@@ -132,14 +132,8 @@ TEST(LatticeRecords, ChordRecordText) {
 
 // --- the classes --------------------------------------------------------------------------------------------
 
-class LatticeColumn : public HangLineTest {
+class LatticeColumn : public LatticeTest {
 protected:
-    template <class T>
-    KX_ID Listed() {
-        const KX_ID id = Make<T>();
-        MIRU_GJMgr::Instance()->AddUnique(id);
-        return id;
-    }
     static MIRU_TrussColumn& Col(const KX_ID& id) { return Obj<MIRU_TrussColumn>(id); }
 };
 
@@ -334,11 +328,7 @@ std::vector<KX_ID> LatticeColumnReferences(const KX_ID& self) {
     return refs;
 }
 
-template <class T>
-KX_ID NewInDocument() {
-    MIRU_NewObject<T> object(cur_rq_doc().Ptr());
-    return object.Ptr() ? object->GetID() : KX_ID();
-}
+using miru::testing::NewInDocument;
 
 const miru::testing::RoundTripRegistration kTriangleRow{{
     MIRU_TrussColumnTriangle::RTTI(),
