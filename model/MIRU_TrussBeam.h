@@ -10,6 +10,7 @@
 // call the base's version of the first three first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -121,7 +122,7 @@ public:
 
     // Makes this beam a copy of another truss beam: "Copy_" + its name made unique among the truss beams,
     // unplaced, its values and sections, and programs of its own with the source programs' names and
-    // points. Nothing when the source is no truss beam.
+    // points (listed ids that name no beam program are left out). Nothing when the source is no truss beam.
     virtual void CopyFrom(const KX_ID& source);
     // Defaults for a target length: not symmetric, the length (when the setter takes it), the panel rule
     // over the net span, the default sections, and a new program "GX_1" appended to the list.
@@ -132,7 +133,7 @@ public:
 
     // The panel rule: the panels (without the start entry) that fill a net span with standard panels,
     // the remainder absorbed by equal panels at mid-span so that the layout stays mirror-symmetric. A net
-    // span of at most 0 gives none, a net below one panel gives that one panel.
+    // span of at most 0 (or not finite) gives none, a net below one panel gives that one panel.
     static std::vector<double> PanelsForNetSpan(double net);
 
 protected:
