@@ -167,6 +167,19 @@ TEST_F(LatticeColumn, MemberChecks) {
     EXPECT_TRUE(column.SetHoriPoleSec({section, section}));
     EXPECT_FALSE(column.AppendHoriPoleSec(ground));
     EXPECT_EQ(2u, column.GetHoriPoleSec().size());
+
+    // Stored texts go through the same checks: ids of the wrong class leave the members as they were.
+    const KX_ID id = column.GetID();
+    EXPECT_FALSE(ReadMember(id, "GCLR", section.ToAStr()));
+    EXPECT_FALSE(column.GetGCLR().IsValid());
+    EXPECT_FALSE(ReadMember(id, "HoriPoleSec", section.ToAStr() + ";" + ground.ToAStr() + ";"));
+    EXPECT_EQ(2u, column.GetHoriPoleSec().size());
+    EXPECT_FALSE(ReadMember(id, "BaseWidth", "nan"));
+    EXPECT_EQ(999999.0, column.GetBaseWidth());
+    EXPECT_TRUE(ReadMember(id, "LoadWind", "1,2,3"));
+    EXPECT_EQ(TrussColumnLoadWind(), column.GetLoadWind());
+    EXPECT_TRUE(ReadMember(id, "ChordSecInfo", ""));
+    EXPECT_TRUE(column.GetChordSecInfo().empty());
 }
 
 TEST_F(LatticeColumn, SegmentsZipOnlyWhenTheCountsAgree) {
