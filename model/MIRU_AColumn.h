@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "kx.h"
+#include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GJBase.h"
 
 #define MIRU_AColumn_MEMBERS(M)                                                                             \
     M(CHECKED, double, LengthXB, miru::IsComponentWidth)                                                     \
     M(CHECKED, double, LengthXT, miru::IsComponentWidth)                                                     \
-    M(CHECKED, double, LengthSoil, miru::IsSoilDepth)                                                        \
-    M(CHECKED_LIST, double, LengthZs, miru::IsSegmentLength)                                                 \
-    M(CHECKED, double, LengthYB, miru::IsComponentWidth)                                                     \
-    M(CHECKED, double, LengthYT, miru::IsComponentWidth)                                                     \
-    M(VALUE, bool, HasBrace, )                                                                               \
-    M(VALUE, bool, HasExtra, )                                                                               \
-    M(CHECKED, KX_ID, GCLR, miru::IsGroundWireColumnId)                                                      \
-    M(CHECKED, KX_ID, ColumnSec, miru::IsSectionId)                                                          \
-    M(CHECKED, KX_ID, BraceSec, miru::IsSectionId)                                                           \
+    MIRU_ColumnShared_MEMBERS(M)                                                                             \
     M(CHECKED_LIST, KX_ID, BeamSecMain, miru::IsSectionId)                                                   \
     M(CHECKED_LIST, KX_ID, BeamSecSub, miru::IsSectionId)                                                    \
     M(CHECKED, KX_ID, FireWall_RC, miru::IsFireWallId)                                                       \

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -201,6 +202,33 @@ TYPED_TEST(Column, StoredTextsThatFailTheChecksAreNotTaken) {
     EXPECT_EQ("1.000000,2.500000", MemberText(id, "LoadWind"));
 }
 
+TEST(ColumnRecords, ClassRecordsAndMembersInRegistrationOrder) {
+    struct Case {
+        const KX_RTTI* record;
+        const char* name;
+        std::uint64_t id;
+        std::vector<std::string> members;
+    };
+    const Case cases[] = {
+        {MIRU_AColumn::RTTI(), "MIRU_AColumn", 1004,
+         {"LengthXB", "LengthXT", "LengthSoil", "LengthZs", "LengthYB", "LengthYT", "HasBrace", "HasExtra", "GCLR",
+          "ColumnSec", "BraceSec", "BeamSecMain", "BeamSecSub", "FireWall_RC", "LoadWind"}},
+        {MIRU_CirclePipeColumn::RTTI(), "MIRU_CirclePipeColumn", 1011,
+         {"LengthSoil", "LengthZs", "LengthYB", "LengthYT", "HasBrace", "HasExtra", "GCLR", "ColumnSec", "BraceSec",
+          "BeamSecSub", "LoadWind"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.name, c.record->GetName());
+        EXPECT_EQ(c.id, c.record->GetClassID());
+        EXPECT_EQ(MIRU_GJBase::RTTI(), c.record->GetParent());
+        EXPECT_TRUE(c.record->IsConcrete());
+        std::vector<std::string> names;
+        for (const KX_RTTI::Member& m : c.record->OwnMembers()) names.push_back(m.name);
+        EXPECT_EQ(c.members, names);
+    }
+}
+
 // --- the A-frame column on its own ------------------------------------------------------------------------
 
 using AColumn = Column<MIRU_AColumn>;
@@ -304,6 +332,15 @@ RowRefs MakeRowRefs() {
             NewInDocument<MIRU_FireWall_RC>().ToAStr()};
 }
 
+// The sections and the ground-wire column of a column.
+template <class T>
+std::vector<KX_ID> ColumnReferences(const KX_ID& self) {
+    MIRU_ObjPtr<T> column(self);
+    std::vector<KX_ID> refs = column->GetSectionIDs();
+    refs.push_back(column->GetGCLR());
+    return refs;
+}
+
 const miru::testing::RoundTripRegistration kAColumnRow{{
     MIRU_AColumn::RTTI(),
     [] { return NewInDocument<MIRU_AColumn>(); },
@@ -329,10 +366,8 @@ const miru::testing::RoundTripRegistration kAColumnRow{{
                 {"LoadWind", "1.250000,0.333333"}};
     },
     [](const KX_ID& self) {
-        MIRU_ObjPtr<MIRU_AColumn> c(self);
-        std::vector<KX_ID> refs = c->GetSectionIDs();
-        refs.push_back(c->GetGCLR());
-        refs.push_back(c->GetFireWall_RC());
+        std::vector<KX_ID> refs = ColumnReferences<MIRU_AColumn>(self);
+        refs.push_back(MIRU_ObjPtr<MIRU_AColumn>(self)->GetFireWall_RC());
         return refs;
     },
 }};
@@ -357,12 +392,7 @@ const miru::testing::RoundTripRegistration kCirclePipeColumnRow{{
                 {"BeamSecSub", solid + ";" + solid + ";"},
                 {"LoadWind", "-1.500000,2.000000"}};
     },
-    [](const KX_ID& self) {
-        MIRU_ObjPtr<MIRU_CirclePipeColumn> c(self);
-        std::vector<KX_ID> refs = c->GetSectionIDs();
-        refs.push_back(c->GetGCLR());
-        return refs;
-    },
+    &ColumnReferences<MIRU_CirclePipeColumn>,
 }};
 
 } // namespace
