@@ -78,7 +78,7 @@ std::string NextName(const std::string& name) {
     const std::string prefix = cut == std::string::npos ? name : name.substr(0, cut);
     const std::string rest = cut == std::string::npos ? name : name.substr(cut + 1);
     const std::uint64_t n = LeadingDecimal(rest);
-    if (n == std::numeric_limits<std::uint64_t>::max()) return name + "_1";  // no counting on past the range
+    if (n == std::numeric_limits<std::uint64_t>::max()) return name + "_1"; // no counting on past the range
     return prefix + "_" + std::to_string(n + 1);
 }
 
@@ -86,7 +86,8 @@ std::string NextName(const std::string& name) {
 
 std::string MakeUniqueProgramName(const std::vector<KX_ID>& programs, std::string name) {
     // Every taken candidate is the name of a distinct listed program, so this ends within the list size.
-    while (IsNameTaken(programs, name)) name = NextName(name);
+    while (IsNameTaken(programs, name))
+        name = NextName(name);
     return name;
 }
 

@@ -9,7 +9,9 @@ std::string MIRU_BeamBase::MakeUniqueHangLineProgramName(std::string name) const
     return miru::MakeUniqueProgramName(m_GJHangLineProgram, std::move(name));
 }
 
-std::vector<std::string> MIRU_BeamBase::GetProgramNames() const { return miru::ProgramNames(m_GJHangLineProgram); }
+std::vector<std::string> MIRU_BeamBase::GetProgramNames() const {
+    return miru::ProgramNames(m_GJHangLineProgram);
+}
 
 KX_ID MIRU_BeamBase::FindProgramByName(std::string name) const {
     return miru::FindProgramByName(m_GJHangLineProgram, name);
@@ -34,7 +36,8 @@ namespace {
 std::vector<double> Xs(const std::vector<gePoint3d>& points) {
     std::vector<double> xs;
     xs.reserve(points.size());
-    for (const gePoint3d& point : points) xs.push_back(point.x);
+    for (const gePoint3d& point : points)
+        xs.push_back(point.x);
     return xs;
 }
 
@@ -61,7 +64,8 @@ void MIRU_BeamBase::DestroyHangLinePrograms() {
     miru::DestroyProgramObjects(programs, MIRU_BeamOneHangLineProgram::RTTI());
 }
 
-BeamHangLinePoints MIRU_BeamBase::ComputeHangLinePoints(std::vector<BeamHangLineNode> nodes, bool symmetric) const {
+BeamHangLinePoints MIRU_BeamBase::ComputeHangLinePoints(std::vector<BeamHangLineNode> nodes,
+                                                        bool symmetric) const {
     if (symmetric) {
         const std::size_t n = nodes.size();
         for (std::size_t k = n; k-- > 1;) {
@@ -107,7 +111,7 @@ void MIRU_BeamBase::StoreNodePrograms(const std::vector<BeamHangLineProgramNodes
         if (!program.Ptr()) continue;
         if (entry.nodes.empty()) {
             entry.program.Destroy();
-            miru::RemoveFromList(m_GJHangLineProgram, entry.program);  // listed by an earlier entry
+            miru::RemoveFromList(m_GJHangLineProgram, entry.program); // listed by an earlier entry
             continue;
         }
         const BeamHangLinePoints points = ComputeHangLinePoints(entry.nodes, symmetric);

@@ -16,14 +16,15 @@ void MIRU_CirclePipeBeam::BeginDefaults(const char* sectionName, double length) 
     ClearFrameID();
     SetFrameName(MIRU_GJMgr::Instance()->MakeUniqueName("CPB_1", RTTI()));
     m_Section = miru::FindOrCreateLibrarySection(sectionName, SectionType_CirclePipe);
-    (void)SetBeamLength(length);  // a refused length keeps the stored one, which the panels then follow
+    (void)SetBeamLength(length); // a refused length keeps the stored one, which the panels then follow
     m_BeSymmetric = true;
     SetLoadWind(1.3, 2.0);
 }
 
 void MIRU_CirclePipeBeam::ApplyDefaults(const std::vector<BeamHangLineNode>& nodes) {
     m_BeamSecLength.clear();
-    for (const BeamHangLineNode& node : nodes) m_BeamSecLength.push_back(node.length);
+    for (const BeamHangLineNode& node : nodes)
+        m_BeamSecLength.push_back(node.length);
     // The dropped program ids are the editor's to clean up when it closes: a reset that is then
     // cancelled restores the old list, which must still find its programs.
     m_GJHangLineProgram.clear();
@@ -35,7 +36,8 @@ void MIRU_CirclePipeBeam::InitDefault() {
 
     const int n = static_cast<int>(0.5 * m_BeamLength / kPanelLength);
     std::vector<BeamHangLineNode> nodes{kStartNode};
-    for (int i = 1; i <= n; ++i) nodes.push_back(i == n || i == n / 2 + 1 ? kHangNode : kPlainNode);
+    for (int i = 1; i <= n; ++i)
+        nodes.push_back(i == n || i == n / 2 + 1 ? kHangNode : kPlainNode);
     ApplyDefaults(nodes);
 }
 
@@ -51,12 +53,14 @@ std::vector<BeamHangLineNode> MIRU_CirclePipeBeam::DefaultNodesForLength(double 
     if (n == 0) {
         // Shorter than one panel: the remainder alone, without hang points.
     } else if (n % 2 == 0) {
-        for (int i = 0; i < h; ++i) nodes.push_back(i == h - 1 || i == h / 2 + 1 ? kHangNode : kPlainNode);
+        for (int i = 0; i < h; ++i)
+            nodes.push_back(i == h - 1 || i == h / 2 + 1 ? kHangNode : kPlainNode);
     } else if (n >= 3) {
-        for (int j = 0; j <= h - 2; ++j) nodes.push_back(j == h / 2 + 1 ? kHangNode : kPlainNode);
-        nodes.emplace_back(1.5 * p, true, true, true);  // the middle panel that the mirror shares
+        for (int j = 0; j <= h - 2; ++j)
+            nodes.push_back(j == h / 2 + 1 ? kHangNode : kPlainNode);
+        nodes.emplace_back(1.5 * p, true, true, true); // the middle panel that the mirror shares
     } else {
-        nodes.emplace_back(0.5 * p, true, true, true);  // one panel: a half panel up to the middle node
+        nodes.emplace_back(0.5 * p, true, true, true); // one panel: a half panel up to the middle node
     }
     return nodes;
 }

@@ -16,7 +16,9 @@ std::string MIRU_GCLR::MakeUniqueProgramName(std::string name) const {
     return miru::MakeUniqueProgramName(m_GJHangLineProgram, std::move(name));
 }
 
-std::vector<std::string> MIRU_GCLR::GetProgramNames() const { return miru::ProgramNames(m_GJHangLineProgram); }
+std::vector<std::string> MIRU_GCLR::GetProgramNames() const {
+    return miru::ProgramNames(m_GJHangLineProgram);
+}
 
 KX_ID MIRU_GCLR::FindProgramByName(std::string name) const {
     return miru::FindProgramByName(m_GJHangLineProgram, name);
@@ -34,7 +36,8 @@ std::vector<GroundHangPoint> MIRU_GCLR::GetHangPointsByProgramName(std::string n
         const std::vector<double> angles = program->GetHangLineAngle();
         std::vector<GroundHangPoint> result;
         if (points.size() != angles.size()) return result;
-        for (std::size_t i = 0; i < points.size(); ++i) result.emplace_back(points[i], angles[i]);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            result.emplace_back(points[i], angles[i]);
         return result;
     }
     return {};
@@ -46,7 +49,8 @@ GroundHangLineAngleHeights MIRU_GCLR::GetHangLinePoints(const KX_ID& id) const {
         MIRU_ObjPtr<MIRU_GroundOneHangLineProgram> program(listed);
         if (!program.Ptr()) continue;
         std::vector<double> heights;
-        for (const gePoint3d& point : program->GetHangLinePoint()) heights.push_back(point.z);
+        for (const gePoint3d& point : program->GetHangLinePoint())
+            heights.push_back(point.z);
         return GroundHangLineAngleHeights(program->GetHangLineAngle(), std::move(heights));
     }
     return GroundHangLineAngleHeights();
@@ -73,7 +77,9 @@ void MIRU_GCLR::CopyFrom(const KX_ID& source) {
     m_GJHangLineProgram = miru::CopyPrograms<MIRU_GroundOneHangLineProgram>(programs);
 }
 
-void MIRU_GCLR::SetDefaultName() { SetFrameName(MIRU_GJMgr::Instance()->MakeUniqueName("BLZ_1", MIRU_GCLR::RTTI())); }
+void MIRU_GCLR::SetDefaultName() {
+    SetFrameName(MIRU_GJMgr::Instance()->MakeUniqueName("BLZ_1", MIRU_GCLR::RTTI()));
+}
 
 std::vector<GCLRHangLineProgramRows> MIRU_GCLR::ProgramsAsRows(double defaultHeight) const {
     std::vector<GCLRHangLineProgramRows> result;
@@ -85,11 +91,12 @@ std::vector<GCLRHangLineProgramRows> MIRU_GCLR::ProgramsAsRows(double defaultHei
         for (std::size_t i = 0; i < program.angles.size(); ++i) {
             const double a = program.angles[i] * 180.0 / kPi;
             rows.emplace_back(program.heights[i], a, true);
-            const auto offer =
-                std::find_if(remaining.begin(), remaining.end(), [a](double v) { return IsNearZero(a - v, 1e-6); });
+            const auto offer = std::find_if(remaining.begin(), remaining.end(),
+                                            [a](double v) { return IsNearZero(a - v, 1e-6); });
             if (offer != remaining.end()) remaining.erase(offer);
         }
-        for (const double v : remaining) rows.emplace_back(defaultHeight, v, false);
+        for (const double v : remaining)
+            rows.emplace_back(defaultHeight, v, false);
         result.emplace_back(id, std::move(rows));
     }
     return result;
@@ -103,7 +110,7 @@ void MIRU_GCLR::StoreRowPrograms(const std::vector<GCLRHangLineProgramRows>& pro
         if (!program.Ptr()) continue;
         if (entry.rows.empty()) {
             entry.program.Destroy();
-            miru::RemoveFromList(m_GJHangLineProgram, entry.program);  // listed by an earlier entry
+            miru::RemoveFromList(m_GJHangLineProgram, entry.program); // listed by an earlier entry
             continue;
         }
         program->ClearHangLinePoint();

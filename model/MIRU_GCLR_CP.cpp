@@ -26,7 +26,8 @@ void MIRU_GCLR_CP::InitDefault(bool single, bool rodOnly) {
     const KX_ID section = miru::FindOrCreateLibrarySection("D194X12.0", SectionType_CirclePipe);
     (void)SetGroundColumnSec(section);
     m_LightningRodsSec.clear();
-    for (std::int32_t i = 0; i < m_LightningRodSegCount; ++i) (void)AppendLightningRodsSec(section);
+    for (std::int32_t i = 0; i < m_LightningRodSegCount; ++i)
+        (void)AppendLightningRodsSec(section);
 }
 
 std::vector<KX_ID> MIRU_GCLR_CP::GetSectionIDs() const {
@@ -49,7 +50,9 @@ void MIRU_GCLR_CP::CopyFrom(const KX_ID& source) {
     m_LoadWind = from->m_LoadWind;
 }
 
-std::vector<GCLRHangLineProgramRows> MIRU_GCLR_CP::GetHangLinePrograms() const { return ProgramsAsRows(m_GCHeight); }
+std::vector<GCLRHangLineProgramRows> MIRU_GCLR_CP::GetHangLinePrograms() const {
+    return ProgramsAsRows(m_GCHeight);
+}
 
 void MIRU_GCLR_CP::SetHangLinePrograms(std::vector<GCLRHangLineProgramRows> programs) {
     StoreRowPrograms(programs, [](double height, double) { return gePoint3d(0.0, 0.0, height); });

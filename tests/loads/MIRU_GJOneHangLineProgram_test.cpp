@@ -21,18 +21,18 @@ TEST_F(Programs, BeamCopyTakesNameAndListsOnlyFromABeamProgram) {
     auto& t = Obj<MIRU_BeamOneHangLineProgram>(target);
 
     t.CopyFrom(ground);
-    EXPECT_EQ(t.GetHangLineProgramName(), "GX_1");  // not even the name
+    EXPECT_EQ(t.GetHangLineProgramName(), "GX_1"); // not even the name
     EXPECT_EQ(t.GetLeftHangLinePoint(), (std::vector<gePoint3d>{{7, 0, 0}}));
     t.CopyFrom(KX_ID());
     EXPECT_EQ(t.GetHangLineProgramName(), "GX_1");
 
     t.CopyFrom(source);
-    EXPECT_EQ(t.GetHangLineProgramName(), "GX_2");  // unchanged, not made unique
+    EXPECT_EQ(t.GetHangLineProgramName(), "GX_2"); // unchanged, not made unique
     EXPECT_EQ(t.GetLeftHangLinePoint(), (std::vector<gePoint3d>{{1, 0, 0}}));
     EXPECT_EQ(t.GetRightHangLinePointCount(), 2);
     EXPECT_EQ(t.GetLeftHangLinePointCount(), 1);
     EXPECT_EQ(t.GetVerticalHangLinePoint(), (std::vector<gePoint3d>{{4, 0, 0}}));
-    t.CopyFrom(target);  // itself
+    t.CopyFrom(target); // itself
     EXPECT_EQ(t.GetRightHangLinePointCount(), 2);
 }
 
@@ -93,14 +93,15 @@ TEST_F(Programs, UniqueNames) {
         {{"A_B_2", "A_1"}, "A_B_2", "A_2"},
         {{"Main"}, "Main", "Main_1"},
         {{"12"}, "12", "12_13"},
-        {{"GX_010"}, "GX_010", "GX_11"},  // decimal, not octal
+        {{"GX_010"}, "GX_010", "GX_11"}, // decimal, not octal
         {{"GX_0x10"}, "GX_0x10", "GX_1"},
         {{""}, "", "_1"},
         {{"GX_99999999999999999999999"}, "GX_99999999999999999999999", "GX_99999999999999999999999_1"},
     };
     for (const Case& c : cases) {
         std::vector<KX_ID> list;
-        for (const std::string& name : c.taken) list.push_back(BeamProgram(name));
+        for (const std::string& name : c.taken)
+            list.push_back(BeamProgram(name));
         EXPECT_EQ(miru::MakeUniqueProgramName(list, c.name), c.expected) << c.name;
     }
 }
@@ -113,7 +114,7 @@ TEST_F(Programs, NameLookupsSkipInvalidIdsAndOtherObjects) {
     const KX_ID elsewhere = BeamProgram("GX_7");
     const std::vector<KX_ID> list{KX_ID(), grid, a, b, c};
     EXPECT_EQ(miru::ProgramNames(list), (std::vector<std::string>{"GX_1", "GX_2", "GX_1"}));
-    EXPECT_EQ(miru::FindProgramByName(list, "GX_1"), a);  // the first match
+    EXPECT_EQ(miru::FindProgramByName(list, "GX_1"), a); // the first match
     EXPECT_EQ(miru::FindProgramByName(list, "GX_2"), b);
     EXPECT_FALSE(miru::FindProgramByName(list, "gx_1").IsValid());
     EXPECT_EQ(miru::ProgramNameInList(list, b), "GX_2");
@@ -131,7 +132,7 @@ TEST_F(Programs, CleanUpDestroysOnlyProgramsOfTheClass) {
     EXPECT_TRUE(grid.IsValid());
     EXPECT_TRUE(ground.IsValid());
     EXPECT_FALSE(beam.IsValid());
-    miru::DestroyProgramObjects({grid}, MIRU_OrthGrids::RTTI());  // not a program class: nothing
+    miru::DestroyProgramObjects({grid}, MIRU_OrthGrids::RTTI()); // not a program class: nothing
     EXPECT_TRUE(grid.IsValid());
 
     const KX_ID kept = GroundProgram("GX_1");
@@ -143,7 +144,8 @@ TEST_F(Programs, CleanUpDestroysOnlyProgramsOfTheClass) {
     EXPECT_TRUE(ground.IsValid());
 }
 
-// --- document round trip ------------------------------------------------------------------------------------
+// --- document round trip
+// ------------------------------------------------------------------------------------
 
 const miru::testing::RoundTripRegistration kBeamProgramRow{{
     MIRU_BeamOneHangLineProgram::RTTI(),

@@ -64,7 +64,8 @@ TEST_F(BeamBase, StraightLineRule) {
         EXPECT_EQ(Xs(points.right), c.right) << c.what;
         EXPECT_EQ(Xs(points.vertical), c.vertical) << c.what;
         for (const auto* list : {&points.left, &points.right, &points.vertical})
-            for (const gePoint3d& p : *list) EXPECT_TRUE(p.y == 0.0 && p.z == 0.0) << c.what;
+            for (const gePoint3d& p : *list)
+                EXPECT_TRUE(p.y == 0.0 && p.z == 0.0) << c.what;
     }
 }
 
@@ -80,7 +81,7 @@ TEST_F(BeamBase, ProgramListOperations) {
     const KX_ID a = BeamProgram("GX_1", {{2000, 0, 0}}, {{4000, 0, 0}}, {{6000, 0, 0}, {8000, 0, 0}});
     const KX_ID ground = GroundProgram("GX_2", {{0, 0, 1}}, {0});
     const KX_ID b = BeamProgram("GX_2", {{1, 0, 0}});
-    const KX_ID other = BeamProgram("GX_5");  // another beam's program
+    const KX_ID other = BeamProgram("GX_5"); // another beam's program
     beam().SetGJHangLineProgram({KX_ID(), grid, a, ground, b});
 
     EXPECT_EQ(beam().GetProgramNames(), (std::vector<std::string>{"GX_1", "GX_2", "GX_2"}));
@@ -105,7 +106,7 @@ TEST_F(BeamBase, ProgramListOperations) {
     EXPECT_EQ(beam().GetGJHangLineProgram(), (std::vector<KX_ID>{KX_ID(), grid, ground, b, b}));
     beam().ClearGJHangLineProgram();
     EXPECT_TRUE(beam().GetGJHangLineProgram().empty());
-    EXPECT_TRUE(a.IsValid());  // clearing leaves the objects
+    EXPECT_TRUE(a.IsValid()); // clearing leaves the objects
     EXPECT_EQ(beam().MakeUniqueHangLineProgramName("GX_1"), "GX_1");
 }
 
@@ -121,7 +122,8 @@ TEST_F(BeamBase, BaseSlotsDoNothing) {
 
 TEST_F(BeamBase, DestroyingTheProgramsSparesOtherObjects) {
     const KX_ID grid = Make<MIRU_OrthGrids>();
-    const KX_ID section = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X10.0");
+    const KX_ID section =
+        MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X10.0");
     const KX_ID ground = GroundProgram("GX_1");
     const KX_ID a = BeamProgram("GX_1");
     const KX_ID b = BeamProgram("GX_2");

@@ -29,7 +29,8 @@ protected:
     }
     // The full length that a panel list stands for when mirrored.
     static double MirroredLength(const std::vector<double>& panels) {
-        return 2.0 * std::accumulate(panels.begin(), panels.end(), 0.0) - (panels.empty() ? 0.0 : 2.0 * panels[0]);
+        return 2.0 * std::accumulate(panels.begin(), panels.end(), 0.0) -
+               (panels.empty() ? 0.0 : 2.0 * panels[0]);
     }
     KX_ID beamId;
 };
@@ -47,8 +48,8 @@ TEST_F(PipeBeam, ANewBeamHoldsTheConstructedValues) {
 
 TEST_F(PipeBeam, LengthCheck) {
     const std::pair<double, bool> cases[] = {
-        {0.0, false},       {1000000.0, false}, {2e6, false},   {std::nan(""), false},
-        {999999.5, true},   {-5.0, true},       {-2e9, true},   {0.001, true},
+        {0.0, false},     {1000000.0, false}, {2e6, false}, {std::nan(""), false},
+        {999999.5, true}, {-5.0, true},       {-2e9, true}, {0.001, true},
     };
     ASSERT_TRUE(beam().SetBeamLength(8000.0));
     for (const auto& [value, accepted] : cases) {
@@ -89,7 +90,7 @@ TEST_F(PipeBeam, DefaultWithoutTarget) {
     EXPECT_EQ(Xs(program(0).GetLeftHangLinePoint()), expected);
     EXPECT_EQ(Xs(program(0).GetRightHangLinePoint()), expected);
     EXPECT_EQ(Xs(program(0).GetVerticalHangLinePoint()), expected);
-    EXPECT_TRUE(former.IsValid());  // dropped from the list only; an editor's close cleans it up
+    EXPECT_TRUE(former.IsValid()); // dropped from the list only; an editor's close cleans it up
 
     // The section is found, not created again, by the next default.
     const std::size_t sections = MIRU_SectionMgr::Instance()->GetSectionIDs().size();
@@ -118,26 +119,30 @@ TEST_F(PipeBeam, DefaultForAPickedLength) {
         {20000, {0, 2000, 2000, 2000, 2000, 2000}, {8000, 10000, 12000}},
         {21000, {0, 500, 2000, 2000, 2000, 2000, 2000}, {8500, 10500, 12500}},
         {22000, {0, 2000, 2000, 2000, 2000, 3000}, {8000, 11000, 14000}},
-        {6000, {0, 3000}, {3000}},              // three panels: the shared middle panel only
-        {4000, {0, 2000}, {2000}},              // two panels
-        {1000, {0, 500}, {}},                   // below one panel: no hang point
-        {2000, {0, 1000}, {1000}},              // one panel: a half panel up to the middle
-        {3999, {0, 999.5, 1000}, {1999.5}},     // one panel and the remainder at both ends
-        {20000.001, {0, 2000, 2000, 2000, 2000, 2000}, {8000, 10000, 12000}},  // remainder 0.0005: no end panel
+        {6000, {0, 3000}, {3000}},          // three panels: the shared middle panel only
+        {4000, {0, 2000}, {2000}},          // two panels
+        {1000, {0, 500}, {}},               // below one panel: no hang point
+        {2000, {0, 1000}, {1000}},          // one panel: a half panel up to the middle
+        {3999, {0, 999.5, 1000}, {1999.5}}, // one panel and the remainder at both ends
+        {20000.001,
+         {0, 2000, 2000, 2000, 2000, 2000},
+         {8000, 10000, 12000}}, // remainder 0.0005: no end panel
         {20000.004, {0, 0.002, 2000, 2000, 2000, 2000, 2000}, {8000.002, 10000.002, 12000.002}},
-        {-5000, {0}, {}},                       // a negative length gives the start node only
+        {-5000, {0}, {}}, // a negative length gives the start node only
     };
     for (const Case& c : cases) {
         beam().InitDefaultWithLength(c.target);
         EXPECT_EQ(beam().GetBeamLength(), c.target);
         const std::vector<double> panels = beam().GetBeamSecLength();
         ASSERT_EQ(panels.size(), c.panels.size()) << c.target;
-        for (std::size_t i = 0; i < panels.size(); ++i) EXPECT_NEAR(panels[i], c.panels[i], 1e-9) << c.target;
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            EXPECT_NEAR(panels[i], c.panels[i], 1e-9) << c.target;
         ASSERT_EQ(beam().GetGJHangLineProgram().size(), 1u);
         EXPECT_EQ(program(0).GetHangLineProgramName(), "GX_1");
         const std::vector<double> left = Xs(program(0).GetLeftHangLinePoint());
         ASSERT_EQ(left.size(), c.hangs.size()) << c.target;
-        for (std::size_t i = 0; i < left.size(); ++i) EXPECT_NEAR(left[i], c.hangs[i], 1e-9) << c.target;
+        for (std::size_t i = 0; i < left.size(); ++i)
+            EXPECT_NEAR(left[i], c.hangs[i], 1e-9) << c.target;
         EXPECT_EQ(program(0).GetLeftHangLinePoint(), program(0).GetVerticalHangLinePoint());
     }
 }
@@ -146,10 +151,12 @@ TEST_F(PipeBeam, PickedLengthPanelsAlwaysAddUpToTheTarget) {
     for (double target = 1.0; target < 60000.0; target += 250.125) {
         const std::vector<BeamHangLineNode> nodes = MIRU_CirclePipeBeam::DefaultNodesForLength(target);
         std::vector<double> panels;
-        for (const BeamHangLineNode& node : nodes) panels.push_back(node.length);
+        for (const BeamHangLineNode& node : nodes)
+            panels.push_back(node.length);
         ASSERT_FALSE(panels.empty());
         EXPECT_EQ(nodes[0], BeamHangLineNode(0, false, false, false));
-        EXPECT_NEAR(MirroredLength(panels), target, 0.002) << target;  // an end remainder up to 0.001 is dropped
+        EXPECT_NEAR(MirroredLength(panels), target, 0.002)
+            << target; // an end remainder up to 0.001 is dropped
     }
 }
 
@@ -180,7 +187,7 @@ TEST_F(PipeBeam, Copy) {
     EXPECT_EQ(copy.GetFrameName(), "Copy_CPB_1");
     EXPECT_TRUE(copy.GetFrameID().empty());
     EXPECT_EQ(copy.GetBeamLength(), 20000.0);
-    EXPECT_EQ(copy.GetSection(), beam().GetSection());  // shared, not copied
+    EXPECT_EQ(copy.GetSection(), beam().GetSection()); // shared, not copied
     EXPECT_FALSE(copy.GetBeSymmetric());
     EXPECT_EQ(MemberText(copyId, "LoadWind"), "0.800000,1.100000");
     EXPECT_EQ(copy.GetBeamSecLength(), beam().GetBeamSecLength());
@@ -188,7 +195,8 @@ TEST_F(PipeBeam, Copy) {
     const std::vector<KX_ID> programs = copy.GetGJHangLineProgram();
     ASSERT_EQ(programs.size(), 2u);
     for (const KX_ID& id : programs)
-        for (const KX_ID& source : beam().GetGJHangLineProgram()) EXPECT_FALSE(id == source);
+        for (const KX_ID& source : beam().GetGJHangLineProgram())
+            EXPECT_FALSE(id == source);
     EXPECT_EQ(copy.GetProgramNames(), (std::vector<std::string>{"GX_1", "GX_2"}));
     EXPECT_EQ(copy.GetHangLinePoints("GX_1").left, beam().GetHangLinePoints("GX_1").left);
     EXPECT_EQ(Xs(copy.GetHangLinePoints("GX_2").left), std::vector<double>{2000});
@@ -237,7 +245,8 @@ TEST_F(PipeBeam, NodeFormOfUnusableIds) {
     const std::vector<BeamHangLineProgramNodes> shown = beam().GetHangLinePrograms();
     ASSERT_EQ(shown.size(), 2u);
     for (const BeamHangLineProgramNodes& entry : shown)
-        EXPECT_EQ(entry.nodes, (std::vector<BeamHangLineNode>{{0, false, false, false}, {2000, false, false, false}}));
+        EXPECT_EQ(entry.nodes,
+                  (std::vector<BeamHangLineNode>{{0, false, false, false}, {2000, false, false, false}}));
 
     // Written back: both entries are skipped and left out of the list; the ground program is untouched.
     beam().SetHangLinePrograms(shown);
@@ -276,7 +285,8 @@ TEST_F(PipeBeam, RemovalThroughTheManagerDestroysItsProgramsOnly) {
     EXPECT_TRUE(MIRU_GJMgr::Instance()->GetAll().empty());
 }
 
-// --- document round trip ------------------------------------------------------------------------------------
+// --- document round trip
+// ------------------------------------------------------------------------------------
 
 const miru::testing::RoundTripRegistration kPipeBeamRow{{
     MIRU_CirclePipeBeam::RTTI(),
@@ -285,7 +295,8 @@ const miru::testing::RoundTripRegistration kPipeBeamRow{{
         return beam.Ptr() ? beam->GetID() : KX_ID();
     },
     [](const KX_ID&) -> miru::MemberTexts {
-        const KX_ID section = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X12.0");
+        const KX_ID section =
+            MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X12.0");
         MIRU_NewObject<MIRU_BeamOneHangLineProgram> program(cur_rq_doc().Ptr());
         std::string sectionText, programText;
         IdToText(section, sectionText);

@@ -70,11 +70,13 @@ TEST_F(GroundColumn, DefaultOfAColumnTop) {
     const std::vector<GCLRHangLineProgramRows> rows = column().GetHangLinePrograms();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].program, column().GetGJHangLineProgram()[0]);
-    EXPECT_EQ(rows[0].rows, (Rows{{3000, 0, true}, {3000, 90, false}, {3000, 180, false}, {3000, 270, false}}));
+    EXPECT_EQ(rows[0].rows,
+              (Rows{{3000, 0, true}, {3000, 90, false}, {3000, 180, false}, {3000, 270, false}}));
 }
 
 TEST_F(GroundColumn, StandaloneAndRodOnlyDefaults) {
-    for (const auto& [single, rodOnly] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+    for (const auto& [single, rodOnly] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
         column().InitDefault(false, false);
         const KX_ID former = column().GetGJHangLineProgram().at(0);
         column().InitDefault(single, rodOnly);
@@ -82,7 +84,7 @@ TEST_F(GroundColumn, StandaloneAndRodOnlyDefaults) {
         EXPECT_FALSE(column().GetGroundColumnExist());
         EXPECT_EQ(column().GetGCHeight(), 0.0);
         EXPECT_TRUE(column().GetGJHangLineProgram().empty());
-        EXPECT_TRUE(former.IsValid());  // dropped from the list only
+        EXPECT_TRUE(former.IsValid()); // dropped from the list only
         EXPECT_EQ(column().GetLightningRodSegCount(), 3);
         EXPECT_EQ(column().GetLRLengthZs(), (std::vector<double>{3000, 3000, 3000}));
         const KX_ID section = column().GetGroundColumnSec();
@@ -147,7 +149,9 @@ TEST_F(GroundColumn, RowsOfStoredPrograms) {
         Rows expected;
     };
     const Case cases[] = {
-        {"90 and 270", {90, 270}, {{2000, 90, true}, {2000, 270, true}, {1500, 0, false}, {1500, 180, false}}},
+        {"90 and 270",
+         {90, 270},
+         {{2000, 90, true}, {2000, 270, true}, {1500, 0, false}, {1500, 180, false}}},
         {"the same angle twice takes one offer",
          {90, 90},
          {{2000, 90, true}, {2000, 90, true}, {1500, 0, false}, {1500, 180, false}, {1500, 270, false}}},
@@ -217,7 +221,8 @@ TEST_F(GroundColumn, RowsWrittenBack) {
                                   {emptied, {}},
                                   {unticked, {{3000, 180, false}}}});
     EXPECT_EQ(column().GetGJHangLineProgram(), (std::vector<KX_ID>{first, unticked}));
-    EXPECT_EQ(Obj<MIRU_GroundOneHangLineProgram>(first).GetHangLinePoint(), std::vector<gePoint3d>{gePoint3d(0, 0, 2500)});
+    EXPECT_EQ(Obj<MIRU_GroundOneHangLineProgram>(first).GetHangLinePoint(),
+              std::vector<gePoint3d>{gePoint3d(0, 0, 2500)});
     EXPECT_EQ(Obj<MIRU_GroundOneHangLineProgram>(first).GetHangLineAngle(), std::vector<double>{kPi / 2});
     EXPECT_FALSE(emptied.IsValid());
     EXPECT_TRUE(Obj<MIRU_GroundOneHangLineProgram>(unticked).GetHangLinePoint().empty());
@@ -245,21 +250,22 @@ TEST_F(GroundColumn, CopiesNameThemselvesAndOwnTheirPrograms) {
     for (const KX_ID& copy : {a, b}) {
         auto& c = Obj<MIRU_GCLR_CP>(copy);
         EXPECT_TRUE(c.GetGroundColumnExist());
-        ASSERT_EQ(c.GetGJHangLineProgram().size(), 1u);  // the invalid id is skipped
+        ASSERT_EQ(c.GetGJHangLineProgram().size(), 1u); // the invalid id is skipped
         EXPECT_FALSE(c.GetGJHangLineProgram()[0] == column().GetGJHangLineProgram()[0]);
         EXPECT_EQ(c.GetProgramNames(), std::vector<std::string>{"GX_1"});
         EXPECT_EQ(c.GetHangLinePrograms().at(0).rows, column().GetHangLinePrograms().at(0).rows);
         EXPECT_EQ(c.GetGroundColumnSec(), column().GetGroundColumnSec());
         EXPECT_EQ(MemberText(copy, "LoadWind"), "2.000000,1.300000");
     }
-    EXPECT_FALSE(Obj<MIRU_GCLR_CP>(a).GetGJHangLineProgram()[0] == Obj<MIRU_GCLR_CP>(b).GetGJHangLineProgram()[0]);
+    EXPECT_FALSE(Obj<MIRU_GCLR_CP>(a).GetGJHangLineProgram()[0] ==
+                 Obj<MIRU_GCLR_CP>(b).GetGJHangLineProgram()[0]);
 }
 
 TEST_F(GroundColumn, ACopyOfARodlessColumnHasNoRods) {
-    column().InitDefault(false, false);  // no rod
+    column().InitDefault(false, false); // no rod
     const KX_ID target = Make<MIRU_GCLR_CP>();
     auto& t = Obj<MIRU_GCLR_CP>(target);
-    t.InitDefault(true, false);  // three rods
+    t.InitDefault(true, false); // three rods
     t.CopyFrom(columnId);
     EXPECT_EQ(t.GetLightningRodSegCount(), 0);
     EXPECT_TRUE(t.GetLRLengthZs().empty());
@@ -282,7 +288,8 @@ TEST_F(GroundColumn, CopyFromAnotherClassChangesNothing) {
 
 TEST_F(GroundColumn, ProgramLookupsAndCleanUp) {
     const KX_ID grid = Make<MIRU_OrthGrids>();
-    const KX_ID section = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X12.0");
+    const KX_ID section =
+        MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X12.0");
     const KX_ID beamProgram = BeamProgram("GX_1");
     const KX_ID a = GroundProgram("GX_1");
     const KX_ID b = GroundProgram("GX_2");
@@ -316,7 +323,8 @@ TEST_F(GroundColumn, RemovalThroughTheManagerDestroysItsPrograms) {
     EXPECT_TRUE(section.IsValid());
 }
 
-// --- document round trip ------------------------------------------------------------------------------------
+// --- document round trip
+// ------------------------------------------------------------------------------------
 
 const miru::testing::RoundTripRegistration kPipeGroundColumnRow{{
     MIRU_GCLR_CP::RTTI(),
@@ -348,7 +356,8 @@ const miru::testing::RoundTripRegistration kPipeGroundColumnRow{{
     [](const KX_ID& self) {
         MIRU_ObjPtr<MIRU_GCLR_CP> column(self);
         std::vector<KX_ID> refs = column->GetGJHangLineProgram();
-        for (const KX_ID& id : column->GetSectionIDs()) refs.push_back(id);
+        for (const KX_ID& id : column->GetSectionIDs())
+            refs.push_back(id);
         return refs;
     },
 }};

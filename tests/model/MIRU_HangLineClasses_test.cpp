@@ -30,8 +30,8 @@ TEST_F(HangLineClasses, Records) {
         {MIRU_GCLR::RTTI(), "MIRU_GCLR", 1012, MIRU_GJBase::RTTI(), false},
         {MIRU_GCLR_CP::RTTI(), "MIRU_GCLR_CP", 1013, MIRU_GCLR::RTTI(), true},
         {MIRU_GJOneHangLineProgram::RTTI(), "MIRU_GJOneHangLineProgram", 1301, MIRU_Object::RTTI(), false},
-        {MIRU_BeamOneHangLineProgram::RTTI(), "MIRU_BeamOneHangLineProgram", 1302, MIRU_GJOneHangLineProgram::RTTI(),
-         true},
+        {MIRU_BeamOneHangLineProgram::RTTI(), "MIRU_BeamOneHangLineProgram", 1302,
+         MIRU_GJOneHangLineProgram::RTTI(), true},
         {MIRU_GroundOneHangLineProgram::RTTI(), "MIRU_GroundOneHangLineProgram", 1303,
          MIRU_GJOneHangLineProgram::RTTI(), true},
     };
@@ -54,16 +54,17 @@ TEST_F(HangLineClasses, Records) {
 TEST_F(HangLineClasses, RegisteredMembersInOrder) {
     const auto names = [](const KX_ID& id) {
         std::vector<std::string> out;
-        for (const auto& [name, text] : miru::SnapshotMembers(*id.GetObj())) out.push_back(name);
+        for (const auto& [name, text] : miru::SnapshotMembers(*id.GetObj()))
+            out.push_back(name);
         return out;
     };
     EXPECT_EQ(names(Make<MIRU_CirclePipeBeam>()),
               (std::vector<std::string>{"FrameName", "FrameID", "GJHangLineProgram", "BeamLength", "LoadWind",
                                         "BeSymmetric", "Section", "BeamSecLength"}));
     EXPECT_EQ(names(Make<MIRU_GCLR_CP>()),
-              (std::vector<std::string>{"FrameName", "FrameID", "Single", "GroundColumnExist", "GJHangLineProgram",
-                                        "GroundColumnSec", "LightningRodsSec", "GCHeight", "LRLengthZs",
-                                        "LightningRodSegCount", "LoadWind"}));
+              (std::vector<std::string>{"FrameName", "FrameID", "Single", "GroundColumnExist",
+                                        "GJHangLineProgram", "GroundColumnSec", "LightningRodsSec",
+                                        "GCHeight", "LRLengthZs", "LightningRodSegCount", "LoadWind"}));
     EXPECT_EQ(names(Make<MIRU_BeamOneHangLineProgram>()),
               (std::vector<std::string>{"HangLineProgramName", "LeftHangLinePoint", "RightHangLinePoint",
                                         "VerticalHangLinePoint"}));
