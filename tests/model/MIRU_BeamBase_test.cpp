@@ -110,7 +110,7 @@ TEST_F(BeamBase, ProgramListOperations) {
     EXPECT_EQ(beam().MakeUniqueHangLineProgramName("GX_1"), "GX_1");
 }
 
-TEST_F(BeamBase, BaseSlotsDoNothing) {
+TEST_F(BeamBase, TheBaseExchangesNoPrograms) {
     const KX_ID a = BeamProgram("GX_1", {{2000, 0, 0}});
     beam().SetGJHangLineProgram({a});
     EXPECT_TRUE(beam().MIRU_BeamBase::GetHangLinePrograms().empty());
