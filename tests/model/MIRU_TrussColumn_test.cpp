@@ -307,6 +307,26 @@ TEST_F(LatticeColumn, Copies) {
     EXPECT_TRUE(copy.GetColSecLength().empty());
 }
 
+TEST_F(LatticeColumn, DeletedGroundWireColumnIsLetGo) {
+    const KX_ID ground = Listed<MIRU_GCLR_CP>();
+    const KX_ID other = Listed<MIRU_GCLR_CP>();
+    auto& carrier = Col(Listed<MIRU_TrussColumnTriangle>());
+    carrier.SetDefaults();
+    ASSERT_TRUE(carrier.SetGCLR(ground));
+    auto& bystander = Col(Listed<MIRU_TrussColumnRectangle>());
+    ASSERT_TRUE(bystander.SetGCLR(other));
+    const miru::MemberTexts before = miru::SnapshotMembers(carrier);
+
+    MIRU_GJMgr::Instance()->DetachGCLR(ground);
+    MIRU_GJMgr::Instance()->Remove(ground);
+    EXPECT_FALSE(carrier.GetGCLR().IsValid());
+    EXPECT_EQ(other, bystander.GetGCLR());
+    const miru::MemberTexts after = miru::SnapshotMembers(carrier);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i + 1 < before.size(); ++i) EXPECT_EQ(before[i], after[i]) << "only GCLR changes";
+    EXPECT_TRUE(MIRU_GJMgr::Instance()->IsSectionUsed(carrier.GetHoriPoleSec().at(0)));
+}
+
 // --- round trip ---------------------------------------------------------------------------------------------
 
 miru::MemberTexts LatticeColumnTexts() {
