@@ -9,6 +9,7 @@
 #include "core/miru_system.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/MIRU_Assert.h"
 #include "core/MIRU_Object.h"
@@ -118,47 +119,49 @@ static ScopedCall s_members_SectionCircleSolid(&MIRU_SectionCircleSolid::Registe
 const std::array<std::wstring, 5> SectionTypeNames = {L"角钢", L"箱型", L"矩形", L"圆管", L"实心圆钢"};
 
 // --- 2. every class record, in class-id table order --------------------------------------------------------
-static ScopedCall s_records([] {
-    const KX_RTTI* (*const records[])() = {
-        &MIRU_Object::RTTI,
-        &MIRU_GJBase::RTTI,
-        &MIRU_Document::RTTI,
-        &MIRU_BeamBase::RTTI,
-        &MIRU_AColumn::RTTI,
-        &MIRU_CirclePipeBeam::RTTI,
-        &MIRU_OrthGrids::RTTI,
-        &MIRU_TrussBeam::RTTI,
-        &MIRU_TrussBeamTriangle::RTTI,
-        &MIRU_TrussBeamTri_UpsideDn::RTTI,
-        &MIRU_TrussBeamRectangle::RTTI,
-        &MIRU_CirclePipeColumn::RTTI,
-        &MIRU_GCLR::RTTI,
-        &MIRU_GCLR_CP::RTTI,
-        &MIRU_GCLR_Truss4::RTTI,
-        &MIRU_GCLR_Truss3::RTTI,
-        &MIRU_FireWall::RTTI,
-        &MIRU_FireWall_RC::RTTI,
-        &MIRU_TrussColumn::RTTI,
-        &MIRU_TrussColumnTriangle::RTTI,
-        &MIRU_TrussColumnRectangle::RTTI,
-        &MIRU_WindSailColumn::RTTI,
-        &MIRU_SectionBase::RTTI,
-        &MIRU_SectionAngle::RTTI,
-        &MIRU_SectionBox::RTTI,
-        &MIRU_SectionCirclePipe::RTTI,
-        &MIRU_SectionCircleSolid::RTTI,
-        &MIRU_SectionRectangle::RTTI,
-        &MIRU_ConductorLoad::RTTI,
-        &MIRU_BeamConductorLoad::RTTI,
-        &MIRU_GroundConductorLoad::RTTI,
-        &MIRU_GJOneHangLineProgram::RTTI,
-        &MIRU_BeamOneHangLineProgram::RTTI,
-        &MIRU_GroundOneHangLineProgram::RTTI,
-        &MIRU_HangLineProgram::RTTI,
-        &MIRU_LoadCombinationPara::RTTI,
+const std::vector<const KX_RTTI*>& MIRU_ClassRecords() {
+    static const std::vector<const KX_RTTI*> records = {
+        MIRU_Object::RTTI(),
+        MIRU_GJBase::RTTI(),
+        MIRU_Document::RTTI(),
+        MIRU_BeamBase::RTTI(),
+        MIRU_AColumn::RTTI(),
+        MIRU_CirclePipeBeam::RTTI(),
+        MIRU_OrthGrids::RTTI(),
+        MIRU_TrussBeam::RTTI(),
+        MIRU_TrussBeamTriangle::RTTI(),
+        MIRU_TrussBeamTri_UpsideDn::RTTI(),
+        MIRU_TrussBeamRectangle::RTTI(),
+        MIRU_CirclePipeColumn::RTTI(),
+        MIRU_GCLR::RTTI(),
+        MIRU_GCLR_CP::RTTI(),
+        MIRU_GCLR_Truss4::RTTI(),
+        MIRU_GCLR_Truss3::RTTI(),
+        MIRU_FireWall::RTTI(),
+        MIRU_FireWall_RC::RTTI(),
+        MIRU_TrussColumn::RTTI(),
+        MIRU_TrussColumnTriangle::RTTI(),
+        MIRU_TrussColumnRectangle::RTTI(),
+        MIRU_WindSailColumn::RTTI(),
+        MIRU_SectionBase::RTTI(),
+        MIRU_SectionAngle::RTTI(),
+        MIRU_SectionBox::RTTI(),
+        MIRU_SectionCirclePipe::RTTI(),
+        MIRU_SectionCircleSolid::RTTI(),
+        MIRU_SectionRectangle::RTTI(),
+        MIRU_ConductorLoad::RTTI(),
+        MIRU_BeamConductorLoad::RTTI(),
+        MIRU_GroundConductorLoad::RTTI(),
+        MIRU_GJOneHangLineProgram::RTTI(),
+        MIRU_BeamOneHangLineProgram::RTTI(),
+        MIRU_GroundOneHangLineProgram::RTTI(),
+        MIRU_HangLineProgram::RTTI(),
+        MIRU_LoadCombinationPara::RTTI(),
     };
-    for (const auto record : records) (void)record()->GetName();
-});
+    return records;
+}
+
+static ScopedCall s_records([] { (void)MIRU_ClassRecords(); });
 
 // --- 3. ownership, 4. domain version ---------------------------------------------------------------------
 static ScopedCall s_ownership(&MIRU_RTTI_OWN);

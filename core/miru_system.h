@@ -5,6 +5,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
+
+class KX_RTTI;
 
 // A static-initialiser step: runs `enter` when constructed and `leave` (if any) when destroyed.
 class ScopedCall {
@@ -22,6 +25,8 @@ private:
 // of components, sections, conductor loads, member hang-line programs, hang-line programs and
 // load-combination parameters). A refused row raises an assertion and stops the declaration.
 void MIRU_RTTI_OWN();
+// Every class record of the module, built on the first call (at library load), in class-id table order.
+const std::vector<const KX_RTTI*>& MIRU_ClassRecords();
 // Sets the version of the module's domain to 1.5.0.0.
 void MIRU_SetDomainVersion();
 

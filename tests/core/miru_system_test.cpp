@@ -1,6 +1,7 @@
 // What the library sets up at load, and the static-initialiser step.
 #include "core/miru_system.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,21 @@ TEST_F(LoadSetup, MembersAreRegisteredOnceInListOrder) {
     // A second registration is refused by the record, so nothing doubles.
     MIRU_OrthGrids::RegisterMembers();
     EXPECT_EQ(OwnNames(MIRU_OrthGrids::RTTI()).size(), 5u);
+}
+
+TEST_F(LoadSetup, EveryClassRecordIsBuiltAndEveryMemberRegistered) {
+    const std::vector<const KX_RTTI*>& records = MIRU_ClassRecords();
+    std::size_t classes = 0, members = 0;
+    std::uint64_t previous = 0;
+    for (const KX_RTTI* record : records) {
+        EXPECT_LT(previous, record->GetClassID()) << record->GetName();
+        previous = record->GetClassID();
+        if (!record->OwnMembers().empty()) ++classes;
+        members += record->OwnMembers().size();
+    }
+    EXPECT_EQ(36u, records.size());
+    EXPECT_EQ(31u, classes);
+    EXPECT_EQ(194u, members);
 }
 
 TEST_F(LoadSetup, DeclaringTheOwnershipAgainReportsNothing) {
