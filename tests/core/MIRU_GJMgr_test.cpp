@@ -271,3 +271,13 @@ TEST_F(GJMgrTest, RemovingAComponentErasesItsRowsFromTheDocumentsPrograms) {
     EXPECT_EQ(other, entries[0].GetGJId());
     EXPECT_FALSE(program.IsValid());
 }
+
+TEST_F(GJMgrTest, NamesCountWithinTheClassAndTheClassesDerivedFromIt) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID aframe = NewListed<MIRU_AColumn>();
+    ASSERT_EQ("GZ_1", MIRU_ObjPtr<MIRU_AColumn>(aframe)->GetFrameName());
+    EXPECT_EQ("GZ_1", mgr->MakeUniqueName("GZ_1", MIRU_CirclePipeColumn::RTTI())); // another class
+    EXPECT_EQ("GZ_2", mgr->MakeUniqueName("GZ_1", MIRU_GJBase::RTTI()));           // a base of its class
+    const KX_ID pipe = NewListed<MIRU_CirclePipeColumn>();
+    EXPECT_EQ("GZ_1", MIRU_ObjPtr<MIRU_CirclePipeColumn>(pipe)->GetFrameName());
+}
