@@ -12,6 +12,7 @@
 
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
+#include "core/miru_system.h"
 #include "core/MIRU_OrthGrids.h"
 #include "kx/kx_testing.h"
 #include "model/MIRU_Component_fixture.h"
@@ -165,6 +166,17 @@ protected:
 
     std::filesystem::path m_folder;
 };
+
+TEST_F(RoundTrip, EveryConcreteClassHasARow) {
+    std::set<const KX_RTTI*> covered;
+    for (const RoundTripRow& row : miru::testing::RoundTripRows())
+        EXPECT_TRUE(covered.insert(row.record).second) << "two rows for " << row.record->GetName();
+    for (const KX_RTTI* record : MIRU_ClassRecords()) {
+        if (record->IsConcrete()) {
+            EXPECT_TRUE(covered.count(record)) << "no row for " << record->GetName();
+        }
+    }
+}
 
 TEST_F(RoundTrip, EveryClassOnItsOwn) {
     ASSERT_FALSE(miru::testing::RoundTripRows().empty());
