@@ -10,6 +10,7 @@
 
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
+#include "kx/kx_testing.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_CirclePipeColumn.h"
@@ -106,6 +107,18 @@ TYPED_TEST(Column, StandaloneAndUnlistedGroundWireColumnsAreNotChosen) {
     EXPECT_NE(single, gclr);
     EXPECT_NE(unlisted, gclr);
     EXPECT_EQ((std::vector<KX_ID>{single, gclr}), MIRU_GJMgr::Instance()->GetAll());
+}
+
+TYPED_TEST(Column, DefaultsWithoutTheirObjectsLeaveTheReferencesUnset) {
+    host::kx::failCreation("MIRU_GCLR_CP");
+    host::kx::failCreation("MIRU_SectionCirclePipe");
+    host::kx::failCreation("MIRU_SectionAngle");
+    TypeParam& c = this->Of(this->New());
+    EXPECT_FALSE(c.GetGCLR().IsValid());
+    EXPECT_FALSE(c.GetColumnSec().IsValid());
+    EXPECT_TRUE(c.GetBeamSecSub().empty());
+    EXPECT_EQ(3u, c.GetLengthZs().size());
+    EXPECT_TRUE(MIRU_GJMgr::Instance()->GetAll().empty());
 }
 
 TYPED_TEST(Column, NamesAreUniqueAmongListedColumnsOfTheKind) {
