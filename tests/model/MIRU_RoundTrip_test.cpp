@@ -98,7 +98,9 @@ protected:
         const MemberTexts fresh = miru::SnapshotMembers(object);
         const MemberTexts texts = row.texts(id);
         std::map<std::string, std::string> given;
-        for (const auto& [name, text] : texts) {
+        for (const auto& member : texts) {
+            const std::string& name = member.first;
+            const std::string& text = member.second;
             const bool registered = std::any_of(fresh.begin(), fresh.end(), [&](const auto& m) { return m.first == name; });
             EXPECT_TRUE(registered) << "\"" << name << "\" is not a registered member";
             EXPECT_TRUE(given.emplace(name, text).second) << "\"" << name << "\" is given twice";
