@@ -10,6 +10,7 @@
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_GJBase.h"
 #include "model/MIRU_TrussColumn.h"
+#include "model/MIRU_WindSailColumn.h"
 #include "platform.h"
 
 void MIRU_GJMgr::Load() {
@@ -50,7 +51,10 @@ void MIRU_GJMgr::Remove(const KX_ID& id) {
         gclr->DestroyHangLinePrograms();
     // The columns keep no reference to a removed ground-wire column or fire wall, and the document's
     // hang-line programs no rows of the removed component.
-    if (miru::IsGroundWireColumnId(id)) DetachGCLR(id);
+    if (miru::IsGroundWireColumnId(id)) {
+        DetachGCLR(id);
+        DetachFromWindSailColumns(id);
+    }
     if (miru::IsFireWallId(id)) DetachFireWall(id);
     ForgetInHangLinePrograms(id);
     id.Destroy();
@@ -84,6 +88,13 @@ void MIRU_GJMgr::DetachGCLR(const KX_ID& gclr) {
         } else if (MIRU_ObjPtr<MIRU_TrussColumn> lattice(id); lattice.Ptr() && lattice->GetGCLR() == gclr) {
             lattice->ClearGCLR();
         }
+    }
+}
+
+void MIRU_GJMgr::DetachFromWindSailColumns(const KX_ID& gclr) {
+    for (const KX_ID& id : m_ids) {
+        MIRU_ObjPtr<MIRU_WindSailColumn> column(id);
+        if (column.Ptr() && column->GetGCLR() == gclr) column->ClearGCLR();
     }
 }
 

@@ -57,6 +57,9 @@ private:
     ~MIRU_GJMgr() = default;
 
     bool IsNameTaken(const std::string& name, const KX_RTTI* record) const;
+    // Clears "GCLR" on every listed wind-sail column that carries the ground-wire column (which
+    // DetachGCLR leaves alone).
+    void DetachFromWindSailColumns(const KX_ID& gclr);
     // Clears "FireWall_RC" on every listed A-frame column that refers to the wall.
     void DetachFireWall(const KX_ID& wall);
     // Erases the component's entries from every hang-line program of the document.

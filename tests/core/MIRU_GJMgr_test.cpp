@@ -17,6 +17,7 @@
 #include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_TrussColumn.h"
+#include "model/MIRU_WindSailColumn.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "sections/MIRU_SectionMgr.h"
 
@@ -280,4 +281,18 @@ TEST_F(GJMgrTest, NamesCountWithinTheClassAndTheClassesDerivedFromIt) {
     EXPECT_EQ("GZ_2", mgr->MakeUniqueName("GZ_1", MIRU_GJBase::RTTI()));           // a base of its class
     const KX_ID pipe = NewListed<MIRU_CirclePipeColumn>();
     EXPECT_EQ("GZ_1", MIRU_ObjPtr<MIRU_CirclePipeColumn>(pipe)->GetFrameName());
+}
+
+TEST_F(GJMgrTest, OnlyRemovingAGroundWireColumnLetsWindSailColumnsGoOfIt) {
+    MIRU_GJMgr* mgr = MIRU_GJMgr::Instance();
+    const KX_ID gclr = NewListed<MIRU_GCLR_CP>();
+    MIRU_ObjPtr<MIRU_GCLR_CP>(gclr)->InitDefault(false, false);
+    const KX_ID sail = NewListed<MIRU_WindSailColumn>();
+    MIRU_ObjPtr<MIRU_WindSailColumn> s(sail);
+    ASSERT_TRUE(s.Ptr() && s->SetGCLR(gclr));
+    mgr->DetachGCLR(gclr);
+    EXPECT_EQ(gclr, s->GetGCLR()); // detaching does not reach wind-sail columns
+    mgr->Remove(gclr);
+    EXPECT_FALSE(s->GetGCLR().IsValid());
+    EXPECT_TRUE(sail.IsValid());
 }
