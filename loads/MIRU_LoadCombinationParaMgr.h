@@ -9,6 +9,7 @@
 
 #include "core/MIRU_Singleton.h"
 #include "kx.h"
+#include "loads/MIRU_LoadCombinationGenerators.h"
 #include "loads/MIRU_LoadTables.h"
 
 class MIRU_LoadCombinationParaMgr : public MIRU_Singleton<MIRU_LoadCombinationParaMgr> {
@@ -27,6 +28,21 @@ public:
     std::vector<std::string> GetBasicCaseNames() const { return miru::NameList(BasicCaseNames); }
 
     static constexpr double kFallbackWindPressure = 0.5;
+
+    // The standard combinations of one hang-line program that the switches ask for (defined in
+    // MIRU_LoadCombinationGenerators.cpp). Each is empty for an id that names no hang-line program, and
+    // when the switch object is gone. `display` picks the display form; the host form reads w0, so
+    // UpdateBasicWindPressure runs before it. The strong-wind list always has the host names and no scale,
+    // and the earthquake list is the same in both forms.
+    std::vector<LoadCombination> MakeStrongWindCombinations(KX_ID program) const;
+    std::vector<LoadCombination> MakeIcingWindCombinations(KX_ID program, bool display) const;
+    std::vector<LoadCombination> MakeTemperatureCombinations(KX_ID program, bool display) const;
+    std::vector<LoadCombination> MakeEarthquakeCombinations(KX_ID program, bool display) const;
+    std::vector<LoadCombination> MakeInstallationCombinations(KX_ID program, bool display) const;
+    std::vector<LoadCombination> MakeMaintenanceCombinations(KX_ID program, bool display) const;
+    // The six lists above joined, in that order.
+    std::vector<LoadCombination> MakeAllBasicCombinations(KX_ID program, bool display) const;
+    std::vector<LoadCombination> MakeServiceabilityCombinations(KX_ID program, bool display) const;
 
 private:
     friend class MIRU_Singleton<MIRU_LoadCombinationParaMgr>;
