@@ -1,0 +1,146 @@
+// The tools helper's placed copies: removing and highlighting host elements, and the group delete and
+// copy commands.
+#include <algorithm>
+#include <set>
+
+#include "bek.h"
+#include "core/MIRU_CommandTable.h"
+#include "core/MIRU_GJMgr.h"
+#include "core/MIRU_Object.h"
+#include "core/MIRU_PaneMgr.h"
+#include "core/miru_system.h"
+#include "generation/MIRU_GeometryCreate.h"
+#include "generation/MIRU_ToolsHelper.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_BeamBase.h"
+#include "model/MIRU_GJBase.h"
+#include "p4k.h"
+
+namespace {
+
+// The host element kinds that both group commands let the user pick, in this order.
+const std::vector<int> kGroupElementKinds{13, 12, 11};
+
+// The picked elements' groups ("TELO_ID"), each once, ascending.
+std::set<int> GroupsOf(const std::vector<int>& elements) {
+    std::set<int> groups;
+    for (const int element : elements)
+        groups.insert(libBEK::GetProperty_INT(element, L"TELO_ID"));
+    return groups;
+}
+
+// One pick cycle of a placing loop: the line state and the interaction scope around the picks and the
+// generation they lead to.
+class PickCycle {
+public:
+    PickCycle() {
+        libBEK::SwitchLineState();
+        libP4K::TELO_RQ_Init();
+    }
+    ~PickCycle() {
+        libP4K::TELO_RQ_Term();
+        libBEK::SwitchLineState();
+    }
+    PickCycle(const PickCycle&) = delete;
+    PickCycle& operator=(const PickCycle&) = delete;
+};
+
+// Copies of a beam between newly picked start and end points, until Esc at either prompt.
+void CopyBeam(const KX_ID& beam) {
+    for (;;) {
+        PickCycle cycle;
+        gePoint3d start, end;
+        if (!libBEK::PickPoint(start, "按Esc键结束或点取圆管梁起点：")) return;
+        if (!libBEK::PickPoint(end, "按Esc键结束或点取圆管梁终点：")) return;
+        int group = -1;
+        GeometryCreateBeam(beam, start, end).Generate(&group);
+    }
+}
+
+} // namespace
+
+void MIRU_ToolsHelper::RemoveHostElements(std::vector<int> elementIds) {
+    ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
+    enum class Kind { Brace, Beam, Column };
+    for (const int id : elementIds) {
+        int node1 = 0, node2 = 0, grid = 0;
+        Kind kind = Kind::Brace;
+        libBEK::GetNodeIdByBraceId(id, node1, node2);
+        if (node1 == 0 || node2 == 0) {
+            kind = Kind::Beam;
+            libBEK::GetNodeIdByBeamId(id, node1, node2);
+            if (node1 == 0 || node2 == 0) {
+                libBEK::GetNodeIdByColumnId(id, node1);
+                if (node1 != 0) kind = Kind::Column;
+            }
+        }
+        libBEK::GetGridIdByNodeId(node1, node2, grid);
+        if (kind == Kind::Column) {
+            libBEK::ColumnRemove(id);
+            if (libBEK::IsNodeIsolate(node1)) libBEK::NodeRemove(node1);
+            continue;
+        }
+        if (kind == Kind::Brace)
+            libBEK::BraceRemove(id);
+        else
+            libBEK::BeamRemove(id);
+        libBEK::GridRemove(grid);
+        for (const int node : {node1, node2})
+            if (libBEK::IsNodeIsolate(node)) libBEK::NodeRemove(node);
+    }
+}
+
+void MIRU_ToolsHelper::HighlightElements(std::vector<int> elementIds, bool on) {
+    for (const int id : elementIds)
+        libBEK::SetPropertyHightLight(id, on);
+}
+
+void MIRU_ToolsHelper::DeleteGroup() {
+    CommandPromptScope scope(L"群组删除");
+    for (;;) {
+        const std::set<int> groups = GroupsOf(libBEK::SelectByKindEx(kGroupElementKinds, L"请选择要删除的群组中的构件："));
+        if (groups.empty()) break;
+        ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
+        for (const KX_ID& id : MIRU_GJMgr::Instance()->GetAll()) {
+            for (const int group : groups) {
+                MIRU_ObjPtr<MIRU_GJBase> component(id);
+                if (!component.Ptr()) break;
+                for (const FrameRecord& record : component->GetFrameID()) {
+                    if (record.GetGroupId() != group) continue;
+                    RemoveHostElements(record.GetElementIds());
+                    component->RemoveFrame(group);
+                    MIRU_HangLineProgramMgr::Instance()->RemoveFrame(id, group);
+                    break;
+                }
+            }
+        }
+    }
+    MIRU_PaneMgr::Instance()->RefreshAll();
+}
+
+void MIRU_ToolsHelper::CopyGroup() {
+    CommandPromptScope scope(L"复制群组");
+    for (;;) {
+        const std::vector<int> picked = libBEK::SelectByKindEx(kGroupElementKinds, L"请选择要复制的群组中的构件：");
+        const std::set<int> groups = GroupsOf(picked);
+        if (groups.empty() || picked.empty()) break;
+        const int group = *groups.begin();
+
+        KX_ID found;
+        for (const KX_ID& id : MIRU_GJMgr::Instance()->GetAll()) {
+            MIRU_ObjPtr<MIRU_GJBase> component(id);
+            if (!component.Ptr()) continue;
+            const std::vector<int> own = component->GetFrameGroupIDs();
+            if (std::find(own.begin(), own.end(), group) != own.end()) {
+                found = id;
+                break;
+            }
+        }
+        if (!found.IsValid()) continue;
+
+        if (found.IsDerived(MIRU_BeamBase::RTTI())) CopyBeam(found);
+        // The columns, ground-wire columns and fire walls are copied by their own generators, which
+        // place at one point with the angle of the chosen group's copy.
+    }
+    MIRU_PaneMgr::Instance()->RefreshAll();
+}
