@@ -1,20 +1,109 @@
-// What the host-model stand-in recorded, for tests and miru-host.
+// What the host-model stand-in holds and recorded, for tests and miru-host.
 //
-// Calls go into the call log as "libBEK::Name(args)". A model call made outside the database bracket and a
-// CloseCADDB with no open bracket are violations.
+// Calls go into the call log as "libBEK::Name(args)". A model change made outside the database bracket is
+// refused (nothing changes, the call gives 0) and recorded as a violation, as is a CloseCADDB with no open
+// bracket and a member or node at a point that is not finite. A member whose ends fall on one node is
+// refused the same way.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host::bek {
+
+// The host coordinate tolerance (mm): points closer than this are one node.
+inline constexpr double kTolerance = 0.001;
+
+struct Node {
+    int id = 0;
+    double x = 0, y = 0, z = 0;
+    std::map<std::string, std::string> flags;                        // AddProperty_TELO_Flag
+    std::map<std::string, std::map<std::string, std::string>> blocks; // AddProperty_TELO_Json2, by key
+};
+
+enum class ElementKind { Brace, Column, Beam };
+const char* kindName(ElementKind kind); // "brace", "column", "beam"
+
+struct Element {
+    int id = 0;
+    ElementKind kind = ElementKind::Brace;
+    int node1 = 0, node2 = 0; // start and end; a column's base and top
+    int section = 0;
+    double angle = 0; // degrees
+    std::map<std::string, std::string> properties;
+    bool hasReleases = false;
+    std::map<std::string, std::vector<double>> releases;
+    std::vector<int> hostArgs;             // the host integers of a column or beam, as passed
+    std::map<std::string, double> doubles; // SetProperty_DOUBLE, key in UTF-8
+    std::map<std::string, int> ints;       // SetProperty_INT
+};
+
+struct Section {
+    int id = 0;
+    std::string kind; // "bracePipe", "braceCircle", "beamRectangle", "columnRectangle", "braceRectangle",
+                      // "braceLibrary"
+    int material = 0;
+    std::map<std::string, double> dimensions; // by name, as passed
+    std::string libraryName;                  // braceLibrary only
+};
+
+struct Grid {
+    int id = 0;
+    int node1 = 0, node2 = 0;
+};
+
+struct LoadCase {
+    int id = 0;
+    std::string name;
+    std::vector<double> factors; // 9
+    int kind = 0;
+    double a = 0, b = 0, c = 0;
+    bool repeated = false; // a load case of that name already existed
+};
+
+struct NodeLoad {
+    int id = 0;
+    int node = 0; // 0: no node lies at the point (unattached)
+    double x = 0, y = 0, z = 0;
+    std::vector<std::string> cases;
+    std::vector<std::vector<double>> vectors;
+};
+
+// The model, each map ordered by id.
+struct Model {
+    std::map<int, Node> nodes;
+    std::map<int, Element> elements;
+    std::map<int, Section> sections;
+    std::map<int, Grid> grids;
+    std::vector<int> groups; // group numbers drawn, ascending
+    std::set<int> highlighted;
+    std::map<int, LoadCase> loadCases;
+    std::map<int, NodeLoad> nodeLoads;
+};
+
+const Model& model();
+// The elements whose "TELO_ID" property is the group's number, ascending.
+std::vector<int> groupElements(int group);
+// Node loads with no node at their point.
+std::size_t unattachedLoads();
 
 int bracketDepth();    // open OpenCADDB levels
 int bracketsOpened();  // OpenCADDB calls since the last reset
 int layerSelections(); // SetLayerForShowLineOrObject calls since the last reset
+int lineStateSwitches(); // SwitchLineState calls since the last reset; even when every cycle was closed
 
 // For model calls that belong inside the bracket: records a violation naming the call when the bracket is
 // closed, and says whether it is open.
 bool requireBracket(std::string_view call);
+
+// The next section definition fails (gives 0), once.
+void failNextSection();
+
+// Scripted answers of SelectByKindEx, taken in order; an empty queue answers nothing picked.
+void queueSelection(std::vector<int> elements);
+std::size_t pendingSelections();
 
 } // namespace host::bek

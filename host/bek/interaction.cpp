@@ -1,4 +1,5 @@
-// Point picks and the save-as dialog, answered from the host's answer queue.
+// Point picks and the save-as dialog, answered from the host's answer queue; element selections, answered
+// from the stand-in's own queue of scripted id lists.
 #include "bek/model.h"
 #include "bek/model_state.h"
 
@@ -15,6 +16,33 @@ bool PickPoint(gePoint3d& out, const std::string& prompt) {
     if (!p) return false;
     out = gePoint3d(p->x, p->y, p->z);
     return true;
+}
+
+std::vector<int> SelectByKindEx(const std::vector<int>& kinds, const std::wstring& prompt) {
+    const std::string narrow = platform::toNarrow(prompt);
+    std::string args;
+    for (int kind : kinds)
+        args += std::to_string(kind) + " ";
+    host::bek::detail::log("SelectByKindEx", "[" + (args.empty() ? args : args.substr(0, args.size() - 1)) + "], " +
+                                                 host::p4k::quoted(narrow));
+    host::testing::transcript(narrow);
+    auto& queue = host::bek::detail::state().selections;
+    if (queue.empty()) {
+        host::testing::transcript("> nothing picked (no selection left)");
+        return {};
+    }
+    std::vector<int> picked = std::move(queue.front());
+    queue.pop_front();
+    std::string line = picked.empty() ? "> nothing picked" : "> elements";
+    for (int id : picked)
+        line += " " + std::to_string(id);
+    host::testing::transcript(line);
+    return picked;
+}
+
+void SwitchLineState() {
+    host::bek::detail::log("SwitchLineState");
+    ++host::bek::detail::state().lineStateSwitches;
 }
 
 CString SaveAs() {

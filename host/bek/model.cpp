@@ -1,13 +1,10 @@
-// Database bracket, layer selection and the model's canonical JSON dump.
+// Database bracket, tolerance, layer selection and the stand-in's records.
 #include "bek/model.h"
 #include "bek/bek_testing.h"
 #include "bek/model_state.h"
 
+#include "p4k/p4k_testing.h"
 #include "testing.h"
-
-#include <json/json.h>
-
-#include <sstream>
 
 namespace host::bek {
 namespace detail {
@@ -23,6 +20,14 @@ void log(std::string_view name, const std::string& args) {
     host::testing::logCall(full, args);
 }
 
+std::string text(const gePoint3d& p) {
+    return host::p4k::point(host::p4k::Vec3{p.x, p.y, p.z});
+}
+
+std::string text(double v) {
+    return host::p4k::number(v);
+}
+
 namespace {
 void reset() {
     state() = State{};
@@ -31,6 +36,36 @@ const host::testing::ResetRegistration registration{50, "bek", &reset};
 } // namespace
 
 } // namespace detail
+
+const char* kindName(ElementKind kind) {
+    switch (kind) {
+    case ElementKind::Brace: return "brace";
+    case ElementKind::Column: return "column";
+    case ElementKind::Beam: return "beam";
+    }
+    return "?";
+}
+
+const Model& model() {
+    return detail::state().model;
+}
+
+std::vector<int> groupElements(int group) {
+    const std::string number = std::to_string(group);
+    std::vector<int> ids;
+    for (const auto& [id, e] : model().elements) {
+        auto it = e.properties.find("TELO_ID");
+        if (it != e.properties.end() && it->second == number) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::size_t unattachedLoads() {
+    std::size_t n = 0;
+    for (const auto& [id, load] : model().nodeLoads)
+        if (load.node == 0) ++n;
+    return n;
+}
 
 int bracketDepth() {
     return detail::state().depth;
@@ -41,6 +76,9 @@ int bracketsOpened() {
 int layerSelections() {
     return detail::state().layerSelections;
 }
+int lineStateSwitches() {
+    return detail::state().lineStateSwitches;
+}
 
 bool requireBracket(std::string_view call) {
     if (detail::state().depth > 0) return true;
@@ -49,6 +87,18 @@ bool requireBracket(std::string_view call) {
     text += " outside the model database bracket";
     host::testing::violation(text);
     return false;
+}
+
+void failNextSection() {
+    detail::state().failNextSection = true;
+}
+
+void queueSelection(std::vector<int> elements) {
+    detail::state().selections.push_back(std::move(elements));
+}
+
+std::size_t pendingSelections() {
+    return detail::state().selections.size();
 }
 
 } // namespace host::bek
@@ -72,25 +122,13 @@ void CloseCADDB() {
     --s.depth;
 }
 
+void GetDE(double& out) {
+    out = host::bek::kTolerance;
+}
+
 void SetLayerForShowLineOrObject() {
     host::bek::detail::log("SetLayerForShowLineOrObject");
     ++host::bek::detail::state().layerSelections;
 }
 
 } // namespace libBEK
-
-namespace host::testing {
-
-// The model as canonical JSON: keys sorted, one list per kind of record, written the same way every time.
-std::string modelJson() {
-    Json::Value root(Json::objectValue);
-    for (const char* list :
-         {"combinations", "groups", "loadCases", "members", "nodeLoads", "nodes", "properties", "sections"})
-        root[list] = Json::Value(Json::arrayValue);
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "  ";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, root) + "\n";
-}
-
-} // namespace host::testing

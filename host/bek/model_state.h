@@ -1,20 +1,67 @@
 // State of the host-model stand-in, shared by its translation units.
 #pragma once
 
+#include "bek/bek_testing.h"
+#include "geo.h"
+
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace host::bek::detail {
+
+// A cell of the node hash: the point's coordinates divided by the tolerance, rounded down.
+struct Cell {
+    std::int64_t x = 0, y = 0, z = 0;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+struct CellHash {
+    std::size_t operator()(const Cell& c) const noexcept;
+};
 
 struct State {
     int depth = 0;
     int opened = 0;
     int layerSelections = 0;
+    int lineStateSwitches = 0;
+    bool failNextSection = false;
+    std::deque<std::vector<int>> selections;
+
+    Model model;
+    int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
+        lastNodeLoad = 0;
+    std::unordered_map<Cell, std::vector<int>, CellHash> cells; // node ids by cell
+    std::unordered_map<int, int> uses;                           // elements ending at a node, by node id
+    std::map<std::pair<int, int>, std::set<int>> gridsByNodes;   // grid ids by (lower, higher) node id
 };
 
 State& state();
 
 // Call-log helper: "libBEK::" + name.
 void log(std::string_view name, const std::string& args = {});
+
+// Texts for the call log.
+std::string text(const gePoint3d& p); // "(x y z)"
+std::string text(double v);
+
+// Whether a point can be a node: finite and within the model's extent. Records a violation naming the call
+// when it cannot.
+bool usablePoint(const gePoint3d& p, std::string_view call);
+
+// The node within the tolerance of the point (the nearest; on a tie the lower id), 0 when none.
+int findNode(const gePoint3d& p);
+// findNode, or a new node at the point. The point must be usable.
+int findOrAddNode(const gePoint3d& p);
+
+// Creates an element between two existing nodes (a grid line with it for braces and beams).
+int addElement(ElementKind kind, int node1, int node2, int section, double angle,
+               const std::map<std::string, std::string>& properties);
+
+// The element of that id, or null.
+Element* findElement(int id);
 
 } // namespace host::bek::detail

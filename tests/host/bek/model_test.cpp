@@ -106,12 +106,12 @@ TEST_F(BekModel, LayerSelectionIsRecorded) {
 TEST_F(BekModel, EmptyModelDumpsEveryListEmptyInKeyOrder) {
     EXPECT_EQ(host::testing::modelJson(), "{\n"
                                           "  \"combinations\" : [],\n"
+                                          "  \"elements\" : [],\n"
+                                          "  \"grids\" : [],\n"
                                           "  \"groups\" : [],\n"
                                           "  \"loadCases\" : [],\n"
-                                          "  \"members\" : [],\n"
                                           "  \"nodeLoads\" : [],\n"
                                           "  \"nodes\" : [],\n"
-                                          "  \"properties\" : [],\n"
                                           "  \"sections\" : []\n"
                                           "}\n");
 }

@@ -1,0 +1,169 @@
+// The model as canonical JSON: keys sorted, each list ordered by id, numbers to 12 significant digits so
+// that rounding noise below a nanometre does not show.
+#include "bek/bek_testing.h"
+#include "bek/model_state.h"
+
+#include "testing.h"
+
+#include <json/json.h>
+
+namespace {
+
+using namespace host::bek;
+
+Json::Value numbers(const std::vector<double>& values) {
+    Json::Value list(Json::arrayValue);
+    for (double v : values)
+        list.append(v + 0.0);
+    return list;
+}
+
+Json::Value texts(const std::map<std::string, std::string>& map) {
+    Json::Value object(Json::objectValue);
+    for (const auto& [key, value] : map)
+        object[key] = value;
+    return object;
+}
+
+Json::Value pair(int a, int b) {
+    Json::Value list(Json::arrayValue);
+    list.append(a);
+    list.append(b);
+    return list;
+}
+
+Json::Value nodeJson(const Node& n) {
+    Json::Value v(Json::objectValue);
+    v["id"] = n.id;
+    v["x"] = n.x;
+    v["y"] = n.y;
+    v["z"] = n.z;
+    Json::Value properties = texts(n.flags);
+    for (const auto& [key, block] : n.blocks)
+        properties[key] = texts(block);
+    if (!properties.empty()) v["properties"] = properties;
+    return v;
+}
+
+Json::Value elementJson(const Element& e, bool highlighted) {
+    Json::Value v(Json::objectValue);
+    v["id"] = e.id;
+    v["type"] = kindName(e.kind);
+    v["nodes"] = pair(e.node1, e.node2);
+    v["section"] = e.section;
+    v["angle"] = e.angle + 0.0;
+    v["properties"] = texts(e.properties);
+    if (e.hasReleases) {
+        Json::Value releases(Json::objectValue);
+        for (const auto& [key, values] : e.releases)
+            releases[key] = numbers(values);
+        v["releases"] = releases;
+    }
+    if (!e.hostArgs.empty()) {
+        Json::Value args(Json::arrayValue);
+        for (int a : e.hostArgs)
+            args.append(a);
+        v["hostArgs"] = args;
+    }
+    if (!e.doubles.empty() || !e.ints.empty()) {
+        Json::Value typed(Json::objectValue);
+        for (const auto& [key, value] : e.doubles)
+            typed[key] = value + 0.0;
+        for (const auto& [key, value] : e.ints)
+            typed[key] = value;
+        v["typed"] = typed;
+    }
+    if (highlighted) v["highlighted"] = true;
+    return v;
+}
+
+Json::Value sectionJson(const Section& s) {
+    Json::Value v(Json::objectValue);
+    v["id"] = s.id;
+    v["kind"] = s.kind;
+    if (s.libraryName.empty() && s.kind != "braceLibrary") v["material"] = s.material;
+    for (const auto& [name, value] : s.dimensions)
+        v[name] = value + 0.0;
+    if (s.kind == "braceLibrary") v["name"] = s.libraryName;
+    return v;
+}
+
+Json::Value loadCaseJson(const LoadCase& c) {
+    Json::Value v(Json::objectValue);
+    v["id"] = c.id;
+    v["name"] = c.name;
+    v["factors"] = numbers(c.factors);
+    v["kind"] = c.kind;
+    v["a"] = c.a + 0.0;
+    v["b"] = c.b + 0.0;
+    v["c"] = c.c + 0.0;
+    if (c.repeated) v["repeated"] = true;
+    return v;
+}
+
+Json::Value nodeLoadJson(const NodeLoad& l) {
+    Json::Value v(Json::objectValue);
+    v["id"] = l.id;
+    v["node"] = l.node;
+    v["x"] = l.x;
+    v["y"] = l.y;
+    v["z"] = l.z;
+    Json::Value cases(Json::arrayValue);
+    for (const std::string& c : l.cases)
+        cases.append(c);
+    v["cases"] = cases;
+    Json::Value vectors(Json::arrayValue);
+    for (const auto& vector : l.vectors)
+        vectors.append(numbers(vector));
+    v["vectors"] = vectors;
+    if (l.node == 0) v["unattached"] = true;
+    return v;
+}
+
+} // namespace
+
+namespace host::testing {
+
+std::string modelJson() {
+    const Model& m = host::bek::model();
+    Json::Value root(Json::objectValue);
+    for (const char* list :
+         {"combinations", "elements", "grids", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
+        root[list] = Json::Value(Json::arrayValue);
+    for (const auto& [id, n] : m.nodes)
+        root["nodes"].append(nodeJson(n));
+    std::map<std::string, std::vector<int>> byGroup; // element ids by "TELO_ID" text
+    for (const auto& [id, e] : m.elements) {
+        root["elements"].append(elementJson(e, m.highlighted.contains(id)));
+        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[it->second].push_back(id);
+    }
+    for (const auto& [id, g] : m.grids) {
+        Json::Value v(Json::objectValue);
+        v["id"] = id;
+        v["nodes"] = pair(g.node1, g.node2);
+        root["grids"].append(v);
+    }
+    for (int group : m.groups) {
+        Json::Value v(Json::objectValue);
+        v["id"] = group;
+        Json::Value elements(Json::arrayValue);
+        for (int id : byGroup[std::to_string(group)])
+            elements.append(id);
+        v["elements"] = elements;
+        root["groups"].append(v);
+    }
+    for (const auto& [id, s] : m.sections)
+        root["sections"].append(sectionJson(s));
+    for (const auto& [id, c] : m.loadCases)
+        root["loadCases"].append(loadCaseJson(c));
+    for (const auto& [id, l] : m.nodeLoads)
+        root["nodeLoads"].append(nodeLoadJson(l));
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["emitUTF8"] = true;
+    builder["precision"] = 12;
+    builder["precisionType"] = "significant";
+    return Json::writeString(builder, root) + "\n";
+}
+
+} // namespace host::testing

@@ -1,0 +1,197 @@
+// Braces, columns and beams with their grid lines; removal, topology reads and highlighting.
+#include "bek/model.h"
+#include "bek/model_state.h"
+
+#include "testing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::bek::detail {
+
+Element* findElement(int id) {
+    auto& elements = state().model.elements;
+    auto it = elements.find(id);
+    return it == elements.end() ? nullptr : &it->second;
+}
+
+int addElement(ElementKind kind, int node1, int node2, int section, double angle,
+               const std::map<std::string, std::string>& properties) {
+    State& s = state();
+    Element e;
+    e.id = ++s.lastElement;
+    e.kind = kind;
+    e.node1 = node1;
+    e.node2 = node2;
+    e.section = section;
+    e.angle = angle;
+    e.properties = properties;
+    ++s.uses[node1];
+    ++s.uses[node2];
+    if (kind != ElementKind::Column) {
+        Grid g{++s.lastGrid, node1, node2};
+        s.gridsByNodes[std::minmax(node1, node2)].insert(g.id);
+        s.model.grids.emplace(g.id, g);
+    }
+    s.model.elements.emplace(e.id, std::move(e));
+    return s.lastElement;
+}
+
+namespace {
+
+// One member from start to end after the checks every member call makes: inside the bracket, both ends
+// usable points, and the ends on two different nodes. 0 when refused.
+int addMember(std::string_view call, ElementKind kind, const gePoint3d& start, const gePoint3d& end, int section,
+              double angle, const libBEK::PropertyMap& properties) {
+    if (!host::bek::requireBracket(call) || !usablePoint(start, call) || !usablePoint(end, call)) return 0;
+    const int existing = findNode(start);
+    if (start.DistanceTo(end) <= kTolerance || (existing != 0 && existing == findNode(end))) {
+        std::string what = "libBEK::";
+        what += call;
+        what += " with both ends on one node at " + text(start);
+        host::testing::violation(what);
+        return 0;
+    }
+    const int node1 = findOrAddNode(start);
+    const int node2 = findOrAddNode(end);
+    return addElement(kind, node1, node2, section, angle, properties);
+}
+
+std::string memberArgs(const gePoint3d& start, const gePoint3d& end, int section, double angle) {
+    return text(start) + ", " + text(end) + ", " + std::to_string(section) + ", " + text(angle);
+}
+
+void removeElement(int id, ElementKind kind, std::string_view call) {
+    log(call, std::to_string(id));
+    if (!host::bek::requireBracket(call)) return;
+    Element* e = findElement(id);
+    if (e == nullptr || e->kind != kind) return;
+    State& s = state();
+    --s.uses[e->node1];
+    --s.uses[e->node2];
+    s.model.highlighted.erase(id);
+    s.model.elements.erase(id);
+}
+
+void endNodes(int element, ElementKind kind, int& node1, int& node2) {
+    const Element* e = findElement(element);
+    const bool match = e != nullptr && e->kind == kind;
+    node1 = match ? e->node1 : 0;
+    node2 = match ? e->node2 : 0;
+}
+
+} // namespace
+
+} // namespace host::bek::detail
+
+namespace libBEK {
+
+using namespace host::bek::detail;
+using host::bek::Element;
+using host::bek::ElementKind;
+
+int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double angleDeg,
+              const PropertyMap& properties, const SpBracMap* releases) {
+    log("AddBrace1", memberArgs(start, end, section, angleDeg) + (releases != nullptr ? ", releases" : ""));
+    const int id = addMember("AddBrace1", ElementKind::Brace, start, end, section, angleDeg, properties);
+    if (id != 0 && releases != nullptr) {
+        Element* e = findElement(id);
+        e->hasReleases = true;
+        e->releases = *releases;
+    }
+    return id;
+}
+
+std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir, const std::vector<double>& lengths,
+                           int section, double angleDeg, const PropertyMap& properties) {
+    std::string args = text(base) + ", (" + text(unitDir.x) + " " + text(unitDir.y) + " " + text(unitDir.z) + "), [";
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        args += (i == 0 ? "" : " ") + text(lengths[i]);
+    log("AddBrace3", args + "], " + std::to_string(section) + ", " + text(angleDeg));
+    std::vector<int> ids;
+    double position = 0;
+    for (double length : lengths) {
+        const gePoint3d a = base + unitDir * position;
+        const gePoint3d b = a + unitDir * length;
+        ids.push_back(addMember("AddBrace3", ElementKind::Brace, a, b, section, angleDeg, properties));
+        position += length;
+    }
+    return ids;
+}
+
+std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int arg2, int topLevel, double angleDeg,
+                            const PropertyMap& properties, void* /*reserved*/) {
+    log("AddColumn1", text(base) + ", " + std::to_string(section) + ", " + std::to_string(arg1) + ", " +
+                          std::to_string(arg2) + ", " + std::to_string(topLevel) + ", " + text(angleDeg));
+    const gePoint3d top(base.x, base.y, topLevel);
+    const int id = addMember("AddColumn1", ElementKind::Column, base, top, section, angleDeg, properties);
+    if (id == 0) return {};
+    findElement(id)->hostArgs = {arg1, arg2, topLevel};
+    return {id};
+}
+
+std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int section, int arg1, int arg2, int arg3,
+                          double angleDeg, const PropertyMap& properties, void* /*reserved*/) {
+    log("AddBeam1", memberArgs(start, end, section, angleDeg) + ", " + std::to_string(arg1) + ", " +
+                        std::to_string(arg2) + ", " + std::to_string(arg3));
+    const int id = addMember("AddBeam1", ElementKind::Beam, start, end, section, angleDeg, properties);
+    if (id == 0) return {};
+    findElement(id)->hostArgs = {arg1, arg2, arg3};
+    return {id};
+}
+
+void BraceRemove(int element) {
+    removeElement(element, ElementKind::Brace, "BraceRemove");
+}
+void BeamRemove(int element) {
+    removeElement(element, ElementKind::Beam, "BeamRemove");
+}
+void ColumnRemove(int element) {
+    removeElement(element, ElementKind::Column, "ColumnRemove");
+}
+
+void GetNodeIdByBraceId(int element, int& node1, int& node2) {
+    log("GetNodeIdByBraceId", std::to_string(element));
+    endNodes(element, ElementKind::Brace, node1, node2);
+}
+
+void GetNodeIdByBeamId(int element, int& node1, int& node2) {
+    log("GetNodeIdByBeamId", std::to_string(element));
+    endNodes(element, ElementKind::Beam, node1, node2);
+}
+
+void GetNodeIdByColumnId(int element, int& node) {
+    log("GetNodeIdByColumnId", std::to_string(element));
+    int top = 0;
+    endNodes(element, ElementKind::Column, node, top);
+}
+
+void GetGridIdByNodeId(int node1, int node2, int& grid) {
+    log("GetGridIdByNodeId", std::to_string(node1) + ", " + std::to_string(node2));
+    auto it = state().gridsByNodes.find(std::minmax(node1, node2));
+    grid = it == state().gridsByNodes.end() || it->second.empty() ? 0 : *it->second.begin();
+}
+
+void GridRemove(int grid) {
+    log("GridRemove", std::to_string(grid));
+    if (!host::bek::requireBracket("GridRemove")) return;
+    State& s = state();
+    auto it = s.model.grids.find(grid);
+    if (it == s.model.grids.end()) return;
+    auto index = s.gridsByNodes.find(std::minmax(it->second.node1, it->second.node2));
+    index->second.erase(grid);
+    if (index->second.empty()) s.gridsByNodes.erase(index);
+    s.model.grids.erase(it);
+}
+
+void SetPropertyHightLight(int element, bool on) {
+    log("SetPropertyHightLight", std::to_string(element) + (on ? ", on" : ", off"));
+    if (!host::bek::requireBracket("SetPropertyHightLight")) return;
+    if (findElement(element) == nullptr) return;
+    if (on)
+        state().model.highlighted.insert(element);
+    else
+        state().model.highlighted.erase(element);
+}
+
+} // namespace libBEK

@@ -1,0 +1,190 @@
+// Groups, nodes merged by position through a hash of tolerance-sized cells, and node properties.
+#include "bek/model.h"
+#include "bek/model_state.h"
+
+#include "p4k/p4k_testing.h"
+#include "testing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host::bek::detail {
+
+namespace {
+
+// Points beyond this distance from the origin (mm) are outside the model; it keeps cell numbers exact.
+constexpr double kExtent = 1e12;
+
+Cell cellOf(double x, double y, double z) {
+    return Cell{static_cast<std::int64_t>(std::floor(x / kTolerance)),
+                static_cast<std::int64_t>(std::floor(y / kTolerance)),
+                static_cast<std::int64_t>(std::floor(z / kTolerance))};
+}
+
+bool inExtent(const gePoint3d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::fabs(p.x) <= kExtent &&
+           std::fabs(p.y) <= kExtent && std::fabs(p.z) <= kExtent;
+}
+
+} // namespace
+
+std::size_t CellHash::operator()(const Cell& c) const noexcept {
+    std::uint64_t h = static_cast<std::uint64_t>(c.x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<std::uint64_t>(c.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+    h ^= static_cast<std::uint64_t>(c.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h);
+}
+
+bool usablePoint(const gePoint3d& p, std::string_view call) {
+    const bool ok = inExtent(p);
+    if (!ok) {
+        std::string what = "libBEK::";
+        what += call;
+        what += " at a point that is not finite or lies beyond 1e12 mm: " + text(p);
+        host::testing::violation(what);
+    }
+    return ok;
+}
+
+int findNode(const gePoint3d& p) {
+    if (!inExtent(p)) return 0;
+    const State& s = state();
+    const Cell c = cellOf(p.x, p.y, p.z);
+    int best = 0;
+    double bestDistance = 0;
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+        for (std::int64_t dy = -1; dy <= 1; ++dy)
+            for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                auto it = s.cells.find(Cell{c.x + dx, c.y + dy, c.z + dz});
+                if (it == s.cells.end()) continue;
+                for (int id : it->second) {
+                    const Node& n = s.model.nodes.at(id);
+                    const double d = std::sqrt((n.x - p.x) * (n.x - p.x) + (n.y - p.y) * (n.y - p.y) +
+                                               (n.z - p.z) * (n.z - p.z));
+                    if (d > kTolerance) continue;
+                    if (best == 0 || d < bestDistance || (d == bestDistance && id < best)) {
+                        best = id;
+                        bestDistance = d;
+                    }
+                }
+            }
+    return best;
+}
+
+int findOrAddNode(const gePoint3d& p) {
+    if (int existing = findNode(p)) return existing;
+    State& s = state();
+    Node n;
+    n.id = ++s.lastNode;
+    n.x = p.x + 0.0; // no negative zero
+    n.y = p.y + 0.0;
+    n.z = p.z + 0.0;
+    s.cells[cellOf(n.x, n.y, n.z)].push_back(n.id);
+    s.model.nodes.emplace(n.id, std::move(n));
+    return s.lastNode;
+}
+
+namespace {
+
+void forgetNode(int id) {
+    State& s = state();
+    auto it = s.model.nodes.find(id);
+    if (it == s.model.nodes.end()) return;
+    auto cell = s.cells.find(cellOf(it->second.x, it->second.y, it->second.z));
+    if (cell != s.cells.end()) {
+        std::erase(cell->second, id);
+        if (cell->second.empty()) s.cells.erase(cell);
+    }
+    s.uses.erase(id);
+    s.model.nodes.erase(it);
+    // Loads that stood on the node now stand on nothing.
+    for (auto& [loadId, load] : s.model.nodeLoads)
+        if (load.node == id) load.node = 0;
+}
+
+// The node of that id for a property call, or null with a violation naming the call.
+Node* nodeForProperty(int id, std::string_view call) {
+    auto& nodes = state().model.nodes;
+    auto it = nodes.find(id);
+    if (it != nodes.end()) return &it->second;
+    std::string what = "libBEK::";
+    what += call;
+    what += " on unknown node " + std::to_string(id);
+    host::testing::violation(what);
+    return nullptr;
+}
+
+} // namespace
+
+} // namespace host::bek::detail
+
+namespace libBEK {
+
+using namespace host::bek::detail;
+using host::bek::Node;
+
+int GetId() {
+    State& s = state();
+    ++s.lastGroup;
+    s.model.groups.push_back(s.lastGroup);
+    log("GetId", std::to_string(s.lastGroup));
+    return s.lastGroup;
+}
+
+int AddNode(const gePoint3d& point) {
+    log("AddNode", text(point));
+    if (!host::bek::requireBracket("AddNode") || !usablePoint(point, "AddNode")) return 0;
+    return findOrAddNode(point);
+}
+
+bool IsNodeIsolate(int node) {
+    log("IsNodeIsolate", std::to_string(node));
+    auto it = state().uses.find(node);
+    return it == state().uses.end() || it->second == 0;
+}
+
+void NodeRemove(int node) {
+    log("NodeRemove", std::to_string(node));
+    if (!host::bek::requireBracket("NodeRemove")) return;
+    if (!state().model.nodes.contains(node)) return;
+    auto it = state().uses.find(node);
+    if (it != state().uses.end() && it->second > 0) {
+        host::testing::violation("libBEK::NodeRemove of node " + std::to_string(node) +
+                                 ", which elements still use");
+        return;
+    }
+    forgetNode(node);
+}
+
+void AddProperty_TELO_Json2(int node, const std::string& key, const std::string& name1, const std::string& value1,
+                            const std::string& name2, const std::string& value2) {
+    log("AddProperty_TELO_Json2", std::to_string(node) + ", " + host::p4k::quoted(key));
+    if (!host::bek::requireBracket("AddProperty_TELO_Json2")) return;
+    Node* n = nodeForProperty(node, "AddProperty_TELO_Json2");
+    if (n == nullptr) return;
+    auto& block = n->blocks[key];
+    block.clear();
+    block[name1] = value1;
+    block[name2] = value2;
+}
+
+void GetProperty_TELO_Json(int node, const std::string& key, const std::string& name, std::string& out) {
+    log("GetProperty_TELO_Json", std::to_string(node) + ", " + host::p4k::quoted(key) + ", " +
+                                     host::p4k::quoted(name));
+    out.clear();
+    auto it = state().model.nodes.find(node);
+    if (it == state().model.nodes.end()) return;
+    auto block = it->second.blocks.find(key);
+    if (block == it->second.blocks.end()) return;
+    auto value = block->second.find(name);
+    if (value != block->second.end()) out = value->second;
+}
+
+void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& value) {
+    log("AddProperty_TELO_Flag", std::to_string(node) + ", " + host::p4k::quoted(key) + ", " +
+                                     host::p4k::quoted(value));
+    if (!host::bek::requireBracket("AddProperty_TELO_Flag")) return;
+    if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->flags[key] = value;
+}
+
+} // namespace libBEK

@@ -1,0 +1,83 @@
+// Section definitions: a new definition per call, its dimensions kept as passed; failure on demand.
+#include "bek/model.h"
+#include "bek/model_state.h"
+
+#include "p4k/p4k_testing.h"
+
+#include <utility>
+
+namespace {
+
+using Dimensions = std::vector<std::pair<std::string, double>>;
+
+// Makes one definition (none when the bracket is closed or a failure is armed) and writes its id, 0 for none.
+bool define(std::string_view call, std::string args, host::bek::Section section, int& id) {
+    host::bek::detail::log(call, args);
+    id = 0;
+    auto& s = host::bek::detail::state();
+    if (!host::bek::requireBracket(call)) return false;
+    if (s.failNextSection) {
+        s.failNextSection = false;
+        return false;
+    }
+    section.id = ++s.lastSection;
+    s.model.sections.emplace(section.id, std::move(section));
+    id = s.lastSection;
+    return true;
+}
+
+bool defineByDimensions(std::string_view call, const char* kind, int material, const Dimensions& dimensions,
+                        int& id) {
+    host::bek::Section section;
+    section.kind = kind;
+    section.material = material;
+    std::string args;
+    for (const auto& [name, value] : dimensions) {
+        section.dimensions[name] = value;
+        args += host::bek::detail::text(value) + ", ";
+    }
+    return define(call, args + std::to_string(material), std::move(section), id);
+}
+
+} // namespace
+
+namespace libBEK {
+
+bool AddBraceDef_CirclePipe(int outer, int inner, int material, int& id) {
+    return defineByDimensions("AddBraceDef_CirclePipe", "bracePipe", material, {{"outer", outer}, {"inner", inner}},
+                              id);
+}
+
+bool AddBraceDef_Circle(int diameter, int material, int& id) {
+    return defineByDimensions("AddBraceDef_Circle", "braceCircle", material, {{"diameter", diameter}}, id);
+}
+
+bool AddBeamDef_Rectangle(int width, int height, int material, int& id) {
+    return defineByDimensions("AddBeamDef_Rectangle", "beamRectangle", material,
+                              {{"width", width}, {"height", height}}, id);
+}
+
+bool AddColumnDef_Rectangle(int width, int height, int material, int& id) {
+    return defineByDimensions("AddColumnDef_Rectangle", "columnRectangle", material,
+                              {{"width", width}, {"height", height}}, id);
+}
+
+bool AddBraceDef_Rectangle(int width, int height, int material, int& id) {
+    return defineByDimensions("AddBraceDef_Rectangle", "braceRectangle", material,
+                              {{"width", width}, {"height", height}}, id);
+}
+
+bool AddBraceDef_PIVE(PIVE record, int& id) {
+    if (!record) {
+        host::bek::detail::log("AddBraceDef_PIVE", "empty record");
+        id = 0;
+        return false;
+    }
+    // A library definition is known by its name; its dimensions are the library's.
+    host::bek::Section section;
+    section.kind = "braceLibrary";
+    section.libraryName = record->GetName();
+    return define("AddBraceDef_PIVE", host::p4k::quoted(section.libraryName), std::move(section), id);
+}
+
+} // namespace libBEK
