@@ -73,9 +73,3 @@ std::optional<MemberPlan> PlanCirclePipeBeam(const KX_ID& beamId, const gePoint3
     plan.AddTaggedNode(last, {start, last});
     return plan;
 }
-
-// The truss kinds are defined with their layouts (generation/MIRU_TrussBeam*Gen*.cpp). These fallbacks
-// keep the module linking while a kind's layout is not part of the build; any definition there wins.
-[[gnu::weak]] void GeometryCreateBeam::GenerateTriangleTrussBeam(int*) {}
-[[gnu::weak]] void GeometryCreateBeam::GenerateRectangleTrussBeam(int*) {}
-[[gnu::weak]] void GeometryCreateBeam::GenerateTriangleUpsideDnTrussBeam(int*) {}

@@ -9,11 +9,15 @@
 // the points, then MIRU_WriteMemberPlan writes the plan into the host model and records the placement.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "generation/MIRU_MemberPlan.h"
+#include "generation/MIRU_TrussMemberInfo.h"
 #include "geo/point.h"
 #include "kx.h"
+#include "model/MIRU_TrussBeamRecords.h"
 
 class GeometryCreateBase {
 public:
@@ -48,6 +52,28 @@ public:
     void GenerateTriangleTrussBeam(int* outGroupId);
     void GenerateRectangleTrussBeam(int* outGroupId);
     void GenerateTriangleUpsideDnTrussBeam(int* outGroupId);
+
+    // Web members of truss-beam panels as member records in the beam frame (generation/MIRU_TrussBeamGenWebs.cpp).
+    static std::vector<TrussMemberInfo> BuildTriangleFaceWebs(gePoint3d p1, gePoint3d p2, gePoint3d p3, gePoint3d p4,
+                                                              gePoint3d p5, gePoint3d p6, int s0, int s12,
+                                                              TrussBeamTriSectionInfo codes);
+    static std::vector<TrussMemberInfo> BuildFaceWebs(gePoint3d as, gePoint3d ae, gePoint3d bs, gePoint3d be,
+                                                      int section, TrussBeamTriSectionInfo codes, int face);
+    static std::vector<TrussMemberInfo> BuildTriangleInsideWebs(gePoint3d p1, gePoint3d p2, gePoint3d p3, int section,
+                                                                std::int64_t code);
+    static std::vector<TrussMemberInfo> BuildRectangleFaceWebs(gePoint3d lowerFront0, gePoint3d lowerBack0,
+                                                               gePoint3d upperFront0, gePoint3d upperBack0,
+                                                               gePoint3d lowerFront1, gePoint3d lowerBack1,
+                                                               gePoint3d upperFront1, gePoint3d upperBack1,
+                                                               int horiSection, int vertSection,
+                                                               const std::int64_t* codes);
+    static std::vector<TrussMemberInfo> BuildRectangleSingleFaceWebs(gePoint3d a0, gePoint3d a1, gePoint3d b0,
+                                                                     gePoint3d b1, int section,
+                                                                     const std::int64_t* codes, int selector);
+    static std::vector<TrussMemberInfo> BuildRectangleInsideWebs(gePoint3d p1, gePoint3d p2, gePoint3d p3,
+                                                                 gePoint3d p4, gePoint3d p5, gePoint3d p6,
+                                                                 gePoint3d p7, gePoint3d p8, gePoint3d p9,
+                                                                 int section, std::uint64_t code);
 };
 
 // The plan of one pipe-beam placement from start towards end; none when the id is not a pipe beam, its

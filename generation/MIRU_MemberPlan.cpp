@@ -1,6 +1,7 @@
 // The plan of one placement and its writer.
 #include "generation/MIRU_MemberPlan.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/MIRU_GJMgr.h"
@@ -48,11 +49,68 @@ std::size_t MemberPlan::AddSection(const SectionRequest& request) {
 
 void MemberPlan::AddBrace(const gePoint3d& start, const gePoint3d& end, std::size_t section, double angle,
                           PropertyMap keys, std::optional<SpBracMap> releases) {
-    braces.push_back({start, end, section, angle, std::move(keys), std::move(releases)});
+    PlannedBrace brace;
+    brace.start = start;
+    brace.end = end;
+    brace.section = section;
+    brace.angle = angle;
+    brace.keys = std::move(keys);
+    brace.releases = std::move(releases);
+    braces.push_back(std::move(brace));
+}
+
+void MemberPlan::AddChain(const gePoint3d& base, const geVector3d& unitDir, std::vector<double> lengths,
+                          std::size_t section, double angle, PropertyMap keys) {
+    PlannedBrace chain;
+    chain.kind = PlannedBrace::Kind::Chain;
+    chain.start = base;
+    chain.direction = unitDir;
+    chain.chain = std::move(lengths);
+    chain.section = section;
+    chain.angle = angle;
+    chain.keys = std::move(keys);
+    braces.push_back(std::move(chain));
+}
+
+void MemberPlan::AddColumn(const gePoint3d& base, std::size_t section, int arg1, int arg2, int topLevel,
+                           double angle, PropertyMap keys) {
+    PlannedBrace column;
+    column.kind = PlannedBrace::Kind::Column;
+    column.start = base;
+    column.end = base;
+    column.section = section;
+    column.ints = {arg1, arg2, topLevel};
+    column.angle = angle;
+    column.keys = std::move(keys);
+    braces.push_back(std::move(column));
+}
+
+void MemberPlan::AddBeam(const gePoint3d& start, const gePoint3d& end, std::size_t section, int arg1, int arg2,
+                         int arg3, double angle, PropertyMap keys) {
+    PlannedBrace beam;
+    beam.kind = PlannedBrace::Kind::Beam;
+    beam.start = start;
+    beam.end = end;
+    beam.section = section;
+    beam.ints = {arg1, arg2, arg3};
+    beam.angle = angle;
+    beam.keys = std::move(keys);
+    braces.push_back(std::move(beam));
 }
 
 void MemberPlan::AddTaggedNode(const gePoint3d& point, std::vector<gePoint3d> origin) {
-    nodes.push_back({point, std::move(origin)});
+    PlannedNode node;
+    node.point = point;
+    node.origin = std::move(origin);
+    nodes.push_back(std::move(node));
+}
+
+void MemberPlan::AddFlaggedNode(const gePoint3d& point, std::string key, std::string value) {
+    PlannedNode node;
+    node.point = point;
+    node.flagKey = std::move(key);
+    node.flagValue = std::move(value);
+    nodes.push_back(std::move(node));
 }
 
 PropertyMap MIRU_SharedProperties(const KX_ID& component, const std::string& kind, bool withId, bool withName) {
@@ -87,6 +145,19 @@ int DefineSection(MIRU_ToolsHelper& tools, const SectionRequest& request) {
     return 0;
 }
 
+std::vector<int> CreateElement(const PlannedBrace& e, int section, const PropertyMap& map) {
+    using Kind = PlannedBrace::Kind;
+    switch (e.kind) {
+    case Kind::Brace: return {libBEK::AddBrace1(e.start, e.end, section, e.angle, map, e.releases ? &*e.releases : nullptr)};
+    case Kind::Chain: return libBEK::AddBrace3(e.start, e.direction, e.chain, section, e.angle, map);
+    case Kind::Column:
+        return libBEK::AddColumn1(e.start, section, e.ints[0], e.ints[1], e.ints[2], e.angle, map, nullptr);
+    case Kind::Beam:
+        return libBEK::AddBeam1(e.start, e.end, section, e.ints[0], e.ints[1], e.ints[2], e.angle, map, nullptr);
+    }
+    return {};
+}
+
 } // namespace
 
 bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup) {
@@ -115,20 +186,30 @@ bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup) {
         PropertyMap map = run;
         for (const auto& [key, value] : brace.keys)
             map[key] = value;
-        const SpBracMap* releases = brace.releases ? &*brace.releases : nullptr;
-        const int id = libBEK::AddBrace1(brace.start, brace.end, hostSections[brace.section], brace.angle, map,
-                                         releases);
-        if (id == 0) {
+        const std::vector<int> ids = CreateElement(brace, hostSections[brace.section], map);
+        const bool refused = std::find(ids.begin(), ids.end(), 0) != ids.end() ||
+                             (brace.kind == PlannedBrace::Kind::Chain ? ids.size() != brace.chain.size() : ids.empty());
+        if (refused) {
             // A placement is whole or absent: take back what this run made.
-            tools.RemoveHostElements(elements);
+            std::vector<int> made = elements;
+            for (const int id : ids)
+                if (id != 0) made.push_back(id);
+            tools.RemoveHostElements(made);
             return false;
         }
-        elements.push_back(id);
+        for (const int id : ids) {
+            for (const auto& [key, value] : plan.doubleProperties)
+                libBEK::SetProperty_DOUBLE(id, key, value);
+            for (const auto& [key, value] : plan.intProperties)
+                libBEK::SetProperty_INT(id, key, value);
+            elements.push_back(id);
+        }
     }
 
     for (const PlannedNode& node : plan.nodes) {
         const int id = libBEK::AddNode(node.point);
-        tools.SetNodeOriginAndConfig(id, groupText, node.origin);
+        if (!node.origin.empty()) tools.SetNodeOriginAndConfig(id, groupText, node.origin);
+        if (!node.flagKey.empty()) libBEK::AddProperty_TELO_Flag(id, node.flagKey, node.flagValue);
     }
 
     MIRU_GJMgr::Instance()->AddFrame(plan.component, gid, elements);

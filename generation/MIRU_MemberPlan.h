@@ -10,22 +10,27 @@
 //   2. when a slot that a brace uses came back 0, nothing else is created: the command prompt gets
 //      "截面定义失败，构件未生成" and the result is false;
 //   3. gid = libBEK::GetId(); the run's map gets "TELO_ID" = gid;
-//   4. the braces, in plan order, each with the run's map plus its own keys and its end releases;
-//   5. the tagged nodes, in plan order: AddNode, then the node block "TELO_ID:<gid>" with the node's
-//      point list;
-//   6. MIRU_GJMgr::AddFrame (component, gid, the brace ids in creation order), then *outGroup = gid.
+//   4. the elements, in plan order, each with the run's map plus its own keys (and a brace's end
+//      releases), each followed by the plan's typed properties on its ids;
+//   5. the nodes, in plan order: AddNode, then the node block "TELO_ID:<gid>" with the node's point list
+//      and the node's flag, when it has them;
+//   6. MIRU_GJMgr::AddFrame (component, gid, the element ids in creation order), then *outGroup = gid.
 //
-// When the host refuses a brace (id 0) the braces made so far are removed again, nothing is recorded
-// and *outGroup is left alone: a placement is either whole, with its record, or absent.
+// When the host refuses an element (id 0, or no id for a chain, column or beam) the elements made so far
+// are removed again, nothing is recorded and *outGroup is left alone: a placement is either whole, with
+// its record, or absent.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bek.h"
 #include "geo/point.h"
+#include "geo/vector.h"
 #include "kx.h"
 
 using PropertyMap = libBEK::PropertyMap;
@@ -56,20 +61,34 @@ struct SectionRequest {
     static SectionRequest Named(std::string name);
 };
 
-// One brace of the plan. `section` is a slot of MemberPlan::sections (not a host id).
+// One element (or chain of braces) of the plan. `section` is a slot of MemberPlan::sections (not a host
+// id). By kind:
+//   Brace   AddBrace1(start, end, section, angle, map, releases or null)
+//   Chain   AddBrace3(start, direction (unit), chain lengths, section, angle, map): one brace per length
+//   Column  AddColumn1(start, section, ints[0], ints[1], ints[2] (top level), angle, map, null)
+//   Beam    AddBeam1(start, end, section, ints[0], ints[1], ints[2], angle, map, null)
 struct PlannedBrace {
+    enum class Kind { Brace, Chain, Column, Beam };
+
     gePoint3d start;
     gePoint3d end;
     std::size_t section = 0;
-    double angle = 0.0;                 // degrees, handed to AddBrace1
-    PropertyMap keys;                   // added to the run's map for this brace only ("TELO_L0CSI", ...)
-    std::optional<SpBracMap> releases;  // end releases; none for a plain brace
+    double angle = 0.0;                 // degrees
+    PropertyMap keys;                   // added to the run's map for this element only ("TELO_L0CSI", ...)
+    std::optional<SpBracMap> releases;  // end releases of a Brace; none for a plain brace
+    Kind kind = Kind::Brace;
+    std::vector<double> chain;          // Chain: the lengths, end to end
+    geVector3d direction;               // Chain: unit direction from start
+    std::array<int, 3> ints{};          // Column and Beam: the host's integers
 };
 
-// A node that carries the node block: its point, and the point list written as "Origin".
+// A node of the plan: its point; the point list written as the node block "Origin" (no block when the
+// list is empty); a text flag property written with AddProperty_TELO_Flag when flagKey is not empty.
 struct PlannedNode {
     gePoint3d point;
     std::vector<gePoint3d> origin;
+    std::string flagKey;
+    std::string flagValue;
 };
 
 struct MemberPlan {
@@ -78,14 +97,27 @@ struct MemberPlan {
     PropertyMap properties;             // the run's map without "TELO_ID" (the writer adds the group)
     std::vector<PlannedBrace> braces;
     std::vector<PlannedNode> nodes;
+    // Typed host properties set on every element id of the run right after it is created.
+    std::vector<std::pair<std::wstring, double>> doubleProperties;
+    std::vector<std::pair<std::wstring, int>> intProperties;
 
     // Appends a section slot and gives its index.
     std::size_t AddSection(const SectionRequest& request);
     // Appends a brace.
     void AddBrace(const gePoint3d& start, const gePoint3d& end, std::size_t section, double angle,
                   PropertyMap keys = {}, std::optional<SpBracMap> releases = std::nullopt);
+    // Appends a chain of braces, end to end from base along the unit direction.
+    void AddChain(const gePoint3d& base, const geVector3d& unitDir, std::vector<double> lengths, std::size_t section,
+                  double angle, PropertyMap keys = {});
+    // Appends a concrete column up to the top level, and a concrete beam; the integers are the host's.
+    void AddColumn(const gePoint3d& base, std::size_t section, int arg1, int arg2, int topLevel, double angle,
+                   PropertyMap keys = {});
+    void AddBeam(const gePoint3d& start, const gePoint3d& end, std::size_t section, int arg1, int arg2, int arg3,
+                 double angle, PropertyMap keys = {});
     // Appends a tagged node.
     void AddTaggedNode(const gePoint3d& point, std::vector<gePoint3d> origin);
+    // Appends a node that carries only a text flag.
+    void AddFlaggedNode(const gePoint3d& point, std::string key, std::string value);
 };
 
 // The shared keys of every generated element's map, without "TELO_ID": "TELO" = "CreateModel",

@@ -4,8 +4,8 @@
 //   - no member of length zero (its two end nodes coincide, or it ends twice at the same node);
 //   - no two members between the same two nodes;
 //   - no node left unconnected: every node of the model is an end of some element of the checked set
-//     (with a group, only the nodes that the group's elements reach are considered, plus the `extra`
-//     nodes the caller names), and all these nodes hang together through the elements.
+//     (with a group: every node that the group's elements reach, and every node that carries the group's
+//     node block "TELO_ID:<group>"), and all these nodes hang together through the elements.
 //
 //     EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson()));
 //     EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson(), group));
@@ -41,8 +41,14 @@ inline std::vector<std::string> FrameProblems(const std::string& modelJson, int 
         double x, y, z;
     };
     std::map<int, Point> nodes;
-    for (const Json::Value& node : model["nodes"])
-        nodes[node["id"].asInt()] = {node["x"].asDouble(), node["y"].asDouble(), node["z"].asDouble()};
+    std::set<int> tagged;  // nodes with the group's block
+    const std::string blockKey = "TELO_ID:" + std::to_string(group);
+    for (const Json::Value& node : model["nodes"]) {
+        const int id = node["id"].asInt();
+        nodes[id] = {node["x"].asDouble(), node["y"].asDouble(), node["z"].asDouble()};
+        const bool hasBlock = node.isMember(blockKey) || (node["properties"].isObject() && node["properties"].isMember(blockKey));
+        if (group != kAnyGroup && hasBlock) tagged.insert(id);
+    }
 
     // Union-find over node ids.
     std::map<int, int> parent;
@@ -83,10 +89,9 @@ inline std::vector<std::string> FrameProblems(const std::string& modelJson, int 
     }
     if (checked == 0) problems.push_back("no element to check");
 
-    if (group == kAnyGroup) {
-        for (const auto& [id, point] : nodes)
-            if (!reached.count(id)) problems.push_back("node " + std::to_string(id) + " is not connected");
-    }
+    for (const auto& [id, point] : nodes)
+        if ((group == kAnyGroup || tagged.count(id)) && !reached.count(id))
+            problems.push_back("node " + std::to_string(id) + " is not connected");
     std::set<int> roots;
     for (int n : reached)
         roots.insert(find(n));
