@@ -1,0 +1,153 @@
+// Braces, columns and beams: end nodes, grid lines, removal, topology reads and highlighting.
+#include "bek_fixture.h"
+
+namespace {
+
+using bek_test::BekFixture;
+using host::bek::ElementKind;
+using BekMembers = BekFixture;
+
+const libBEK::PropertyMap kMap = {{"TELO", "CreateModel"}, {"TELO_ID", "1"}};
+
+TEST_F(BekMembers, MembersShareTheirEndNodesAndKeepWhatWasPassed) {
+    libBEK::SpBracMap releases = {{"SpBrac", std::vector<double>(20, 0.0)}};
+    releases["SpBrac"][0] = 1;
+    const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 4, 90, kMap, &releases);
+    const int b = libBEK::AddBrace1({1000, 0, 0}, {1000, 1000, 0}, 5, 0, kMap, nullptr);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    const host::bek::Element& ea = model().elements.at(a);
+    const host::bek::Element& eb = model().elements.at(b);
+    EXPECT_EQ(ea.node2, eb.node1);
+    EXPECT_EQ(model().nodes.size(), 3u);
+    EXPECT_EQ(ea.section, 4);
+    EXPECT_EQ(ea.angle, 90);
+    EXPECT_EQ(ea.properties, kMap);
+    EXPECT_TRUE(ea.hasReleases);
+    EXPECT_EQ(ea.releases, releases);
+    EXPECT_FALSE(eb.hasReleases);
+    int n1 = -1, n2 = -1, grid = -1;
+    libBEK::GetNodeIdByBraceId(a, n1, n2);
+    EXPECT_EQ(std::pair(n1, n2), std::pair(ea.node1, ea.node2));
+    libBEK::GetGridIdByNodeId(n2, n1, grid);
+    EXPECT_NE(grid, 0);
+    libBEK::GetNodeIdByBeamId(a, n1, n2);
+    EXPECT_EQ(std::pair(n1, n2), std::pair(0, 0));
+    libBEK::GetNodeIdByColumnId(a, n1);
+    EXPECT_EQ(n1, 0);
+}
+
+TEST_F(BekMembers, AMemberWithBothEndsOnOneNodeIsRefused) {
+    const int n = libBEK::AddNode({0, 0, 0});
+    struct Case {
+        const char* name;
+        gePoint3d start, end;
+    };
+    const std::vector<Case> cases = {
+        {"same point", {5, 5, 5}, {5, 5, 5}},
+        {"within the tolerance", {5, 5, 5}, {5.0005, 5, 5}},
+        {"both ends merge into one node", {0.0009, 0, 0}, {-0.0009, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(libBEK::AddBrace1(c.start, c.end, 1, 0, kMap, nullptr), 0) << c.name;
+    EXPECT_TRUE(libBEK::AddBeam1({1, 1, 1}, {1, 1, 1}, 1, 0, 0, 0, 0, kMap, nullptr).empty());
+    EXPECT_TRUE(libBEK::AddColumn1({0, 0, 3000}, 1, 0, 0, 3000, 0, kMap, nullptr).empty());
+    EXPECT_TRUE(model().elements.empty());
+    EXPECT_EQ(model().nodes.size(), 1u);
+    EXPECT_TRUE(model().nodes.contains(n));
+    ASSERT_EQ(violations().size(), 5u);
+    EXPECT_EQ(violations().at(0), "libBEK::AddBrace1 with both ends on one node at (5 5 5)");
+}
+
+TEST_F(BekMembers, AChainOfBracesRunsEndToEndFromTheBase) {
+    const std::vector<int> ids = libBEK::AddBrace3({0, 0, 1000}, {0, 0, 1}, {2000, 3000}, 7, 45, kMap);
+    ASSERT_EQ(ids.size(), 2u);
+    const host::bek::Element& first = model().elements.at(ids[0]);
+    const host::bek::Element& second = model().elements.at(ids[1]);
+    EXPECT_EQ(first.node2, second.node1);
+    EXPECT_EQ(model().nodes.at(second.node2).z, 6000);
+    EXPECT_EQ(second.angle, 45);
+    EXPECT_TRUE(libBEK::AddBrace3({0, 0, 0}, {1, 0, 0}, {}, 7, 0, kMap).empty());
+}
+
+TEST_F(BekMembers, ColumnsRiseToTheirTopLevelAndKeepTheHostArguments) {
+    const std::vector<int> column = libBEK::AddColumn1({100, 200, 0}, 3, 11, 12, 4500, 30, kMap, nullptr);
+    ASSERT_EQ(column.size(), 1u);
+    const host::bek::Element& c = model().elements.at(column[0]);
+    EXPECT_EQ(c.kind, ElementKind::Column);
+    EXPECT_EQ(c.hostArgs, (std::vector<int>{11, 12, 4500}));
+    const host::bek::Node& top = model().nodes.at(c.node2);
+    EXPECT_EQ(std::tuple(top.x, top.y, top.z), std::tuple(100.0, 200.0, 4500.0));
+    int base = 0;
+    libBEK::GetNodeIdByColumnId(column[0], base);
+    EXPECT_EQ(base, c.node1);
+    const std::vector<int> beam = libBEK::AddBeam1({100, 200, 4500}, {3100, 200, 4500}, 3, 1, 2, 3, 0, kMap, nullptr);
+    ASSERT_EQ(beam.size(), 1u);
+    EXPECT_EQ(model().elements.at(beam[0]).node1, c.node2);
+    int n1 = 0, n2 = 0;
+    libBEK::GetNodeIdByBeamId(beam[0], n1, n2);
+    EXPECT_EQ(n1, c.node2);
+    EXPECT_EQ(model().grids.size(), 1u); // the beam's; columns have none
+}
+
+// Removing the elements of one copy the way a group deletion does, with the shared node kept.
+TEST_F(BekMembers, RemovalLeavesNodesAndIgnoresWrongKinds) {
+    const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 1, 0, kMap, nullptr);
+    const int b = libBEK::AddBrace1({1000, 0, 0}, {2000, 0, 0}, 1, 0, kMap, nullptr);
+    const int col = libBEK::AddColumn1({0, 0, 0}, 1, 0, 0, 1000, 0, kMap, nullptr).at(0);
+    libBEK::BeamRemove(a);
+    libBEK::ColumnRemove(a);
+    libBEK::BraceRemove(col);
+    libBEK::BraceRemove(0);
+    libBEK::BraceRemove(999);
+    EXPECT_EQ(model().elements.size(), 3u);
+
+    int n1 = 0, n2 = 0, grid = 0;
+    libBEK::GetNodeIdByBraceId(b, n1, n2);
+    libBEK::GetGridIdByNodeId(n1, n2, grid);
+    libBEK::BraceRemove(b);
+    libBEK::GridRemove(grid);
+    libBEK::GridRemove(0);
+    libBEK::GridRemove(grid);
+    EXPECT_FALSE(libBEK::IsNodeIsolate(n1)); // still the end of brace a
+    EXPECT_TRUE(libBEK::IsNodeIsolate(n2));
+    libBEK::NodeRemove(n2);
+    int again = -1;
+    libBEK::GetGridIdByNodeId(n1, n2, again);
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(model().elements.size(), 2u);
+    EXPECT_EQ(model().nodes.size(), 3u);
+    EXPECT_EQ(model().grids.size(), 1u);
+    EXPECT_TRUE(violations().empty());
+}
+
+TEST_F(BekMembers, HighlightingFollowsTheCallsAndIgnoresUnknownIds) {
+    const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 1, 0, kMap, nullptr);
+    const int b = libBEK::AddBrace1({0, 0, 0}, {0, 1000, 0}, 1, 0, kMap, nullptr);
+    libBEK::SetPropertyHightLight(a, true);
+    libBEK::SetPropertyHightLight(b, true);
+    libBEK::SetPropertyHightLight(77, true);
+    libBEK::SetPropertyHightLight(b, false);
+    EXPECT_EQ(model().highlighted, (std::set<int>{a}));
+    libBEK::BraceRemove(a);
+    EXPECT_TRUE(model().highlighted.empty());
+    libBEK::CloseCADDB();
+    libBEK::SetPropertyHightLight(b, true);
+    EXPECT_TRUE(model().highlighted.empty());
+    EXPECT_EQ(violations(),
+              (std::vector<std::string>{"libBEK::SetPropertyHightLight outside the model database bracket"}));
+}
+
+TEST_F(BekMembers, GroupsListTheElementsThatCarryTheirNumber) {
+    const int g = libBEK::GetId();
+    libBEK::GetId();
+    const libBEK::PropertyMap first = {{"TELO_ID", "1"}};
+    const libBEK::PropertyMap other = {{"TELO_ID", "11"}};
+    const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 1, 0, first, nullptr);
+    libBEK::AddBrace1({0, 0, 0}, {0, 1000, 0}, 1, 0, other, nullptr);
+    const int c = libBEK::AddBrace1({0, 0, 0}, {0, 0, 1000}, 1, 0, first, nullptr);
+    EXPECT_EQ(host::bek::groupElements(g), (std::vector<int>{a, c}));
+    EXPECT_TRUE(host::bek::groupElements(2).empty());
+}
+
+} // namespace
