@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kTemplatePrefix = "变电构架";
 constexpr int kTemplateType = 5;
 
-CombinationTemplateRow Row(const std::string& name, const ConductorCaseKind& kind, std::vector<double> factors) {
+CombinationTemplateRow Row(const std::string& name, const ConductorCaseKind& kind,
+                           std::vector<double> factors) {
     CombinationTemplateRow row;
     row.name = name;
     row.kind = kind;
@@ -28,7 +29,8 @@ CombinationTemplateRow Row(const std::string& name, const ConductorCaseKind& kin
 CombinationTemplateRow RowLike(const CombinationTemplateInputs& in, std::size_t basic, const char* hostCase) {
     const auto kind = in.kinds.find(hostCase);
     const auto factors = in.factors.find(hostCase);
-    return Row(std::string(BasicCaseNames[basic]), kind == in.kinds.end() ? ConductorCaseKind{} : kind->second,
+    return Row(std::string(BasicCaseNames[basic]),
+               kind == in.kinds.end() ? ConductorCaseKind{} : kind->second,
                factors == in.factors.end() ? std::vector<double>{} : factors->second);
 }
 
@@ -36,8 +38,10 @@ std::vector<CombinationTemplateRow> PlanRows(const CombinationTemplateInputs& in
     std::vector<CombinationTemplateRow> rows;
     rows.push_back(RowLike(in, 0, "附加重量"));
     const char* lateral[] = {"+X侧向风压", "-X侧向风压", "+Y侧向风压", "-Y侧向风压"};
-    for (std::size_t i = 0; i < 4; ++i) rows.push_back(RowLike(in, 1 + i, lateral[i]));
-    for (std::size_t basic : {5, 6}) rows.push_back(Row(std::string(BasicCaseNames[basic]), {1, 0, 0, 0}, std::vector<double>(9, 1.0)));
+    for (std::size_t i = 0; i < 4; ++i)
+        rows.push_back(RowLike(in, 1 + i, lateral[i]));
+    for (std::size_t basic : {5, 6})
+        rows.push_back(Row(std::string(BasicCaseNames[basic]), {1, 0, 0, 0}, std::vector<double>(9, 1.0)));
     const std::vector<double> quake = {1, 1.3, 1.3, 1.3, 1.3, 0.6, 0.4, 0, 0};
     rows.push_back(Row(std::string(BasicCaseNames[7]), {7, 0, 0, 0}, quake));
     rows.push_back(Row(std::string(BasicCaseNames[8]), {8, 0, 0, 0}, quake));
@@ -56,7 +60,8 @@ std::vector<CombinationTemplateRow> PlanRows(const CombinationTemplateInputs& in
             continue;
         }
         for (const auto* list : {&perPoint->left, &perPoint->right})
-            for (const std::string& name : *list) rows.push_back(Row(name, k, factors->second));
+            for (const std::string& name : *list)
+                rows.push_back(Row(name, k, factors->second));
     }
     return rows;
 }
@@ -96,7 +101,8 @@ CombinationTemplatePlan PlanLoadCombinationTemplate(const CombinationTemplateInp
     plan.name = kTemplatePrefix + in.programName;
     plan.rows = PlanRows(in);
     std::map<std::string, std::size_t> index;
-    for (std::size_t r = 0; r < plan.rows.size(); ++r) index.emplace(plan.rows[r].name, r);
+    for (std::size_t r = 0; r < plan.rows.size(); ++r)
+        index.emplace(plan.rows[r].name, r);
     PlanColumns(plan.rows, index, in.basic, &CombinationTemplateRow::basic);
     PlanColumns(plan.rows, index, in.serviceability, &CombinationTemplateRow::serviceability);
     return plan;
@@ -110,14 +116,17 @@ void WriteLoadCombinationTemplate(const CombinationTemplatePlan& plan, PMTemplet
         auto row = std::make_unique<PMBasic>();
         row->name = StdStringToCString(r.name);
         row->kind = r.kind.kind;
-        for (std::size_t i = 0; i < r.factors.size() && i < 9; ++i) row->factors[i] = r.factors[i];
+        for (std::size_t i = 0; i < r.factors.size() && i < 9; ++i)
+            row->factors[i] = r.factors[i];
         row->a = r.kind.a;
         row->b = r.kind.b;
         row->c = r.kind.c;
         row->field1 = 0;
         row->field2 = 0;
-        for (double f : r.basic) row->getCom(0)->append(FactorText(f));
-        for (double f : r.serviceability) row->getCom(1)->append(FactorText(f));
+        for (double f : r.basic)
+            row->getCom(0)->append(FactorText(f));
+        for (double f : r.serviceability)
+            row->getCom(1)->append(FactorText(f));
         t.appendBasic(row.release());
     }
 }

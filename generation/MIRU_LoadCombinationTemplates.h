@@ -23,14 +23,14 @@ namespace miru {
 struct CombinationTemplateRow {
     std::string name;
     ConductorCaseKind kind;
-    std::vector<double> factors;         // the nine factors of the row's case
-    std::vector<double> basic;           // one entry per ultimate combination
-    std::vector<double> serviceability;  // one entry per serviceability combination
+    std::vector<double> factors;        // the nine factors of the row's case
+    std::vector<double> basic;          // one entry per ultimate combination
+    std::vector<double> serviceability; // one entry per serviceability combination
     friend bool operator==(const CombinationTemplateRow&, const CombinationTemplateRow&) = default;
 };
 
 struct CombinationTemplatePlan {
-    bool fits = false;  // false: the template stays empty, without name or rows
+    bool fits = false; // false: the template stays empty, without name or rows
     std::string name;
     std::vector<CombinationTemplateRow> rows;
 };
@@ -38,10 +38,10 @@ struct CombinationTemplatePlan {
 // Everything one template is made from.
 struct CombinationTemplateInputs {
     std::string programName;
-    std::vector<std::string> programCases;  // the program's 13 case names, suffixed
-    LeftRightNameLists installation;        // the D21k cases per hang point
-    LeftRightNameLists maintenance;         // the D32k cases per hang point
-    std::vector<std::string> hostCases;     // the 13 case names without suffix
+    std::vector<std::string> programCases; // the program's 13 case names, suffixed
+    LeftRightNameLists installation;       // the D21k cases per hang point
+    LeftRightNameLists maintenance;        // the D32k cases per hang point
+    std::vector<std::string> hostCases;    // the 13 case names without suffix
     std::map<std::string, ConductorCaseKind> kinds;
     std::map<std::string, std::vector<double>> factors;
     std::vector<LoadCombination> basic;

@@ -28,7 +28,14 @@ std::string Display(std::size_t i) {
 
 // Positions in the program's case names.
 enum ProgramCase : std::size_t {
-    kAddedWeight = 0, kD11 = 1, kD12 = 2, kD13 = 3, kD14 = 4, kD31 = 5, kD22 = 8, kLateralWind = 9,
+    kAddedWeight = 0,
+    kD11 = 1,
+    kD12 = 2,
+    kD13 = 3,
+    kD14 = 4,
+    kD31 = 5,
+    kD22 = 8,
+    kLateralWind = 9,
 };
 constexpr std::size_t kDeadLoad = 0, kFirstWind = 1, kFall = 5, kRise = 6, kFirstEarthquake = 7;
 
@@ -36,8 +43,8 @@ constexpr std::size_t kDeadLoad = 0, kFirstWind = 1, kFall = 5, kRise = 6, kFirs
 struct Inputs {
     const MIRU_LoadCombinationPara* para = nullptr;
     std::vector<std::string> cases;
-    LeftRightNameLists installation;  // the D21k cases per hang point
-    LeftRightNameLists maintenance;   // the D32k cases per hang point
+    LeftRightNameLists installation; // the D21k cases per hang point
+    LeftRightNameLists maintenance;  // the D32k cases per hang point
     bool display = false;
     double k = 1.0;
 
@@ -135,7 +142,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeStrongWindCombinat
 }
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeIcingWindCombinations(KX_ID program,
-                                                                                   bool display) const {
+                                                                                    bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in) return out;
@@ -144,7 +151,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeIcingWindCombinati
 }
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeTemperatureCombinations(KX_ID program,
-                                                                                    bool display) const {
+                                                                                      bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in) return out;
@@ -176,7 +183,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeTemperatureCombina
 }
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeEarthquakeCombinations(KX_ID program,
-                                                                                   bool /*display*/) const {
+                                                                                     bool /*display*/) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, false);
     if (!in) return out;
@@ -200,7 +207,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeEarthquakeCombinat
 }
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeInstallationCombinations(KX_ID program,
-                                                                                     bool display) const {
+                                                                                       bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in || !in->para->GetBeCombineConstruction()) return out;
@@ -210,7 +217,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeInstallationCombin
 }
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeMaintenanceCombinations(KX_ID program,
-                                                                                    bool display) const {
+                                                                                      bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in || !in->para->GetBeCombineFix()) return out;
@@ -221,7 +228,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeMaintenanceCombina
 }
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeAllBasicCombinations(KX_ID program,
-                                                                                 bool display) const {
+                                                                                   bool display) const {
     Combinations out = MakeStrongWindCombinations(program);
     for (const Combinations& part :
          {MakeIcingWindCombinations(program, display), MakeTemperatureCombinations(program, display),
@@ -232,7 +239,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeAllBasicCombinatio
 }
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeServiceabilityCombinations(KX_ID program,
-                                                                                       bool display) const {
+                                                                                         bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in) return out;

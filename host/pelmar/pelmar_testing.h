@@ -19,8 +19,8 @@ struct SavedRow {
     double c = 0.0;
     int field1 = 0;
     int field2 = 0;
-    std::vector<std::string> basic;           // list 0, one text per ultimate combination
-    std::vector<std::string> serviceability;  // list 1, one text per serviceability combination
+    std::vector<std::string> basic;          // list 0, one text per ultimate combination
+    std::vector<std::string> serviceability; // list 1, one text per serviceability combination
 };
 
 struct SavedTemplate {
@@ -29,9 +29,9 @@ struct SavedTemplate {
     std::vector<SavedRow> rows;
 };
 
-int saveCount();                                  // saveTemplete calls since the last reset
-int savedType();                                  // Application::m_Type at the last save; 0 before any
-const std::vector<SavedTemplate>& savedTemplates();  // the set of the last save; empty before any
+int saveCount();                                    // saveTemplete calls since the last reset
+int savedType();                                    // Application::m_Type at the last save; 0 before any
+const std::vector<SavedTemplate>& savedTemplates(); // the set of the last save; empty before any
 
 } // namespace host::pelmar
 

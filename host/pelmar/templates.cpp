@@ -34,20 +34,23 @@ std::string narrow(const CString& text) {
 std::vector<std::string> narrowTexts(PMCombination* list) {
     std::vector<std::string> texts;
     if (list)
-        for (const CString& text : list->GetTexts()) texts.push_back(narrow(text));
+        for (const CString& text : list->GetTexts())
+            texts.push_back(narrow(text));
     return texts;
 }
 
 SavedTemplate copyOf(const PMTemplete& t) {
     SavedTemplate saved;
     saved.name = narrow(t.getName());
-    for (int i = 0; i < 7; ++i) saved.checkBoxes[static_cast<std::size_t>(i)] = t.getCheckBoxValue(i);
+    for (int i = 0; i < 7; ++i)
+        saved.checkBoxes[static_cast<std::size_t>(i)] = t.getCheckBoxValue(i);
     for (int i = 0; i < t.getBasicCount(); ++i) {
         PMBasic* row = t.getBasicAt(i);
         SavedRow r;
         r.name = narrow(row->name);
         r.kind = row->kind;
-        for (std::size_t k = 0; k < 9; ++k) r.factors[k] = row->factors[k];
+        for (std::size_t k = 0; k < 9; ++k)
+            r.factors[k] = row->factors[k];
         r.a = row->a;
         r.b = row->b;
         r.c = row->c;
@@ -62,7 +65,8 @@ SavedTemplate copyOf(const PMTemplete& t) {
 
 Json::Value textArray(const std::vector<std::string>& texts) {
     Json::Value array(Json::arrayValue);
-    for (const std::string& text : texts) array.append(text);
+    for (const std::string& text : texts)
+        array.append(text);
     return array;
 }
 
@@ -92,7 +96,8 @@ std::string combinationsJson() {
         Json::Value tv(Json::objectValue);
         tv["name"] = t.name;
         Json::Value boxes(Json::arrayValue);
-        for (int v : t.checkBoxes) boxes.append(v);
+        for (int v : t.checkBoxes)
+            boxes.append(v);
         tv["checkBoxes"] = boxes;
         Json::Value rows(Json::arrayValue);
         for (const auto& r : t.rows) {
@@ -100,7 +105,8 @@ std::string combinationsJson() {
             rv["name"] = r.name;
             rv["kind"] = r.kind;
             Json::Value factors(Json::arrayValue);
-            for (double f : r.factors) factors.append(f);
+            for (double f : r.factors)
+                factors.append(f);
             rv["factors"] = factors;
             rv["a"] = r.a;
             rv["b"] = r.b;
@@ -134,7 +140,8 @@ PMCombination* PMBasic::getCom(int list) {
 }
 
 PMTemplete::~PMTemplete() {
-    for (PMBasic* row : m_rows) delete row;
+    for (PMBasic* row : m_rows)
+        delete row;
 }
 
 void PMTemplete::setName(const CString& name) {
@@ -143,7 +150,8 @@ void PMTemplete::setName(const CString& name) {
 
 void PMTemplete::setCheckBoxValue(int v1, int v2, int v3, int v4, int v5, int v6, int v7) {
     const int values[7] = {v1, v2, v3, v4, v5, v6, v7};
-    for (int i = 0; i < 7; ++i) m_checkBoxes[i] = values[i];
+    for (int i = 0; i < 7; ++i)
+        m_checkBoxes[i] = values[i];
 }
 
 void PMTemplete::appendBasic(PMBasic* row) {
@@ -159,8 +167,8 @@ int Application::m_Type = 0;
 
 void Application::saveTemplete(const std::vector<PMTemplete*>& templates) {
     auto& s = host::pelmar::state();
-    host::testing::logCall("Application::saveTemplete",
-                           "type=" + std::to_string(m_Type) + ",templates=" + std::to_string(templates.size()));
+    host::testing::logCall("Application::saveTemplete", "type=" + std::to_string(m_Type) +
+                                                            ",templates=" + std::to_string(templates.size()));
     ++s.saves;
     s.type = m_Type;
     s.templates.clear();
