@@ -9,11 +9,19 @@
 #include "core/MIRU_Object.h"
 #include "core/MIRU_PaneMgr.h"
 #include "core/miru_system.h"
+#include "generation/MIRU_ColumnGen.h"
+#include "generation/MIRU_FireWallGen.h"
+#include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_AColumn.h"
 #include "model/MIRU_BeamBase.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_FireWall.h"
+#include "model/MIRU_GCLR.h"
 #include "model/MIRU_GJBase.h"
+#include "model/MIRU_TrussColumn.h"
 #include "p4k.h"
 
 namespace {
@@ -54,6 +62,16 @@ void CopyBeam(const KX_ID& beam) {
         if (!libBEK::PickPoint(end, "按Esc键结束或点取圆管梁终点：")) return;
         int group = -1;
         GeometryCreateBeam(beam, start, end).Generate(&group);
+    }
+}
+
+// Copies of a component placed at one point with a fixed angle, at newly picked points until Esc.
+template <class Place> void CopyAtPoints(Place place) {
+    for (;;) {
+        PickCycle cycle;
+        gePoint3d point;
+        if (!libBEK::PickPoint(point, "请点取插入点或按Esc键结束：")) return;
+        place(point);
     }
 }
 
@@ -138,9 +156,21 @@ void MIRU_ToolsHelper::CopyGroup() {
         }
         if (!found.IsValid()) continue;
 
-        if (found.IsDerived(MIRU_BeamBase::RTTI())) CopyBeam(found);
-        // The columns, ground-wire columns and fire walls are copied by their own generators, which
-        // place at one point with the angle of the chosen group's copy.
+        // The placing angle of the chosen group's own copy (not of whichever picked element has the
+        // smallest id, which may belong to another group).
+        MIRU_ObjPtr<MIRU_GJBase> component(found);
+        const double angle = component.Ptr() ? GetElementAngle(component->FindFrame(group).GetElementIds()) : 0.0;
+        int out = -1;
+        if (found.IsDerived(MIRU_BeamBase::RTTI())) {
+            CopyBeam(found);
+        } else if (found.IsExactly(MIRU_AColumn::RTTI()) || found.IsExactly(MIRU_CirclePipeColumn::RTTI()) ||
+                   found.IsDerived(MIRU_TrussColumn::RTTI())) {
+            CopyAtPoints([&](const gePoint3d& p) { GeometryCreateColumn(found, p, angle).Generate(&out); });
+        } else if (found.IsDerived(MIRU_GCLR::RTTI())) {
+            CopyAtPoints([&](const gePoint3d& p) { GeometryCreateGCLR(found, p, angle, true, false).Generate(&out); });
+        } else if (found.IsDerived(MIRU_FireWall::RTTI())) {
+            CopyAtPoints([&](const gePoint3d& p) { GeometryCreateFireWall(found, p, angle).Generate(&out); });
+        }
     }
     MIRU_PaneMgr::Instance()->RefreshAll();
 }
