@@ -1,0 +1,156 @@
+// The column generator's dispatch, the writing of a column plan and what the column and wall planners share.
+#include "generation/MIRU_ColumnGen.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/MIRU_GJMgr.h"
+#include "core/MIRU_Object.h"
+#include "core/miru_system.h"
+#include "generation/MIRU_GCLRGen.h"
+#include "generation/MIRU_ToolsHelper.h"
+#include "generation/MIRU_TrussMemberInfo.h"
+#include "model/MIRU_AColumn.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_GCLR_Truss4.h"
+#include "model/MIRU_GJBase.h"
+#include "model/MIRU_TrussColumn.h"
+#include "platform.h"
+#include "win/cstring.h"
+#include "sections/MIRU_Section.h"
+
+void GeometryCreateColumn::Generate(int* out) {
+    if (!m_object.IsValid()) return;
+    if (m_object.IsExactly(MIRU_AColumn::RTTI())) {
+        GenerateAColumn(out);
+    } else if (m_object.IsExactly(MIRU_CirclePipeColumn::RTTI())) {
+        GenerateCirclePipeColumn(out);
+    } else if (m_object.IsDerived(MIRU_TrussColumn::RTTI())) {
+        if (m_object.IsExactly(MIRU_TrussColumnRectangle::RTTI()))
+            GenerateRectangleTrussColumn(out);
+        else if (m_object.IsExactly(MIRU_TrussColumnTriangle::RTTI()))
+            GenerateTriangleTrussColumn(out);
+    }
+}
+
+void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out) {
+    ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
+
+    int wallGroup = -1;
+    if (plan.wall && !MIRU_WriteMemberPlan(*plan.wall, &wallGroup)) return;
+    int ownGroup = -1;
+    if (!MIRU_WriteMemberPlan(plan.members, &ownGroup)) {
+        if (plan.wall) {
+            // The column stands on the wall: without the column the wall placement is taken back.
+            MIRU_ObjPtr<MIRU_GJBase> wall(plan.wall->component);
+            if (wall.Ptr()) {
+                MIRU_ToolsHelper::Instance()->RemoveHostElements(wall->FindFrame(wallGroup).GetElementIds());
+                MIRU_GJMgr::Instance()->RemoveFrame(plan.wall->component, wallGroup);
+            }
+        }
+        return;
+    }
+
+    const KX_ID& gclr = plan.groundWireColumn;
+    if (gclr.IsExactly(MIRU_GCLR_CP::RTTI()) || gclr.IsExactly(MIRU_GCLR_Truss4::RTTI())) {
+        GeometryCreateGCLR generator(gclr, plan.top, 0.0, false, true);
+        generator.Generate(out);
+    }
+}
+
+namespace miru::colgen {
+
+void ReportRefusal(const std::string& text) {
+    if (!text.empty()) libPlatform::SetCommandPrompt(CString(AStrToWStr(text).c_str()));
+}
+
+geVector3d PlanDirection(double phi) {
+    return geVector3d(std::cos(phi), std::sin(phi), 0.0);
+}
+
+geVector3d InclinedDirection(double alpha, double phi) {
+    return geVector3d(std::cos(alpha) * std::cos(phi), std::cos(alpha) * std::sin(phi), std::sin(alpha));
+}
+
+double SumFirst(const std::vector<double>& values, std::size_t k) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < k && i < values.size(); ++i)
+        sum += values[i];
+    return sum;
+}
+
+bool AllFinite(const std::vector<double>& values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+std::optional<SectionRequest> PipeSection(const KX_ID& section) {
+    MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(section);
+    if (!pipe.Ptr() || !section.IsExactly(MIRU_SectionCirclePipe::RTTI())) return std::nullopt;
+    const double outer = pipe->GetDiameter();
+    const double inner = pipe->GetInnerDiameter();
+    // The host takes whole millimetres: a pipe must be at least one across, with a wall that leaves a
+    // hole of zero or more.
+    if (!(outer >= 1.0 && outer < 1e9 && inner >= 0.0 && inner < outer)) return std::nullopt;
+    return SectionRequest::CirclePipe(outer, inner);
+}
+
+std::optional<SectionRequest> JointSection(const KX_ID& section) {
+    if (section.IsExactly(MIRU_SectionAngle::RTTI())) {
+        MIRU_ObjPtr<MIRU_SectionAngle> angle(section);
+        return SectionRequest::Named(angle->GetSectionName());
+    }
+    return PipeSection(section);
+}
+
+std::optional<std::vector<std::size_t>> AddJointSections(MemberPlan& plan, const std::vector<KX_ID>& sections,
+                                                          std::size_t joints, bool pipesOnly) {
+    if (sections.size() < joints) return std::nullopt;
+    std::vector<std::optional<SectionRequest>> requests;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        requests.push_back(pipesOnly ? PipeSection(sections[i]) : JointSection(sections[i]));
+        if (i < joints && !requests.back()) return std::nullopt;
+    }
+    std::vector<std::size_t> slots;
+    for (const auto& request : requests)
+        if (request) slots.push_back(plan.AddSection(*request));
+    return slots;
+}
+
+void AddTopBraceSegment(MemberPlan& plan, const gePoint3d& lower, const gePoint3d& top, std::size_t section) {
+    TrussMemberInfo member(lower, top, true, false, 0.0, 0.0, 0.0, static_cast<int>(section));
+    MIRU_ToolsHelper& tools = *MIRU_ToolsHelper::Instance();
+    tools.NormalizeMemberDirection(member);
+    plan.AddBrace(member.start, member.end, section, 0.0, {}, tools.MakeSpBracMapFor(member));
+}
+
+namespace {
+
+bool IsFinite(const gePoint3d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+} // namespace
+
+std::string CheckGeometry(const MemberPlan& plan) {
+    const std::string refused = kRefusedGeometry;
+    for (const PlannedBrace& brace : plan.braces) {
+        if (!IsFinite(brace.start)) return refused;
+        if (brace.kind == PlannedBrace::Kind::Chain) {
+            if (!IsFinite(brace.start + brace.direction) || !AllFinite(brace.chain)) return refused;
+            for (double length : brace.chain)
+                if (!(std::fabs(length) >= kShortestMember)) return refused;
+            continue;
+        }
+        if (!IsFinite(brace.end)) return refused;
+        if (brace.kind == PlannedBrace::Kind::Column) continue;
+        if (!(brace.start.DistanceTo(brace.end) >= kShortestMember)) return refused;
+    }
+    for (const PlannedNode& node : plan.nodes)
+        if (!IsFinite(node.point)) return refused;
+    return {};
+}
+
+} // namespace miru::colgen
