@@ -1,9 +1,11 @@
-// The tools helper's host section definitions and the template readers' section lookup.
+// The tools helper: host section definitions, the template readers' section lookup, and the preprocessing
+// hand-over of load-combination templates.
 #include <cmath>
 
 #include "bek.h"
 #include "core/MIRU_Assert.h"
 #include "core/MIRU_Object.h"
+#include "generation/MIRU_LoadCombinationTemplates.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "pive.h"
 #include "sections/MIRU_Section.h"
@@ -108,4 +110,10 @@ KX_ID MIRU_ToolsHelper::FindOrCreateSection(const std::string& name, bool fromLi
         return existing;
     }
     return created;
+}
+
+// The loads are generated in generation/MIRU_LoadGen.cpp; the combination templates are planned and
+// written in generation/MIRU_LoadCombinationTemplates.cpp.
+void MIRU_ToolsHelper::MakeLoadCombinationTemplates() {
+    miru::MakeLoadCombinationTemplates();
 }
