@@ -9,12 +9,12 @@
 // MIRU_WriteMemberPlan; a definition whose lists do not fit together is refused before anything is made.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_MemberPlan.h"
+#include "generation/MIRU_TrussColumnGen.h"
 #include "generation/MIRU_TrussMemberInfo.h"
 #include "geo/point.h"
 #include "kx.h"
@@ -63,20 +63,13 @@ private:
     bool m_onColumnTop = false;
 };
 
-// Why a ground-wire column definition cannot be generated; empty when it can. The texts are shown on the
-// command prompt when a placement is refused.
-struct GCLRPlanResult {
-    std::optional<MemberPlan> plan;
-    std::string refusal;
-};
-
 // The plan of a pipe ground-wire column at base: the ground-wire part (when it exists) and the rod
 // segments, bottom first, and one tagged node at base. Refused when the object is no pipe ground-wire
 // column, its ground-wire part's section or a rod section is no circular pipe, or the rod sections and
 // rod lengths differ in count.
-GCLRPlanResult PlanGCLR_CP(const KX_ID& gclr, const gePoint3d& base, double angle);
+PlacementPlan PlanGCLR_CP(const KX_ID& gclr, const gePoint3d& base, double angle);
 // The plan of a four-chord (MIRU_GCLR_Truss4) or three-chord (MIRU_GCLR_Truss3) lattice ground-wire
 // column at base turned by angle (radians): the steel-pipe top braces first, then the lattice braces, and
 // the tagged base corners. Refused when the object is neither, or when its segment, pattern, section or
 // rod lists do not fit together.
-GCLRPlanResult PlanGCLR_Truss(const KX_ID& gclr, const gePoint3d& base, double angle, bool onColumnTop);
+PlacementPlan PlanGCLR_Truss(const KX_ID& gclr, const gePoint3d& base, double angle, bool onColumnTop);

@@ -20,8 +20,9 @@
 #include "kx.h"
 #include "model/MIRU_TrussColumnRecords.h"
 
-// A plan, or the reason (a command-prompt text) why the component cannot be generated.
-struct LatticePlan {
+// A plan, or the reason (a command-prompt text, UTF-8) why the component cannot be generated; neither for
+// an id of another class.
+struct PlacementPlan {
     std::optional<MemberPlan> plan;
     std::string refusal;
     double height = 0.0;  // the summed length of the generated segments (top of the lattice above the base)
@@ -66,6 +67,11 @@ std::vector<TrussMemberInfo> LayOutLatticeShaft(const LatticeShaftInput& input, 
 void AddLatticeBraces(MemberPlan& plan, const std::vector<TrussMemberInfo>& records, const geMatrix3d& frame,
                       const PropertyMap& keys);
 
+// Tags the ground corners (in the layout of LatticeCorners) moved into the world by frame,
+// four legs in the order c0, c2, c1, c3, three legs c0, c1, c2; each gets the point list {corner, base}.
+void AddTaggedCorners(MemberPlan& plan, int legs, const std::vector<gePoint3d>& localCorners, const geMatrix3d& frame,
+                      const gePoint3d& base);
+
 // The corners of a horizontal plane at level z of a lattice of width w (X) and height h (Y): four legs
 // (-w/2,-h/2), (+w/2,-h/2), (-w/2,+h/2), (+w/2,+h/2); three legs (-w/2,-h/2), (+w/2,-h/2), (0,+h/2).
 std::vector<gePoint3d> LatticeCorners(int legs, double w, double h, double z);
@@ -81,7 +87,11 @@ geMatrix3d LatticeFrame(const gePoint3d& base, double placingAngle);
 // The plan of one placement of a lattice column of either kind at base and the placing angle (radians):
 // its braces, its tagged ground corners and its property map. `height` is where a ground-wire column on
 // top stands. Refused when the id is no lattice column or its lists do not fit together.
-LatticePlan PlanTrussColumn(const KX_ID& column, const gePoint3d& base, double placingAngle);
+PlacementPlan PlanTrussColumn(const KX_ID& column, const gePoint3d& base, double placingAngle);
+
+// Writes the plan (MIRU_WriteMemberPlan) and gives true when the placement was made; a refused plan puts
+// its reason on the command prompt and makes nothing.
+bool MIRU_WritePlacementPlan(const PlacementPlan& plan, int* outGroupId);
 
 // One placement of a lattice column, as the column generator's dispatch runs it: inside one database
 // bracket, the column's plan written and recorded, then a pipe ground-wire column referenced by the column
