@@ -1,5 +1,5 @@
-// The model as canonical JSON: keys sorted, each list ordered by id, numbers to 12 significant digits so
-// that rounding noise below a nanometre does not show.
+// The model as canonical JSON: keys sorted, each list ordered by id, numbers to 12 significant digits and
+// below a nanometre written as 0, so that rounding noise does not show.
 #include "bek/bek_testing.h"
 #include "bek/model_state.h"
 
@@ -7,14 +7,21 @@
 
 #include <json/json.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace host::bek;
 
+// A number as shown: rounding noise near zero and a negative zero both show as 0.
+double shown(double v) {
+    return std::fabs(v) < 1e-9 ? 0.0 : v;
+}
+
 Json::Value numbers(const std::vector<double>& values) {
     Json::Value list(Json::arrayValue);
     for (double v : values)
-        list.append(v + 0.0);
+        list.append(shown(v));
     return list;
 }
 
@@ -35,9 +42,9 @@ Json::Value pair(int a, int b) {
 Json::Value nodeJson(const Node& n) {
     Json::Value v(Json::objectValue);
     v["id"] = n.id;
-    v["x"] = n.x;
-    v["y"] = n.y;
-    v["z"] = n.z;
+    v["x"] = shown(n.x);
+    v["y"] = shown(n.y);
+    v["z"] = shown(n.z);
     Json::Value properties = texts(n.flags);
     for (const auto& [key, block] : n.blocks)
         properties[key] = texts(block);
@@ -51,7 +58,7 @@ Json::Value elementJson(const Element& e, bool highlighted) {
     v["type"] = kindName(e.kind);
     v["nodes"] = pair(e.node1, e.node2);
     v["section"] = e.section;
-    v["angle"] = e.angle + 0.0;
+    v["angle"] = shown(e.angle);
     v["properties"] = texts(e.properties);
     if (e.hasReleases) {
         Json::Value releases(Json::objectValue);
@@ -68,7 +75,7 @@ Json::Value elementJson(const Element& e, bool highlighted) {
     if (!e.doubles.empty() || !e.ints.empty()) {
         Json::Value typed(Json::objectValue);
         for (const auto& [key, value] : e.doubles)
-            typed[key] = value + 0.0;
+            typed[key] = shown(value);
         for (const auto& [key, value] : e.ints)
             typed[key] = value;
         v["typed"] = typed;
@@ -83,7 +90,7 @@ Json::Value sectionJson(const Section& s) {
     v["kind"] = s.kind;
     if (s.libraryName.empty() && s.kind != "braceLibrary") v["material"] = s.material;
     for (const auto& [name, value] : s.dimensions)
-        v[name] = value + 0.0;
+        v[name] = shown(value);
     if (s.kind == "braceLibrary") v["name"] = s.libraryName;
     return v;
 }
@@ -94,9 +101,9 @@ Json::Value loadCaseJson(const LoadCase& c) {
     v["name"] = c.name;
     v["factors"] = numbers(c.factors);
     v["kind"] = c.kind;
-    v["a"] = c.a + 0.0;
-    v["b"] = c.b + 0.0;
-    v["c"] = c.c + 0.0;
+    v["a"] = shown(c.a);
+    v["b"] = shown(c.b);
+    v["c"] = shown(c.c);
     if (c.repeated) v["repeated"] = true;
     return v;
 }
@@ -105,9 +112,9 @@ Json::Value nodeLoadJson(const NodeLoad& l) {
     Json::Value v(Json::objectValue);
     v["id"] = l.id;
     v["node"] = l.node;
-    v["x"] = l.x;
-    v["y"] = l.y;
-    v["z"] = l.z;
+    v["x"] = shown(l.x);
+    v["y"] = shown(l.y);
+    v["z"] = shown(l.z);
     Json::Value cases(Json::arrayValue);
     for (const std::string& c : l.cases)
         cases.append(c);
@@ -161,6 +168,7 @@ std::string modelJson() {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
+    builder["commentStyle"] = "None"; // short lists of numbers on one line
     builder["precision"] = 12;
     builder["precisionType"] = "significant";
     return Json::writeString(builder, root) + "\n";
