@@ -10,6 +10,7 @@
 #include "core/MIRU_Command_fixture.h"
 #include "generation/MIRU_LoadGen_fixture.h"
 #include "generation/MIRU_ToolsHelper.h"
+#include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationPara.h"
@@ -148,6 +149,41 @@ TEST_F(LoadGenTest, ADocumentWithoutPlacedCopiesGetsTheCasesOfItsProgramAndNoLoa
     EXPECT_TRUE(m.nodeLoads.empty());
     EXPECT_EQ((std::vector<float>{2, -40, 30}), host::platform::paramVector(2106));
     EXPECT_EQ(seen, host::testing::transcriptText());
+}
+
+TEST_F(LoadGenTest, OnlyThePreprocessingMessageGeneratesLoads) {
+    Send(80, kModuleId, nullptr);
+    Send(80, L"IDModule_OTHER", kRootId);
+    EXPECT_EQ(0u, host::testing::countCalls("libBEK::ClearAllPMAndLoad"));
+    EXPECT_FALSE(host::platform::paramVector(2106).has_value());
+    Preprocess();
+    EXPECT_EQ(1u, host::testing::countCalls("libBEK::ClearAllPMAndLoad"));
+}
+
+TEST_F(LoadGenTest, WithoutProgramsThereAreNoCasesButTheSeasonIsWritten) {
+    for (const KX_ID& id : MIRU_HangLineProgramMgr::Instance()->GetProgramIds())
+        MIRU_HangLineProgramMgr::Instance()->Delete(id);
+    Preprocess();
+    EXPECT_TRUE(host::bek::model().loadCases.empty());
+    EXPECT_TRUE(host::bek::model().nodeLoads.empty());
+    EXPECT_EQ((std::vector<float>{2, -40, 30}), host::platform::paramVector(2106));
+}
+
+TEST_F(LoadGenTest, WithoutConductorLoadsOnlyTheVerticalPointsGetAZeroAddedWeight) {
+    const KX_ID beam = NewComponent<MIRU_CirclePipeBeam>();
+    const gePoint3d s(0, 0, 0), e(6000, 0, 0);
+    const int group = Place(beam, {s, e}, {s, e});
+    const KX_ID load = MakeLoad<MIRU_BeamConductorLoad>(0.0, 2.5);
+    FirstProgram().SetRows(beam, {GJHangLineRow{group, MakeBeamProgram({s}, {e}, {e}), load, load}});
+    for (const KX_ID& id : MIRU_ConductorLoadMgr::Instance()->GetLoadIds(MIRU_ConductorLoad::RTTI(), true))
+        MIRU_ConductorLoadMgr::Instance()->Delete(id);
+    load.Destroy();
+    ASSERT_TRUE(MIRU_ConductorLoad::RTTI()->GetObjects().empty());
+
+    Preprocess();
+    ASSERT_EQ(1u, host::bek::model().nodeLoads.size());
+    const host::bek::NodeLoad& only = host::bek::model().nodeLoads.begin()->second;
+    EXPECT_EQ("(6000,0,0) 附加重量{0,0,0,0}", CallText(only.x, only.y, only.z, only.cases, only.vectors));
 }
 
 TEST_F(LoadGenTest, WithTwoProgramsEveryCaseCarriesTheSuffixOfItsProgram) {
