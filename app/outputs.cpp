@@ -1,5 +1,6 @@
 #include "outputs.h"
 
+#include "pelmar/pelmar_testing.h"
 #include "testing.h"
 
 #include <fstream>
@@ -74,12 +75,13 @@ bool writeViews(const fs::path& folder, std::string& error) {
 
 bool writeOutputs(const fs::path& folder, bool views, std::string& error) {
     // Each output is tried, so that one that cannot be written does not cost the others.
-    std::string errors[3];
+    std::string errors[4];
     const bool written[] = {writeWhole(folder / "model.json", host::testing::modelJson(), errors[0]),
                             writeWhole(folder / "transcript.txt", host::testing::transcriptText(), errors[1]),
-                            !views || writeViews(folder, errors[2])};
+                            !views || writeViews(folder, errors[2]),
+                            writeWhole(folder / "combinations.json", host::testing::combinationsJson(), errors[3])};
     error.clear();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         if (!written[i]) error += (error.empty() ? "" : "; ") + errors[i];
     return error.empty();
 }
