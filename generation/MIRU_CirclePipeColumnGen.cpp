@@ -33,6 +33,8 @@ PlanResult<ColumnPlan> PlanCirclePipeColumn(const KX_ID& id, const gePoint3d& ba
     const double yt = column->GetLengthYT();
     const bool hasBrace = column->GetHasBrace();
     if (n == 0 || !AllFinite(lengths) || !AllFinite({soil, yb, yt})) return Result::Refused(kRefusedGeometry);
+    // A brace whose foot and top lie on different sides of the column passes through it.
+    if (hasBrace && (yb > 0.0) != (yt > 0.0)) return Result::Refused(kRefusedGeometry);
 
     ColumnPlan plan;
     MemberPlan& members = plan.members;

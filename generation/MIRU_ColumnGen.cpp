@@ -65,6 +65,12 @@ void ReportRefusal(const std::string& text) {
     if (!text.empty()) libPlatform::SetCommandPrompt(CString(AStrToWStr(text).c_str()));
 }
 
+double ShortestMember() {
+    double tolerance = 0.0;
+    libBEK::GetDE(tolerance);
+    return tolerance;
+}
+
 geVector3d PlanDirection(double phi) {
     return geVector3d(std::cos(phi), std::sin(phi), 0.0);
 }
@@ -136,17 +142,18 @@ bool IsFinite(const gePoint3d& p) {
 
 std::string CheckGeometry(const MemberPlan& plan) {
     const std::string refused = kRefusedGeometry;
+    const double shortest = ShortestMember();
     for (const PlannedBrace& brace : plan.braces) {
         if (!IsFinite(brace.start)) return refused;
         if (brace.kind == PlannedBrace::Kind::Chain) {
             if (!IsFinite(brace.start + brace.direction) || !AllFinite(brace.chain)) return refused;
             for (double length : brace.chain)
-                if (!(std::fabs(length) >= kShortestMember)) return refused;
+                if (!(std::fabs(length) > shortest)) return refused;
             continue;
         }
         if (!IsFinite(brace.end)) return refused;
         if (brace.kind == PlannedBrace::Kind::Column) continue;
-        if (!(brace.start.DistanceTo(brace.end) >= kShortestMember)) return refused;
+        if (!(brace.start.DistanceTo(brace.end) > shortest)) return refused;
     }
     for (const PlannedNode& node : plan.nodes)
         if (!IsFinite(node.point)) return refused;

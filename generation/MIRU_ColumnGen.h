@@ -76,8 +76,9 @@ inline constexpr const char* kRefusedGeometry = "\n构件尺寸不正确，构�
 inline constexpr const char* kRefusedWallSection = "\n防火墙截面不是矩形截面，构件未生成";
 inline constexpr const char* kRefusedConcreteGrade = "\n防火墙混凝土强度等级不正确，构件未生成";
 
-// A member shorter than this (mm) is refused: its two ends would be one host node.
-inline constexpr double kShortestMember = 1e-3;
+// The shortest member the host can take (mm): its coordinate tolerance, within which two ends would be one
+// node.
+double ShortestMember();
 
 // Shows a refusal on the command prompt (nothing for an empty text).
 void ReportRefusal(const std::string& text);
@@ -106,7 +107,7 @@ std::optional<std::vector<std::size_t>> AddJointSections(MemberPlan& plan, const
 // directed by the member direction rule and given the end releases of its marks.
 void AddTopBraceSegment(MemberPlan& plan, const gePoint3d& lower, const gePoint3d& top, std::size_t section);
 
-// Empty when every planned point is finite and no planned member is shorter than kShortestMember;
+// Empty when every planned point is finite and no planned member is shorter than ShortestMember();
 // otherwise the geometry refusal.
 std::string CheckGeometry(const MemberPlan& plan);
 

@@ -102,10 +102,11 @@ PlanResult<MemberPlan> PlanFireWall(const KX_ID& id, const gePoint3d& base, doub
     // Storeys: the embedded one from -soil to 0, then the storey heights.
     std::vector<double> storeys{soil};
     storeys.insert(storeys.end(), heights.begin(), heights.end());
+    const double shortest = ShortestMember();
     for (std::size_t i = 0; i <= p; ++i) {
         const double bottom = SumFirst(storeys, i) - soil;
         const int topLevel = static_cast<int>(SumFirst(storeys, i + 1) - soil);
-        if (!(topLevel - bottom >= kShortestMember)) return Result::Refused(kRefusedGeometry);
+        if (!(topLevel - bottom > shortest)) return Result::Refused(kRefusedGeometry);
         for (std::size_t j = 0; j <= m; ++j) {
             const MIRU_SectionRectangle& section = (j == 0 || j == m) ? *edgeColumn : *midColumn;
             const std::size_t slot = plan.AddSection(Concrete(SectionRequest::Kind::ColumnRectangleConcrete, section));
