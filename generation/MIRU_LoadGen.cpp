@@ -230,6 +230,21 @@ void WriteNodeLoads(const std::vector<NodeLoadCall>& loads) {
 
 // --- the hand-over -------------------------------------------------------------------------------------------
 
+namespace {
+
+// The insertion points in the node block of one placed copy of a component of class T; none when the id
+// names no such component or the copy's block is not found at the ends of its elements.
+template <class T>
+std::vector<gePoint3d> InsertionPoints(const KX_ID& componentId, int frame) {
+    MIRU_ObjPtr<T> component(componentId);
+    if (!component.Ptr()) return {};
+    Json::Value config;
+    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(
+        frame, component->FindFrame(frame).GetElementIds(), config);
+}
+
+} // namespace
+
 void MIRU_ToolsHelper::GenerateLoads() {
     libBEK::ClearAllPMAndLoad();
     for (const KX_ID& program : MIRU_HangLineProgramMgr::Instance()->GetProgramIds()) GenerateProgramLoads(program);
@@ -273,30 +288,22 @@ void MIRU_ToolsHelper::GenerateProgramLoads(KX_ID programId) {
 
 void MIRU_ToolsHelper::GenerateBeamRowLoads(KX_ID componentId, GJHangLineRow row, std::vector<std::string> programCases,
                                             HangPointCaseNames installation, HangPointCaseNames maintenance) {
-    MIRU_ObjPtr<MIRU_BeamBase> beam(componentId);
-    if (!beam.Ptr() || programCases.size() != kCaseCount) return;
-    Json::Value config;
-    const std::vector<gePoint3d> insertion =
-        GetElementsOriginAndConfig(row.frame, beam->FindFrame(row.frame).GetElementIds(), config);
+    if (programCases.size() != kCaseCount) return;
     geMatrix3d frame;
-    if (!miru::BeamFrameOf(insertion, frame)) return;
+    if (!miru::BeamFrameOf(InsertionPoints<MIRU_BeamBase>(componentId, row.frame), frame)) return;
     MIRU_ObjPtr<MIRU_BeamOneHangLineProgram> program(row.program);
     if (!program.Ptr()) return;
     std::vector<NodeLoadCall> loads;
-    miru::PlanBeamRowLoads(frame, *program.Ptr(), row.leftLoad, row.rightLoad, programCases, installation, maintenance,
-                           loads);
+    miru::PlanBeamRowLoads(frame, *program.Ptr(), row.leftLoad, row.rightLoad, programCases, installation,
+                           maintenance, loads);
     miru::WriteNodeLoads(loads);
 }
 
 void MIRU_ToolsHelper::GenerateGroundRowLoads(KX_ID componentId, GJHangLineRow row,
                                               std::vector<std::string> programCases) {
-    MIRU_ObjPtr<MIRU_GCLR> column(componentId);
-    if (!column.Ptr() || programCases.size() != kCaseCount) return;
-    Json::Value config;
-    const std::vector<gePoint3d> insertion =
-        GetElementsOriginAndConfig(row.frame, column->FindFrame(row.frame).GetElementIds(), config);
+    if (programCases.size() != kCaseCount) return;
     gePoint3d origin;
-    if (!miru::GroundOriginOf(insertion, origin)) return;
+    if (!miru::GroundOriginOf(InsertionPoints<MIRU_GCLR>(componentId, row.frame), origin)) return;
     MIRU_ObjPtr<MIRU_GroundOneHangLineProgram> program(row.program);
     if (!program.Ptr()) return;
     std::vector<NodeLoadCall> loads;
