@@ -102,10 +102,6 @@ void AddScaledWindPairs(Combinations& out, const Inputs& in, const LoadCombinati
             }
 }
 
-} // namespace
-
-namespace miru::detail {
-
 // Steps shared by every generator: the program, its case names and the switch object; none when the id
 // names no hang-line program or the switch object is gone.
 std::optional<Inputs> GatherInputs(const KX_ID& program, const KX_ID& paraId, double w0, bool display) {
@@ -122,9 +118,7 @@ std::optional<Inputs> GatherInputs(const KX_ID& program, const KX_ID& paraId, do
     return in;
 }
 
-} // namespace miru::detail
-
-using miru::detail::GatherInputs;
+} // namespace
 
 std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeStrongWindCombinations(KX_ID program) const {
     Combinations out;
