@@ -1,7 +1,9 @@
 // The group delete and copy commands, and the removal and highlighting of a placed copy's elements.
 #include <gtest/gtest.h>
 
+#include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_GeometryCreate.h"
+#include "model/MIRU_CirclePipeColumn.h"
 #include "tests/generation/MIRU_Generation_fixture.h"
 #include "tests/generation/frame_checks.h"
 
@@ -93,6 +95,26 @@ TEST_F(GroupCommands, CopyPlacesTheComponentOfTheSmallestPickedGroupAtNewPoints)
     EXPECT_EQ(0, host::bek::lineStateSwitches() % 2);
     EXPECT_EQ(host::testing::countCalls("libP4K::TELO_RQ_Init"), host::testing::countCalls("libP4K::TELO_RQ_Term"));
     EXPECT_EQ("\n复制群组 ... 开始\n复制群组 ... 结束", host::platform::commandPrompt());
+}
+
+TEST_F(GroupCommands, CopyOfAColumnTakesThePlacingAngleOfThePickedCopy) {
+    MIRU_NewObject<MIRU_CirclePipeColumn> column(cur_rq_doc().Ptr());
+    ASSERT_TRUE(column.Ptr());
+    column->ClearGCLR();
+    const KX_ID id = column->GetID();
+    MIRU_GJMgr::Instance()->AddUnique(id);
+    int ignored = -1;
+    GeometryCreateColumn(id, {0, 0, 0}, 1.5707963267948966).Generate(&ignored);
+    ASSERT_EQ(1u, Frames(id).size());
+    host::bek::queueSelection({Frames(id)[0].GetElementIds().back()});
+    Pick(8000, 0, 0);
+    Esc();
+    Tools().CopyGroup();
+    ASSERT_EQ(2u, Frames(id).size());
+    const std::vector<int> copy = Frames(id)[1].GetElementIds();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ("1.570796", host::bek::model().elements.at(copy[0]).properties.at("TELO_ANGLE"));
+    EXPECT_FALSE(host::testing::hasAnswer());
 }
 
 TEST_F(GroupCommands, RemovalKeepsNodesThatOtherElementsUse) {
