@@ -1,0 +1,149 @@
+// What the lattice column and ground-wire column generator tests share: small components built from
+// tables of sizes, and a short text of one placed group read from the host model's dump.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include "core/MIRU_GJMgr.h"
+#include "generation/frame_checks.h"
+#include "model/MIRU_Component_fixture.h"
+#include "model/MIRU_GJBase.h"
+#include "testing.h"
+
+// Helpers live in their own namespace: other generator fixtures have helpers of the same names.
+namespace latgen {
+
+using miru::testing::ComponentTest;
+using miru::testing::FreshComponentHost;
+using miru::testing::NewInDocument;
+using miru::testing::ObjectOf;
+using miru::testing::IsConnectedFrame;
+
+inline std::string Num(double v) {
+    if (std::fabs(v) < 5e-7) v = 0.0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+inline Json::Value ModelDump() {
+    Json::Value model;
+    Json::Reader reader;
+    reader.parse(host::testing::modelJson(), model);
+    return model;
+}
+
+// The elements of one group (by "TELO_ID"), in id order.
+inline std::vector<Json::Value> GroupElements(const Json::Value& model, int group) {
+    std::vector<Json::Value> out;
+    for (const Json::Value& e : model["elements"])
+        if (e["properties"]["TELO_ID"].asString() == std::to_string(group)) out.push_back(e);
+    return out;
+}
+
+inline std::map<int, Json::Value> ById(const Json::Value& list) {
+    std::map<int, Json::Value> out;
+    for (const Json::Value& v : list) out[v["id"].asInt()] = v;
+    return out;
+}
+
+inline std::string SectionText(const Json::Value& s) {
+    const std::string kind = s["kind"].asString();
+    if (kind == "bracePipe") return "pipe" + Num(s["outer"].asDouble()) + "/" + Num(s["inner"].asDouble());
+    if (kind == "braceRectangle")
+        return "rect" + Num(s["width"].asDouble()) + "x" + Num(s["height"].asDouble()) + "/" +
+               std::to_string(s["material"].asInt());
+    if (kind == "braceLibrary") return s["name"].asString();
+    return kind;
+}
+
+inline std::string NodeText(const Json::Value& n) {
+    return Num(n["x"].asDouble()) + "," + Num(n["y"].asDouble()) + "," + Num(n["z"].asDouble());
+}
+
+inline std::string MapText(const Json::Value& map, const std::vector<std::string>& skip) {
+    std::string text;
+    for (const std::string& key : map.getMemberNames()) {
+        bool skipped = false;
+        for (const std::string& s : skip) skipped = skipped || s == key;
+        if (!skipped) text += key + "=" + map[key].asString() + " ";
+    }
+    return text;
+}
+
+// One line per element of the group: "x,y,z>x,y,z section a<angle> r<first two releases> L<L0CSI>/<L0CSO>",
+// with " {keys}" when its map (besides the L0 keys and "TELO_ID") differs from the group's first element,
+// then one line per node carrying the group's block: "node x,y,z origin <Origin>". The first line is the
+// first element's map.
+inline std::string GroupText(int group) {
+    const Json::Value model = ModelDump();
+    const auto nodes = ById(model["nodes"]);
+    const auto sections = ById(model["sections"]);
+    const std::vector<Json::Value> elements = GroupElements(model, group);
+    const std::vector<std::string> skip = {"TELO_L0CSI", "TELO_L0CSO", "TELO_ID"};
+    std::string text;
+    std::string first;
+    for (const Json::Value& e : elements) {
+        const std::string map = MapText(e["properties"], skip);
+        if (first.empty()) {
+            first = map;
+            text += "map " + map + "\n";
+        }
+        const auto at = [&](int k) {
+            auto it = nodes.find(e["nodes"][k].asInt());
+            return it == nodes.end() ? std::string("?") : NodeText(it->second);
+        };
+        auto section = sections.find(e["section"].asInt());
+        text += at(0) + ">" + at(1) + " " + (section == sections.end() ? "?" : SectionText(section->second)) + " a" +
+                Num(e["angle"].asDouble());
+        if (e.isMember("releases")) {
+            const Json::Value& r = e["releases"]["SpBrac"];
+            text += " r" + Num(r[0].asDouble()) + Num(r[1].asDouble());
+        }
+        const Json::Value& p = e["properties"];
+        if (p.isMember("TELO_L0CSI")) text += " L" + p["TELO_L0CSI"].asString() + "/" + p["TELO_L0CSO"].asString();
+        if (map != first) text += " {" + map + "}";
+        text += "\n";
+    }
+    const std::string block = "TELO_ID:" + std::to_string(group);
+    for (const auto& [id, n] : nodes)
+        if (n["properties"].isMember(block))
+            text += "node " + NodeText(n) + " origin " + n["properties"][block]["Origin"].asString() + "\n";
+    return text;
+}
+
+// The placement records of a component.
+inline std::vector<FrameRecord> Frames(const KX_ID& id) {
+    MIRU_ObjPtr<MIRU_GJBase> gj(id);
+    return gj.Ptr() ? gj->GetFrameID() : std::vector<FrameRecord>{};
+}
+
+inline std::size_t ElementCount() {
+    return ModelDump()["elements"].size();
+}
+
+inline KX_ID Library(const std::string& name, int typeBit) {
+    return miru::FindOrCreateLibrarySection(name, typeBit);
+}
+
+// A fresh host with the managers, as after activation; the component under test is listed with the
+// component manager (the placement record goes only to listed components).
+class LatticeGenTest : public ComponentTest {
+protected:
+    template <class T> static KX_ID Listed() {
+        const KX_ID id = NewInDocument<T>();
+        MIRU_GJMgr::Instance()->AddUnique(id);
+        return id;
+    }
+};
+
+} // namespace latgen
