@@ -66,7 +66,7 @@ PlanResult<ColumnPlan> PlanAColumn(const KX_ID& id, const gePoint3d& base, doubl
         PlanResult<MemberPlan> planned = PlanFireWall(wallId, base, angle, true);
         if (!planned.plan) return Result::Refused(planned.refusal);
         plan.wall = std::move(planned.plan);
-        wallHeight = SumFirst(wall->GetLengthZs(), wall->GetLengthZs().size());
+        wallHeight = FireWallTopLevel(wallId);
     }
 
     double shape = 0.0;

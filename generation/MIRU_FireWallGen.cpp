@@ -53,6 +53,14 @@ const MIRU_SectionRectangle* Rectangle(const KX_ID& section) {
 
 } // namespace
 
+int FireWallTopLevel(const KX_ID& id) {
+    MIRU_ObjPtr<MIRU_FireWall_RC> wall(id);
+    if (!wall.Ptr()) return 0;
+    const std::vector<double> heights = wall->GetLengthZs();
+    const double height = SumFirst(heights, heights.size());
+    return FitsHostInt(height) ? static_cast<int>(height) : 0;
+}
+
 PlanResult<MemberPlan> PlanFireWall(const KX_ID& id, const gePoint3d& base, double angle, bool underColumn) {
     using Result = PlanResult<MemberPlan>;
     MIRU_ObjPtr<MIRU_FireWall_RC> wall(id);
@@ -78,8 +86,7 @@ PlanResult<MemberPlan> PlanFireWall(const KX_ID& id, const gePoint3d& base, doub
     const std::size_t m = spans.size();
     const std::size_t p = heights.size();
     const double length = SumFirst(spans, m);
-    const double height = SumFirst(heights, p);
-    if (!FitsHostInt(length) || !FitsHostInt(height)) return Result::Refused(kRefusedGeometry);
+    if (!FitsHostInt(length) || !FitsHostInt(SumFirst(heights, p))) return Result::Refused(kRefusedGeometry);
 
     MemberPlan plan;
     plan.component = id;
@@ -99,13 +106,15 @@ PlanResult<MemberPlan> PlanFireWall(const KX_ID& id, const gePoint3d& base, doub
     const gePoint3d left = base - w * (length / 2.0);
     const gePoint3d right = base + w * (length / 2.0);
 
-    // Storeys: the embedded one from -soil to 0, then the storey heights.
-    std::vector<double> storeys{soil};
-    storeys.insert(storeys.end(), heights.begin(), heights.end());
+    // Storeys: the embedded one from -soil to 0, then one per storey height; storey i >= 1 starts at the
+    // first i - 1 heights summed. The host takes a column's top as a whole-millimetre level, so every level
+    // where columns and beams meet is that level: the storey above starts there and the beam row lies
+    // there, and the frame stays joined.
+    const auto levelOf = [&](std::size_t i) { return static_cast<int>(SumFirst(heights, i - 1)); };
     const double shortest = ShortestMember();
     for (std::size_t i = 0; i <= p; ++i) {
-        const double bottom = SumFirst(storeys, i) - soil;
-        const int topLevel = static_cast<int>(SumFirst(storeys, i + 1) - soil);
+        const double bottom = i == 0 ? -soil : levelOf(i);
+        const int topLevel = levelOf(i + 1);
         if (!(topLevel - bottom > shortest)) return Result::Refused(kRefusedGeometry);
         for (std::size_t j = 0; j <= m; ++j) {
             const MIRU_SectionRectangle& section = (j == 0 || j == m) ? *edgeColumn : *midColumn;
@@ -124,9 +133,9 @@ PlanResult<MemberPlan> PlanFireWall(const KX_ID& id, const gePoint3d& base, doub
         }
     };
     if (wall->GetHasL0Beam()) addRow(0.0, *tieBeam, static_cast<int>(tieOffset));
-    addRow(height, *topBeam, 0);
+    addRow(levelOf(p + 1), *topBeam, 0);
     for (std::size_t r = 1; r < p; ++r)
-        addRow(SumFirst(heights, r), *midBeam, 0);
+        addRow(levelOf(r + 1), *midBeam, 0);
 
     plan.AddTaggedNode(left, {left, right});
     plan.AddTaggedNode(right, {left, right});

@@ -37,3 +37,8 @@ protected:
 // exists, or the sizes give no finite frame of real members; no plan and no reason when the id is no
 // reinforced-concrete fire wall.
 PlanResult<MemberPlan> PlanFireWall(const KX_ID& wall, const gePoint3d& base, double angle, bool underColumn);
+
+// The level of the wall top above the insertion point: the storey heights summed, as the whole millimetres
+// that the host gives the column tops (0 for no wall). The top beams lie there and an A-frame column on
+// the wall stands there.
+int FireWallTopLevel(const KX_ID& wall);
