@@ -90,16 +90,24 @@ std::vector<std::string> HangPointCases(const LeftRightNameLists& lists) {
     return all;
 }
 
-// The two rows "G; the case terms; ±d wind × ψw" of every direction and self-weight factor.
+// Two rows for direction d: "恒载" and the added weight with gamma, the case terms, then the wind of the
+// positive sense and, in the second row, of the negative sense, both with the factor (negated in the
+// second row when `negate`).
+void AddWindPair(Combinations& out, const Inputs& in, std::size_t d, double gamma,
+                 const LoadCombination& caseTerms, bool scaled, double factor, bool negate = false) {
+    for (bool minus : {false, true}) {
+        LoadCombination c = in.Dead(gamma);
+        c.insert(c.end(), caseTerms.begin(), caseTerms.end());
+        in.AddWind(c, d, minus, scaled, minus && negate ? -factor : factor);
+        out.push_back(std::move(c));
+    }
+}
+
+// The pair "G; the case terms; ±d wind × ψw" for every direction and self-weight factor.
 void AddScaledWindPairs(Combinations& out, const Inputs& in, const LoadCombination& caseTerms) {
     for (std::size_t d : in.WindDirections())
         for (double gamma : in.SelfWeightFactors())
-            for (bool minus : {false, true}) {
-                LoadCombination c = in.Dead(gamma);
-                c.insert(c.end(), caseTerms.begin(), caseTerms.end());
-                in.AddWind(c, d, minus, true, in.PsiW());
-                out.push_back(std::move(c));
-            }
+            AddWindPair(out, in, d, gamma, caseTerms, true, in.PsiW());
 }
 
 // Steps shared by every generator: the program, its case names and the switch object; none when the id
@@ -126,12 +134,7 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeStrongWindCombinat
     if (!in) return out;
     for (std::size_t d : in->WindDirections())
         for (double gamma : in->SelfWeightFactors())
-            for (bool minus : {false, true}) {
-                LoadCombination c = in->Dead(gamma);
-                c.emplace_back(in->cases[kD11], F(2));
-                in->AddWind(c, d, minus, false, F(6));
-                out.push_back(std::move(c));
-            }
+            AddWindPair(out, *in, d, gamma, {{in->cases[kD11], F(2)}}, false, F(6));
     return out;
 }
 
@@ -157,21 +160,9 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeTemperatureCombina
         for (double gamma : in->SelfWeightFactors()) {
             // Rows 1 and 2: the lowest-temperature case with the scaled wind; row 2 carries the negated
             // factor on both of its wind terms, as the host expects it.
-            for (bool minus : {false, true}) {
-                LoadCombination c = in->Dead(gamma);
-                c.emplace_back(dt, F(4));
-                c.emplace_back(ta, F(7));
-                in->AddWind(c, d, minus, true, minus ? -in->PsiW() : in->PsiW());
-                out.push_back(std::move(c));
-            }
+            AddWindPair(out, *in, d, gamma, {{dt, F(4)}, {ta, F(7)}}, true, in->PsiW(), true);
             // Rows 3 and 4: the maximum-wind case with the unscaled wind, both reduced by F8.
-            for (bool minus : {false, true}) {
-                LoadCombination c = in->Dead(gamma);
-                c.emplace_back(tb, F(7));
-                c.emplace_back(in->cases[kD11], F(2) * F(8));
-                in->AddWind(c, d, minus, false, F(6) * F(8));
-                out.push_back(std::move(c));
-            }
+            AddWindPair(out, *in, d, gamma, {{tb, F(7)}, {in->cases[kD11], F(2) * F(8)}}, false, F(6) * F(8));
         }
     return out;
 }
@@ -240,19 +231,8 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeServiceabilityComb
     // The factors 1.0 and 0.5 of these combinations are fixed, not partial factors; the self-weight
     // switches are not read.
     for (std::size_t d : in->WindDirections()) {
-        const LoadCombination dead = {{Basic(kDeadLoad), 1.0}, {in->cases[kAddedWeight], 1.0}};
-        for (bool minus : {false, true}) {
-            LoadCombination c = dead;
-            c.emplace_back(in->cases[kD22], 1.0);
-            in->AddWind(c, d, minus, true, in->k);
-            out.push_back(std::move(c));
-        }
-        for (bool minus : {false, true}) {
-            LoadCombination c = dead;
-            c.emplace_back(in->cases[kD11], 1.0);
-            in->AddWind(c, d, minus, false, 0.5);
-            out.push_back(std::move(c));
-        }
+        AddWindPair(out, *in, d, 1.0, {{in->cases[kD22], 1.0}}, true, in->k);
+        AddWindPair(out, *in, d, 1.0, {{in->cases[kD11], 1.0}}, false, 0.5);
     }
     return out;
 }
