@@ -2,6 +2,9 @@
 // kind and variant), its property map, the record in the component, and the runs that create nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +188,95 @@ TEST_F(TrussBeamGenPlacement, ShrinkCountBeyondTheNodesActsAsTheLargestCount) {
     const auto& first = host::bek::model().elements.at(host::bek::groupElements(g1).front());
     EXPECT_EQ("2", first.properties.at("TELO_ShrinkNum"));
     EXPECT_EQ(99999u, Obj<MIRU_TrussBeam>(big).GetEdgeShrinkNum());  // the stored value is kept
+}
+
+// --- golden digests of small beams --------------------------------------------------------------------------
+
+// The digest of one placement of each kind's default and its variants, against the texts in
+// tests/generation/MIRU_TrussBeamGen_golden/. With MIRU_WRITE_GOLDEN set the texts are written instead.
+TEST_F(TrussBeamGenPlacement, GoldenDigests) {
+    using Tri = MIRU_TrussBeamTriangle;
+    using Inv = MIRU_TrussBeamTri_UpsideDn;
+    using Rect = MIRU_TrussBeamRectangle;
+    const auto set = [](auto ok) { EXPECT_TRUE(ok); };
+    const struct {
+        const char* name;
+        std::function<KX_ID()> make;
+    } cases[] = {
+        {"triangle_default", [] { return Beam<Tri>(1, true); }},
+        {"triangle_type2", [&] {
+             const KX_ID id = Beam<Tri>(2, false);
+             set(Obj<Tri>(id).SetTBeamType(2));
+             return id;
+         }},
+        {"triangle_type3_shrink", [&] {
+             const KX_ID id = Beam<Tri>(2, false);
+             set(Obj<Tri>(id).SetTBeamType(3));
+             set(Obj<Tri>(id).SetEdgeShrinkNum(1));
+             return id;
+         }},
+        {"triangle_no_offsets", [&] {
+             const KX_ID id = Beam<Tri>(1, false);
+             set(Obj<Tri>(id).SetTBeamLeftOffset(0));
+             set(Obj<Tri>(id).SetTBeamRightOffset(0));
+             set(Obj<Tri>(id).SetBeamLength(1200));
+             return id;
+         }},
+        {"upsidedown_default", [] { return Beam<Inv>(1, true); }},
+        {"upsidedown_shrink", [&] {
+             const KX_ID id = Beam<Inv>(2, false);
+             set(Obj<Inv>(id).SetEdgeShrinkNum(1));
+             return id;
+         }},
+        {"rectangle_default", [] { return Beam<Rect>(1, true); }},
+        {"rectangle_type6", [&] {
+             const KX_ID id = Beam<Rect>(2, false);
+             set(Obj<Rect>(id).SetTBeamType(6));
+             return id;
+         }},
+        {"rectangle_type7_link2_shrink", [&] {
+             const KX_ID id = Beam<Rect>(2, false);
+             set(Obj<Rect>(id).SetTBeamType(7));
+             Obj<Rect>(id).SetTB4LinkType(2);
+             set(Obj<Rect>(id).SetEdgeShrinkNum(1));
+             return id;
+         }},
+        {"rectangle_link2_one_panel", [&] {
+             const KX_ID id = Beam<Rect>(1, false);
+             set(Obj<Rect>(id).SetTBeamType(7));
+             Obj<Rect>(id).SetTB4LinkType(2);
+             return id;
+         }},
+    };
+    const bool write = std::getenv("MIRU_WRITE_GOLDEN") != nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const KX_ID beam = c.make();
+        const int group = Place(beam, {1000, 2000, 0}, {1000, 12000, 0});
+        ASSERT_GT(group, 0);
+        if (std::string(c.name) == "triangle_no_offsets") {
+            // Without links no member ends at the start point: its tagged node stands alone (the end point
+            // falls on the end cross-pole here), and the chord start carries the block as well.
+            const std::vector<std::string> problems = miru::testing::FrameProblems(host::testing::modelJson(), group);
+            ASSERT_EQ(1u, problems.size());
+            EXPECT_NE(std::string::npos, problems[0].find("is not connected"));
+            Json::Value config;
+            EXPECT_EQ(2u, MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(group, Frames(beam)[0].GetElementIds(), config).size());
+        } else {
+            EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson(), group));
+        }
+        const std::string path = std::string(MIRU_TEST_DATA) + "/generation/MIRU_TrussBeamGen_golden/" + c.name + ".txt";
+        const std::string digest = Digest(group);
+        if (write) {
+            std::ofstream(path) << digest;
+            continue;
+        }
+        std::ifstream in(path);
+        std::stringstream golden;
+        golden << in.rdbuf();
+        EXPECT_EQ(golden.str(), digest);
+    }
 }
 
 } // namespace
