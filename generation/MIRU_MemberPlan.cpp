@@ -12,32 +12,46 @@
 #include "platform.h"
 #include "win/cstring.h"
 
-SectionRequest SectionRequest::Of(const KX_ID& section) {
+namespace {
+
+SectionRequest Request(SectionRequest::Kind kind, double a = 0.0, double b = 0.0) {
     SectionRequest request;
-    request.kind = Kind::Section;
+    request.kind = kind;
+    request.a = a;
+    request.b = b;
+    return request;
+}
+
+PlannedBrace Element(PlannedBrace::Kind kind, const gePoint3d& start, const gePoint3d& end, std::size_t section,
+                     double angle, PropertyMap keys) {
+    PlannedBrace element;
+    element.kind = kind;
+    element.start = start;
+    element.end = end;
+    element.section = section;
+    element.angle = angle;
+    element.keys = std::move(keys);
+    return element;
+}
+
+} // namespace
+
+SectionRequest SectionRequest::Of(const KX_ID& section) {
+    SectionRequest request = Request(Kind::Section);
     request.section = section;
     return request;
 }
 
 SectionRequest SectionRequest::CirclePipe(double outer, double inner) {
-    SectionRequest request;
-    request.kind = Kind::CirclePipeSteel;
-    request.a = outer;
-    request.b = inner;
-    return request;
+    return Request(Kind::CirclePipeSteel, outer, inner);
 }
 
 SectionRequest SectionRequest::Rigid(int width, int height) {
-    SectionRequest request;
-    request.kind = Kind::RectangleRigid;
-    request.a = width;
-    request.b = height;
-    return request;
+    return Request(Kind::RectangleRigid, width, height);
 }
 
 SectionRequest SectionRequest::Named(std::string name) {
-    SectionRequest request;
-    request.kind = Kind::ByName;
+    SectionRequest request = Request(Kind::ByName);
     request.name = std::move(name);
     return request;
 }
@@ -49,53 +63,27 @@ std::size_t MemberPlan::AddSection(const SectionRequest& request) {
 
 void MemberPlan::AddBrace(const gePoint3d& start, const gePoint3d& end, std::size_t section, double angle,
                           PropertyMap keys, std::optional<SpBracMap> releases) {
-    PlannedBrace brace;
-    brace.start = start;
-    brace.end = end;
-    brace.section = section;
-    brace.angle = angle;
-    brace.keys = std::move(keys);
-    brace.releases = std::move(releases);
-    braces.push_back(std::move(brace));
+    braces.push_back(Element(PlannedBrace::Kind::Brace, start, end, section, angle, std::move(keys)));
+    braces.back().releases = std::move(releases);
 }
 
 void MemberPlan::AddChain(const gePoint3d& base, const geVector3d& unitDir, std::vector<double> lengths,
                           std::size_t section, double angle, PropertyMap keys) {
-    PlannedBrace chain;
-    chain.kind = PlannedBrace::Kind::Chain;
-    chain.start = base;
-    chain.direction = unitDir;
-    chain.chain = std::move(lengths);
-    chain.section = section;
-    chain.angle = angle;
-    chain.keys = std::move(keys);
-    braces.push_back(std::move(chain));
+    braces.push_back(Element(PlannedBrace::Kind::Chain, base, base, section, angle, std::move(keys)));
+    braces.back().direction = unitDir;
+    braces.back().chain = std::move(lengths);
 }
 
 void MemberPlan::AddColumn(const gePoint3d& base, std::size_t section, int arg1, int arg2, int topLevel,
                            double angle, PropertyMap keys) {
-    PlannedBrace column;
-    column.kind = PlannedBrace::Kind::Column;
-    column.start = base;
-    column.end = base;
-    column.section = section;
-    column.ints = {arg1, arg2, topLevel};
-    column.angle = angle;
-    column.keys = std::move(keys);
-    braces.push_back(std::move(column));
+    braces.push_back(Element(PlannedBrace::Kind::Column, base, base, section, angle, std::move(keys)));
+    braces.back().ints = {arg1, arg2, topLevel};
 }
 
 void MemberPlan::AddBeam(const gePoint3d& start, const gePoint3d& end, std::size_t section, int arg1, int arg2,
                          int arg3, double angle, PropertyMap keys) {
-    PlannedBrace beam;
-    beam.kind = PlannedBrace::Kind::Beam;
-    beam.start = start;
-    beam.end = end;
-    beam.section = section;
-    beam.ints = {arg1, arg2, arg3};
-    beam.angle = angle;
-    beam.keys = std::move(keys);
-    braces.push_back(std::move(beam));
+    braces.push_back(Element(PlannedBrace::Kind::Beam, start, end, section, angle, std::move(keys)));
+    braces.back().ints = {arg1, arg2, arg3};
 }
 
 void MemberPlan::AddTaggedNode(const gePoint3d& point, std::vector<gePoint3d> origin) {
