@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -175,16 +177,21 @@ TEST_F(FireWall, EverySectionMemberTakesOnlyRectangles) {
         id,
     };
     const KX_ID rectangle = sections->CreateLibrarySection(SectionType_Rectangle, "700X700");
-    using Setter = bool (MIRU_FireWall_RC::*)(const KX_ID&);
-    const Setter setters[] = {&MIRU_FireWall_RC::SetSecColumnEdge, &MIRU_FireWall_RC::SetSecBeamTop,
-                              &MIRU_FireWall_RC::SetSecColumnMid, &MIRU_FireWall_RC::SetSecBeamMid,
-                              &MIRU_FireWall_RC::SetSecBeamBase};
+    // Plain functions rather than an array of member pointers, which gcc's bounds sanitizer misreads.
+    using Setter = std::function<bool(MIRU_FireWall_RC&, const KX_ID&)>;
+    const std::vector<Setter> setters = {
+        [](MIRU_FireWall_RC& f, const KX_ID& s) { return f.SetSecColumnEdge(s); },
+        [](MIRU_FireWall_RC& f, const KX_ID& s) { return f.SetSecBeamTop(s); },
+        [](MIRU_FireWall_RC& f, const KX_ID& s) { return f.SetSecColumnMid(s); },
+        [](MIRU_FireWall_RC& f, const KX_ID& s) { return f.SetSecBeamMid(s); },
+        [](MIRU_FireWall_RC& f, const KX_ID& s) { return f.SetSecBeamBase(s); },
+    };
     const std::vector<KX_ID> before = w.GetSectionIDs();
-    for (std::size_t i = 0; i < std::size(setters); ++i) {
+    for (std::size_t i = 0; i < setters.size(); ++i) {
         for (const KX_ID& section : refused)
-            EXPECT_FALSE((w.*setters[i])(section)) << i;
+            EXPECT_FALSE(setters[i](w, section)) << i;
         EXPECT_EQ(before[i], w.GetSectionIDs()[i]) << i;
-        EXPECT_TRUE((w.*setters[i])(rectangle)) << i;
+        EXPECT_TRUE(setters[i](w, rectangle)) << i;
         EXPECT_EQ(rectangle, w.GetSectionIDs()[i]);
     }
 }
