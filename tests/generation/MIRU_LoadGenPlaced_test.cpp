@@ -1,0 +1,131 @@
+// Loads on copies placed by the generators themselves: every hang point of a component's default member
+// program falls on a node that the generator made, so no node load stands on nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bek/bek_testing.h"
+#include "core/MIRU_GJMgr.h"
+#include "core/MIRU_Command_fixture.h"
+#include "generation/MIRU_GCLRGen.h"
+#include "generation/MIRU_GeometryCreate.h"
+#include "generation/MIRU_LoadGen_fixture.h"
+#include "loads/MIRU_ConductorLoad.h"
+#include "loads/MIRU_ConductorLoadMgr.h"
+#include "loads/MIRU_HangLineProgram.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_CirclePipeBeam.h"
+#include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_TrussBeamRectangle.h"
+#include "model/MIRU_TrussBeamTri_UpsideDn.h"
+#include "model/MIRU_TrussBeamTriangle.h"
+
+using namespace miru::loadgen_testing;
+
+namespace {
+
+class LoadGenPlacedTest : public EntryTest {
+protected:
+    void SetUp() override {
+        EntryTest::SetUp();
+        Activate();
+    }
+
+    static void Preprocess() { Send(80, kModuleId, kRootId); }
+
+    // The document's default load of the class.
+    static KX_ID DefaultLoad(const KX_RTTI* record) {
+        const std::vector<KX_ID> ids = MIRU_ConductorLoadMgr::Instance()->GetLoadIds(record, false);
+        return ids.empty() ? KX_ID() : ids.front();
+    }
+
+    // Lists the copy's row in "方案1" with the component's first member program and the default load.
+    static void AddRow(const KX_ID& component, int group, const KX_ID& memberProgram, const KX_ID& load) {
+        const KX_ID first = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
+        MIRU_ObjPtr<MIRU_HangLineProgram>(first)->SetRows(component,
+                                                          {GJHangLineRow{group, memberProgram, load, load}});
+    }
+
+    // The node loads that stand on no node, as lines.
+    static std::string Unattached() {
+        std::string text;
+        for (const auto& [id, l] : host::bek::model().nodeLoads)
+            if (l.node == 0) text += CallText(l.x, l.y, l.z, l.cases, {}) + "\n";
+        return text;
+    }
+};
+
+struct BeamKind {
+    const char* name;
+    std::function<KX_ID()> make;
+};
+
+template <class T>
+KX_ID NewTrussBeam() {
+    MIRU_NewObject<T> beam(cur_rq_doc().Ptr());
+    if (!beam.Ptr()) return KX_ID();
+    beam->SetDefaults();
+    return beam->GetID();
+}
+
+TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsLoadsOnNodes) {
+    const std::vector<BeamKind> kinds = {
+        {"pipe beam",
+         [] {
+             MIRU_NewObject<MIRU_CirclePipeBeam> beam(cur_rq_doc().Ptr());
+             if (!beam.Ptr()) return KX_ID();
+             beam->InitDefault();
+             return beam->GetID();
+         }},
+        {"triangular truss beam", &NewTrussBeam<MIRU_TrussBeamTriangle>},
+        {"rectangular truss beam", &NewTrussBeam<MIRU_TrussBeamRectangle>},
+        {"inverted triangular truss beam", &NewTrussBeam<MIRU_TrussBeamTri_UpsideDn>},
+    };
+    const KX_ID load = DefaultLoad(MIRU_BeamConductorLoad::RTTI());
+    ASSERT_TRUE(load.IsValid());
+    // Each kind in a bay of its own, 5 m apart.
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const KX_ID beam = kinds[i].make();
+        ASSERT_TRUE(beam.IsValid()) << kinds[i].name;
+        MIRU_GJMgr::Instance()->AddUnique(beam);
+        const std::vector<KX_ID> programs = MIRU_ObjPtr<MIRU_BeamBase>(beam)->GetGJHangLineProgram();
+        ASSERT_FALSE(programs.empty()) << kinds[i].name;
+        const double y = 5000.0 * static_cast<double>(i);
+        int group = -1;
+        GeometryCreateBeam(beam, gePoint3d(0, y, 10000), gePoint3d(15000, y, 10000)).Generate(&group);
+        ASSERT_GT(group, 0) << kinds[i].name;
+        AddRow(beam, group, programs.front(), load);
+    }
+
+    Preprocess();
+    EXPECT_EQ("", Unattached());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        std::size_t onThisBay = 0;
+        for (const auto& [id, l] : host::bek::model().nodeLoads)
+            onThisBay += std::fabs(l.y - 5000.0 * static_cast<double>(i)) < 2500.0 ? 1 : 0;
+        EXPECT_GT(onThisBay, 0u) << kinds[i].name;
+    }
+}
+
+// A pipe ground-wire column of a column top, its ground column carrying the hang point, placed on its own.
+TEST_F(LoadGenPlacedTest, APipeGroundWireColumnCarriesItsLoadsOnNodes) {
+    MIRU_NewObject<MIRU_GCLR_CP> column(cur_rq_doc().Ptr());
+    ASSERT_TRUE(column.Ptr());
+    column->InitDefault(false, false);
+    MIRU_GJMgr::Instance()->AddUnique(column->GetID());
+    const std::vector<KX_ID> programs = column->GetGJHangLineProgram();
+    ASSERT_FALSE(programs.empty());
+    int group = -1;
+    GeometryCreateGCLR(column->GetID(), gePoint3d(8000, 2000, 10000), 0.0, true, true).Generate(&group);
+    ASSERT_GT(group, 0);
+    AddRow(column->GetID(), group, programs.front(), DefaultLoad(MIRU_GroundConductorLoad::RTTI()));
+
+    Preprocess();
+    EXPECT_FALSE(host::bek::model().nodeLoads.empty());
+    EXPECT_EQ("", Unattached());
+}
+
+} // namespace
