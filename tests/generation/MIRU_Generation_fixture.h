@@ -12,6 +12,7 @@
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "generation/MIRU_ToolsHelper.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "platform/platform_testing.h"
 #include "sections/MIRU_Section.h"
@@ -31,6 +32,7 @@ protected:
         MIRU_ToolsHelper::Release();
         MIRU_GJMgr::Release();
         MIRU_SectionMgr::Release();
+        MIRU_HangLineProgramMgr::Release();
         host::testing::resetHost();
     }
 

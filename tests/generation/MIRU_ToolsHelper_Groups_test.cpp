@@ -3,6 +3,8 @@
 
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_GeometryCreate.h"
+#include "loads/MIRU_HangLineProgram.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "tests/generation/MIRU_Generation_fixture.h"
 #include "tests/generation/frame_checks.h"
@@ -68,6 +70,23 @@ TEST_F(GroupCommands, DeletePicksUntilNothingIsPickedAndSkipsGroupsNoComponentLi
     EXPECT_TRUE(GroupsOf(a).empty());
     EXPECT_TRUE(host::bek::model().elements.empty());
     EXPECT_TRUE(host::bek::model().nodes.empty());
+}
+
+TEST_F(GroupCommands, DeleteDropsTheRemovedCopysRowsFromTheHangLinePrograms) {
+    const KX_ID a = PipeBeam({0, 2000}, false);
+    const int g1 = Place(a, {0, 0, 0}, {1, 0, 0});
+    const int g2 = Place(a, {0, 5000, 0}, {1, 5000, 0});
+    MIRU_NewObject<MIRU_HangLineProgram> program(cur_rq_doc().Ptr());
+    ASSERT_TRUE(program.Ptr());
+    MIRU_HangLineProgramMgr::Instance()->Add(program->GetID());
+    GJHangLineRow r1, r2;
+    r1.frame = g1;
+    r2.frame = g2;
+    program->SetRows(a, {r1, r2});
+
+    host::bek::queueSelection({host::bek::groupElements(g1)[0]});
+    Tools().DeleteGroup();
+    EXPECT_EQ((std::vector<GJHangLineRow>{r2}), program->FindEntry(a).GetRows());
 }
 
 TEST_F(GroupCommands, CopyPlacesTheComponentOfTheSmallestPickedGroupAtNewPoints) {
