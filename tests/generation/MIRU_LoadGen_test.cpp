@@ -17,6 +17,7 @@
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_GCLR_CP.h"
+#include "pelmar/pelmar_testing.h"
 #include "platform/platform_testing.h"
 
 using namespace miru::loadgen_testing;
@@ -76,6 +77,12 @@ protected:
             text += "load n" + std::to_string(l.node) + " " + CallText(l.x, l.y, l.z, l.cases, l.vectors) + "\n";
         const auto season = host::platform::paramVector(2106);
         text += "2106 " + (season ? VectorText(std::vector<double>(season->begin(), season->end())) : "none") + "\n";
+        // The combination templates follow in the same hand-over: one per program, a row per case.
+        for (const host::pelmar::SavedTemplate& t : host::pelmar::savedTemplates()) {
+            text += "template " + t.name + ":";
+            for (const host::pelmar::SavedRow& row : t.rows) text += " " + row.name;
+            text += "\n";
+        }
         return text;
     }
 };
@@ -127,7 +134,9 @@ TEST_F(LoadGenTest, PreprocessingOfASmallBayGolden) {
               "load n2 (3000,0,10000) 附加重量{0,0,2.5,0}\n"
               "load n5 (8000,0,15000) D11k{10,0,2,0} D12k{11,0,4,0} D13k{12,0,6,0} D14k{12,0,6,0} D22k{16,0,1,0} "
               "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n"
-              "2106 {2,-40,30}\n",
+              "2106 {2,-40,30}\n"
+              "template 变电构架方案1: 恒载 +X风 -X风 +Y风 -Y风 降温 升温 X地震 Y地震 附加重量 D11k D12k D13k D14k D31k "
+              "D32k(LP1) D32k(RP1) D21k(LP1) D21k(RP1) D22k +X侧向风压 -X侧向风压 +Y侧向风压 -Y侧向风压\n",
               once);
     EXPECT_EQ(0u, host::bek::unattachedLoads());
     EXPECT_EQ(1, host::platform::paramSaveCount());
