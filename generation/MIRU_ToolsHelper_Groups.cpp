@@ -120,9 +120,9 @@ void MIRU_ToolsHelper::DeleteGroup() {
         if (groups.empty()) break;
         ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
         for (const KX_ID& id : MIRU_GJMgr::Instance()->GetAll()) {
+            MIRU_ObjPtr<MIRU_GJBase> component(id);
+            if (!component.Ptr()) continue;
             for (const int group : groups) {
-                MIRU_ObjPtr<MIRU_GJBase> component(id);
-                if (!component.Ptr()) break;
                 for (const FrameRecord& record : component->GetFrameID()) {
                     if (record.GetGroupId() != group) continue;
                     RemoveHostElements(record.GetElementIds());
