@@ -230,6 +230,25 @@ TEST_F(AColumnGen, PlacedFramesAreConnectedWithAndWithoutGroundWireColumnBraceAn
     }
 }
 
+TEST_F(AColumnGen, WhenTheHostCannotDefineASectionOfTheColumnItsWallIsTakenBackToo) {
+    const KX_ID id = NewColumn();
+    const KX_ID wall = NewWall({3000.0});
+    ASSERT_TRUE(Of(id).SetFireWall_RC(wall));
+    const KX_ID unknown = Section("L999X99", 1); // an angle that the host library does not hold
+    ASSERT_TRUE(unknown.IsValid());
+    ASSERT_TRUE(Of(id).SetBeamSecSub({unknown, unknown}));
+    EXPECT_EQ(-1, PlaceColumn(id, {}, 0.0));
+    // The wall was made first, then removed with its record.
+    std::size_t wallColumns = 0;
+    for (const std::string& call : host::testing::callLog())
+        wallColumns += call.rfind("libBEK::AddColumn1", 0) == 0;
+    EXPECT_EQ(8u, wallColumns);
+    EXPECT_EQ(0u, ElementCount());
+    EXPECT_EQ(0u, Records(id).size());
+    EXPECT_EQ(0u, Records(wall).size());
+    EXPECT_EQ(0u, Model()["nodes"].size());
+}
+
 struct ARefusal {
     const char* name;
     std::function<void(MIRU_AColumn&)> spoil;
