@@ -185,6 +185,24 @@ bool IsForwardDirection(gePoint3d p1, gePoint3d p2) {
     return false;
 }
 
+void AddEndDiagonals(std::vector<TrussMemberInfo>& out, bool split, const gePoint3d& from1, const gePoint3d& to1,
+                     const gePoint3d& from2, const gePoint3d& to2, const gePoint3d& strut1, const gePoint3d& strut2,
+                     int section) {
+    if (!split) {
+        out.emplace_back(from1, to1, false, false, 0.0, 1.0, 1.0, section);
+        out.emplace_back(from2, to2, false, false, 0.0, 1.0, 1.0, section);
+        return;
+    }
+    const gePoint3d m1 = gePoint3d::MidPoint(from1, to1);
+    const gePoint3d m2 = gePoint3d::MidPoint(from2, to2);
+    out.emplace_back(from1, m1, false, true, 0.0, 1.0, 1.0, section);
+    out.emplace_back(m1, to1, true, false, 0.0, 1.0, 1.0, section);
+    out.emplace_back(from2, m2, false, true, 0.0, 1.0, 1.0, section);
+    out.emplace_back(m2, to2, true, false, 0.0, 1.0, 1.0, section);
+    out.emplace_back(strut1, m1, false, false, 0.0, 1.0, 1.0, section);
+    out.emplace_back(strut2, m2, false, false, 0.0, 1.0, 1.0, section);
+}
+
 std::vector<TrussMemberInfo> LayOutTrussBeam(const TrussBeamGenInput& in, const TrussSectionSlots& slots) {
     using R = TrussSectionRef;
     std::vector<TrussMemberInfo> members;

@@ -116,6 +116,12 @@ void LayOutTrianglePanel(const TrussPanelFrame& f, double height, bool upsideDow
                          std::vector<TrussMemberInfo>& out);
 void LayOutRectanglePanel(const TrussPanelFrame& f, double width, double height, std::uint64_t type,
                           std::vector<TrussMemberInfo>& out);
+// The two end diagonals of an end panel, from1 -> to1 and from2 -> to2: whole, or each split at its
+// middle (flag 1 there) and followed by the members strut1 -> middle 1 and strut2 -> middle 2. Angle 0,
+// both L0 factors 1.0, the section given.
+void AddEndDiagonals(std::vector<TrussMemberInfo>& out, bool split, const gePoint3d& from1, const gePoint3d& to1,
+                     const gePoint3d& from2, const gePoint3d& to2, const gePoint3d& strut1, const gePoint3d& strut2,
+                     int section);
 // The four lower chord ends of a rectangular beam in the beam frame: LF0 and LB0 of the first panel, LF1
 // and LB1 of the last (the first panel is also the last of a one-panel beam).
 std::vector<gePoint3d> RectangleEndCorners(const TrussBeamGenInput& in);

@@ -66,29 +66,9 @@ void LayOutRectanglePanel(const TrussPanelFrame& f, double width, double height,
                                                                  c.lb, p8, c.lf, section,
                                                                  static_cast<std::uint64_t>(code)));
     };
-    // An inclined end diagonal: whole (type 5) or split at its middle (type 6).
-    const auto endDiagonal = [&](const gePoint3d& from, const gePoint3d& to) {
-        if (type == 5) {
-            out.emplace_back(from, to, false, false, 0.0, 1.0, 1.0, f.vw);
-            return;
-        }
-        const gePoint3d m = gePoint3d::MidPoint(from, to);
-        out.emplace_back(from, m, false, true, 0.0, 1.0, 1.0, f.vw);
-        out.emplace_back(m, to, true, false, 0.0, 1.0, 1.0, f.vw);
-    };
-    // The strut of type 6 from a lower corner to the middle of the diagonal a -> b.
-    const auto strut = [&](const gePoint3d& from, const gePoint3d& a, const gePoint3d& b) {
-        out.emplace_back(from, gePoint3d::MidPoint(a, b), false, false, 0.0, 1.0, 1.0, f.vw);
-    };
-
     if (first) {
         if (diagonalEnds) {
-            endDiagonal(c0.lf, c1.uf);
-            endDiagonal(c0.lb, c1.ub);
-            if (type == 6) {
-                strut(c1.lf, c0.lf, c1.uf);
-                strut(c1.lb, c0.lb, c1.ub);
-            }
+            AddEndDiagonals(out, type == 6, c0.lf, c1.uf, c0.lb, c1.ub, c1.lf, c1.lb, f.vw);
             singleLower();
         } else {
             if (f.prev.BeVertPole) posts(c0, f.vpS);
@@ -108,12 +88,7 @@ void LayOutRectanglePanel(const TrussPanelFrame& f, double width, double height,
         inside(c1, f.iwE, f.cur.InsideWebType);
     } else if (last) {
         if (diagonalEnds) {
-            endDiagonal(c0.uf, c1.lf);
-            endDiagonal(c0.ub, c1.lb);
-            if (type == 6) {
-                strut(c0.lf, c0.uf, c1.lf);
-                strut(c0.lb, c0.ub, c1.lb);
-            }
+            AddEndDiagonals(out, type == 6, c0.uf, c1.lf, c0.ub, c1.lb, c0.lf, c0.lb, f.vw);
             singleLower();
         } else {
             if (f.cur.BeVertPole) posts(c1, f.vpE);

@@ -19,10 +19,6 @@ void Split(Members& out, const gePoint3d& a, const gePoint3d& b, int section) {
     out.emplace_back(m, b, true, false, 0.0, 2.0, 2.0, section);
 }
 
-void Plain(Members& out, const gePoint3d& a, const gePoint3d& b, int section, bool f0 = false, bool f1 = false) {
-    out.emplace_back(a, b, f0, f1, 0.0, 1.0, 1.0, section);
-}
-
 } // namespace
 
 void LayOutTrianglePanel(const TrussPanelFrame& f, double height, bool upsideDown, std::uint64_t type, Members& out) {
@@ -79,19 +75,7 @@ void LayOutTrianglePanel(const TrussPanelFrame& f, double height, bool upsideDow
 
     if (first) {
         if (endDiagonals) {
-            if (type == 1) {
-                Plain(out, b1s, te, f.vw);
-                Plain(out, b2s, te, f.vw);
-            } else {
-                const gePoint3d d1 = gePoint3d::MidPoint(b1s, te);
-                const gePoint3d d2 = gePoint3d::MidPoint(b2s, te);
-                Plain(out, b1s, d1, f.vw, false, true);
-                Plain(out, d1, te, f.vw, true, false);
-                Plain(out, b2s, d2, f.vw, false, true);
-                Plain(out, d2, te, f.vw, true, false);
-                Plain(out, b1e, d1, f.vw);
-                Plain(out, b2e, d2, f.vw);
-            }
+            AddEndDiagonals(out, type == 2, b1s, te, b2s, te, b1e, b2e, f.vw);
             lowerFace();
         } else {
             startPoles();
@@ -106,19 +90,7 @@ void LayOutTrianglePanel(const TrussPanelFrame& f, double height, bool upsideDow
         endInside();
     } else if (last) {
         if (endDiagonals) {
-            if (type == 1) {
-                Plain(out, ts, b1e, f.vw);
-                Plain(out, ts, b2e, f.vw);
-            } else {
-                const gePoint3d e1 = gePoint3d::MidPoint(ts, b1e);
-                const gePoint3d e2 = gePoint3d::MidPoint(ts, b2e);
-                Plain(out, ts, e1, f.vw, false, true);
-                Plain(out, e1, b1e, f.vw, true, false);
-                Plain(out, ts, e2, f.vw, false, true);
-                Plain(out, e2, b2e, f.vw, true, false);
-                Plain(out, b1s, e1, f.vw);
-                Plain(out, b2s, e2, f.vw);
-            }
+            AddEndDiagonals(out, type == 2, ts, b1e, ts, b2e, b1s, b2s, f.vw);
             lowerFace();
         } else {
             endPoles();

@@ -140,6 +140,15 @@ std::vector<TrussMemberInfo> GeometryCreateBeam::BuildRectangleInsideWebs(gePoin
         Add(out, p4, p8, section);
         Add(out, p6, p8, section);
     };
+    // The X of a half panel: a -> v, v -> b, c -> v, v -> d with v the midpoint of a and b (the crossing
+    // of the two diagonals in a rectangle, taken without an intersection test).
+    const auto cross = [&](const gePoint3d& a, const gePoint3d& b, const gePoint3d& c, const gePoint3d& d) {
+        const gePoint3d v = gePoint3d::MidPoint(a, b);
+        Add(out, a, v, section);
+        Add(out, v, b, section);
+        Add(out, c, v, section);
+        Add(out, v, d, section);
+    };
     switch (code) {
     case 10:
         Add(out, p1, p5, section);
@@ -163,34 +172,16 @@ std::vector<TrussMemberInfo> GeometryCreateBeam::BuildRectangleInsideWebs(gePoin
         Add(out, p5, p6, section);
         Add(out, p5, p8, section);
         break;
-    case 15: {
-        const gePoint3d v = gePoint3d::MidPoint(p1, p6);
-        const gePoint3d u = gePoint3d::MidPoint(p4, p9);
-        Add(out, p1, v, section);
-        Add(out, v, p6, section);
-        Add(out, p3, v, section);
-        Add(out, v, p4, section);
+    case 15:  // an X in the upper half, the middle bar, an X in the lower half
+        cross(p1, p6, p3, p4);
         Add(out, p4, p6, section);
-        Add(out, p4, u, section);
-        Add(out, u, p9, section);
-        Add(out, p6, u, section);
-        Add(out, u, p7, section);
+        cross(p4, p9, p6, p7);
         break;
-    }
-    case 16: {
-        const gePoint3d v = gePoint3d::MidPoint(p1, p8);
-        const gePoint3d u = gePoint3d::MidPoint(p2, p9);
-        Add(out, p1, v, section);
-        Add(out, v, p8, section);
-        Add(out, p2, v, section);
-        Add(out, v, p7, section);
+    case 16:  // an X in the back half, the middle post, an X in the front half
+        cross(p1, p8, p2, p7);
         Add(out, p2, p8, section);
-        Add(out, p2, u, section);
-        Add(out, u, p9, section);
-        Add(out, p3, u, section);
-        Add(out, u, p8, section);
+        cross(p2, p9, p3, p8);
         break;
-    }
     default: break;
     }
     return out;

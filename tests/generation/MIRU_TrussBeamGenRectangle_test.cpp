@@ -14,24 +14,7 @@ using miru::testing::MembersText;
 using miru::testing::TrussInput;
 using Members = std::vector<TrussMemberInfo>;
 
-class TrussBeamGenRectangle : public ::testing::Test {
-protected:
-    void SetUp() override { host::testing::resetHost(); }
-    void TearDown() override { host::testing::resetHost(); }
-
-    static std::size_t Count(const Members& m, int section) {
-        std::size_t n = 0;
-        for (const TrussMemberInfo& r : m) n += r.section == section;
-        return n;
-    }
-    // The members of one section slot, as text.
-    static std::string Of(const Members& m, int section) {
-        std::string text;
-        for (const TrussMemberInfo& r : m)
-            if (r.section == section) text += MembersText({r});
-        return text;
-    }
-};
+using TrussBeamGenRectangle = miru::testing::TrussLayoutTest;
 
 constexpr int kUp = 0, kDown = 100;
 

@@ -14,17 +14,7 @@ using miru::testing::MembersText;
 using miru::testing::TrussInput;
 using Members = std::vector<TrussMemberInfo>;
 
-class TrussBeamGenTriangle : public ::testing::Test {
-protected:
-    void SetUp() override { host::testing::resetHost(); }
-    void TearDown() override { host::testing::resetHost(); }
-
-    static std::size_t Count(const Members& m, int section) {
-        std::size_t n = 0;
-        for (const TrussMemberInfo& r : m) n += r.section == section;
-        return n;
-    }
-};
+using TrussBeamGenTriangle = miru::testing::TrussLayoutTest;
 
 // Slots as the fixture names them.
 constexpr int kUp = 0, kDown = 100, kVertPole0 = 300, kVertWeb1 = 501, kVertWeb3 = 503;

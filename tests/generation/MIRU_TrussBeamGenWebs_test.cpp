@@ -13,10 +13,8 @@ namespace {
 using miru::testing::MembersText;
 using Members = std::vector<TrussMemberInfo>;
 
-class TrussBeamGenWebs : public ::testing::Test {
+class TrussBeamGenWebs : public miru::testing::TrussLayoutTest {
 protected:
-    void SetUp() override { host::testing::resetHost(); }
-    void TearDown() override { host::testing::resetHost(); }
     // A 2000 x 1000 face in the plane z = 0: chord a along y = 0, chord b along y = 1000. The section slot
     // prints as "v3".
     static constexpr gePoint3d a0{0, 0, 0}, a1{2000, 0, 0}, b0{0, 1000, 0}, b1{2000, 1000, 0};

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "generation/MIRU_TrussBeamGenFrame.h"
+#include "testing.h"
 
 namespace miru::testing {
 
@@ -85,5 +88,25 @@ inline std::vector<TrussMemberInfo> LayOut(TrussBeamGenInput in) {
     if (in.symmetric) UnfoldSymmetric(in);
     return LayOutTrussBeam(in, SlotOf);
 }
+
+// Layout tests on a fresh host (the crossing points and direction rules read the host tolerance), with
+// counts and texts of the members of one section slot.
+class TrussLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { host::testing::resetHost(); }
+    void TearDown() override { host::testing::resetHost(); }
+
+    static std::size_t Count(const std::vector<TrussMemberInfo>& m, int section) {
+        std::size_t n = 0;
+        for (const TrussMemberInfo& r : m) n += r.section == section;
+        return n;
+    }
+    static std::string Of(const std::vector<TrussMemberInfo>& m, int section) {
+        std::string text;
+        for (const TrussMemberInfo& r : m)
+            if (r.section == section) text += MemberText(r) + "\n";
+        return text;
+    }
+};
 
 } // namespace miru::testing
