@@ -75,31 +75,38 @@ inline std::string MapText(const Json::Value& map, const std::vector<std::string
     for (const std::string& key : map.getMemberNames()) {
         bool skipped = false;
         for (const std::string& s : skip) skipped = skipped || s == key;
-        if (!skipped) text += key + "=" + map[key].asString() + " ";
+        if (skipped) continue;
+        if (!text.empty()) text += " ";
+        text += key + "=" + map[key].asString();
     }
     return text;
 }
 
 // One line per element of the group: "x,y,z>x,y,z section a<angle> r<first two releases> L<L0CSI>/<L0CSO>",
-// with " {keys}" when its map (besides the L0 keys and "TELO_ID") differs from the group's first element,
-// then one line per node carrying the group's block: "node x,y,z origin <Origin>". The first line is the
-// first element's map.
-inline std::string GroupText(int group) {
+// each distinct property map (besides the L0 keys and "TELO_ID") on a line "map<k> ..." before the first
+// element that carries it, and " m<k>" behind the elements of every map but the first; then one line per
+// node carrying the group's block: "node x,y,z origin <Origin>". "KOVA_QA" shows as "self" when it is the
+// text of `component` (ids differ from run to run).
+inline std::string GroupText(int group, const KX_ID& component = KX_ID()) {
     const Json::Value model = ModelDump();
     const auto nodes = ById(model["nodes"]);
     const auto sections = ById(model["sections"]);
     const std::vector<Json::Value> elements = GroupElements(model, group);
     const std::vector<std::string> skip = {"TELO_L0CSI", "TELO_L0CSO", "TELO_ID"};
     std::string text;
-    std::string first;
+    std::vector<std::string> maps;
     for (const Json::Value& e : elements) {
-        const std::string map = MapText(e["properties"], skip);
-        if (first.empty()) {
-            first = map;
-            text += "map " + map + "\n";
+        Json::Value properties = e["properties"];
+        if (component.IsValid() && properties["KOVA_QA"].asString() == component.ToAStr()) properties["KOVA_QA"] = "self";
+        const std::string map = MapText(properties, skip);
+        std::size_t k = 0;
+        while (k < maps.size() && maps[k] != map) ++k;
+        if (k == maps.size()) {
+            maps.push_back(map);
+            text += "map" + std::to_string(k) + " " + map + "\n";
         }
-        const auto at = [&](int k) {
-            auto it = nodes.find(e["nodes"][k].asInt());
+        const auto at = [&](int end) {
+            auto it = nodes.find(e["nodes"][end].asInt());
             return it == nodes.end() ? std::string("?") : NodeText(it->second);
         };
         auto section = sections.find(e["section"].asInt());
@@ -111,7 +118,7 @@ inline std::string GroupText(int group) {
         }
         const Json::Value& p = e["properties"];
         if (p.isMember("TELO_L0CSI")) text += " L" + p["TELO_L0CSI"].asString() + "/" + p["TELO_L0CSO"].asString();
-        if (map != first) text += " {" + map + "}";
+        if (k != 0) text += " m" + std::to_string(k);
         text += "\n";
     }
     const std::string block = "TELO_ID:" + std::to_string(group);

@@ -207,7 +207,7 @@ TEST_F(TrussColumnGen, GoldenFourLegColumnWithTaperAndEmbeddedPart) {
     const KX_ID id = Small<MIRU_TrussColumnRectangle>({{1000, 600, 400}}, 10, 500);
     const int group = Place(id, {0, 0, 0}, 0.0);
     ASSERT_GT(group, 0);
-    EXPECT_EQ(GroupText(group), R"(map KOVA_QA=4 TELO=CreateModel TELO_ANGLE=0.000000 TELO_AxisX=1.000000,0.000000,0.000000 TELO_AxisY=0.000000,1.000000,0.000000 TELO_CT=RectangleTrussColumn TELO_DF_X=1.100000 TELO_DF_Y=1.200000 TELO_Earthdepth=500.000000 TELO_FZ=1.500000 TELO_Height=800.000000 TELO_NAME=TC_9 TELO_Shape=4 TELO_TX4_Db=1.700000 TELO_TX4_Sg=1.600000 TELO_TX_X=1.300000 TELO_TX_Y=1.400000 TELO_Width=1000.000000 
+    EXPECT_EQ(GroupText(group, id), R"(map0 KOVA_QA=self TELO=CreateModel TELO_ANGLE=0.000000 TELO_AxisX=1.000000,0.000000,0.000000 TELO_AxisY=0.000000,1.000000,0.000000 TELO_CT=RectangleTrussColumn TELO_DF_X=1.100000 TELO_DF_Y=1.200000 TELO_Earthdepth=500.000000 TELO_FZ=1.500000 TELO_Height=800.000000 TELO_NAME=TC_9 TELO_Shape=4 TELO_TX4_Db=1.700000 TELO_TX4_Sg=1.600000 TELO_TX_X=1.300000 TELO_TX_Y=1.400000 TELO_Width=1000.000000
 -600,-500,-500>-550,-450,-250 pipe325/301 a225 r00 L2.000000/2.000000
 600,-500,-500>550,-450,-250 pipe325/301 a225 r00 L2.000000/2.000000
 -600,500,-500>-550,450,-250 pipe325/301 a225 r00 L2.000000/2.000000
@@ -251,7 +251,7 @@ TEST_F(TrussColumnGen, GoldenThreeLegPlateConnectedColumn) {
     ObjectOf<MIRU_TrussColumnTriangle>(id).SetTopLinkType(MIRU_TrussColumn::kPlateConnection);
     const int group = Place(id, {0, 0, 0}, 0.0);
     ASSERT_GT(group, 0);
-    EXPECT_EQ(GroupText(group), R"(map KOVA_QA=12 TELO=CreateModel TELO_ANGLE=0.000000 TELO_AxisX=1.000000,0.000000,0.000000 TELO_AxisY=0.000000,1.000000,0.000000 TELO_CT=TriangleTrussColumn TELO_DF_X=1.100000 TELO_DF_Y=1.200000 TELO_Earthdepth=0.000000 TELO_FZ=1.500000 TELO_Height=800.000000 TELO_NAME=TC_9 TELO_Shape=3 TELO_TX4_Db=1.700000 TELO_TX4_Sg=1.600000 TELO_TX_X=1.300000 TELO_TX_Y=1.400000 TELO_Width=1000.000000 
+    EXPECT_EQ(GroupText(group, id), R"(map0 KOVA_QA=self TELO=CreateModel TELO_ANGLE=0.000000 TELO_AxisX=1.000000,0.000000,0.000000 TELO_AxisY=0.000000,1.000000,0.000000 TELO_CT=TriangleTrussColumn TELO_DF_X=1.100000 TELO_DF_Y=1.200000 TELO_Earthdepth=0.000000 TELO_FZ=1.500000 TELO_Height=800.000000 TELO_NAME=TC_9 TELO_Shape=3 TELO_TX4_Db=1.700000 TELO_TX4_Sg=1.600000 TELO_TX_X=1.300000 TELO_TX_Y=1.400000 TELO_Width=1000.000000
 -500,-400,0>-500,-400,500 pipe325/301 a0 r00 L2.000000/2.000000
 -500,-400,500>-500,-400,1000 pipe325/301 a0 r00 L2.000000/2.000000
 500,-400,0>500,-400,500 pipe325/301 a90 r00 L2.000000/2.000000
@@ -381,8 +381,8 @@ TEST_F(TrussColumnGen, APipeGroundWireColumnStandsOnTheAxisAtTheTopAndReportsIts
     EXPECT_EQ(out, gframes[0].GetGroupId());
     EXPECT_NE(out, group);
     // The ground-wire part from the top of the column up, not turned; its map says angle 0.
-    EXPECT_EQ(GroupText(out), "map TELO=CreateModel TELO_ANGLE=0.000000 TELO_BJ=1 TELO_CT=GCLR_CP TELO_FZ=1.300000 "
-                              "TELO_NAME=" + ObjectOf<MIRU_GCLR_CP>(gclr).GetFrameName() + " TELO_TX=2.000000 \n"
+    EXPECT_EQ(GroupText(out), "map0 TELO=CreateModel TELO_ANGLE=0.000000 TELO_BJ=1 TELO_CT=GCLR_CP TELO_FZ=1.300000 "
+                              "TELO_NAME=" + ObjectOf<MIRU_GCLR_CP>(gclr).GetFrameName() + " TELO_TX=2.000000\n"
                               "100,200,2500>100,200,5500 pipe194/170 a0\n"
                               "node 100,200,2500 origin 100.,200.,2500.;\n");
     // The column's record holds none of the ground-wire column's elements.
