@@ -151,3 +151,66 @@ TEST_F(PipeBeamGeneration, TheWriterTakesBackARunWhoseBraceTheHostRefuses) {
 }
 
 } // namespace
+
+namespace {
+
+class MemberPlanWriter : public miru::testing::GenerationTest {};
+
+TEST_F(MemberPlanWriter, ReplaysEveryElementKindWithItsMapTypedPropertiesAndNodeMarks) {
+    const KX_ID beam = PipeBeam({0}, false);
+    MemberPlan plan;
+    plan.component = beam;
+    plan.properties = MIRU_SharedProperties(beam, "Test", false, false);
+    const std::size_t pipe = plan.AddSection(SectionRequest::CirclePipe(194.9, 174.2));
+    const std::size_t rigid = plan.AddSection(SectionRequest::Rigid(8, 8));
+    plan.AddChain({0, 0, 0}, {0, 0, 1}, {1000, 2000}, pipe, 90.0);
+    plan.AddBrace({0, 0, 3000}, {1000, 0, 3000}, rigid, 0.0, {{"TELO_L0CSI", "1.000000"}},
+                  MIRU_ToolsHelper::Instance()->MakeSpBracMap01());
+    plan.doubleProperties = {{L"HNTDJ", 30.0}};
+    plan.intProperties = {{L"GANGH", 0}};
+    plan.AddTaggedNode({0, 0, 0}, {{0, 0, 0}});
+    plan.AddFlaggedNode({0, 0, 3000}, "TBSupport", "1");
+    int group = -1;
+    ASSERT_TRUE(MIRU_WriteMemberPlan(plan, &group));
+    EXPECT_EQ(1, group);
+    EXPECT_EQ("brace (0 0 0)-(0 0 1000) bracePipe inner=174 outer=194 angle 90\n"
+              "brace (0 0 1000)-(0 0 3000) bracePipe inner=174 outer=194 angle 90\n"
+              "brace (0 0 3000)-(1000 0 3000) braceRectangle height=8 width=8 releases 01\n"
+              "node (0 0 0) Config=GJModel Origin=0.,0.,0.;\n",
+              GroupText(group));
+    const auto& m = host::bek::model();
+    for (const int id : host::bek::groupElements(group)) {
+        EXPECT_EQ(30.0, m.elements.at(id).doubles.at("HNTDJ"));
+        EXPECT_EQ(0, m.elements.at(id).ints.at("GANGH"));
+        EXPECT_EQ("Test", m.elements.at(id).properties.at("TELO_CT"));
+        EXPECT_FALSE(m.elements.at(id).properties.count("KOVA_QA"));
+    }
+    EXPECT_EQ("1.000000", m.elements.at(host::bek::groupElements(group)[2]).properties.at("TELO_L0CSI"));
+    EXPECT_FALSE(m.elements.at(host::bek::groupElements(group)[0]).properties.count("TELO_L0CSI"));
+    // The flagged node carries its flag and no block.
+    int flagged = 0;
+    for (const auto& [id, node] : m.nodes)
+        if (node.flags.count("TBSupport")) flagged = id;
+    ASSERT_NE(0, flagged);
+    EXPECT_EQ("1", m.nodes.at(flagged).flags.at("TBSupport"));
+    EXPECT_TRUE(m.nodes.at(flagged).blocks.empty());
+    ASSERT_EQ(1u, Frames(beam).size());
+    EXPECT_EQ(host::bek::groupElements(group), Frames(beam)[0].GetElementIds());
+    EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson(), group));
+}
+
+TEST_F(MemberPlanWriter, AnUnusedFailedSectionDoesNotStopTheRun) {
+    const KX_ID beam = PipeBeam({0}, false);
+    MemberPlan plan;
+    plan.component = beam;
+    plan.AddSection(SectionRequest::Named("NO-SUCH-NAME"));
+    const std::size_t pipe = plan.AddSection(SectionRequest::CirclePipe(100, 90));
+    plan.AddBrace({0, 0, 0}, {1000, 0, 0}, pipe, 0.0);
+    int group = -1;
+    EXPECT_TRUE(MIRU_WriteMemberPlan(plan, &group));
+    EXPECT_EQ(1, group);
+    EXPECT_EQ(1u, host::platform::assertionReports().size());
+    host::platform::clearAssertionReports();
+}
+
+} // namespace
