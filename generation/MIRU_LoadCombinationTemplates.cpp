@@ -25,21 +25,27 @@ CombinationTemplateRow Row(const std::string& name, const ConductorCaseKind& kin
     return row;
 }
 
-// The row of the basic case named by the conductor-load case whose kind and factors it takes over.
-CombinationTemplateRow RowLike(const CombinationTemplateInputs& in, std::size_t basic, const char* hostCase) {
-    const auto kind = in.kinds.find(hostCase);
-    const auto factors = in.factors.find(hostCase);
-    return Row(std::string(BasicCaseNames[basic]),
-               kind == in.kinds.end() ? ConductorCaseKind{} : kind->second,
-               factors == in.factors.end() ? std::vector<double>{} : factors->second);
+ConductorCaseKind KindOf(const CombinationTemplateInputs& in, const std::string& hostCase) {
+    const auto found = in.kinds.find(hostCase);
+    return found == in.kinds.end() ? ConductorCaseKind{} : found->second;
+}
+std::vector<double> FactorsOf(const CombinationTemplateInputs& in, const std::string& hostCase) {
+    const auto found = in.factors.find(hostCase);
+    return found == in.factors.end() ? std::vector<double>{} : found->second;
+}
+
+// The row of a basic case with the kind and factors of a conductor-load case.
+CombinationTemplateRow RowLike(const CombinationTemplateInputs& in, std::size_t basic, std::size_t hostCase) {
+    const std::string host(ConductorLoadCaseNames[hostCase]);
+    return Row(std::string(BasicCaseNames[basic]), KindOf(in, host), FactorsOf(in, host));
 }
 
 std::vector<CombinationTemplateRow> PlanRows(const CombinationTemplateInputs& in) {
     std::vector<CombinationTemplateRow> rows;
-    rows.push_back(RowLike(in, 0, "附加重量"));
-    const char* lateral[] = {"+X侧向风压", "-X侧向风压", "+Y侧向风压", "-Y侧向风压"};
+    // The dead load takes over the added weight, the four winds the lateral wind pressures.
+    rows.push_back(RowLike(in, 0, 0));
     for (std::size_t i = 0; i < 4; ++i)
-        rows.push_back(RowLike(in, 1 + i, lateral[i]));
+        rows.push_back(RowLike(in, 1 + i, 9 + i));
     for (std::size_t basic : {5, 6})
         rows.push_back(Row(std::string(BasicCaseNames[basic]), {1, 0, 0, 0}, std::vector<double>(9, 1.0)));
     const std::vector<double> quake = {1, 1.3, 1.3, 1.3, 1.3, 0.6, 0.4, 0, 0};
@@ -47,21 +53,19 @@ std::vector<CombinationTemplateRow> PlanRows(const CombinationTemplateInputs& in
     rows.push_back(Row(std::string(BasicCaseNames[8]), {8, 0, 0, 0}, quake));
     // The program's cases; the plain D32k and D21k give way to one case per hang point.
     for (std::size_t i = 0; i < in.programCases.size(); ++i) {
-        const std::string& host = in.hostCases[i];
-        const auto factors = in.factors.find(host);
-        if (factors == in.factors.end() || factors->second.size() != 9) continue;
-        const auto kind = in.kinds.find(host);
-        const ConductorCaseKind k = kind == in.kinds.end() ? ConductorCaseKind{} : kind->second;
+        const std::vector<double> factors = FactorsOf(in, in.hostCases[i]);
+        if (factors.size() != 9) continue;
+        const ConductorCaseKind k = KindOf(in, in.hostCases[i]);
         const LeftRightNameLists* perPoint = i == kMaintenanceCaseIndex    ? &in.maintenance
                                              : i == kInstallationCaseIndex ? &in.installation
                                                                            : nullptr;
         if (!perPoint) {
-            rows.push_back(Row(in.programCases[i], k, factors->second));
+            rows.push_back(Row(in.programCases[i], k, factors));
             continue;
         }
         for (const auto* list : {&perPoint->left, &perPoint->right})
             for (const std::string& name : *list)
-                rows.push_back(Row(name, k, factors->second));
+                rows.push_back(Row(name, k, factors));
     }
     return rows;
 }
