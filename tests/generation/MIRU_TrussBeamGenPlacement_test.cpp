@@ -30,7 +30,7 @@ protected:
         MIRU_NewObject<T> created(cur_rq_doc().Ptr());
         T& b = *created.Ptr();
         b.SetDefaults();
-        const auto cut = [panels](auto list, std::size_t n) {
+        const auto cut = [](auto list, std::size_t n) {
             list.resize(std::min(list.size(), n));
             return list;
         };
