@@ -1,0 +1,96 @@
+// Lattice column placement cost: the default four-legged lattice column (20 segments) carrying a pipe
+// ground-wire column with a ground-wire part and three rod segments, placed 1,000 times side by side. Each
+// placement is timed in its two parts: the module's own planning (reading the components, laying out the
+// shaft and panels, moving the members into the world, choosing end releases and property maps) and the
+// writing of the two plans into the host model (the writer's replay, almost all of it calls into the host
+// model stand-in). The totals and the share of each part are printed.
+#include <chrono>
+#include <cstdio>
+
+#include "bek.h"
+#include "core/MIRU_GJMgr.h"
+#include "core/MIRU_Object.h"
+#include "generation/MIRU_GCLRGen.h"
+#include "generation/MIRU_ToolsHelper.h"
+#include "generation/MIRU_TrussColumnGen.h"
+#include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_TrussColumn.h"
+#include "sections/MIRU_SectionMgr.h"
+#include "testing.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlacements = 1000;
+// The host model is emptied every this many placements (not timed), so that memory stays bounded.
+constexpr int kBatch = 50;
+
+void FreshHost() {
+    MIRU_ToolsHelper::Release();
+    MIRU_GJMgr::Release();
+    MIRU_SectionMgr::Release();
+    host::testing::resetHost();
+    MIRU_GJMgr::Instance();
+    MIRU_SectionMgr::Instance();
+}
+
+KX_ID MakeColumn() {
+    MIRU_NewObject<MIRU_GCLR_CP> gclr(cur_rq_doc().Ptr());
+    gclr->InitDefault(false, false);
+    gclr->SetGroundColumnExist(true);
+    const KX_ID rod = miru::FindOrCreateLibrarySection("D70X5.0", SectionType_CirclePipe);
+    (void)gclr->SetLRLengthZs({3000.0, 3000.0, 3000.0});
+    (void)gclr->SetLightningRodsSec({rod, rod, rod});
+    MIRU_GJMgr::Instance()->AddUnique(gclr->GetID());
+
+    MIRU_NewObject<MIRU_TrussColumnRectangle> column(cur_rq_doc().Ptr());
+    column->SetDefaults();
+    (void)column->SetGCLR(gclr->GetID());
+    MIRU_GJMgr::Instance()->AddUnique(column->GetID());
+    return column->GetID();
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+} // namespace
+
+int main() {
+    Clock::duration planning{}, writing{};
+    std::size_t braces = 0;
+    int placed = 0;
+    KX_ID column;
+    for (int i = 0; i < kPlacements; ++i) {
+        if (i % kBatch == 0) {
+            FreshHost();
+            column = MakeColumn();
+        }
+        // Each copy 5 m beside the last, so that no two copies share nodes.
+        const gePoint3d base{5000.0 * (i % kBatch), 0.0, 0.0};
+        libBEK::OpenCADDB();
+        const Clock::time_point t0 = Clock::now();
+        const PlacementPlan plan = PlanTrussColumn(column, base, 0.3);
+        MIRU_ObjPtr<MIRU_TrussColumn> c(column);
+        const PlacementPlan top = PlanGCLR_CP(c->GetGCLR(), base + geVector3d(0.0, 0.0, plan.height), 0.0);
+        const Clock::time_point t1 = Clock::now();
+        int group = -1;
+        if (plan.plan && top.plan) {
+            braces += plan.plan->braces.size() + top.plan->braces.size();
+            if (MIRU_WritePlacementPlan(plan, nullptr) && MIRU_WritePlacementPlan(top, &group)) ++placed;
+        }
+        const Clock::time_point t2 = Clock::now();
+        libBEK::CloseCADDB();
+        planning += t1 - t0;
+        writing += t2 - t1;
+    }
+    const double p = Seconds(planning), w = Seconds(writing), total = p + w;
+    std::printf("four-legged lattice column, 20 segments, pipe ground-wire column with 3 rods on top\n");
+    std::printf("%d placements (%d made), %zu braces\n", kPlacements, placed, braces);
+    std::printf("module planning:            %8.3f s  %5.1f %%\n", p, total > 0 ? 100.0 * p / total : 0.0);
+    std::printf("host model writing:         %8.3f s  %5.1f %%\n", w, total > 0 ? 100.0 * w / total : 0.0);
+    std::printf("per placement:              %8.3f ms\n", total > 0 ? 1000.0 * total / kPlacements : 0.0);
+    FreshHost();
+    MIRU_GJMgr::Release();
+    MIRU_SectionMgr::Release();
+    return placed == kPlacements ? 0 : 1;
+}
