@@ -15,7 +15,7 @@ std::optional<std::filesystem::path> makeOutputFolder(const std::string& folder,
 // before are removed first).
 bool writeViews(const std::filesystem::path& folder, std::string& error);
 
-// Writes model.json, transcript.txt and, when `views` is set, the views. Each file is written to a
+// Writes model.json, combinations.json, transcript.txt and, when `views` is set, the views. Each file is written to a
 // temporary name and renamed, so a failure leaves the old file whole.
 bool writeOutputs(const std::filesystem::path& folder, bool views, std::string& error);
 
