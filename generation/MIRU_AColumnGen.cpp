@@ -16,12 +16,7 @@
 using namespace miru::colgen;
 
 void GeometryCreateColumn::GenerateAColumn(int* out) {
-    PlanResult<ColumnPlan> planned = PlanAColumn(m_object, m_start, m_angle);
-    if (!planned.plan) {
-        ReportRefusal(planned.refusal);
-        return;
-    }
-    MIRU_WriteColumnPlan(*planned.plan, out);
+    MIRU_WriteColumnPlan(PlanAColumn(m_object, m_start, m_angle), out);
 }
 
 PlanResult<ColumnPlan> PlanAColumn(const KX_ID& id, const gePoint3d& base, double angle) {

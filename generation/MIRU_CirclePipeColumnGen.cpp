@@ -13,12 +13,7 @@
 using namespace miru::colgen;
 
 void GeometryCreateColumn::GenerateCirclePipeColumn(int* out) {
-    PlanResult<ColumnPlan> planned = PlanCirclePipeColumn(m_object, m_start, m_angle);
-    if (!planned.plan) {
-        ReportRefusal(planned.refusal);
-        return;
-    }
-    MIRU_WriteColumnPlan(*planned.plan, out);
+    MIRU_WriteColumnPlan(PlanCirclePipeColumn(m_object, m_start, m_angle), out);
 }
 
 PlanResult<ColumnPlan> PlanCirclePipeColumn(const KX_ID& id, const gePoint3d& base, double angle) {

@@ -59,6 +59,13 @@ void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out) {
     }
 }
 
+void MIRU_WriteColumnPlan(const PlanResult<ColumnPlan>& planned, int* out) {
+    if (planned.plan)
+        MIRU_WriteColumnPlan(*planned.plan, out);
+    else
+        miru::colgen::ReportRefusal(planned.refusal);
+}
+
 namespace miru::colgen {
 
 void ReportRefusal(const std::string& text) {

@@ -65,6 +65,8 @@ template <class Plan> struct PlanResult {
 // column on top through GeometryCreateGCLR (not standalone, on a column top, angle 0), whose group goes
 // to *out. When the column cannot be written, an already written wall is taken back with its record.
 void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out);
+// Writes the plan when there is one, else shows the refusal (when there is one).
+void MIRU_WriteColumnPlan(const PlanResult<ColumnPlan>& planned, int* out);
 
 // What the column and wall planners share.
 namespace miru::colgen {

@@ -28,10 +28,9 @@ using miru::testing::Near;
 using miru::testing::ObjectOf;
 using miru::testing::Text;
 
-constexpr double kPi = std::numbers::pi;
-constexpr double inf = std::numeric_limits<double>::infinity();
-// The four standard placing angles and a typed one.
-const std::vector<double> kAngles = {0.0, kPi / 2.0, kPi, 3.0 * kPi / 2.0, 0.7};
+using miru::testing::kInf;
+using miru::testing::kPi;
+const std::vector<double>& kAngles = miru::testing::kPlacingAngles;
 
 class PipeColumnGen : public miru::testing::ColumnGenTest {
 protected:
@@ -208,8 +207,8 @@ TEST_F(PipeColumnGen, BadDefinitionsAreRefusedWithAMessageAndMakeNothing) {
         {"rectangle strut", [](auto& c) { (void)c.SetBeamSecSub({Section("L70X6", 1), Section("300X500", 4)}); },
          miru::colgen::kRefusedJointSections},
         {"no segments", [](auto& c) { c.ClearLengthZs(); }, miru::colgen::kRefusedGeometry},
-        {"endless segment", [](auto& c) { (void)c.SetLengthZs({8000.0, inf}); }, miru::colgen::kRefusedGeometry},
-        {"endless brace foot", [](auto& c) { (void)c.SetLengthYB(-inf); }, miru::colgen::kRefusedGeometry},
+        {"endless segment", [](auto& c) { (void)c.SetLengthZs({8000.0, kInf}); }, miru::colgen::kRefusedGeometry},
+        {"endless brace foot", [](auto& c) { (void)c.SetLengthYB(-kInf); }, miru::colgen::kRefusedGeometry},
         {"brace through the column", [](auto& c) { (void)c.SetLengthYT(-200.0); },
          miru::colgen::kRefusedGeometry},
         {"soil part within the host tolerance", [](auto& c) { (void)c.SetLengthSoil(1e-6); },

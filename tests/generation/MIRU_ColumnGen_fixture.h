@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numbers>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@
 #include "testing.h"
 
 namespace miru::testing {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+// The four standard placing angles and a typed one.
+inline const std::vector<double> kPlacingAngles = {0.0, kPi / 2.0, kPi, 3.0 * kPi / 2.0, 0.7};
 
 class ColumnGenTest : public ComponentTest {
 protected:

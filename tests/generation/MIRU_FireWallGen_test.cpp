@@ -27,9 +27,9 @@ using miru::testing::Near;
 using miru::testing::ObjectOf;
 using miru::testing::Text;
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const std::vector<double> kAngles = {0.0, kPi / 2.0, kPi, 3.0 * kPi / 2.0, 0.7};
+using miru::testing::kInf;
+using miru::testing::kPi;
+const std::vector<double>& kAngles = miru::testing::kPlacingAngles;
 
 class FireWallGen : public miru::testing::ColumnGenTest {
 protected:
