@@ -13,6 +13,7 @@
 #include "generation/MIRU_FireWallGen.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_GeometryCreate.h"
+#include "generation/MIRU_PickCycle.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_AColumn.h"
@@ -22,7 +23,6 @@
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_GJBase.h"
 #include "model/MIRU_TrussColumn.h"
-#include "p4k.h"
 
 namespace {
 
@@ -37,26 +37,10 @@ std::set<int> GroupsOf(const std::vector<int>& elements) {
     return groups;
 }
 
-// One pick cycle of a placing loop: the line state and the interaction scope around the picks and the
-// generation they lead to.
-class PickCycle {
-public:
-    PickCycle() {
-        libBEK::SwitchLineState();
-        libP4K::TELO_RQ_Init();
-    }
-    ~PickCycle() {
-        libP4K::TELO_RQ_Term();
-        libBEK::SwitchLineState();
-    }
-    PickCycle(const PickCycle&) = delete;
-    PickCycle& operator=(const PickCycle&) = delete;
-};
-
 // Copies of a beam between newly picked start and end points, until Esc at either prompt.
 void CopyBeam(const KX_ID& beam) {
     for (;;) {
-        PickCycle cycle;
+        MIRU_PickCycle cycle;
         gePoint3d start, end;
         if (!libBEK::PickPoint(start, "按Esc键结束或点取圆管梁起点：")) return;
         if (!libBEK::PickPoint(end, "按Esc键结束或点取圆管梁终点：")) return;
@@ -68,7 +52,7 @@ void CopyBeam(const KX_ID& beam) {
 // Copies of a component placed at one point with a fixed angle, at newly picked points until Esc.
 template <class Place> void CopyAtPoints(Place place) {
     for (;;) {
-        PickCycle cycle;
+        MIRU_PickCycle cycle;
         gePoint3d point;
         if (!libBEK::PickPoint(point, "请点取插入点或按Esc键结束：")) return;
         place(point);
