@@ -190,6 +190,20 @@ TEST_F(TrussBeamGenPlacement, ShrinkCountBeyondTheNodesActsAsTheLargestCount) {
     EXPECT_EQ(99999u, Obj<MIRU_TrussBeam>(big).GetEdgeShrinkNum());  // the stored value is kept
 }
 
+TEST_F(TrussBeamGenPlacement, SectionTheHostCannotDefinePlacesNothing) {
+    // A user angle as the web section of panel 1: the host has no definition for it.
+    const KX_ID beam = Beam<MIRU_TrussBeamTriangle>(2, false);
+    std::vector<KX_ID> webs = Obj<MIRU_TrussBeam>(beam).GetVertWebSec();
+    webs[1] = MIRU_SectionMgr::Instance()->CreateUserSection(SectionType_Angle);
+    ASSERT_TRUE(Obj<MIRU_TrussBeam>(beam).SetVertWebSec(webs));
+    int group = 5;
+    GeometryCreateBeam(beam, {0, 0, 0}, {10000, 0, 0}).Generate(&group);
+    EXPECT_EQ(5, group);
+    EXPECT_TRUE(host::bek::model().elements.empty());
+    EXPECT_TRUE(Frames(beam).empty());
+    EXPECT_NE(std::string::npos, host::testing::transcriptText().find("截面定义失败，构件未生成"));
+}
+
 // --- golden digests of small beams --------------------------------------------------------------------------
 
 // The digest of one placement of each kind's default and its variants, against the texts in
