@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,36 @@ TEST_F(TrussBeamGenPlacement, SectionTheHostCannotDefinePlacesNothing) {
     EXPECT_TRUE(host::bek::model().elements.empty());
     EXPECT_TRUE(Frames(beam).empty());
     EXPECT_NE(std::string::npos, host::testing::transcriptText().find("截面定义失败，构件未生成"));
+}
+
+TEST_F(TrussBeamGenPlacement, DefaultBeamsOfEveryKindAreSoundFramesInAnyDirection) {
+    const auto full = [](auto* kind, bool forLength) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        MIRU_NewObject<T> created(cur_rq_doc().Ptr());
+        if (forLength)
+            created->SetDefaultsForLength(20000.0);
+        else
+            created->SetDefaults();
+        MIRU_GJMgr::Instance()->AddUnique(created->GetID());
+        return created->GetID();
+    };
+    const std::vector<KX_ID> beams{
+        full(static_cast<MIRU_TrussBeamTriangle*>(nullptr), false), full(static_cast<MIRU_TrussBeamTriangle*>(nullptr), true),
+        full(static_cast<MIRU_TrussBeamTri_UpsideDn*>(nullptr), false),
+        full(static_cast<MIRU_TrussBeamTri_UpsideDn*>(nullptr), true),
+        full(static_cast<MIRU_TrussBeamRectangle*>(nullptr), false), full(static_cast<MIRU_TrussBeamRectangle*>(nullptr), true)};
+    // Along +X, towards -X and -Y, and rising at an angle.
+    const gePoint3d ends[] = {{30000, 0, 0}, {-20000, -15000, 0}, {12000, 9000, 4000}};
+    int row = 0;
+    for (const KX_ID& beam : beams) {
+        for (const gePoint3d& end : ends) {
+            SCOPED_TRACE(std::to_string(row) + " " + Num(end.x) + "," + Num(end.y));
+            const gePoint3d start(0, 50000.0 * row++, 0);
+            const int group = Place(beam, start, {start.x + end.x, start.y + end.y, end.z});
+            ASSERT_GT(group, 0);
+            EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson(), group));
+        }
+    }
 }
 
 // --- golden digests of small beams --------------------------------------------------------------------------
