@@ -128,9 +128,9 @@ PlanResult<ColumnPlan> PlanAColumn(const KX_ID& id, const gePoint3d& base, doubl
 
     members.AddTaggedNode(foot1, {foot1, base});
     members.AddTaggedNode(foot2, {foot2, base});
-    plan.top = top;
-    plan.groundWireColumn = column->GetGCLR();
-
     if (std::string refused = CheckGeometry(members); !refused.empty()) return Result::Refused(refused);
+    plan.top = top;
+    if (std::string refused = AddGroundWireColumn(plan, column->GetGCLR()); !refused.empty())
+        return Result::Refused(refused);
     return {std::move(plan), {}};
 }

@@ -85,9 +85,9 @@ PlanResult<ColumnPlan> PlanCirclePipeColumn(const KX_ID& id, const gePoint3d& ba
     }
 
     members.AddTaggedNode(base, {base});
-    plan.top = top;
-    plan.groundWireColumn = column->GetGCLR();
-
     if (std::string refused = CheckGeometry(members); !refused.empty()) return Result::Refused(refused);
+    plan.top = top;
+    if (std::string refused = AddGroundWireColumn(plan, column->GetGCLR()); !refused.empty())
+        return Result::Refused(refused);
     return {std::move(plan), {}};
 }

@@ -34,6 +34,18 @@ void GeometryCreateColumn::Generate(int* out) {
     }
 }
 
+namespace {
+
+// Removes a written placement's elements and its record again.
+void TakeBack(const KX_ID& component, int group) {
+    MIRU_ObjPtr<MIRU_GJBase> placed(component);
+    if (!placed.Ptr()) return;
+    MIRU_ToolsHelper::Instance()->RemoveHostElements(placed->FindFrame(group).GetElementIds());
+    MIRU_GJMgr::Instance()->RemoveFrame(component, group);
+}
+
+} // namespace
+
 void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out) {
     ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
 
@@ -41,22 +53,16 @@ void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out) {
     if (plan.wall && !MIRU_WriteMemberPlan(*plan.wall, &wallGroup)) return;
     int ownGroup = -1;
     if (!MIRU_WriteMemberPlan(plan.members, &ownGroup)) {
-        if (plan.wall) {
-            // The column stands on the wall: without the column the wall placement is taken back.
-            MIRU_ObjPtr<MIRU_GJBase> wall(plan.wall->component);
-            if (wall.Ptr()) {
-                MIRU_ToolsHelper::Instance()->RemoveHostElements(wall->FindFrame(wallGroup).GetElementIds());
-                MIRU_GJMgr::Instance()->RemoveFrame(plan.wall->component, wallGroup);
-            }
-        }
+        if (plan.wall) TakeBack(plan.wall->component, wallGroup);
         return;
     }
-
-    const KX_ID& gclr = plan.groundWireColumn;
-    if (gclr.IsExactly(MIRU_GCLR_CP::RTTI()) || gclr.IsExactly(MIRU_GCLR_Truss4::RTTI())) {
-        GeometryCreateGCLR generator(gclr, plan.top, 0.0, false, true);
-        generator.Generate(out);
+    int groundWireGroup = -1;
+    if (plan.groundWire && !MIRU_WriteMemberPlan(*plan.groundWire, &groundWireGroup)) {
+        TakeBack(plan.members.component, ownGroup);
+        if (plan.wall) TakeBack(plan.wall->component, wallGroup);
+        return;
     }
+    if (plan.groundWire && out) *out = groundWireGroup;
 }
 
 void MIRU_WriteColumnPlan(const PlanResult<ColumnPlan>& planned, int* out) {
@@ -137,6 +143,19 @@ void AddTopBraceSegment(MemberPlan& plan, const gePoint3d& lower, const gePoint3
     MIRU_ToolsHelper& tools = *MIRU_ToolsHelper::Instance();
     tools.NormalizeMemberDirection(member);
     plan.AddBrace(member.start, member.end, section, 0.0, {}, tools.MakeSpBracMapFor(member));
+}
+
+std::string AddGroundWireColumn(ColumnPlan& plan, const KX_ID& groundWireColumn) {
+    PlacementPlan planned;
+    if (groundWireColumn.IsExactly(MIRU_GCLR_CP::RTTI()))
+        planned = PlanGCLR_CP(groundWireColumn, plan.top, 0.0);
+    else if (groundWireColumn.IsExactly(MIRU_GCLR_Truss4::RTTI()))
+        planned = PlanGCLR_Truss(groundWireColumn, plan.top, 0.0, true);
+    else
+        return {};
+    if (!planned.plan) return planned.refusal;
+    plan.groundWire = std::move(planned.plan);
+    return {};
 }
 
 namespace {

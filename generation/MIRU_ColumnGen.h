@@ -43,13 +43,13 @@ protected:
 };
 
 // Everything one column placement creates: the column's own members, the fire wall it stands on (an
-// A-frame column's, recorded on the wall object and written first), and the ground-wire column to build
-// on its top.
+// A-frame column's, recorded on the wall object and written first), and the ground-wire column on its top
+// (its own group and record, written last). Each part keeps its own group number.
 struct ColumnPlan {
     MemberPlan members;
     std::optional<MemberPlan> wall;
     gePoint3d top;
-    KX_ID groundWireColumn; // generated at `top` only when exactly a pipe or four-chord lattice kind
+    std::optional<MemberPlan> groundWire;
 };
 
 // A planner's answer: a plan, or none with the reason shown to the user (empty when the id simply is not
@@ -62,8 +62,8 @@ template <class Plan> struct PlanResult {
 };
 
 // Writes a column plan inside one database bracket: the wall (when any), the column, then the ground-wire
-// column on top through GeometryCreateGCLR (not standalone, on a column top, angle 0), whose group goes
-// to *out. When the column cannot be written, an already written wall is taken back with its record.
+// column, whose group goes to *out. When a later part cannot be written, the parts already written are
+// taken back with their records: the placement is whole or absent.
 void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out);
 // Writes the plan when there is one, else shows the refusal (when there is one).
 void MIRU_WriteColumnPlan(const PlanResult<ColumnPlan>& planned, int* out);
@@ -108,6 +108,11 @@ std::optional<std::vector<std::size_t>> AddJointSections(MemberPlan& plan, const
 // The top segment of an inclined brace, from its lower joint (end mark 1) to its top (end mark 0),
 // directed by the member direction rule and given the end releases of its marks.
 void AddTopBraceSegment(MemberPlan& plan, const gePoint3d& lower, const gePoint3d& top, std::size_t section);
+
+// Plans the ground-wire column that stands on the column top (plan.top must be set): a pipe or four-chord
+// lattice ground-wire column as its generator plans it on a column top, not turned (angle 0); any other
+// kind, and no ground-wire column, adds nothing. Empty, or the ground-wire column's refusal.
+std::string AddGroundWireColumn(ColumnPlan& plan, const KX_ID& groundWireColumn);
 
 // Empty when every planned point is finite and no planned member is shorter than ShortestMember();
 // otherwise the geometry refusal.

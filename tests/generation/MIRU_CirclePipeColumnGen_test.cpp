@@ -160,6 +160,18 @@ TEST_F(PipeColumnGen, AGroundWireColumnOnTopGetsItsOwnGroupWhichGoesOut) {
             EXPECT_NE(element, other);
 }
 
+TEST_F(PipeColumnGen, AGroundWireColumnThatCannotBeMadeRefusesTheWholeColumn) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    MIRU_GCLR_CP& gclr = ObjectOf<MIRU_GCLR_CP>(Of(id).GetGCLR());
+    ASSERT_TRUE(gclr.SetLRLengthZs({3000.0, 3000.0}));
+    ASSERT_TRUE(gclr.SetLightningRodsSec({Section("D194X12.0", 8)})); // one section for two rod segments
+    EXPECT_EQ(-1, PlaceColumn(id, {}, 0.0));
+    EXPECT_EQ(0u, ElementCount());
+    EXPECT_EQ(0u, Records(id).size());
+    EXPECT_EQ(0u, gclr.GetFrameID().size());
+    EXPECT_NE("", host::testing::transcriptText());
+}
+
 TEST_F(PipeColumnGen, AThreeChordGroundWireColumnIsNotBuiltOnTopAndOutKeepsItsValue) {
     const KX_ID id = NewColumn();
     const KX_ID truss3 = Listed<MIRU_GCLR_Truss3>();
