@@ -36,6 +36,17 @@ void Append(Bars& to, const Bars& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
 
+// The edges of a closed polygon, each split at its midpoint: corner>mid, mid>next corner, L0 2.0. Rigid
+// links are fixed at both ends; plain bars continue through the midpoints.
+template <std::size_t N>
+void HalfEdges(Bars& bars, const gePoint3d (&corners)[N], const gePoint3d (&mids)[N], int section, bool rigid) {
+    BarSink edges(bars, section, 2.0);
+    for (std::size_t k = 0; k < N; ++k) {
+        edges.Add(corners[k], mids[k], rigid, true);
+        edges.Add(mids[k], corners[(k + 1) % N], true, rigid);
+    }
+}
+
 } // namespace
 
 Bars PanelFaceBars(const gePoint3d& BL, const gePoint3d& BR, const gePoint3d& TL, const gePoint3d& TR,
@@ -121,16 +132,10 @@ Bars RectangleInnerBars(const gePoint3d& Q0, const gePoint3d& Q1, const gePoint3
     Bars bars;
     if (!topRigid && code == 0) return bars;
 
-    // The half edges: rigid links are fixed at both ends, plain ones continue through the edge midpoints.
-    const bool rigid = topRigid;
-    BarSink edges(bars, horiSection, 2.0);
     const gePoint3d corners[4] = {Q0, Q1, Q2, Q3};
     const gePoint3d mids[4] = {M01, M12, M23, M30};
-    for (int k = 0; k < 4; ++k) {
-        edges.Add(corners[k], mids[k], rigid, true);
-        edges.Add(mids[k], corners[(k + 1) % 4], true, rigid);
-    }
-    if (rigid) {
+    HalfEdges(bars, corners, mids, horiSection, topRigid);
+    if (topRigid) {
         BarSink axis(bars, insideSection, 2.0);
         axis.Add(Q0, AX, true, true);
         axis.Add(AX, Q2, true, true);
@@ -199,16 +204,11 @@ Bars TriangleInnerBars(const gePoint3d& R0, const gePoint3d& R1, const gePoint3d
     Bars bars;
     if (!topRigid && code == 0) return bars;
 
-    const bool rigid = topRigid;
-    BarSink edges(bars, horiSection, 2.0);
     const gePoint3d corners[3] = {R0, R1, R2};
     const gePoint3d mids[3] = {M01, M12, M20};
-    for (int k = 0; k < 3; ++k) {
-        edges.Add(corners[k], mids[k], rigid, true);
-        edges.Add(mids[k], corners[(k + 1) % 3], true, rigid);
-    }
+    HalfEdges(bars, corners, mids, horiSection, topRigid);
     BarSink inner(bars, insideSection, 1.0);
-    if (rigid) {
+    if (topRigid) {
         inner.Add(AX, R0, true, true);
         inner.Add(AX, R1, true, true);
         inner.Add(AX, R2, true, true);

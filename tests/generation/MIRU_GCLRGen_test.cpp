@@ -344,38 +344,13 @@ TEST_F(GCLRGen, LatticeKindsPlacedAtAnAngleArePlacedAtZeroTurned) {
         const KX_ID id = four ? Lattice<MIRU_GCLR_Truss4>({1000, 800}, 290, 15, {2000})
                               : Lattice<MIRU_GCLR_Truss3>({1000, 800}, 276, 29, {2000});
         const gePoint3d base{300, -400, 0};
-        const Json::Value model0 = (Place(id, base, 0.0), ModelDump());
-        const int zero = Frames(id).back().GetGroupId();
-        const auto nodes0 = ById(model0["nodes"]);
-        const auto elements0 = GroupElements(model0, zero);
+        const int zero = Place(id, base, 0.0);
+        const Json::Value model0 = ModelDump();
         for (double a : {std::numbers::pi / 2, std::numbers::pi, 3 * std::numbers::pi / 2, 2.2}) {
             SCOPED_TRACE(a);
             const int group = Place(id, base, a);
-            const Json::Value model = ModelDump();
-            const auto nodes = ById(model["nodes"]);
-            const auto elements = GroupElements(model, group);
-            ASSERT_EQ(elements.size(), elements0.size());
-            const auto point = [](const Json::Value& n) {
-                return gePoint3d(n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble());
-            };
-            const auto turned = [&](const Json::Value& n) {
-                const double x = n["x"].asDouble() - base.x, y = n["y"].asDouble() - base.y;
-                return gePoint3d(base.x + x * std::cos(a) - y * std::sin(a), base.y + x * std::sin(a) + y * std::cos(a),
-                                 n["z"].asDouble());
-            };
-            const xTol tol{1e-4, 1e-4};
-            for (std::size_t i = 0; i < elements.size(); ++i) {
-                const Json::Value& e0 = elements0[i];
-                const Json::Value& e = elements[i];
-                const gePoint3d s0 = turned(nodes0.at(e0["nodes"][0].asInt()));
-                const gePoint3d t0 = turned(nodes0.at(e0["nodes"][1].asInt()));
-                const gePoint3d s = point(nodes.at(e["nodes"][0].asInt())), t = point(nodes.at(e["nodes"][1].asInt()));
-                EXPECT_TRUE((s.IsEqualTo(s0, tol) && t.IsEqualTo(t0, tol)) || (s.IsEqualTo(t0, tol) && t.IsEqualTo(s0, tol)))
-                    << "element " << i;
-                const std::vector<std::string> skip = {"TELO_ID", "TELO_ANGLE", "TELO_AxisX", "TELO_AxisY"};
-                EXPECT_EQ(MapText(e["properties"], skip), MapText(e0["properties"], skip)) << "element " << i;
-            }
-            EXPECT_EQ(elements[0]["properties"]["TELO_ANGLE"].asString(), DoubleToString(a));
+            // Prismatic shafts: every chord is vertical and turns its section with the column.
+            EXPECT_EQ(ExpectPlacedTurned(model0, zero, ModelDump(), group, base, a), four ? 16 : 12);
             EXPECT_TRUE(IsConnectedFrame(host::testing::modelJson(), group));
         }
     }

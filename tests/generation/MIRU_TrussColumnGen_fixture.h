@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -14,6 +16,7 @@
 #include <json/value.h>
 
 #include "core/MIRU_GJMgr.h"
+#include "geo/point.h"
 #include "generation/frame_checks.h"
 #include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_GJBase.h"
@@ -126,6 +129,57 @@ inline std::string GroupText(int group, const KX_ID& component = KX_ID()) {
         if (n["properties"].isMember(block))
             text += "node " + NodeText(n) + " origin " + n["properties"][block]["Origin"].asString() + "\n";
     return text;
+}
+
+// Compares the group placed at angle `a` about `base` with the group placed at 0, turned by a: every element
+// has the same ends turned (in either order), the same section, the same end releases (as a pair) and the
+// same map besides the placing-angle keys, and "TELO_ANGLE" is a. Gives the number of elements whose
+// rotation grew by a (the vertical legs); any other change of a rotation fails.
+inline int ExpectPlacedTurned(const Json::Value& model0, int group0, const Json::Value& model, int group,
+                              const gePoint3d& base, double a) {
+    const auto nodes0 = ById(model0["nodes"]), nodes = ById(model["nodes"]);
+    const auto sections0 = ById(model0["sections"]), sections = ById(model["sections"]);
+    const auto elements0 = GroupElements(model0, group0), elements = GroupElements(model, group);
+    EXPECT_EQ(elements.size(), elements0.size());
+    if (elements.size() != elements0.size()) return -1;
+    const auto point = [](const Json::Value& n) {
+        return gePoint3d(n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble());
+    };
+    const auto turned = [&](const Json::Value& n) {
+        const double x = n["x"].asDouble() - base.x, y = n["y"].asDouble() - base.y;
+        return gePoint3d(base.x + x * std::cos(a) - y * std::sin(a), base.y + x * std::sin(a) + y * std::cos(a),
+                         n["z"].asDouble());
+    };
+    const auto releases = [](const Json::Value& e) {
+        std::vector<double> r;
+        if (e.isMember("releases")) r = {e["releases"]["SpBrac"][0].asDouble(), e["releases"]["SpBrac"][1].asDouble()};
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const xTol tol{1e-4, 1e-4};
+    const std::vector<std::string> skip = {"TELO_ID", "TELO_ANGLE", "TELO_AxisX", "TELO_AxisY"};
+    int turnedLegs = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Json::Value& e0 = elements0[i];
+        const Json::Value& e = elements[i];
+        const gePoint3d s0 = turned(nodes0.at(e0["nodes"][0].asInt())), t0 = turned(nodes0.at(e0["nodes"][1].asInt()));
+        const gePoint3d s = point(nodes.at(e["nodes"][0].asInt())), t = point(nodes.at(e["nodes"][1].asInt()));
+        EXPECT_TRUE((s.IsEqualTo(s0, tol) && t.IsEqualTo(t0, tol)) || (s.IsEqualTo(t0, tol) && t.IsEqualTo(s0, tol)))
+            << "element " << i;
+        EXPECT_EQ(SectionText(sections.at(e["section"].asInt())), SectionText(sections0.at(e0["section"].asInt())))
+            << "element " << i;
+        EXPECT_EQ(releases(e), releases(e0)) << "element " << i;
+        const double angle0 = e0["angle"].asDouble(), angle = e["angle"].asDouble();
+        if (a != 0.0 && std::fabs(angle - angle0 - a * 180 / std::numbers::pi) < 1e-9)
+            ++turnedLegs;
+        else
+            EXPECT_EQ(angle, angle0) << "element " << i;
+        EXPECT_EQ(MapText(e["properties"], skip), MapText(e0["properties"], skip)) << "element " << i;
+        char angleText[32];
+        std::snprintf(angleText, sizeof angleText, "%f", a);
+        EXPECT_EQ(e["properties"]["TELO_ANGLE"].asString(), angleText) << "element " << i;
+    }
+    return turnedLegs;
 }
 
 // The placement records of a component.

@@ -318,54 +318,11 @@ TEST_F(TrussColumnGen, PlacedAtAnAngleIsPlacedAtZeroTurned) {
     const gePoint3d base{1000, 2000, 0};
     const int zero = Place(id, base, 0.0);
     const Json::Value model0 = ModelDump();
-    const auto nodes0 = ById(model0["nodes"]);
-    const auto elements0 = GroupElements(model0, zero);
     for (double a : {std::numbers::pi / 2, std::numbers::pi, 3 * std::numbers::pi / 2, 0.7}) {
         SCOPED_TRACE(a);
         const int group = Place(id, base, a);
-        const Json::Value model = ModelDump();
-        const auto nodes = ById(model["nodes"]);
-        const auto elements = GroupElements(model, group);
-        ASSERT_EQ(elements.size(), elements0.size());
-        const auto turned = [&](const Json::Value& n) {
-            const double x = n["x"].asDouble() - base.x, y = n["y"].asDouble() - base.y;
-            return gePoint3d(base.x + x * std::cos(a) - y * std::sin(a), base.y + x * std::sin(a) + y * std::cos(a),
-                             n["z"].asDouble());
-        };
-        const auto at = [](const std::map<int, Json::Value>& ns, const Json::Value& e, int k) {
-            const Json::Value& n = ns.at(e["nodes"][k].asInt());
-            return gePoint3d(n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble());
-        };
-        const auto sections0 = ById(model0["sections"]);
-        const auto sections = ById(model["sections"]);
-        const xTol tol{1e-4, 1e-4};
-        int turnedLegs = 0;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            const Json::Value& e0 = elements0[i];
-            const Json::Value& e = elements[i];
-            const gePoint3d s0 = turned(nodes0.at(e0["nodes"][0].asInt()));
-            const gePoint3d t0 = turned(nodes0.at(e0["nodes"][1].asInt()));
-            const gePoint3d s = at(nodes, e, 0), t = at(nodes, e, 1);
-            const bool same = s.IsEqualTo(s0, tol) && t.IsEqualTo(t0, tol);
-            const bool swapped = s.IsEqualTo(t0, tol) && t.IsEqualTo(s0, tol);
-            ASSERT_TRUE(same || swapped) << "element " << i;
-            EXPECT_EQ(SectionText(sections.at(e["section"].asInt())), SectionText(sections0.at(e0["section"].asInt())));
-            std::vector<double> r0{e0["releases"]["SpBrac"][0].asDouble(), e0["releases"]["SpBrac"][1].asDouble()};
-            std::vector<double> r{e["releases"]["SpBrac"][0].asDouble(), e["releases"]["SpBrac"][1].asDouble()};
-            std::sort(r0.begin(), r0.end());
-            std::sort(r.begin(), r.end());
-            EXPECT_EQ(r, r0) << "element " << i;
-            // Only vertical legs turn their section with the column.
-            const double angle0 = e0["angle"].asDouble(), angle = e["angle"].asDouble();
-            if (std::fabs(angle - angle0 - a * 180 / std::numbers::pi) < 1e-9)
-                ++turnedLegs;
-            else
-                EXPECT_EQ(angle, angle0) << "element " << i;
-            const std::vector<std::string> skip = {"TELO_ID", "TELO_ANGLE", "TELO_AxisX", "TELO_AxisY"};
-            EXPECT_EQ(MapText(e["properties"], skip), MapText(e0["properties"], skip)) << "element " << i;
-            EXPECT_EQ(e["properties"]["TELO_ANGLE"].asString(), DoubleToString(a));
-        }
-        EXPECT_EQ(turnedLegs, 8);  // the prismatic upper segment
+        // Only the vertical legs of the prismatic upper segment turn their section with the column.
+        EXPECT_EQ(ExpectPlacedTurned(model0, zero, ModelDump(), group, base, a), 8);
         EXPECT_TRUE(IsConnectedFrame(host::testing::modelJson(), group));
     }
 }
