@@ -235,6 +235,20 @@ TEST_F(TrussBeamGenPlacement, DefaultBeamsOfEveryKindAreSoundFramesInAnyDirectio
     }
 }
 
+TEST_F(TrussBeamGenPlacement, BeamWithoutPanelsGetsOnlyItsLinksAndEndNodes) {
+    const KX_ID beam = Beam<MIRU_TrussBeamTriangle>(0, false);
+    EXPECT_TRUE(Obj<MIRU_TrussBeam>(beam).SetBeamLength(1000));
+    const int group = Place(beam);
+    ASSERT_GT(group, 0);
+    EXPECT_EQ("0,0,0>300,-600,0 s3 a0 r00\n"
+              "0,0,0>300,600,0 s3 a0 r00\n"
+              "1000,0,0>700,-600,0 s3 a0 r00\n"
+              "1000,0,0>700,600,0 s3 a0 r00\n"
+              "tag 0,0,0 0.,0.,0.;1000.,0.,0.;\n"
+              "tag 1000,0,0 0.,0.,0.;1000.,0.,0.;\n",
+              Digest(group));
+}
+
 // --- golden digests of small beams --------------------------------------------------------------------------
 
 // The digest of one placement of each kind's default and its variants, against the texts in
