@@ -31,17 +31,18 @@ void FaceWebs(Members& out, const gePoint3d& a0, const gePoint3d& a1, const gePo
         Add(out, b1, ma, section);
         break;
     case 6: {
+        // One diagonal split at the crossing c, flag 1 on the ends at c.
         const gePoint3d c = MIRU_ToolsHelper::Instance()->LineIntersection(a0, b1, b0, a1);
+        const auto split = [&](const gePoint3d& from, const gePoint3d& to) {
+            Add(out, from, c, section, false, true);
+            Add(out, c, to, section, true, false);
+        };
         if (crossFromB) {
-            Add(out, b0, c, section, false, true);
-            Add(out, c, a1, section, true, false);
-            Add(out, a0, c, section, false, true);
-            Add(out, c, b1, section, true, false);
+            split(b0, a1);
+            split(a0, b1);
         } else {
-            Add(out, a0, c, section, false, true);
-            Add(out, c, b1, section, true, false);
-            Add(out, b0, c, section, false, true);
-            Add(out, c, a1, section, true, false);
+            split(a0, b1);
+            split(b0, a1);
         }
         break;
     }
