@@ -20,6 +20,7 @@
 #include "sections/MIRU_SectionMgr.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
+#include "model/MIRU_WindSailColumn.h"
 #include "testing.h"
 
 namespace {
@@ -160,6 +161,30 @@ TEST_F(PipeColumnGen, AGroundWireColumnOnTopGetsItsOwnGroupWhichGoesOut) {
             EXPECT_NE(element, other);
 }
 
+TEST_F(PipeColumnGen, ALightningRodOnTopStandsOnTheColumnTopUnturned) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    const KX_ID gclr = Of(id).GetGCLR();
+    ObjectOf<MIRU_GCLR_CP>(gclr).InitDefault(false, true); // no ground-wire part, three rod segments of 3000
+    const int out = PlaceColumn(id, {50.0, 60.0, 0.0}, 0.7);
+    ASSERT_EQ(1u, Records(gclr).size());
+    EXPECT_EQ(Records(gclr)[0].GetGroupId(), out);
+    const Json::Value model = Model();
+    std::vector<double> rodTops;
+    for (const Json::Value& element : model["elements"]) {
+        if (element["properties"]["TELO_ID"].asString() != std::to_string(out)) continue;
+        EXPECT_EQ("0.000000", element["properties"]["TELO_ANGLE"].asString());
+        EXPECT_EQ("GCLR_CP", element["properties"]["TELO_CT"].asString());
+        for (const Json::Value& node : model["nodes"])
+            if (node["id"] == element["nodes"][1]) {
+                EXPECT_EQ(50.0, node["x"].asDouble());
+                EXPECT_EQ(60.0, node["y"].asDouble());
+                rodTops.push_back(node["z"].asDouble());
+            }
+    }
+    EXPECT_EQ((std::vector<double>{27000.0, 30000.0, 33000.0}), rodTops);
+    EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson()));
+}
+
 TEST_F(PipeColumnGen, AGroundWireColumnThatCannotBeMadeRefusesTheWholeColumn) {
     const KX_ID id = Listed<MIRU_CirclePipeColumn>();
     MIRU_GCLR_CP& gclr = ObjectOf<MIRU_GCLR_CP>(Of(id).GetGCLR());
@@ -245,11 +270,13 @@ TEST_F(PipeColumnGen, BadDefinitionsAreRefusedWithAMessageAndMakeNothing) {
 }
 
 TEST_F(PipeColumnGen, AnInvalidIdOrAnotherClassMakesNothingAndSaysNothing) {
-    const KX_ID wall = miru::testing::NewInDocument<MIRU_FireWall_RC>();
-    for (const KX_ID& id : {KX_ID(), wall}) {
+    const KX_ID wall = Listed<MIRU_FireWall_RC>();
+    const KX_ID sail = Listed<MIRU_WindSailColumn>(); // placed through this generator, which has nothing for it
+    for (const KX_ID& id : {KX_ID(), wall, sail}) {
         EXPECT_EQ(-1, PlaceColumn(id, {}, 0.0));
         EXPECT_EQ(0u, ElementCount());
         EXPECT_EQ(0u, Records(wall).size());
+        EXPECT_EQ(0u, Records(sail).size());
         EXPECT_EQ("", host::testing::transcriptText());
     }
 }
