@@ -14,8 +14,6 @@
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_TextCodec.h"
 #include "model/MIRU_TrussColumn.h"
-#include "platform.h"
-#include "win/cstring.h"
 
 namespace {
 
@@ -270,7 +268,7 @@ PlacementPlan PlanTrussColumn(const KX_ID& id, const gePoint3d& base, double pla
 
 bool MIRU_WritePlacementPlan(const PlacementPlan& plan, int* outGroupId) {
     if (!plan.plan) {
-        if (!plan.refusal.empty()) libPlatform::SetCommandPrompt(StdStringToCString("\n" + plan.refusal));
+        if (!plan.refusal.empty()) miru::colgen::ReportRefusal("\n" + plan.refusal);
         return false;
     }
     return MIRU_WriteMemberPlan(*plan.plan, outGroupId);
@@ -278,17 +276,29 @@ bool MIRU_WritePlacementPlan(const PlacementPlan& plan, int* outGroupId) {
 
 void MIRU_GenerateTrussColumn(const KX_ID& id, const gePoint3d& base, double placingAngle, int* outGroupId) {
     ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
-    const PlacementPlan plan = PlanTrussColumn(id, base, placingAngle);
-    if (!MIRU_WritePlacementPlan(plan, nullptr)) return;
+    PlacementPlan planned = PlanTrussColumn(id, base, placingAngle);
+    if (!planned.plan) {
+        (void)MIRU_WritePlacementPlan(planned, nullptr);
+        return;
+    }
+    ColumnPlan plan;
+    plan.members = std::move(*planned.plan);
+    plan.top = base + geVector3d(0.0, 0.0, planned.height);
 
     // A pipe ground-wire column stands on the column axis at the top of the generated segments and does
-    // not turn with the column; other kinds are not generated on a lattice column.
+    // not turn with the column; other kinds are not generated on a lattice column. A ground-wire column
+    // that cannot be generated refuses the whole placement, as on the other column kinds.
     MIRU_ObjPtr<MIRU_TrussColumn> column(id);
     const KX_ID gclr = column.Ptr() ? column->GetGCLR() : KX_ID();
     if (gclr.IsValid() && gclr.IsExactly(MIRU_GCLR_CP::RTTI())) {
-        GeometryCreateGCLR top(gclr, base + geVector3d(0.0, 0.0, plan.height), 0.0, false, false);
-        top.Generate(outGroupId);
+        PlacementPlan top = PlanGCLR_CP(gclr, plan.top, 0.0);
+        if (!top.plan) {
+            (void)MIRU_WritePlacementPlan(top, nullptr);
+            return;
+        }
+        plan.groundWire = std::move(top.plan);
     }
+    MIRU_WriteColumnPlan(plan, outGroupId);
 }
 
 void GeometryCreateColumn::GenerateRectangleTrussColumn(int* out) {

@@ -96,6 +96,6 @@ bool MIRU_WritePlacementPlan(const PlacementPlan& plan, int* outGroupId);
 // One placement of a lattice column, as the column generator's dispatch runs it: inside one database
 // bracket, the column's plan written and recorded, then a pipe ground-wire column referenced by the column
 // generated on its top (angle 0, not standalone, not on a column top) with its group number written to
-// *outGroupId. A refused column shows its reason on the command prompt and makes nothing; *outGroupId then
-// keeps its value.
+// *outGroupId. A refused column, or a refused ground-wire column on it, shows its reason on the command
+// prompt and makes nothing; *outGroupId then keeps its value.
 void MIRU_GenerateTrussColumn(const KX_ID& column, const gePoint3d& base, double placingAngle, int* outGroupId);

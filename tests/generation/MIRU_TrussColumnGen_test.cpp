@@ -347,6 +347,20 @@ TEST_F(TrussColumnGen, APipeGroundWireColumnStandsOnTheAxisAtTheTopAndReportsIts
     for (int e : gframes[0].GetElementIds()) EXPECT_EQ(std::count(own.begin(), own.end(), e), 0);
 }
 
+TEST_F(TrussColumnGen, ARefusedGroundWireColumnOnTopRefusesTheWholePlacement) {
+    const KX_ID id = Small<MIRU_TrussColumnRectangle>({{1000, -1, -1}}, 10);
+    const KX_ID gclr = PipeGroundWireColumn();
+    auto& top = ObjectOf<MIRU_GCLR_CP>(gclr);
+    ASSERT_TRUE(top.SetLRLengthZs({3000, 3000}));  // two rods, no rod section
+    ASSERT_TRUE(ObjectOf<MIRU_TrussColumnRectangle>(id).SetGCLR(gclr));
+    int out = -7;
+    EXPECT_EQ(Place(id, {0, 0, 0}, 0.0, &out), -1);
+    EXPECT_EQ(out, -7);
+    EXPECT_EQ(ElementCount(), 0u);
+    EXPECT_TRUE(Frames(gclr).empty());
+    EXPECT_NE(host::testing::transcriptText().find("避雷针截面数与分段数不一致，构件未生成"), std::string::npos);
+}
+
 TEST_F(TrussColumnGen, OtherGroundWireColumnsAreNotBuiltOnALatticeColumn) {
     const KX_ID id = Small<MIRU_TrussColumnTriangle>({{1000, -1, -1}}, 28);
     const KX_ID gclr = Listed<MIRU_GCLR_Truss3>();
