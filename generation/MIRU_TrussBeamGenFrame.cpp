@@ -269,9 +269,11 @@ std::optional<MemberPlan> PlanTrussBeam(TrussBeamGenInput in, const KX_ID& compo
                                         const gePoint3d& end) {
     if (!TrussListsFit(in)) return std::nullopt;
     if (in.symmetric) UnfoldSymmetric(in);
-    // Two coinciding points give the beam no direction.
+    // Two points that coincide within the host tolerance give the beam no direction.
     geVector3d axis = end - start;
-    if (axis.Length() < xTol::TolDefault.zeroLength) return std::nullopt;
+    double tolerance = 0.0;
+    libBEK::GetDE(tolerance);
+    if (!(axis.Length() > tolerance)) return std::nullopt;
     geMatrix3d frame;
     if (!geCoordSys3Util::BuildByAxisX(start, axis, frame, 0.0)) return std::nullopt;
     const auto world = [&](gePoint3d p) { return p.TransformBy(frame); };
