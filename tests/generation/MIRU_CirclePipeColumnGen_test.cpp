@@ -260,12 +260,7 @@ TEST_F(PipeColumnGen, BadDefinitionsAreRefusedWithAMessageAndMakeNothing) {
         c.spoil(Of(id));
         const KX_ID gclr = Of(id).GetGCLR();
         EXPECT_EQ(-1, PlaceColumn(id, {}, 0.3));
-        EXPECT_EQ(0u, ElementCount());
-        EXPECT_EQ(0u, Model()["sections"].size());
-        EXPECT_EQ(0u, Records(id).size());
-        EXPECT_EQ(0u, Records(gclr).size());
-        EXPECT_NE(std::string::npos, host::testing::transcriptText().find(std::string(c.text).substr(1)))
-            << host::testing::transcriptText();
+        ExpectRefused(c.text, {id, gclr});
     }
 }
 

@@ -75,6 +75,16 @@ protected:
     static unsigned ElementCount() { return Model()["elements"].size(); }
 
     static std::vector<FrameRecord> Records(const KX_ID& id) { return ObjectOf<MIRU_GJBase>(id).GetFrameID(); }
+
+    // A refused placement: the host model holds no element and no section, none of the components has a
+    // record, and the command prompt showed the refusal text (given with its leading line break).
+    static void ExpectRefused(const std::string& text, const std::vector<KX_ID>& components) {
+        EXPECT_EQ(0u, ElementCount());
+        EXPECT_EQ(0u, Model()["sections"].size());
+        for (const KX_ID& id : components)
+            EXPECT_EQ(0u, Records(id).size());
+        EXPECT_NE(std::string::npos, host::testing::transcriptText().find(text.substr(1))) << host::testing::transcriptText();
+    }
 };
 
 // The point turned by a about the vertical through the centre.

@@ -210,11 +210,7 @@ TEST_F(FireWallGen, BadDefinitionsAreRefusedWithAMessageAndMakeNothing) {
         const KX_ID id = Listed<MIRU_FireWall_RC>();
         c.spoil(Of(id));
         EXPECT_EQ(-1, PlaceWall(id, {}, 0.0));
-        EXPECT_EQ(0u, ElementCount());
-        EXPECT_EQ(0u, Model()["sections"].size());
-        EXPECT_EQ(0u, Records(id).size());
-        EXPECT_NE(std::string::npos, host::testing::transcriptText().find(std::string(c.text).substr(1)))
-            << host::testing::transcriptText();
+        ExpectRefused(c.text, {id});
     }
 }
 
