@@ -128,6 +128,39 @@ TEST_F(GCLRGen, PipeColumnsWithoutOneOfTheirParts) {
     EXPECT_EQ(Frames(top).at(0).GetElementIds().size(), 1u);
 }
 
+TEST_F(GCLRGen, PipeMembersStackUpFromTheBase) {
+    struct Case {
+        double ground;
+        std::vector<double> rods;
+        const char* spans;  // z ranges of the planned members, bottom first
+        const char* bj;
+    };
+    const Case cases[] = {
+        {3000, {3000, 3000, 3000}, "50-3050 3050-6050 6050-9050 9050-12050 ", "1"},
+        {0, {3000, 3000, 3000}, "50-3050 3050-6050 6050-9050 ", "0"},
+        {2500, {}, "50-2550 ", "1"},
+        {1200.5, {700, 0.25}, "50-1250.5 1250.5-1950.5 1950.5-1950.75 ", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spans);
+        const PlacementPlan planned = PlanGCLR_CP(Pipe(c.ground, c.rods), {10, 20, 50}, 0.4);
+        ASSERT_TRUE(planned.plan.has_value());
+        std::string spans;
+        for (const PlannedBrace& b : planned.plan->braces) {
+            EXPECT_EQ(b.start.x, 10);
+            EXPECT_EQ(b.end.y, 20);
+            EXPECT_FALSE(b.releases.has_value());
+            spans += Num(b.start.z) + "-" + Num(b.end.z) + " ";
+        }
+        EXPECT_EQ(spans, c.spans);
+        EXPECT_EQ(planned.plan->properties.at("TELO_BJ"), c.bj);
+        EXPECT_EQ(planned.plan->properties.at("TELO_ANGLE"), "0.400000");
+        EXPECT_EQ(planned.plan->properties.count("KOVA_QA"), 0u);
+        ASSERT_EQ(planned.plan->nodes.size(), 1u);
+        EXPECT_EQ(planned.plan->nodes[0].origin.size(), 1u);
+    }
+}
+
 TEST_F(GCLRGen, ThePipeKindTurnsOnlyItsAngleText) {
     const KX_ID id = Pipe(3000, {3000});
     const int zero = Place(id, {0, 0, 0}, 0.0);
