@@ -181,7 +181,7 @@ bool GroundOriginOf(const std::vector<gePoint3d>& insertion, gePoint3d& origin) 
     return true;
 }
 
-void PlanGroundRowLoads(const gePoint3d& origin, const MIRU_GroundOneHangLineProgram& program,
+void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle, const MIRU_GroundOneHangLineProgram& program,
                         const KX_ID& groundLoad, const std::vector<std::string>& programCases,
                         std::vector<NodeLoadCall>& out) {
     if (programCases.size() != kCaseCount) return;
@@ -191,14 +191,14 @@ void PlanGroundRowLoads(const gePoint3d& origin, const MIRU_GroundOneHangLinePro
     const std::vector<double> angles = program.GetHangLineAngle();
     if (points.size() != angles.size()) return;
     geMatrix3d frame;
-    (void)geCoordSys3Util::BuildByAxisZ(origin, geVector3d::kZAxis, frame, 0.0);
+    (void)geCoordSys3Util::BuildByAxisZ(origin, geVector3d::kZAxis, frame, placingAngle);
     const double theta = load->GetLineAngle();
 
     // Program cases D11k, D12k, D13k, D14k and D22k, then the four lateral wind pressures.
     std::vector<std::string> cases(programCases.begin() + 1, programCases.begin() + 5);
     cases.insert(cases.end(), programCases.begin() + 8, programCases.end());
     for (std::size_t k = 0; k < points.size(); ++k) {
-        geVector3d m = geVector3d::kXAxis;
+        geVector3d m = frame.AxisX();
         m.RotateBy(xAngle(angles[k]));
         geVector3d d = m;
         d.RotateBy(xAngle(theta));
@@ -232,15 +232,18 @@ void WriteNodeLoads(const std::vector<NodeLoadCall>& loads) {
 
 namespace {
 
-// The insertion points in the node block of one placed copy of a component of class T; none when the id
-// names no such component or the copy's block is not found at the ends of its elements.
+// The host elements of one placed copy of a component of class T; none when the id names no such component
+// or it has no such copy.
 template <class T>
-std::vector<gePoint3d> InsertionPoints(const KX_ID& componentId, int frame) {
+std::vector<int> CopyElements(const KX_ID& componentId, int frame) {
     MIRU_ObjPtr<T> component(componentId);
-    if (!component.Ptr()) return {};
+    return component.Ptr() ? component->FindFrame(frame).GetElementIds() : std::vector<int>{};
+}
+
+// The insertion points in the copy's node block, found at the ends of its elements; none without a block.
+std::vector<gePoint3d> InsertionPoints(int frame, const std::vector<int>& elements) {
     Json::Value config;
-    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(
-        frame, component->FindFrame(frame).GetElementIds(), config);
+    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(frame, elements, config);
 }
 
 } // namespace
@@ -290,7 +293,8 @@ void MIRU_ToolsHelper::GenerateBeamRowLoads(KX_ID componentId, GJHangLineRow row
                                             HangPointCaseNames installation, HangPointCaseNames maintenance) {
     if (programCases.size() != kCaseCount) return;
     geMatrix3d frame;
-    if (!miru::BeamFrameOf(InsertionPoints<MIRU_BeamBase>(componentId, row.frame), frame)) return;
+    if (!miru::BeamFrameOf(InsertionPoints(row.frame, CopyElements<MIRU_BeamBase>(componentId, row.frame)), frame))
+        return;
     MIRU_ObjPtr<MIRU_BeamOneHangLineProgram> program(row.program);
     if (!program.Ptr()) return;
     std::vector<NodeLoadCall> loads;
@@ -302,11 +306,14 @@ void MIRU_ToolsHelper::GenerateBeamRowLoads(KX_ID componentId, GJHangLineRow row
 void MIRU_ToolsHelper::GenerateGroundRowLoads(KX_ID componentId, GJHangLineRow row,
                                               std::vector<std::string> programCases) {
     if (programCases.size() != kCaseCount) return;
+    const std::vector<int> elements = CopyElements<MIRU_GCLR>(componentId, row.frame);
     gePoint3d origin;
-    if (!miru::GroundOriginOf(InsertionPoints<MIRU_GCLR>(componentId, row.frame), origin)) return;
+    if (!miru::GroundOriginOf(InsertionPoints(row.frame, elements), origin)) return;
     MIRU_ObjPtr<MIRU_GroundOneHangLineProgram> program(row.program);
     if (!program.Ptr()) return;
     std::vector<NodeLoadCall> loads;
-    miru::PlanGroundRowLoads(origin, *program.Ptr(), row.leftLoad, programCases, loads);
+    // The hang points and wire directions are given in the column's own plan frame, which the placing angle
+    // of the copy turns: without it a column placed at an angle would have its loads beside its nodes.
+    miru::PlanGroundRowLoads(origin, GetElementAngle(elements), *program.Ptr(), row.leftLoad, programCases, loads);
     miru::WriteNodeLoads(loads);
 }

@@ -19,6 +19,7 @@
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"
@@ -125,6 +126,26 @@ TEST_F(LoadGenPlacedTest, APipeGroundWireColumnCarriesItsLoadsOnNodes) {
 
     Preprocess();
     EXPECT_FALSE(host::bek::model().nodeLoads.empty());
+    EXPECT_EQ("", Unattached());
+}
+
+// A lattice ground-wire column has its hang points off its axis, at the faces; placed at an angle, its
+// loads must turn with it to reach its nodes.
+TEST_F(LoadGenPlacedTest, ALatticeGroundWireColumnPlacedAtAnAngleCarriesItsLoadsOnNodes) {
+    for (const double angle : {0.0, 0.5235987755982988}) {
+        MIRU_NewObject<MIRU_GCLR_Truss4> column(cur_rq_doc().Ptr());
+        ASSERT_TRUE(column.Ptr());
+        column->InitDefault(true, true);
+        MIRU_GJMgr::Instance()->AddUnique(column->GetID());
+        const std::vector<KX_ID> programs = column->GetGJHangLineProgram();
+        ASSERT_FALSE(programs.empty());
+        int group = -1;
+        GeometryCreateGCLR(column->GetID(), gePoint3d(20000 * angle, 0, 0), angle, true, false).Generate(&group);
+        ASSERT_GT(group, 0);
+        AddRow(column->GetID(), group, programs.front(), DefaultLoad(MIRU_GroundConductorLoad::RTTI()));
+    }
+    Preprocess();
+    EXPECT_EQ(8u, host::bek::model().nodeLoads.size());
     EXPECT_EQ("", Unattached());
 }
 

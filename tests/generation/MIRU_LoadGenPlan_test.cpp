@@ -196,7 +196,7 @@ TEST_F(LoadGenPlanTest, GroundRowGolden) {
     const KX_ID program =
         MakeGroundProgram({gePoint3d(0, 0, 15000), gePoint3d(100, 0, 14000)}, {std::numbers::pi / 2, 0.0});
     std::vector<NodeLoadCall> calls;
-    miru::PlanGroundRowLoads(gePoint3d(2000, 1000, 0), *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(),
+    miru::PlanGroundRowLoads(gePoint3d(2000, 1000, 0), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(),
                              load, PlainCaseNames(), calls);
     // Tension along the wire; the lateral wind V across it (the wire direction turned +90°).
     EXPECT_EQ("(2000,1000,15000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D22k{0,16,1,0} "
@@ -206,17 +206,32 @@ TEST_F(LoadGenPlanTest, GroundRowGolden) {
               PlanText(calls));
 }
 
+TEST_F(LoadGenPlanTest, GroundRowTurnsHangPointsAndWiresWithThePlacingAngle) {
+    const KX_ID load = MakeLoad<MIRU_GroundConductorLoad>(0.0, 2.0);
+    const KX_ID program =
+        MakeGroundProgram({gePoint3d(0, 0, 15000), gePoint3d(100, 0, 14000)}, {std::numbers::pi / 2, 0.0});
+    std::vector<NodeLoadCall> calls;
+    miru::PlanGroundRowLoads(gePoint3d(2000, 1000, 0), std::numbers::pi / 2,
+                             *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(), load, PlainCaseNames(), calls);
+    // The column turned by 90°: its X is world +Y, so the second point moves to +Y and both wires turn.
+    EXPECT_EQ("(2000,1000,15000) D11k{-10,0,2,0} D12k{-11,0,4,0} D13k{-12,0,6,0} D14k{-12,0,6,0} D22k{-16,0,1,0} "
+              "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n"
+              "(2000,1100,14000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D22k{0,16,1,0} "
+              "+X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n",
+              PlanText(calls));
+}
+
 TEST_F(LoadGenPlanTest, GroundRowNeedsOneAnglePerPointAndAConductorLoad) {
     const KX_ID load = MakeLoad<MIRU_GroundConductorLoad>(0.0, 2.0);
     const KX_ID uneven = MakeGroundProgram({gePoint3d(0, 0, 1), gePoint3d(0, 0, 2)}, {0.0});
     const KX_ID even = MakeGroundProgram({gePoint3d(0, 0, 1)}, {0.0});
     std::vector<NodeLoadCall> calls;
-    miru::PlanGroundRowLoads(gePoint3d(), *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(uneven).Ptr(), load,
+    miru::PlanGroundRowLoads(gePoint3d(), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(uneven).Ptr(), load,
                              PlainCaseNames(), calls);
-    miru::PlanGroundRowLoads(gePoint3d(), *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(even).Ptr(), even,
+    miru::PlanGroundRowLoads(gePoint3d(), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(even).Ptr(), even,
                              PlainCaseNames(), calls);
     EXPECT_TRUE(calls.empty());
-    miru::PlanGroundRowLoads(gePoint3d(), *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(even).Ptr(), load,
+    miru::PlanGroundRowLoads(gePoint3d(), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(even).Ptr(), load,
                              PlainCaseNames(), calls);
     EXPECT_EQ(1u, calls.size());
 }
