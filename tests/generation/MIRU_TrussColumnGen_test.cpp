@@ -277,6 +277,29 @@ node 0,400,0 origin 0.,400.,0.;0.,0.,0.;
     EXPECT_TRUE(IsConnectedFrame(host::testing::modelJson(), group));
 }
 
+TEST_F(TrussColumnGen, GroundCornersAreTaggedInTheirOrderWithTheInsertionPoint) {
+    const gePoint3d base{100, 0, 0};
+    const struct {
+        KX_ID id;
+        const char* corners;
+    } cases[] = {
+        {Small<MIRU_TrussColumnRectangle>({{1000, -1, -1}}, 10, 300), "-400,-400,0 -400,400,0 600,-400,0 600,400,0 "},
+        {Small<MIRU_TrussColumnTriangle>({{1000, -1, -1}}, 28), "-400,-400,0 600,-400,0 100,400,0 "},
+    };
+    for (const auto& c : cases) {
+        const PlacementPlan planned = PlanTrussColumn(c.id, base, 0.0);
+        ASSERT_TRUE(planned.plan.has_value());
+        std::string corners;
+        for (const PlannedNode& n : planned.plan->nodes) {
+            corners += P(n.point) + " ";
+            ASSERT_EQ(n.origin.size(), 2u);
+            EXPECT_EQ(n.origin[0], n.point);
+            EXPECT_EQ(n.origin[1], base);
+        }
+        EXPECT_EQ(corners, c.corners);
+    }
+}
+
 TEST_F(TrussColumnGen, DefaultColumnsAreWholeConnectedFrames) {
     struct Case {
         bool four;
