@@ -87,7 +87,19 @@ TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsL
     };
     const KX_ID load = DefaultLoad(MIRU_BeamConductorLoad::RTTI());
     ASSERT_TRUE(load.IsValid());
-    // Each kind in a bay of its own, 5 m apart.
+    // Each kind in a bay of its own, 5 m apart, and once more on a rising diagonal, 15 m apart from x = 30 m.
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const KX_ID beam = kinds[i].make();
+        ASSERT_TRUE(beam.IsValid()) << kinds[i].name;
+        MIRU_GJMgr::Instance()->AddUnique(beam);
+        const std::vector<KX_ID> programs = MIRU_ObjPtr<MIRU_BeamBase>(beam)->GetGJHangLineProgram();
+        ASSERT_FALSE(programs.empty()) << kinds[i].name;
+        const double x = 30000.0 + 15000.0 * static_cast<double>(i);
+        int group = -1;
+        GeometryCreateBeam(beam, gePoint3d(x, 0, 10000), gePoint3d(x + 9000, 12000, 12000)).Generate(&group);
+        ASSERT_GT(group, 0) << kinds[i].name;
+        AddRow(beam, group, programs.front(), load);
+    }
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const KX_ID beam = kinds[i].make();
         ASSERT_TRUE(beam.IsValid()) << kinds[i].name;
@@ -108,6 +120,11 @@ TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsL
         for (const auto& [id, l] : host::bek::model().nodeLoads)
             onThisBay += std::fabs(l.y - 5000.0 * static_cast<double>(i)) < 2500.0 ? 1 : 0;
         EXPECT_GT(onThisBay, 0u) << kinds[i].name;
+        std::size_t onTheDiagonal = 0;
+        const double x = 30000.0 + 15000.0 * static_cast<double>(i);
+        for (const auto& [id, l] : host::bek::model().nodeLoads)
+            onTheDiagonal += l.x >= x && l.x <= x + 9000.0 && l.y > 1.0 ? 1 : 0;
+        EXPECT_GT(onTheDiagonal, 0u) << kinds[i].name;
     }
 }
 
