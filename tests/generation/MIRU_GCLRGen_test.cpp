@@ -163,13 +163,16 @@ TEST_F(GCLRGen, PipeMembersStackUpFromTheBase) {
 
 TEST_F(GCLRGen, ThePipeKindTurnsOnlyItsAngleText) {
     const KX_ID id = Pipe(3000, {3000});
-    const int zero = Place(id, {0, 0, 0}, 0.0);
-    const int quarter = Place(id, {0, 0, 0}, std::numbers::pi / 2);
-    std::string a = GroupText(zero), b = GroupText(quarter);
-    EXPECT_NE(b.find("TELO_ANGLE=1.570796 "), std::string::npos);
-    a.replace(a.find("TELO_ANGLE=0.000000"), 19, "TELO_ANGLE=1.570796");
-    // The same node is tagged by both groups; only the block of each group is listed.
-    EXPECT_EQ(a, b);
+    const gePoint3d base{700, -300, 0};
+    const int zero = Place(id, base, 0.0);
+    const Json::Value model0 = ModelDump();
+    for (double a : {std::numbers::pi / 2, std::numbers::pi, 3 * std::numbers::pi / 2, 0.25}) {
+        SCOPED_TRACE(a);
+        const int group = Place(id, base, a);
+        // Vertical members on the axis: turned about it they are where they were, with no rotation change.
+        EXPECT_EQ(ExpectPlacedTurned(model0, zero, ModelDump(), group, base, a), 0);
+    }
+    EXPECT_NE(GroupText(Frames(id).at(1).GetGroupId()).find("TELO_ANGLE=1.570796 "), std::string::npos);
 }
 
 TEST_F(GCLRGen, PipeColumnsThatDoNotFitTogetherMakeNothing) {
