@@ -24,6 +24,7 @@ namespace {
 // The host case names run "附加重量", D11k ... D22k, then the four lateral wind pressures.
 constexpr std::size_t kCaseCount = ConductorLoadCaseNames.size();
 constexpr std::size_t kAddedWeightCase = 0;
+constexpr std::size_t kMaxWindCase = 1; // "D11k": its record also gives the lateral wind
 constexpr std::size_t kNonWorkingPhaseCase = 8; // "D22k"
 constexpr std::size_t kFirstLateralCase = 9;
 
@@ -86,7 +87,7 @@ void PlanBeamSide(const geMatrix3d& frame, const std::vector<gePoint3d>& points,
     for (std::size_t i = 1; i < kFirstLateralCase; ++i) {
         const ConductorLoadCoef coef = CoefOf(*load.Ptr(), programCases[i]);
         const LoadVector v = TensionVector(coef, d);
-        if (i == 1) lateral = LateralVectors(LateralWind(coef, theta, ax, ay));
+        if (i == kMaxWindCase) lateral = LateralVectors(LateralWind(coef, theta, ax, ay));
         if (i == kNonWorkingPhaseCase) base = v;
         if (i == kMaintenanceCaseIndex) {
             a32 = v;
@@ -195,8 +196,8 @@ void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle, const MIRU
     const double theta = load->GetLineAngle();
 
     // Program cases D11k, D12k, D13k, D14k and D22k, then the four lateral wind pressures.
-    std::vector<std::string> cases(programCases.begin() + 1, programCases.begin() + 5);
-    cases.insert(cases.end(), programCases.begin() + 8, programCases.end());
+    std::vector<std::string> cases(programCases.begin() + kMaxWindCase, programCases.begin() + 5);
+    cases.insert(cases.end(), programCases.begin() + kNonWorkingPhaseCase, programCases.end());
     for (std::size_t k = 0; k < points.size(); ++k) {
         geVector3d m = frame.AxisX();
         m.RotateBy(xAngle(angles[k]));
