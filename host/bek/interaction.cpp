@@ -20,11 +20,14 @@ bool PickPoint(gePoint3d& out, const std::string& prompt) {
 
 std::vector<int> SelectByKindEx(const std::vector<int>& kinds, const std::wstring& prompt) {
     const std::string narrow = platform::toNarrow(prompt);
-    std::string args;
-    for (int kind : kinds)
-        args += std::to_string(kind) + " ";
-    host::bek::detail::log("SelectByKindEx", "[" + (args.empty() ? args : args.substr(0, args.size() - 1)) + "], " +
-                                                 host::p4k::quoted(narrow));
+    std::string args = "[";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0) args += ' ';
+        args += std::to_string(kinds[i]);
+    }
+    args += "], ";
+    args += host::p4k::quoted(narrow);
+    host::bek::detail::log("SelectByKindEx", args);
     host::testing::transcript(narrow);
     auto& queue = host::bek::detail::state().selections;
     if (queue.empty()) {
@@ -34,8 +37,10 @@ std::vector<int> SelectByKindEx(const std::vector<int>& kinds, const std::wstrin
     std::vector<int> picked = std::move(queue.front());
     queue.pop_front();
     std::string line = picked.empty() ? "> nothing picked" : "> elements";
-    for (int id : picked)
-        line += " " + std::to_string(id);
+    for (int id : picked) {
+        line += ' ';
+        line += std::to_string(id);
+    }
     host::testing::transcript(line);
     return picked;
 }

@@ -36,7 +36,7 @@ void AddPMByName(const std::string& caseName, const double factors[9], int kind,
     lc.b = b;
     lc.c = c;
     lc.repeated = repeated;
-    s.model.loadCases.emplace(lc.id, std::move(lc));
+    s.model.loadCases.emplace_hint(s.model.loadCases.end(), lc.id, std::move(lc));
 }
 
 void AddNodeLoad(const gePoint3d& point, const std::vector<std::string>& cases,
@@ -60,7 +60,7 @@ void AddNodeLoad(const gePoint3d& point, const std::vector<std::string>& cases,
     load.z = point.z + 0.0;
     load.cases = cases;
     load.vectors = vectors;
-    s.model.nodeLoads.emplace(load.id, std::move(load));
+    s.model.nodeLoads.emplace_hint(s.model.nodeLoads.end(), load.id, std::move(load));
 }
 
 } // namespace libBEK

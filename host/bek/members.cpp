@@ -31,9 +31,9 @@ int addElement(ElementKind kind, int node1, int node2, int section, double angle
     if (kind != ElementKind::Column) {
         Grid g{++s.lastGrid, node1, node2};
         s.gridsByNodes[std::minmax(node1, node2)].insert(g.id);
-        s.model.grids.emplace(g.id, g);
+        s.model.grids.emplace_hint(s.model.grids.end(), g.id, g);
     }
-    s.model.elements.emplace(e.id, std::move(e));
+    s.model.elements.emplace_hint(s.model.elements.end(), e.id, std::move(e));
     return s.lastElement;
 }
 
@@ -105,8 +105,10 @@ int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double 
 std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir, const std::vector<double>& lengths,
                            int section, double angleDeg, const PropertyMap& properties) {
     std::string args = text(base) + ", (" + text(unitDir.x) + " " + text(unitDir.y) + " " + text(unitDir.z) + "), [";
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-        args += (i == 0 ? "" : " ") + text(lengths[i]);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (i > 0) args += ' ';
+        args += text(lengths[i]);
+    }
     log("AddBrace3", args + "], " + std::to_string(section) + ", " + text(angleDeg));
     std::vector<int> ids;
     double position = 0;

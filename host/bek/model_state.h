@@ -14,13 +14,18 @@
 
 namespace host::bek::detail {
 
-// A cell of the node hash: the point's coordinates divided by the tolerance, rounded down.
+// A cell of the node hash: the point's coordinates in cell edges, rounded to the nearest.
 struct Cell {
     std::int64_t x = 0, y = 0, z = 0;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
+};
+// A node as its cell holds it: the position beside the id, so that a search reads no other table.
+struct CellNode {
+    int id = 0;
+    double x = 0, y = 0, z = 0;
 };
 
 struct State {
@@ -34,7 +39,7 @@ struct State {
     Model model;
     int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
         lastNodeLoad = 0;
-    std::unordered_map<Cell, std::vector<int>, CellHash> cells; // node ids by cell
+    std::unordered_map<Cell, std::vector<CellNode>, CellHash> cells; // nodes by cell
     std::unordered_map<int, int> uses;                           // elements ending at a node, by node id
     std::map<std::pair<int, int>, std::set<int>> gridsByNodes;   // grid ids by (lower, higher) node id
 };

@@ -1,4 +1,4 @@
-// Groups, nodes merged by position through a hash of tolerance-sized cells, and node properties.
+// Groups, nodes merged by position through a hash of small cells, and node properties.
 #include "bek/model.h"
 #include "bek/model_state.h"
 
@@ -14,11 +14,23 @@ namespace {
 
 // Points beyond this distance from the origin (mm) are outside the model; it keeps cell numbers exact.
 constexpr double kExtent = 1e12;
+// The edge of a hash cell: four tolerances, so that a point usually needs only its own cell searched. Cells
+// are centred on multiples of the edge, which round millimetre coordinates are: such points lie mid-cell.
+constexpr double kCell = 4 * kTolerance;
+
+std::int64_t cellNumber(double v) {
+    return static_cast<std::int64_t>(std::floor(v / kCell + 0.5));
+}
 
 Cell cellOf(double x, double y, double z) {
-    return Cell{static_cast<std::int64_t>(std::floor(x / kTolerance)),
-                static_cast<std::int64_t>(std::floor(y / kTolerance)),
-                static_cast<std::int64_t>(std::floor(z / kTolerance))};
+    return Cell{cellNumber(x), cellNumber(y), cellNumber(z)};
+}
+
+// The cells to search along one axis, relative to the point's own: the neighbour on a side only when the
+// point lies within the tolerance of that side.
+std::pair<int, int> reach(double v) {
+    const double offset = v - static_cast<double>(cellNumber(v)) * kCell; // about -kCell/2 to kCell/2
+    return {offset + kCell / 2 <= kTolerance ? -1 : 0, kCell / 2 - offset <= kTolerance ? 1 : 0};
 }
 
 bool inExtent(const gePoint3d& p) {
@@ -29,9 +41,16 @@ bool inExtent(const gePoint3d& p) {
 } // namespace
 
 std::size_t CellHash::operator()(const Cell& c) const noexcept {
-    std::uint64_t h = static_cast<std::uint64_t>(c.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<std::uint64_t>(c.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
-    h ^= static_cast<std::uint64_t>(c.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+    // The final mix of splitmix64 over the three numbers: lattice points, whose cell numbers share low
+    // bits, still spread over all buckets.
+    auto mix = [](std::uint64_t h) {
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
+    };
+    std::uint64_t h = mix(static_cast<std::uint64_t>(c.x));
+    h = mix(h ^ static_cast<std::uint64_t>(c.y));
+    h = mix(h ^ static_cast<std::uint64_t>(c.z));
     return static_cast<std::size_t>(h);
 }
 
@@ -50,15 +69,18 @@ int findNode(const gePoint3d& p) {
     if (!inExtent(p)) return 0;
     const State& s = state();
     const Cell c = cellOf(p.x, p.y, p.z);
+    const auto [x0, x1] = reach(p.x);
+    const auto [y0, y1] = reach(p.y);
+    const auto [z0, z1] = reach(p.z);
     int best = 0;
     double bestDistance = 0;
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-        for (std::int64_t dy = -1; dy <= 1; ++dy)
-            for (std::int64_t dz = -1; dz <= 1; ++dz) {
+    for (std::int64_t dx = x0; dx <= x1; ++dx)
+        for (std::int64_t dy = y0; dy <= y1; ++dy)
+            for (std::int64_t dz = z0; dz <= z1; ++dz) {
                 auto it = s.cells.find(Cell{c.x + dx, c.y + dy, c.z + dz});
                 if (it == s.cells.end()) continue;
-                for (int id : it->second) {
-                    const Node& n = s.model.nodes.at(id);
+                for (const CellNode& n : it->second) {
+                    const int id = n.id;
                     const double d = std::sqrt((n.x - p.x) * (n.x - p.x) + (n.y - p.y) * (n.y - p.y) +
                                                (n.z - p.z) * (n.z - p.z));
                     if (d > kTolerance) continue;
@@ -79,8 +101,8 @@ int findOrAddNode(const gePoint3d& p) {
     n.x = p.x + 0.0; // no negative zero
     n.y = p.y + 0.0;
     n.z = p.z + 0.0;
-    s.cells[cellOf(n.x, n.y, n.z)].push_back(n.id);
-    s.model.nodes.emplace(n.id, std::move(n));
+    s.cells[cellOf(n.x, n.y, n.z)].push_back(CellNode{n.id, n.x, n.y, n.z});
+    s.model.nodes.emplace_hint(s.model.nodes.end(), n.id, std::move(n)); // ids ascend
     return s.lastNode;
 }
 
@@ -92,7 +114,7 @@ void forgetNode(int id) {
     if (it == s.model.nodes.end()) return;
     auto cell = s.cells.find(cellOf(it->second.x, it->second.y, it->second.z));
     if (cell != s.cells.end()) {
-        std::erase(cell->second, id);
+        std::erase_if(cell->second, [id](const CellNode& n) { return n.id == id; });
         if (cell->second.empty()) s.cells.erase(cell);
     }
     s.uses.erase(id);

@@ -21,7 +21,7 @@ bool define(std::string_view call, std::string args, host::bek::Section section,
         return false;
     }
     section.id = ++s.lastSection;
-    s.model.sections.emplace(section.id, std::move(section));
+    s.model.sections.emplace_hint(s.model.sections.end(), section.id, std::move(section));
     id = s.lastSection;
     return true;
 }

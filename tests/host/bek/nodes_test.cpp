@@ -23,7 +23,6 @@ TEST_F(BekNodes, PointsWithinTheToleranceAreOneNode) {
         {"equal", {1000, 2000, 3000}, {1000, 2000, 3000}, true},
         {"rounding noise", {7000, 0, 0}, {6999.999999999999, 1e-12, 0}, true},
         {"across zero", {-de * 0.4, 0, 0}, {de * 0.4, 0, 0}, true},
-        {"across a cell edge", {5.0 * de - de * 0.1, 0, 0}, {5.0 * de + de * 0.1, 0, 0}, true},
         {"1 mm apart", {0, 0, 0}, {0, 0, 1}, false},
         {"1 mm apart in plan", {100, 100, 0}, {101, 100, 0}, false},
         {"negative side", {-5000, -5000, -20}, {-5000, -5000, -20}, true},
@@ -36,6 +35,22 @@ TEST_F(BekNodes, PointsWithinTheToleranceAreOneNode) {
         EXPECT_NE(a, 0) << c.name;
         EXPECT_EQ(a == b, c.same) << c.name;
         EXPECT_EQ(model().nodes.size(), c.same ? 1u : 2u) << c.name;
+    }
+}
+
+// Two points 0.9 tolerance apart are one node wherever they lie, whatever cells the search uses.
+TEST_F(BekNodes, ClosePointsMergeAtEveryOffset) {
+    double de = 0;
+    libBEK::GetDE(de);
+    for (int k = -40; k <= 40; ++k) {
+        const double at = 1000 + k * de / 8;
+        for (const auto& [a, b] : {std::pair(gePoint3d(at, 0, 0), gePoint3d(at + 0.9 * de, 0, 0)),
+                                   std::pair(gePoint3d(0, at, 0), gePoint3d(0, at - 0.9 * de, 0)),
+                                   std::pair(gePoint3d(0, 0, -at), gePoint3d(0.5 * de, 0.5 * de, -at - 0.5 * de))}) {
+            host::testing::resetHost();
+            libBEK::OpenCADDB();
+            EXPECT_EQ(libBEK::AddNode(a), libBEK::AddNode(b)) << k;
+        }
     }
 }
 
