@@ -72,6 +72,20 @@ KX_ID NewTrussBeam() {
     return beam->GetID();
 }
 
+// A truss beam without end links: no element ends at its tagged end nodes unless the generator sees to it.
+// The programs are taken in node form before the offsets change and stored again after, as the editor does,
+// so that the hang points follow the panel points.
+template <class T>
+KX_ID NewTrussBeamWithoutOffsets() {
+    const KX_ID id = NewTrussBeam<T>();
+    MIRU_ObjPtr<T> beam(id);
+    if (!beam.Ptr()) return KX_ID();
+    const auto programs = beam->GetHangLinePrograms();
+    if (!beam->SetTBeamLeftOffset(0.0) || !beam->SetTBeamRightOffset(0.0)) return KX_ID();
+    beam->SetHangLinePrograms(programs);
+    return id;
+}
+
 TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsLoadsOnNodes) {
     const std::vector<BeamKind> kinds = {
         {"pipe beam",
@@ -84,6 +98,9 @@ TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsL
         {"triangular truss beam", &NewTrussBeam<MIRU_TrussBeamTriangle>},
         {"rectangular truss beam", &NewTrussBeam<MIRU_TrussBeamRectangle>},
         {"inverted triangular truss beam", &NewTrussBeam<MIRU_TrussBeamTri_UpsideDn>},
+        {"triangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamTriangle>},
+        {"rectangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamRectangle>},
+        {"inverted triangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamTri_UpsideDn>},
     };
     const KX_ID load = DefaultLoad(MIRU_BeamConductorLoad::RTTI());
     ASSERT_TRUE(load.IsValid());
