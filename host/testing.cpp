@@ -132,10 +132,4 @@ void resetHost() {
     r.violations.clear();
 }
 
-// Defaults until the owning stand-in defines the hook (a strong definition replaces these).
-__attribute__((weak)) void setProject(const std::string&, const std::string&) {}
-__attribute__((weak)) std::string modelJson() { return "{}\n"; }
-__attribute__((weak)) bool writeViews(const std::string&, std::string*) { return true; }
-__attribute__((weak)) int pumpMessages() { return 0; }
-
 } // namespace host::testing

@@ -68,7 +68,7 @@ std::size_t countCalls(std::string_view name);
 void violation(std::string_view what);
 const std::vector<std::string>& violations();
 
-// Hooks that belong to one stand-in each; the session runner and tests reach them only through here.
+// Hooks defined by one stand-in each (in its own folder); the session runner and tests reach them through here.
 void setProject(const std::string& folder, const std::string& name);  // platform: project folder (ends "/") and name
 std::string modelJson();                                                // bek: the host model, canonical JSON
 bool writeViews(const std::string& dir, std::string* error);            // p4k: one SVG per view into dir
