@@ -101,47 +101,48 @@ TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsL
         {"triangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamTriangle>},
         {"rectangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamRectangle>},
         {"inverted triangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamTri_UpsideDn>},
+        {"rectangular truss beam linked to lattice columns",
+         [] {
+             // Linked to lattice columns the beam has no end links; its node block holds four points.
+             const KX_ID id = NewTrussBeamWithoutOffsets<MIRU_TrussBeamRectangle>();
+             MIRU_ObjPtr<MIRU_TrussBeamRectangle> beam(id);
+             if (beam.Ptr()) beam->SetTB4LinkType(2);
+             return id;
+         }},
     };
     const KX_ID load = DefaultLoad(MIRU_BeamConductorLoad::RTTI());
     ASSERT_TRUE(load.IsValid());
-    // Each kind in a bay of its own, 5 m apart, and once more on a rising diagonal, 15 m apart from x = 30 m.
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const KX_ID beam = kinds[i].make();
-        ASSERT_TRUE(beam.IsValid()) << kinds[i].name;
+    // Places a new beam of the kind between the two points and lists the copy's row.
+    const auto place = [&](const BeamKind& kind, const gePoint3d& start, const gePoint3d& end) {
+        const KX_ID beam = kind.make();
+        ASSERT_TRUE(beam.IsValid()) << kind.name;
         MIRU_GJMgr::Instance()->AddUnique(beam);
         const std::vector<KX_ID> programs = MIRU_ObjPtr<MIRU_BeamBase>(beam)->GetGJHangLineProgram();
-        ASSERT_FALSE(programs.empty()) << kinds[i].name;
-        const double x = 30000.0 + 15000.0 * static_cast<double>(i);
+        ASSERT_FALSE(programs.empty()) << kind.name;
         int group = -1;
-        GeometryCreateBeam(beam, gePoint3d(x, 0, 10000), gePoint3d(x + 9000, 12000, 12000)).Generate(&group);
-        ASSERT_GT(group, 0) << kinds[i].name;
+        GeometryCreateBeam(beam, start, end).Generate(&group);
+        ASSERT_GT(group, 0) << kind.name;
         AddRow(beam, group, programs.front(), load);
-    }
+    };
+    // Each kind level along X in a bay of its own, 5 m apart, and once more on a rising diagonal, 15 m apart
+    // from x = 30 m.
+    const auto levelY = [](std::size_t i) { return 5000.0 * static_cast<double>(i); };
+    const auto diagonalX = [](std::size_t i) { return 30000.0 + 15000.0 * static_cast<double>(i); };
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const KX_ID beam = kinds[i].make();
-        ASSERT_TRUE(beam.IsValid()) << kinds[i].name;
-        MIRU_GJMgr::Instance()->AddUnique(beam);
-        const std::vector<KX_ID> programs = MIRU_ObjPtr<MIRU_BeamBase>(beam)->GetGJHangLineProgram();
-        ASSERT_FALSE(programs.empty()) << kinds[i].name;
-        const double y = 5000.0 * static_cast<double>(i);
-        int group = -1;
-        GeometryCreateBeam(beam, gePoint3d(0, y, 10000), gePoint3d(15000, y, 10000)).Generate(&group);
-        ASSERT_GT(group, 0) << kinds[i].name;
-        AddRow(beam, group, programs.front(), load);
+        place(kinds[i], gePoint3d(0, levelY(i), 10000), gePoint3d(15000, levelY(i), 10000));
+        place(kinds[i], gePoint3d(diagonalX(i), 0, 10000), gePoint3d(diagonalX(i) + 9000, 12000, 12000));
     }
 
     Preprocess();
     EXPECT_EQ("", Unattached());
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        std::size_t onThisBay = 0;
-        for (const auto& [id, l] : host::bek::model().nodeLoads)
-            onThisBay += std::fabs(l.y - 5000.0 * static_cast<double>(i)) < 2500.0 ? 1 : 0;
-        EXPECT_GT(onThisBay, 0u) << kinds[i].name;
-        std::size_t onTheDiagonal = 0;
-        const double x = 30000.0 + 15000.0 * static_cast<double>(i);
-        for (const auto& [id, l] : host::bek::model().nodeLoads)
-            onTheDiagonal += l.x >= x && l.x <= x + 9000.0 && l.y > 1.0 ? 1 : 0;
-        EXPECT_GT(onTheDiagonal, 0u) << kinds[i].name;
+        std::size_t level = 0, diagonal = 0;
+        for (const auto& [id, l] : host::bek::model().nodeLoads) {
+            level += l.x <= 15000.0 && std::fabs(l.y - levelY(i)) < 2500.0 ? 1 : 0;
+            diagonal += l.x >= diagonalX(i) && l.x <= diagonalX(i) + 9000.0 ? 1 : 0;
+        }
+        EXPECT_GT(level, 0u) << kinds[i].name;
+        EXPECT_EQ(level, diagonal) << kinds[i].name;
     }
 }
 
