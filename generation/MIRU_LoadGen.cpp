@@ -24,7 +24,7 @@ namespace {
 // The host case names run "附加重量", D11k ... D22k, then the four lateral wind pressures.
 constexpr std::size_t kCaseCount = ConductorLoadCaseNames.size();
 constexpr std::size_t kAddedWeightCase = 0;
-constexpr std::size_t kMaxWindCase = 1; // "D11k": its record also gives the lateral wind
+constexpr std::size_t kMaxWindCase = 1;         // "D11k": its record also gives the lateral wind
 constexpr std::size_t kNonWorkingPhaseCase = 8; // "D22k"
 constexpr std::size_t kFirstLateralCase = 9;
 
@@ -56,7 +56,8 @@ ConductorLoadCoef CoefOf(MIRU_ConductorLoad& load, const std::string& programCas
 
 LoadVector Minus(const LoadVector& a, const LoadVector& b) {
     LoadVector out(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) out[i] = a[i] - (i < b.size() ? b[i] : 0.0);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        out[i] = a[i] - (i < b.size() ? b[i] : 0.0);
     return out;
 }
 
@@ -66,11 +67,13 @@ gePoint3d Transformed(gePoint3d point, const geMatrix3d& frame) {
 }
 
 // The loads of one side of a placed beam; w receives the side's added weight when the side is handled.
-void PlanBeamSide(const geMatrix3d& frame, const std::vector<gePoint3d>& points, const KX_ID& loadId, bool left,
-                  const std::vector<std::string>& programCases, const std::vector<std::string>& installation,
-                  const std::vector<std::string>& maintenance, double& w, std::vector<NodeLoadCall>& out) {
+void PlanBeamSide(const geMatrix3d& frame, const std::vector<gePoint3d>& points, const KX_ID& loadId,
+                  bool left, const std::vector<std::string>& programCases,
+                  const std::vector<std::string>& installation, const std::vector<std::string>& maintenance,
+                  double& w, std::vector<NodeLoadCall>& out) {
     MIRU_ObjPtr<MIRU_ConductorLoad> load(loadId);
-    if (points.empty() || !load.Ptr() || installation.size() < points.size() || maintenance.size() < points.size())
+    if (points.empty() || !load.Ptr() || installation.size() < points.size() ||
+        maintenance.size() < points.size())
         return;
     const double theta = load->GetLineAngle();
     w = load->GetAddedWeight();
@@ -142,8 +145,10 @@ bool PlanProgramCases(const std::vector<std::string>& programCases, const std::v
             out.push_back({programCases[i], f->second, kind});
             continue;
         }
-        for (const std::string& name : split->left) out.push_back({name, f->second, kind});
-        for (const std::string& name : split->right) out.push_back({name, f->second, kind});
+        for (const std::string& name : split->left)
+            out.push_back({name, f->second, kind});
+        for (const std::string& name : split->right)
+            out.push_back({name, f->second, kind});
     }
     return true;
 }
@@ -162,10 +167,10 @@ bool BeamFrameOf(const std::vector<gePoint3d>& insertion, geMatrix3d& frame) {
     return false;
 }
 
-void PlanBeamRowLoads(const geMatrix3d& frame, const MIRU_BeamOneHangLineProgram& program, const KX_ID& leftLoad,
-                      const KX_ID& rightLoad, const std::vector<std::string>& programCases,
-                      const HangPointCaseNames& installation, const HangPointCaseNames& maintenance,
-                      std::vector<NodeLoadCall>& out) {
+void PlanBeamRowLoads(const geMatrix3d& frame, const MIRU_BeamOneHangLineProgram& program,
+                      const KX_ID& leftLoad, const KX_ID& rightLoad,
+                      const std::vector<std::string>& programCases, const HangPointCaseNames& installation,
+                      const HangPointCaseNames& maintenance, std::vector<NodeLoadCall>& out) {
     if (programCases.size() != kCaseCount) return;
     double w = 0.0;
     PlanBeamSide(frame, program.GetLeftHangLinePoint(), leftLoad, true, programCases, installation.left,
@@ -173,7 +178,8 @@ void PlanBeamRowLoads(const geMatrix3d& frame, const MIRU_BeamOneHangLineProgram
     PlanBeamSide(frame, program.GetRightHangLinePoint(), rightLoad, false, programCases, installation.right,
                  maintenance.right, w, out);
     for (const gePoint3d& p : program.GetVerticalHangLinePoint())
-        out.push_back({Transformed(p, frame), {programCases[kAddedWeightCase]}, {LoadVector{0.0, 0.0, w, 0.0}}});
+        out.push_back(
+            {Transformed(p, frame), {programCases[kAddedWeightCase]}, {LoadVector{0.0, 0.0, w, 0.0}}});
 }
 
 bool GroundOriginOf(const std::vector<gePoint3d>& insertion, gePoint3d& origin) {
@@ -182,9 +188,9 @@ bool GroundOriginOf(const std::vector<gePoint3d>& insertion, gePoint3d& origin) 
     return true;
 }
 
-void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle, const MIRU_GroundOneHangLineProgram& program,
-                        const KX_ID& groundLoad, const std::vector<std::string>& programCases,
-                        std::vector<NodeLoadCall>& out) {
+void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle,
+                        const MIRU_GroundOneHangLineProgram& program, const KX_ID& groundLoad,
+                        const std::vector<std::string>& programCases, std::vector<NodeLoadCall>& out) {
     if (programCases.size() != kCaseCount) return;
     MIRU_ObjPtr<MIRU_ConductorLoad> load(groundLoad);
     if (!load.Ptr()) return;
@@ -218,25 +224,27 @@ void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle, const MIRU
 void WriteLoadCases(const std::vector<LoadCaseCall>& cases) {
     for (const LoadCaseCall& c : cases) {
         double factors[9] = {};
-        for (std::size_t i = 0; i < 9 && i < c.factors.size(); ++i) factors[i] = c.factors[i];
+        for (std::size_t i = 0; i < 9 && i < c.factors.size(); ++i)
+            factors[i] = c.factors[i];
         libBEK::AddPMByName(c.name, factors, c.kind.kind, c.kind.a, c.kind.b, c.kind.c);
     }
 }
 
 void WriteNodeLoads(const std::vector<NodeLoadCall>& loads) {
-    for (const NodeLoadCall& load : loads) libBEK::AddNodeLoad(load.point, load.cases, load.vectors);
+    for (const NodeLoadCall& load : loads)
+        libBEK::AddNodeLoad(load.point, load.cases, load.vectors);
 }
 
 } // namespace miru
 
-// --- the hand-over -------------------------------------------------------------------------------------------
+// --- the hand-over
+// -------------------------------------------------------------------------------------------
 
 namespace {
 
 // The host elements of one placed copy of a component of class T; none when the id names no such component
 // or it has no such copy.
-template <class T>
-std::vector<int> CopyElements(const KX_ID& componentId, int frame) {
+template <class T> std::vector<int> CopyElements(const KX_ID& componentId, int frame) {
     MIRU_ObjPtr<T> component(componentId);
     return component.Ptr() ? component->FindFrame(frame).GetElementIds() : std::vector<int>{};
 }
@@ -251,7 +259,8 @@ std::vector<gePoint3d> InsertionPoints(int frame, const std::vector<int>& elemen
 
 void MIRU_ToolsHelper::GenerateLoads() {
     libBEK::ClearAllPMAndLoad();
-    for (const KX_ID& program : MIRU_HangLineProgramMgr::Instance()->GetProgramIds()) GenerateProgramLoads(program);
+    for (const KX_ID& program : MIRU_HangLineProgramMgr::Instance()->GetProgramIds())
+        GenerateProgramLoads(program);
 
     MIRU_ObjPtr<MIRU_LoadCombinationPara> para(MIRU_LoadCombinationParaMgr::Instance()->GetParaId());
     if (!para.Ptr()) return;
@@ -290,11 +299,13 @@ void MIRU_ToolsHelper::GenerateProgramLoads(KX_ID programId) {
     }
 }
 
-void MIRU_ToolsHelper::GenerateBeamRowLoads(KX_ID componentId, GJHangLineRow row, std::vector<std::string> programCases,
+void MIRU_ToolsHelper::GenerateBeamRowLoads(KX_ID componentId, GJHangLineRow row,
+                                            std::vector<std::string> programCases,
                                             HangPointCaseNames installation, HangPointCaseNames maintenance) {
     if (programCases.size() != kCaseCount) return;
     geMatrix3d frame;
-    if (!miru::BeamFrameOf(InsertionPoints(row.frame, CopyElements<MIRU_BeamBase>(componentId, row.frame)), frame))
+    if (!miru::BeamFrameOf(InsertionPoints(row.frame, CopyElements<MIRU_BeamBase>(componentId, row.frame)),
+                           frame))
         return;
     MIRU_ObjPtr<MIRU_BeamOneHangLineProgram> program(row.program);
     if (!program.Ptr()) return;
@@ -315,6 +326,7 @@ void MIRU_ToolsHelper::GenerateGroundRowLoads(KX_ID componentId, GJHangLineRow r
     std::vector<NodeLoadCall> loads;
     // The hang points and wire directions are given in the column's own plan frame, which the placing angle
     // of the copy turns: without it a column placed at an angle would have its loads beside its nodes.
-    miru::PlanGroundRowLoads(origin, GetElementAngle(elements), *program.Ptr(), row.leftLoad, programCases, loads);
+    miru::PlanGroundRowLoads(origin, GetElementAngle(elements), *program.Ptr(), row.leftLoad, programCases,
+                             loads);
     miru::WriteNodeLoads(loads);
 }

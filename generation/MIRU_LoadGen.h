@@ -63,10 +63,10 @@ bool BeamFrameOf(const std::vector<gePoint3d>& insertion, geMatrix3d& frame);
 // hang point the ten cases D11k ... D14k, D31k, D22k and the four lateral wind pressures, then its own D21k
 // and its own D32k case, each of those two less the side's D22k vector; then the added weight of the last
 // side handled at every vertical hang point. Nothing unless the program's case names are thirteen.
-void PlanBeamRowLoads(const geMatrix3d& frame, const MIRU_BeamOneHangLineProgram& program, const KX_ID& leftLoad,
-                      const KX_ID& rightLoad, const std::vector<std::string>& programCases,
-                      const HangPointCaseNames& installation, const HangPointCaseNames& maintenance,
-                      std::vector<NodeLoadCall>& out);
+void PlanBeamRowLoads(const geMatrix3d& frame, const MIRU_BeamOneHangLineProgram& program,
+                      const KX_ID& leftLoad, const KX_ID& rightLoad,
+                      const std::vector<std::string>& programCases, const HangPointCaseNames& installation,
+                      const HangPointCaseNames& maintenance, std::vector<NodeLoadCall>& out);
 
 // The insertion point of a placed ground-wire column: the only point, or the second of two. False for any
 // other count.
@@ -77,9 +77,9 @@ bool GroundOriginOf(const std::vector<gePoint3d>& insertion, gePoint3d& origin);
 // pressures of the ground load, the wire running along the point's plan angle (in the column's frame)
 // turned by the load's deflection angle. Nothing unless the program's case names are thirteen, the load is
 // a conductor load and the program has one angle per point.
-void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle, const MIRU_GroundOneHangLineProgram& program,
-                        const KX_ID& groundLoad, const std::vector<std::string>& programCases,
-                        std::vector<NodeLoadCall>& out);
+void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle,
+                        const MIRU_GroundOneHangLineProgram& program, const KX_ID& groundLoad,
+                        const std::vector<std::string>& programCases, std::vector<NodeLoadCall>& out);
 
 // Hands the planned calls to the host model in order.
 void WriteLoadCases(const std::vector<LoadCaseCall>& cases);

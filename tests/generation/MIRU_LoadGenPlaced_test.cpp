@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bek/bek_testing.h"
-#include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Command_fixture.h"
+#include "core/MIRU_GJMgr.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_LoadGen_fixture.h"
@@ -19,6 +19,7 @@
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
@@ -64,8 +65,7 @@ struct BeamKind {
     std::function<KX_ID()> make;
 };
 
-template <class T>
-KX_ID NewTrussBeam() {
+template <class T> KX_ID NewTrussBeam() {
     MIRU_NewObject<T> beam(cur_rq_doc().Ptr());
     if (!beam.Ptr()) return KX_ID();
     beam->SetDefaults();
@@ -75,8 +75,7 @@ KX_ID NewTrussBeam() {
 // A truss beam without end links: no element ends at its tagged end nodes unless the generator sees to it.
 // The programs are taken in node form before the offsets change and stored again after, as the editor does,
 // so that the hang points follow the panel points.
-template <class T>
-KX_ID NewTrussBeamWithoutOffsets() {
+template <class T> KX_ID NewTrussBeamWithoutOffsets() {
     const KX_ID id = NewTrussBeam<T>();
     MIRU_ObjPtr<T> beam(id);
     if (!beam.Ptr()) return KX_ID();
@@ -100,7 +99,8 @@ TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsL
         {"inverted triangular truss beam", &NewTrussBeam<MIRU_TrussBeamTri_UpsideDn>},
         {"triangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamTriangle>},
         {"rectangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamRectangle>},
-        {"inverted triangular truss beam without end links", &NewTrussBeamWithoutOffsets<MIRU_TrussBeamTri_UpsideDn>},
+        {"inverted triangular truss beam without end links",
+         &NewTrussBeamWithoutOffsets<MIRU_TrussBeamTri_UpsideDn>},
         {"rectangular truss beam linked to lattice columns",
          [] {
              // Linked to lattice columns the beam has no end links; its node block holds four points.
@@ -160,27 +160,43 @@ TEST_F(LoadGenPlacedTest, APipeGroundWireColumnCarriesItsLoadsOnNodes) {
     AddRow(column->GetID(), group, programs.front(), DefaultLoad(MIRU_GroundConductorLoad::RTTI()));
 
     Preprocess();
-    EXPECT_FALSE(host::bek::model().nodeLoads.empty());
+    EXPECT_EQ(1u, host::bek::model().nodeLoads.size());
     EXPECT_EQ("", Unattached());
 }
 
 // A lattice ground-wire column has its hang points off its axis, at the faces; placed at an angle, its
 // loads must turn with it to reach its nodes.
-TEST_F(LoadGenPlacedTest, ALatticeGroundWireColumnPlacedAtAnAngleCarriesItsLoadsOnNodes) {
-    for (const double angle : {0.0, 0.5235987755982988}) {
-        MIRU_NewObject<MIRU_GCLR_Truss4> column(cur_rq_doc().Ptr());
-        ASSERT_TRUE(column.Ptr());
-        column->InitDefault(true, true);
-        MIRU_GJMgr::Instance()->AddUnique(column->GetID());
-        const std::vector<KX_ID> programs = column->GetGJHangLineProgram();
-        ASSERT_FALSE(programs.empty());
-        int group = -1;
-        GeometryCreateGCLR(column->GetID(), gePoint3d(20000 * angle, 0, 0), angle, true, false).Generate(&group);
-        ASSERT_GT(group, 0);
-        AddRow(column->GetID(), group, programs.front(), DefaultLoad(MIRU_GroundConductorLoad::RTTI()));
+template <class T>
+void PlaceLatticeGroundWireColumn(const gePoint3d& base, double angle, const KX_ID& load,
+                                  std::size_t& hangPoints) {
+    MIRU_NewObject<T> column(cur_rq_doc().Ptr());
+    ASSERT_TRUE(column.Ptr());
+    column->InitDefault(true, true);
+    MIRU_GJMgr::Instance()->AddUnique(column->GetID());
+    const std::vector<KX_ID> programs = column->GetGJHangLineProgram();
+    ASSERT_FALSE(programs.empty());
+    hangPoints += MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(programs.front())->GetHangLinePoint().size();
+    int group = -1;
+    GeometryCreateGCLR(column->GetID(), base, angle, true, false).Generate(&group);
+    ASSERT_GT(group, 0);
+    const KX_ID first = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
+    MIRU_ObjPtr<MIRU_HangLineProgram>(first)->SetRows(
+        column->GetID(), {GJHangLineRow{group, programs.front(), load, KX_ID()}});
+}
+
+TEST_F(LoadGenPlacedTest, LatticeGroundWireColumnsPlacedAtAnAngleCarryTheirLoadsOnNodes) {
+    const KX_ID load = DefaultLoad(MIRU_GroundConductorLoad::RTTI());
+    const double angles[] = {0.0, 0.5235987755982988, 2.0};
+    std::size_t hangPoints = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        PlaceLatticeGroundWireColumn<MIRU_GCLR_Truss4>(gePoint3d(10000.0 * static_cast<double>(i), 0, 0),
+                                                       angles[i], load, hangPoints);
+        PlaceLatticeGroundWireColumn<MIRU_GCLR_Truss3>(gePoint3d(10000.0 * static_cast<double>(i), 10000, 0),
+                                                       angles[i], load, hangPoints);
     }
     Preprocess();
-    EXPECT_EQ(8u, host::bek::model().nodeLoads.size());
+    EXPECT_LT(0u, hangPoints);
+    EXPECT_EQ(hangPoints, host::bek::model().nodeLoads.size());
     EXPECT_EQ("", Unattached());
 }
 

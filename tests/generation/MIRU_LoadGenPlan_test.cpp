@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "generation/MIRU_LoadGen.h"
+#include "generation/MIRU_LoadGen_fixture.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_Loads_fixture.h"
-#include "generation/MIRU_LoadGen_fixture.h"
 
 using namespace miru::loadgen_testing;
 
@@ -26,15 +26,17 @@ protected:
     }
     static HangPointCaseNames Names(const std::string& kase, int left, int right) {
         HangPointCaseNames names;
-        for (int i = 1; i <= left; ++i) names.left.push_back(kase + "(LP" + std::to_string(i) + ")");
-        for (int i = 1; i <= right; ++i) names.right.push_back(kase + "(RP" + std::to_string(i) + ")");
+        for (int i = 1; i <= left; ++i)
+            names.left.push_back(kase + "(LP" + std::to_string(i) + ")");
+        for (int i = 1; i <= right; ++i)
+            names.right.push_back(kase + "(RP" + std::to_string(i) + ")");
         return names;
     }
     static std::vector<NodeLoadCall> PlanBeam(const KX_ID& program, const KX_ID& left, const KX_ID& right,
                                               int leftNames = 2, int rightNames = 2) {
         std::vector<NodeLoadCall> calls;
-        miru::PlanBeamRowLoads(LevelBeamFrame(), *MIRU_ObjPtr<MIRU_BeamOneHangLineProgram>(program).Ptr(), left,
-                               right, PlainCaseNames(), Names("D21k", leftNames, rightNames),
+        miru::PlanBeamRowLoads(LevelBeamFrame(), *MIRU_ObjPtr<MIRU_BeamOneHangLineProgram>(program).Ptr(),
+                               left, right, PlainCaseNames(), Names("D21k", leftNames, rightNames),
                                Names("D32k", leftNames, rightNames), calls);
         return calls;
     }
@@ -42,11 +44,18 @@ protected:
 
 TEST_F(LoadGenPlanTest, ConditionOfACaseIsItsNameBeforeTheSuffixWithD14kReadAsD13k) {
     const std::vector<std::pair<std::string, std::string>> table = {
-        {"D11k", "D11k"},          {"D11k(F2)", "D11k"},   {"D14k", "D13k"},           {"D14k(F3)", "D13k"},
-        {"D21k(LP1)", "D21k"},     {"D32k(F2_RP2)", "D32k"}, {"附加重量(F2)", "附加重量"}, {"+X侧向风压", "+X侧向风压"},
+        {"D11k", "D11k"},
+        {"D11k(F2)", "D11k"},
+        {"D14k", "D13k"},
+        {"D14k(F3)", "D13k"},
+        {"D21k(LP1)", "D21k"},
+        {"D32k(F2_RP2)", "D32k"},
+        {"附加重量(F2)", "附加重量"},
+        {"+X侧向风压", "+X侧向风压"},
         {"", ""},
     };
-    for (const auto& [kase, condition] : table) EXPECT_EQ(condition, miru::ConditionOfCase(kase)) << kase;
+    for (const auto& [kase, condition] : table)
+        EXPECT_EQ(condition, miru::ConditionOfCase(kase)) << kase;
 }
 
 TEST_F(LoadGenPlanTest, ProgramCasesSplitD32kAndD21kPerHangPointLeftFirst) {
@@ -56,10 +65,12 @@ TEST_F(LoadGenPlanTest, ProgramCasesSplitD32kAndD21kPerHangPointLeftFirst) {
                                        loads->GetLoadCaseFactors(), Names("D21k", 2, 1), Names("D32k", 2, 1),
                                        cases));
     std::string names;
-    for (const LoadCaseCall& c : cases) names += c.name + " ";
-    EXPECT_EQ("附加重量 D11k D12k D13k D14k D31k D32k(LP1) D32k(LP2) D32k(RP1) D21k(LP1) D21k(LP2) D21k(RP1) D22k "
-              "+X侧向风压 -X侧向风压 +Y侧向风压 -Y侧向风压 ",
-              names);
+    for (const LoadCaseCall& c : cases)
+        names += c.name + " ";
+    EXPECT_EQ(
+        "附加重量 D11k D12k D13k D14k D31k D32k(LP1) D32k(LP2) D32k(RP1) D21k(LP1) D21k(LP2) D21k(RP1) D22k "
+        "+X侧向风压 -X侧向风压 +Y侧向风压 -Y侧向风压 ",
+        names);
     // Kinds and factors come from the tables under the host name, also for the per-point cases.
     for (const LoadCaseCall& c : cases) {
         const std::string host = c.name.substr(0, c.name.find('('));
@@ -97,32 +108,35 @@ TEST_F(LoadGenPlanTest, ProgramCasesNeedListsOfOneSizeAndNineFactors) {
 TEST_F(LoadGenPlanTest, BeamRowGolden) {
     const KX_ID left = MakeLoad<MIRU_BeamConductorLoad>(0.0, 2.5);
     const KX_ID right = MakeLoad<MIRU_BeamConductorLoad>(0.0, 4.0);
-    const KX_ID program = MakeBeamProgram({gePoint3d(500, 300, 0)}, {gePoint3d(500, -300, 0)},
-                                          {gePoint3d(3000, 0, -200)});
+    const KX_ID program =
+        MakeBeamProgram({gePoint3d(500, 300, 0)}, {gePoint3d(500, -300, 0)}, {gePoint3d(3000, 0, -200)});
     // Left: tension along local +Y; right: along local -Y. D14k repeats D13k; the per-point D21k and D32k
     // cases carry their values less those of D22k. The vertical point takes the weight of the right side,
     // the last one handled.
-    EXPECT_EQ("(1500,300,0) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D31k{0,13,8,0} "
-              "D22k{0,16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
-              "(1500,300,0) D21k(LP1){0,-1,9,0}\n"
-              "(1500,300,0) D32k(LP1){0,-2,8,0}\n"
-              "(1500,-300,0) D11k{0,-10,2,0} D12k{0,-11,4,0} D13k{0,-12,6,0} D14k{0,-12,6,0} D31k{0,-13,8,0} "
-              "D22k{0,-16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
-              "(1500,-300,0) D21k(RP1){0,1,9,0}\n"
-              "(1500,-300,0) D32k(RP1){0,2,8,0}\n"
-              "(4000,0,-200) 附加重量{0,0,4,0}\n",
-              PlanText(PlanBeam(program, left, right)));
+    EXPECT_EQ(
+        "(1500,300,0) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D31k{0,13,8,0} "
+        "D22k{0,16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
+        "(1500,300,0) D21k(LP1){0,-1,9,0}\n"
+        "(1500,300,0) D32k(LP1){0,-2,8,0}\n"
+        "(1500,-300,0) D11k{0,-10,2,0} D12k{0,-11,4,0} D13k{0,-12,6,0} D14k{0,-12,6,0} D31k{0,-13,8,0} "
+        "D22k{0,-16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
+        "(1500,-300,0) D21k(RP1){0,1,9,0}\n"
+        "(1500,-300,0) D32k(RP1){0,2,8,0}\n"
+        "(4000,0,-200) 附加重量{0,0,4,0}\n",
+        PlanText(PlanBeam(program, left, right)));
 }
 
 TEST_F(LoadGenPlanTest, BeamRowWithTwoLeftAndOneRightPointMakesThreeCallsPerPointAndOnePerVertical) {
     const KX_ID load = MakeLoad<MIRU_BeamConductorLoad>(0.1, 2.0);
-    const KX_ID program = MakeBeamProgram({gePoint3d(500, 300, 0), gePoint3d(1500, 300, 0)},
-                                          {gePoint3d(500, -300, 0)}, {gePoint3d(0, 0, 0), gePoint3d(10, 0, 0)});
+    const KX_ID program =
+        MakeBeamProgram({gePoint3d(500, 300, 0), gePoint3d(1500, 300, 0)}, {gePoint3d(500, -300, 0)},
+                        {gePoint3d(0, 0, 0), gePoint3d(10, 0, 0)});
     const std::vector<NodeLoadCall> calls = PlanBeam(program, load, load);
     ASSERT_EQ(2u * 3 + 1 * 3 + 2, calls.size());
     EXPECT_EQ("D21k(LP2)", calls[4].cases.at(0));
     EXPECT_EQ("D32k(RP1)", calls[8].cases.at(0));
-    for (std::size_t i : {0u, 3u, 6u}) EXPECT_EQ(10u, calls[i].cases.size());
+    for (std::size_t i : {0u, 3u, 6u})
+        EXPECT_EQ(10u, calls[i].cases.size());
 }
 
 TEST_F(LoadGenPlanTest, DeflectionAngleTurnsTheTensionAndTheLateralWindAboutZ) {
@@ -131,7 +145,8 @@ TEST_F(LoadGenPlanTest, DeflectionAngleTurnsTheTensionAndTheLateralWindAboutZ) {
     const KX_ID program = MakeBeamProgram({gePoint3d(0, 0, 0)}, {gePoint3d(0, 0, 0)}, {});
     const std::vector<NodeLoadCall> calls = PlanBeam(program, load, load);
     ASSERT_EQ(6u, calls.size());
-    // Left: +Y turned by 90° is -X; right: -Y turned is +X. The lateral wind V (cos θ X + sin θ Y) is along Y.
+    // Left: +Y turned by 90° is -X; right: -Y turned is +X. The lateral wind V (cos θ X + sin θ Y) is along
+    // Y.
     EXPECT_EQ("{-10,0,2,0}", VectorText(calls[0].vectors[0]));
     EXPECT_EQ("{10,0,2,0}", VectorText(calls[3].vectors[0]));
     EXPECT_EQ("{0,0,0,0} {0,0,0,0} {0,3,0,0} {0,-3,0,0}",
@@ -154,8 +169,8 @@ TEST_F(LoadGenPlanTest, FourInsertionPointsGiveTheFrameBetweenTheMidpointsOfEach
 TEST_F(LoadGenPlanTest, BeamSidesThatDoNotFitAreSkippedAndTheVerticalWeightFollowsTheLastSideHandled) {
     const KX_ID left = MakeLoad<MIRU_BeamConductorLoad>(0.0, 2.5);
     const KX_ID right = MakeLoad<MIRU_BeamConductorLoad>(0.0, 4.0);
-    const KX_ID program = MakeBeamProgram({gePoint3d(0, 0, 0), gePoint3d(1, 0, 0)}, {gePoint3d(2, 0, 0)},
-                                          {gePoint3d(5, 0, 0)});
+    const KX_ID program =
+        MakeBeamProgram({gePoint3d(0, 0, 0), gePoint3d(1, 0, 0)}, {gePoint3d(2, 0, 0)}, {gePoint3d(5, 0, 0)});
     struct Case {
         const char* what;
         KX_ID left, right;
@@ -185,8 +200,8 @@ TEST_F(LoadGenPlanTest, BeamRowNeedsThirteenCaseNames) {
     std::vector<std::string> names = PlainCaseNames();
     names.pop_back();
     std::vector<NodeLoadCall> calls;
-    miru::PlanBeamRowLoads(LevelBeamFrame(), *MIRU_ObjPtr<MIRU_BeamOneHangLineProgram>(program).Ptr(), load, load,
-                           names, Names("D21k", 1, 0), Names("D32k", 1, 0), calls);
+    miru::PlanBeamRowLoads(LevelBeamFrame(), *MIRU_ObjPtr<MIRU_BeamOneHangLineProgram>(program).Ptr(), load,
+                           load, names, Names("D21k", 1, 0), Names("D32k", 1, 0), calls);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -196,8 +211,9 @@ TEST_F(LoadGenPlanTest, GroundRowGolden) {
     const KX_ID program =
         MakeGroundProgram({gePoint3d(0, 0, 15000), gePoint3d(100, 0, 14000)}, {std::numbers::pi / 2, 0.0});
     std::vector<NodeLoadCall> calls;
-    miru::PlanGroundRowLoads(gePoint3d(2000, 1000, 0), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(),
-                             load, PlainCaseNames(), calls);
+    miru::PlanGroundRowLoads(gePoint3d(2000, 1000, 0), 0.0,
+                             *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(), load,
+                             PlainCaseNames(), calls);
     // Tension along the wire; the lateral wind V across it (the wire direction turned +90°).
     EXPECT_EQ("(2000,1000,15000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D22k{0,16,1,0} "
               "+X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
@@ -212,13 +228,15 @@ TEST_F(LoadGenPlanTest, GroundRowTurnsHangPointsAndWiresWithThePlacingAngle) {
         MakeGroundProgram({gePoint3d(0, 0, 15000), gePoint3d(100, 0, 14000)}, {std::numbers::pi / 2, 0.0});
     std::vector<NodeLoadCall> calls;
     miru::PlanGroundRowLoads(gePoint3d(2000, 1000, 0), std::numbers::pi / 2,
-                             *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(), load, PlainCaseNames(), calls);
+                             *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(), load,
+                             PlainCaseNames(), calls);
     // The column turned by 90°: its X is world +Y, so the second point moves to +Y and both wires turn.
-    EXPECT_EQ("(2000,1000,15000) D11k{-10,0,2,0} D12k{-11,0,4,0} D13k{-12,0,6,0} D14k{-12,0,6,0} D22k{-16,0,1,0} "
-              "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n"
-              "(2000,1100,14000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D22k{0,16,1,0} "
-              "+X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n",
-              PlanText(calls));
+    EXPECT_EQ(
+        "(2000,1000,15000) D11k{-10,0,2,0} D12k{-11,0,4,0} D13k{-12,0,6,0} D14k{-12,0,6,0} D22k{-16,0,1,0} "
+        "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n"
+        "(2000,1100,14000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D22k{0,16,1,0} "
+        "+X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n",
+        PlanText(calls));
 }
 
 TEST_F(LoadGenPlanTest, GroundRowNeedsOneAnglePerPointAndAConductorLoad) {
@@ -226,8 +244,8 @@ TEST_F(LoadGenPlanTest, GroundRowNeedsOneAnglePerPointAndAConductorLoad) {
     const KX_ID uneven = MakeGroundProgram({gePoint3d(0, 0, 1), gePoint3d(0, 0, 2)}, {0.0});
     const KX_ID even = MakeGroundProgram({gePoint3d(0, 0, 1)}, {0.0});
     std::vector<NodeLoadCall> calls;
-    miru::PlanGroundRowLoads(gePoint3d(), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(uneven).Ptr(), load,
-                             PlainCaseNames(), calls);
+    miru::PlanGroundRowLoads(gePoint3d(), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(uneven).Ptr(),
+                             load, PlainCaseNames(), calls);
     miru::PlanGroundRowLoads(gePoint3d(), 0.0, *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(even).Ptr(), even,
                              PlainCaseNames(), calls);
     EXPECT_TRUE(calls.empty());

@@ -30,7 +30,8 @@ inline std::string PointText(double x, double y, double z) {
 
 inline std::string VectorText(const std::vector<double>& v) {
     std::string text = "{";
-    for (std::size_t i = 0; i < v.size(); ++i) text += (i ? "," : "") + Num(v[i]);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        text += (i ? "," : "") + Num(v[i]);
     return text + "}";
 }
 
@@ -46,14 +47,14 @@ inline std::string CallText(double x, double y, double z, const std::vector<std:
 // One line per call.
 inline std::string PlanText(const std::vector<NodeLoadCall>& calls) {
     std::string text;
-    for (const NodeLoadCall& c : calls) text += CallText(c.point.x, c.point.y, c.point.z, c.cases, c.vectors) + "\n";
+    for (const NodeLoadCall& c : calls)
+        text += CallText(c.point.x, c.point.y, c.point.z, c.cases, c.vectors) + "\n";
     return text;
 }
 
 // The records H, R, V of a test load: every condition distinct, so that a wrong record shows.
 //   D11k 10,2,3  D12k 11,4,5  D13k 12,6,7  D31k 13,8,0  D32k 14,9,0  D21k 15,10,0  D22k 16,1,0
-template <class Load>
-KX_ID MakeLoad(double lineAngle, double addedWeight) {
+template <class Load> KX_ID MakeLoad(double lineAngle, double addedWeight) {
     MIRU_NewObject<Load> load(cur_rq_doc().Ptr());
     if (!load.Ptr()) return KX_ID();
     (void)load->SetLineAngle(lineAngle);

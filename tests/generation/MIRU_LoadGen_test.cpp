@@ -33,8 +33,7 @@ protected:
 
     static void Preprocess() { Send(80, kModuleId, kRootId); }
 
-    template <class T>
-    static KX_ID NewComponent() {
+    template <class T> static KX_ID NewComponent() {
         MIRU_NewObject<T> object(cur_rq_doc().Ptr());
         return object.Ptr() ? object->GetID() : KX_ID();
     }
@@ -51,8 +50,8 @@ protected:
         const std::string groupText = std::to_string(group);
         std::vector<int> elements;
         for (std::size_t i = 1; i < chain.size(); ++i)
-            elements.push_back(libBEK::AddBrace1(chain[i - 1], chain[i], section, 0.0, {{"TELO_ID", groupText}},
-                                                 nullptr));
+            elements.push_back(
+                libBEK::AddBrace1(chain[i - 1], chain[i], section, 0.0, {{"TELO_ID", groupText}}, nullptr));
         for (const gePoint3d& end : {chain.front(), chain.back()})
             MIRU_ToolsHelper::Instance()->SetNodeOriginAndConfig(libBEK::AddNode(end), groupText, insertion);
         libBEK::CloseCADDB();
@@ -61,7 +60,8 @@ protected:
     }
 
     static MIRU_HangLineProgram& FirstProgram() {
-        return *MIRU_ObjPtr<MIRU_HangLineProgram>(MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0)).Ptr();
+        return *MIRU_ObjPtr<MIRU_HangLineProgram>(MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0))
+                    .Ptr();
     }
 
     // Everything the hand-over leaves in the host: the load cases with kind, numbers and factors, the node
@@ -70,17 +70,20 @@ protected:
         const host::bek::Model& m = host::bek::model();
         std::string text;
         for (const auto& [id, c] : m.loadCases) {
-            text += "case " + c.name + " kind " + std::to_string(c.kind) + " " + Num(c.a) + "," + Num(c.b) + "," +
-                    Num(c.c) + " " + VectorText(c.factors) + (c.repeated ? " repeated" : "") + "\n";
+            text += "case " + c.name + " kind " + std::to_string(c.kind) + " " + Num(c.a) + "," + Num(c.b) +
+                    "," + Num(c.c) + " " + VectorText(c.factors) + (c.repeated ? " repeated" : "") + "\n";
         }
         for (const auto& [id, l] : m.nodeLoads)
-            text += "load n" + std::to_string(l.node) + " " + CallText(l.x, l.y, l.z, l.cases, l.vectors) + "\n";
+            text +=
+                "load n" + std::to_string(l.node) + " " + CallText(l.x, l.y, l.z, l.cases, l.vectors) + "\n";
         const auto season = host::platform::paramVector(2106);
-        text += "2106 " + (season ? VectorText(std::vector<double>(season->begin(), season->end())) : "none") + "\n";
+        text += "2106 " +
+                (season ? VectorText(std::vector<double>(season->begin(), season->end())) : "none") + "\n";
         // The combination templates follow in the same hand-over: one per program, a row per case.
         for (const host::pelmar::SavedTemplate& t : host::pelmar::savedTemplates()) {
             text += "template " + t.name + ":";
-            for (const host::pelmar::SavedRow& row : t.rows) text += " " + row.name;
+            for (const host::pelmar::SavedRow& row : t.rows)
+                text += " " + row.name;
             text += "\n";
         }
         return text;
@@ -99,45 +102,47 @@ TEST_F(LoadGenTest, PreprocessingOfASmallBayGolden) {
 
     const KX_ID beamLoad = MakeLoad<MIRU_BeamConductorLoad>(0.0, 2.5);
     const KX_ID groundLoad = MakeLoad<MIRU_GroundConductorLoad>(0.0, 2.0);
-    const KX_ID beamProgram = MakeBeamProgram({gePoint3d(3000, 0, 0)}, {gePoint3d(3000, 0, 0)},
-                                              {gePoint3d(3000, 0, 0)});
+    const KX_ID beamProgram =
+        MakeBeamProgram({gePoint3d(3000, 0, 0)}, {gePoint3d(3000, 0, 0)}, {gePoint3d(3000, 0, 0)});
     const KX_ID groundProgram = MakeGroundProgram({gePoint3d(0, 0, 15000)}, {0.0});
     FirstProgram().SetRows(beam, {GJHangLineRow{beamGroup, beamProgram, beamLoad, beamLoad}});
     FirstProgram().SetRows(column, {GJHangLineRow{columnGroup, groundProgram, groundLoad, KX_ID()}});
 
     Preprocess();
     const std::string once = ResultText();
-    EXPECT_EQ("case 附加重量 kind 0 0,0,0 {1,1.3,1,1.2,1,1,1,1,1}\n"
-              "case D11k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,1,1,1}\n"
-              "case D12k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,1,1,1}\n"
-              "case D13k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,0,1,1}\n"
-              "case D14k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,0,1,1}\n"
-              "case D31k kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
-              "case D32k(LP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
-              "case D32k(RP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
-              "case D21k(LP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
-              "case D21k(RP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
-              "case D22k kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
-              "case +X侧向风压 kind 3 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
-              "case -X侧向风压 kind 4 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
-              "case +Y侧向风压 kind 5 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
-              "case -Y侧向风压 kind 6 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
-              "load n2 (3000,0,10000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D31k{0,13,8,0} "
-              "D22k{0,16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
-              "load n2 (3000,0,10000) D21k(LP1){0,-1,9,0}\n"
-              "load n2 (3000,0,10000) D32k(LP1){0,-2,8,0}\n"
-              "load n2 (3000,0,10000) D11k{0,-10,2,0} D12k{0,-11,4,0} D13k{0,-12,6,0} D14k{0,-12,6,0} "
-              "D31k{0,-13,8,0} D22k{0,-16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} "
-              "-Y侧向风压{0,0,0,0}\n"
-              "load n2 (3000,0,10000) D21k(RP1){0,1,9,0}\n"
-              "load n2 (3000,0,10000) D32k(RP1){0,2,8,0}\n"
-              "load n2 (3000,0,10000) 附加重量{0,0,2.5,0}\n"
-              "load n5 (8000,0,15000) D11k{10,0,2,0} D12k{11,0,4,0} D13k{12,0,6,0} D14k{12,0,6,0} D22k{16,0,1,0} "
-              "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n"
-              "2106 {2,-40,30}\n"
-              "template 变电构架方案1: 恒载 +X风 -X风 +Y风 -Y风 降温 升温 X地震 Y地震 附加重量 D11k D12k D13k D14k D31k "
-              "D32k(LP1) D32k(RP1) D21k(LP1) D21k(RP1) D22k +X侧向风压 -X侧向风压 +Y侧向风压 -Y侧向风压\n",
-              once);
+    EXPECT_EQ(
+        "case 附加重量 kind 0 0,0,0 {1,1.3,1,1.2,1,1,1,1,1}\n"
+        "case D11k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,1,1,1}\n"
+        "case D12k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,1,1,1}\n"
+        "case D13k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,0,1,1}\n"
+        "case D14k kind 1 1,1,1 {0.7,1.3,1.3,1.3,1.3,1,0,1,1}\n"
+        "case D31k kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
+        "case D32k(LP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
+        "case D32k(RP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
+        "case D21k(LP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
+        "case D21k(RP1) kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
+        "case D22k kind 1 1,1,1 {0,1.2,1.2,1.2,1.2,1,0,1,1}\n"
+        "case +X侧向风压 kind 3 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
+        "case -X侧向风压 kind 4 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
+        "case +Y侧向风压 kind 5 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
+        "case -Y侧向风压 kind 6 0,0,0 {0,1.4,1.4,1.4,1.4,1,0,1,1}\n"
+        "load n2 (3000,0,10000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D31k{0,13,8,0} "
+        "D22k{0,16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
+        "load n2 (3000,0,10000) D21k(LP1){0,-1,9,0}\n"
+        "load n2 (3000,0,10000) D32k(LP1){0,-2,8,0}\n"
+        "load n2 (3000,0,10000) D11k{0,-10,2,0} D12k{0,-11,4,0} D13k{0,-12,6,0} D14k{0,-12,6,0} "
+        "D31k{0,-13,8,0} D22k{0,-16,1,0} +X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} "
+        "-Y侧向风压{0,0,0,0}\n"
+        "load n2 (3000,0,10000) D21k(RP1){0,1,9,0}\n"
+        "load n2 (3000,0,10000) D32k(RP1){0,2,8,0}\n"
+        "load n2 (3000,0,10000) 附加重量{0,0,2.5,0}\n"
+        "load n5 (8000,0,15000) D11k{10,0,2,0} D12k{11,0,4,0} D13k{12,0,6,0} D14k{12,0,6,0} D22k{16,0,1,0} "
+        "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n"
+        "2106 {2,-40,30}\n"
+        "template 变电构架方案1: 恒载 +X风 -X风 +Y风 -Y风 降温 升温 X地震 Y地震 附加重量 D11k D12k D13k D14k "
+        "D31k "
+        "D32k(LP1) D32k(RP1) D21k(LP1) D21k(RP1) D22k +X侧向风压 -X侧向风压 +Y侧向风压 -Y侧向风压\n",
+        once);
     EXPECT_EQ(0u, host::bek::unattachedLoads());
     EXPECT_EQ(1, host::platform::paramSaveCount());
 
@@ -153,7 +158,8 @@ TEST_F(LoadGenTest, ADocumentWithoutPlacedCopiesGetsTheCasesOfItsProgramAndNoLoa
     const host::bek::Model& m = host::bek::model();
     // "方案1" without rows has no hang points, so neither D32k nor D21k becomes a case.
     std::string names;
-    for (const auto& [id, c] : m.loadCases) names += c.name + " ";
+    for (const auto& [id, c] : m.loadCases)
+        names += c.name + " ";
     EXPECT_EQ("附加重量 D11k D12k D13k D14k D31k D22k +X侧向风压 -X侧向风压 +Y侧向风压 -Y侧向风压 ", names);
     EXPECT_TRUE(m.nodeLoads.empty());
     EXPECT_EQ((std::vector<float>{2, -40, 30}), host::platform::paramVector(2106));
@@ -197,9 +203,11 @@ TEST_F(LoadGenTest, WithoutConductorLoadsOnlyTheVerticalPointsGetAZeroAddedWeigh
 
 TEST_F(LoadGenTest, WithTwoProgramsEveryCaseCarriesTheSuffixOfItsProgram) {
     const KX_ID beam = NewComponent<MIRU_CirclePipeBeam>();
-    const int group = Place(beam, {gePoint3d(0, 0, 0), gePoint3d(6000, 0, 0)}, {gePoint3d(0, 0, 0), gePoint3d(6000, 0, 0)});
+    const int group =
+        Place(beam, {gePoint3d(0, 0, 0), gePoint3d(6000, 0, 0)}, {gePoint3d(0, 0, 0), gePoint3d(6000, 0, 0)});
     const KX_ID load = MakeLoad<MIRU_BeamConductorLoad>(0.0, 2.5);
-    FirstProgram().SetRows(beam, {GJHangLineRow{group, MakeBeamProgram({gePoint3d()}, {}, {}), load, KX_ID()}});
+    FirstProgram().SetRows(beam,
+                           {GJHangLineRow{group, MakeBeamProgram({gePoint3d()}, {}, {}), load, KX_ID()}});
     MIRU_NewObject<MIRU_HangLineProgram> second(cur_rq_doc().Ptr());
     second->SetProgramName("方案2");
     MIRU_HangLineProgramMgr::Instance()->Add(second->GetID());
@@ -207,7 +215,8 @@ TEST_F(LoadGenTest, WithTwoProgramsEveryCaseCarriesTheSuffixOfItsProgram) {
     Preprocess();
     const host::bek::Model& m = host::bek::model();
     std::vector<std::string> names;
-    for (const auto& [id, c] : m.loadCases) names.push_back(c.name);
+    for (const auto& [id, c] : m.loadCases)
+        names.push_back(c.name);
     ASSERT_EQ(13u + 11u, names.size());
     EXPECT_EQ("附加重量(F1)", names.front());
     EXPECT_EQ("D32k(F1_LP1)", names[6]);
@@ -215,7 +224,8 @@ TEST_F(LoadGenTest, WithTwoProgramsEveryCaseCarriesTheSuffixOfItsProgram) {
     EXPECT_EQ("D22k(F1)", names[8]);
     EXPECT_EQ("附加重量(F2)", names[13]);
     EXPECT_EQ("-Y侧向风压(F2)", names.back());
-    for (const auto& [id, c] : m.loadCases) EXPECT_FALSE(c.repeated) << c.name;
+    for (const auto& [id, c] : m.loadCases)
+        EXPECT_FALSE(c.repeated) << c.name;
     ASSERT_EQ(3u, m.nodeLoads.size());
     EXPECT_EQ("D11k(F1)", m.nodeLoads.begin()->second.cases.at(0));
     EXPECT_EQ("D21k(F1_LP1)", std::next(m.nodeLoads.begin())->second.cases.at(0));
@@ -245,11 +255,12 @@ TEST_F(LoadGenTest, RowsThatDoNotFitAreSkippedSilently) {
     const KX_ID groundProgram = MakeGroundProgram({gePoint3d(0, 0, 9000)}, {0.0});
     const KX_ID unevenGround = MakeGroundProgram({gePoint3d(0, 0, 9000)}, {});
 
-    FirstProgram().SetRows(beam, {
-                                     GJHangLineRow{beamGroup + 100, beamProgram, beamLoad, beamLoad}, // no such copy
-                                     GJHangLineRow{badBlockGroup, beamProgram, beamLoad, beamLoad},   // 3 points
-                                     GJHangLineRow{beamGroup, groundProgram, beamLoad, beamLoad},     // wrong kind
-                                 });
+    FirstProgram().SetRows(
+        beam, {
+                  GJHangLineRow{beamGroup + 100, beamProgram, beamLoad, beamLoad}, // no such copy
+                  GJHangLineRow{badBlockGroup, beamProgram, beamLoad, beamLoad},   // 3 points
+                  GJHangLineRow{beamGroup, groundProgram, beamLoad, beamLoad},     // wrong kind
+              });
     FirstProgram().SetRows(column, {
                                        GJHangLineRow{columnGroup, groundProgram, KX_ID(), KX_ID()}, // no load
                                        GJHangLineRow{columnGroup, unevenGround, groundLoad, KX_ID()},
