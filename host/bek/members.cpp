@@ -110,6 +110,7 @@ std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir, con
         args += text(lengths[i]);
     }
     log("AddBrace3", args + "], " + std::to_string(section) + ", " + text(angleDeg));
+    if (!host::bek::requireBracket("AddBrace3")) return std::vector<int>(lengths.size(), 0);
     std::vector<int> ids;
     double position = 0;
     for (double length : lengths) {
@@ -127,7 +128,7 @@ std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int ar
                           std::to_string(arg2) + ", " + std::to_string(topLevel) + ", " + text(angleDeg));
     const gePoint3d top(base.x, base.y, topLevel);
     const int id = addMember("AddColumn1", ElementKind::Column, base, top, section, angleDeg, properties);
-    if (id == 0) return {};
+    if (id == 0) return {0}; // one id either way, so that callers may read the first
     findElement(id)->hostArgs = {arg1, arg2, topLevel};
     return {id};
 }
@@ -137,7 +138,7 @@ std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int sect
     log("AddBeam1", memberArgs(start, end, section, angleDeg) + ", " + std::to_string(arg1) + ", " +
                         std::to_string(arg2) + ", " + std::to_string(arg3));
     const int id = addMember("AddBeam1", ElementKind::Beam, start, end, section, angleDeg, properties);
-    if (id == 0) return {};
+    if (id == 0) return {0}; // one id either way, so that callers may read the first
     findElement(id)->hostArgs = {arg1, arg2, arg3};
     return {id};
 }

@@ -41,7 +41,8 @@ int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double 
 // One brace per length, end to end from the base along the unit direction; ids in that order.
 std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir, const std::vector<double>& lengths,
                            int section, double angleDeg, const PropertyMap& properties);
-// A concrete column from the base point up to the level topLevel (mm); the integers are the host's.
+// A concrete column from the base point up to the level topLevel (mm); the integers are the host's. A refused
+// column or beam gives the single id 0.
 std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int arg2, int topLevel, double angleDeg,
                             const PropertyMap& properties, void* reserved);
 // A concrete beam from start to end; the integers are the host's.

@@ -50,8 +50,8 @@ TEST_F(BekMembers, AMemberWithBothEndsOnOneNodeIsRefused) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(libBEK::AddBrace1(c.start, c.end, 1, 0, kMap, nullptr), 0) << c.name;
-    EXPECT_TRUE(libBEK::AddBeam1({1, 1, 1}, {1, 1, 1}, 1, 0, 0, 0, 0, kMap, nullptr).empty());
-    EXPECT_TRUE(libBEK::AddColumn1({0, 0, 3000}, 1, 0, 0, 3000, 0, kMap, nullptr).empty());
+    EXPECT_EQ(libBEK::AddBeam1({1, 1, 1}, {1, 1, 1}, 1, 0, 0, 0, 0, kMap, nullptr), (std::vector<int>{0}));
+    EXPECT_EQ(libBEK::AddColumn1({0, 0, 3000}, 1, 0, 0, 3000, 0, kMap, nullptr), (std::vector<int>{0}));
     EXPECT_TRUE(model().elements.empty());
     EXPECT_EQ(model().nodes.size(), 1u);
     EXPECT_TRUE(model().nodes.contains(n));
@@ -68,6 +68,13 @@ TEST_F(BekMembers, AChainOfBracesRunsEndToEndFromTheBase) {
     EXPECT_EQ(model().nodes.at(second.node2).z, 6000);
     EXPECT_EQ(second.angle, 45);
     EXPECT_TRUE(libBEK::AddBrace3({0, 0, 0}, {1, 0, 0}, {}, 7, 0, kMap).empty());
+    EXPECT_TRUE(violations().empty());
+    // A zero length in the chain gives 0 in its place; outside the bracket every place is 0.
+    EXPECT_EQ(libBEK::AddBrace3({0, 0, 9000}, {0, 0, 1}, {1000, 0, 1000}, 7, 0, kMap).at(1), 0);
+    libBEK::CloseCADDB();
+    EXPECT_EQ(libBEK::AddBrace3({0, 0, 0}, {1, 0, 0}, {1000, 1000}, 7, 0, kMap), (std::vector<int>{0, 0}));
+    EXPECT_EQ(model().elements.size(), 4u);
+    EXPECT_EQ(violations().size(), 2u);
 }
 
 TEST_F(BekMembers, ColumnsRiseToTheirTopLevelAndKeepTheHostArguments) {
