@@ -135,7 +135,7 @@ std::string modelJson() {
     const Model& m = host::bek::model();
     Json::Value root(Json::objectValue);
     for (const char* list :
-         {"combinations", "elements", "grids", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
+         {"elements", "grids", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
         root[list] = Json::Value(Json::arrayValue);
     for (const auto& [id, n] : m.nodes)
         root["nodes"].append(nodeJson(n));

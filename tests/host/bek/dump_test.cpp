@@ -27,7 +27,6 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
     libBEK::AddNodeLoad({0, 2000, 1500}, {"D11k"}, {{0.5, 0, -2, 0}});
     libBEK::AddNodeLoad({9, 9, 9}, {"D11k"}, {{1, 0, 0, 0}});
     EXPECT_EQ(host::testing::modelJson(), R"({
-  "combinations" : [],
   "elements" : 
   [
     {

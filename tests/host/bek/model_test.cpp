@@ -105,7 +105,6 @@ TEST_F(BekModel, LayerSelectionIsRecorded) {
 
 TEST_F(BekModel, EmptyModelDumpsEveryListEmptyInKeyOrder) {
     EXPECT_EQ(host::testing::modelJson(), "{\n"
-                                          "  \"combinations\" : [],\n"
                                           "  \"elements\" : [],\n"
                                           "  \"grids\" : [],\n"
                                           "  \"groups\" : [],\n"
