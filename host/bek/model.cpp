@@ -123,6 +123,7 @@ void CloseCADDB() {
 }
 
 void GetDE(double& out) {
+    host::bek::detail::log("GetDE");
     out = host::bek::kTolerance;
 }
 
