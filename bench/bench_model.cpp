@@ -29,7 +29,8 @@ double addNodes(int n) {
         p.x += 0.0004;
         libBEK::AddNode(p);
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const bool merged = host::bek::model().nodes.size() == static_cast<std::size_t>(n);
     libBEK::CloseCADDB();
     host::testing::resetHost();

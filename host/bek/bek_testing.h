@@ -1,9 +1,10 @@
 // What the host-model stand-in holds and recorded, for tests and miru-host.
 //
-// Calls go into the call log as "libBEK::Name(args)". A model change made outside the database bracket is
-// refused (nothing changes, the call gives 0) and recorded as a violation, as is a CloseCADDB with no open
-// bracket and a member or node at a point that is not finite. A member whose ends fall on one node is
-// refused the same way.
+// Calls go into the call log as "libBEK::Name(args)". These are refused (nothing changes; an id result is
+// 0) and recorded as violations: a model change outside the database bracket; a CloseCADDB with no open
+// bracket; a node or member end at a point that is not finite or lies beyond 1e12 mm; a member whose two
+// ends fall on one node; a property set on an unknown node or element; NodeRemove of a node that elements
+// still use; a node load whose case names and load vectors (4 numbers each) do not pair up.
 #pragma once
 
 #include <map>
@@ -20,7 +21,7 @@ inline constexpr double kTolerance = 0.001;
 struct Node {
     int id = 0;
     double x = 0, y = 0, z = 0;
-    std::map<std::string, std::string> flags;                        // AddProperty_TELO_Flag
+    std::map<std::string, std::string> flags;                         // AddProperty_TELO_Flag
     std::map<std::string, std::map<std::string, std::string>> blocks; // AddProperty_TELO_Json2, by key
 };
 
@@ -90,9 +91,9 @@ std::vector<int> groupElements(int group);
 // Node loads with no node at their point.
 std::size_t unattachedLoads();
 
-int bracketDepth();    // open OpenCADDB levels
-int bracketsOpened();  // OpenCADDB calls since the last reset
-int layerSelections(); // SetLayerForShowLineOrObject calls since the last reset
+int bracketDepth();      // open OpenCADDB levels
+int bracketsOpened();    // OpenCADDB calls since the last reset
+int layerSelections();   // SetLayerForShowLineOrObject calls since the last reset
 int lineStateSwitches(); // SwitchLineState calls since the last reset; even when every cycle was closed
 
 // For model calls that belong inside the bracket: records a violation naming the call when the bracket is

@@ -134,15 +134,15 @@ namespace host::testing {
 std::string modelJson() {
     const Model& m = host::bek::model();
     Json::Value root(Json::objectValue);
-    for (const char* list :
-         {"elements", "grids", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
+    for (const char* list : {"elements", "grids", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
         root[list] = Json::Value(Json::arrayValue);
     for (const auto& [id, n] : m.nodes)
         root["nodes"].append(nodeJson(n));
     std::map<std::string, std::vector<int>> byGroup; // element ids by "TELO_ID" text
     for (const auto& [id, e] : m.elements) {
         root["elements"].append(elementJson(e, m.highlighted.contains(id)));
-        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[it->second].push_back(id);
+        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end())
+            byGroup[it->second].push_back(id);
     }
     for (const auto& [id, g] : m.grids) {
         Json::Value v(Json::objectValue);

@@ -16,13 +16,14 @@ void ClearAllPMAndLoad() {
     state().model.nodeLoads.clear();
 }
 
-void AddPMByName(const std::string& caseName, const double factors[9], int kind, double a, double b, double c) {
+void AddPMByName(const std::string& caseName, const double factors[9], int kind, double a, double b,
+                 double c) {
     State& s = state();
     bool repeated = false;
     for (const auto& [id, existing] : s.model.loadCases)
         repeated = repeated || existing.name == caseName;
-    log("AddPMByName", host::p4k::quoted(caseName) + ", " + std::to_string(kind) + ", " + text(a) + ", " + text(b) +
-                           ", " + text(c) + (repeated ? ", repeated" : ""));
+    log("AddPMByName", host::p4k::quoted(caseName) + ", " + std::to_string(kind) + ", " + text(a) + ", " +
+                           text(b) + ", " + text(c) + (repeated ? ", repeated" : ""));
     if (factors == nullptr) {
         host::testing::violation("libBEK::AddPMByName without factors for " + host::p4k::quoted(caseName));
         return;
@@ -46,9 +47,9 @@ void AddNodeLoad(const gePoint3d& point, const std::vector<std::string>& cases,
     for (const auto& v : vectors)
         fourEach = fourEach && v.size() == 4;
     if (cases.size() != vectors.size() || !fourEach) {
-        host::testing::violation("libBEK::AddNodeLoad at " + text(point) + " with " + std::to_string(cases.size()) +
-                                 " case names and " + std::to_string(vectors.size()) +
-                                 " load vectors, each to have 4 numbers");
+        host::testing::violation("libBEK::AddNodeLoad at " + text(point) + " with " +
+                                 std::to_string(cases.size()) + " case names and " +
+                                 std::to_string(vectors.size()) + " load vectors, each to have 4 numbers");
         return;
     }
     State& s = state();

@@ -41,8 +41,8 @@ namespace {
 
 // One member from start to end after the checks every member call makes: inside the bracket, both ends
 // usable points, and the ends on two different nodes. 0 when refused.
-int addMember(std::string_view call, ElementKind kind, const gePoint3d& start, const gePoint3d& end, int section,
-              double angle, const libBEK::PropertyMap& properties) {
+int addMember(std::string_view call, ElementKind kind, const gePoint3d& start, const gePoint3d& end,
+              int section, double angle, const libBEK::PropertyMap& properties) {
     if (!host::bek::requireBracket(call) || !usablePoint(start, call) || !usablePoint(end, call)) return 0;
     const int existing = findNode(start);
     if (start.DistanceTo(end) <= kTolerance || (existing != 0 && existing == findNode(end))) {
@@ -102,9 +102,11 @@ int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double 
     return id;
 }
 
-std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir, const std::vector<double>& lengths,
-                           int section, double angleDeg, const PropertyMap& properties) {
-    std::string args = text(base) + ", (" + text(unitDir.x) + " " + text(unitDir.y) + " " + text(unitDir.z) + "), [";
+std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir,
+                           const std::vector<double>& lengths, int section, double angleDeg,
+                           const PropertyMap& properties) {
+    std::string args =
+        text(base) + ", (" + text(unitDir.x) + " " + text(unitDir.y) + " " + text(unitDir.z) + "), [";
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         if (i > 0) args += ' ';
         args += text(lengths[i]);
@@ -122,8 +124,8 @@ std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir, con
     return ids;
 }
 
-std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int arg2, int topLevel, double angleDeg,
-                            const PropertyMap& properties, void* /*reserved*/) {
+std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int arg2, int topLevel,
+                            double angleDeg, const PropertyMap& properties, void* /*reserved*/) {
     log("AddColumn1", text(base) + ", " + std::to_string(section) + ", " + std::to_string(arg1) + ", " +
                           std::to_string(arg2) + ", " + std::to_string(topLevel) + ", " + text(angleDeg));
     const gePoint3d top(base.x, base.y, topLevel);
@@ -133,8 +135,8 @@ std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int ar
     return {id};
 }
 
-std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int section, int arg1, int arg2, int arg3,
-                          double angleDeg, const PropertyMap& properties, void* /*reserved*/) {
+std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int section, int arg1, int arg2,
+                          int arg3, double angleDeg, const PropertyMap& properties, void* /*reserved*/) {
     log("AddBeam1", memberArgs(start, end, section, angleDeg) + ", " + std::to_string(arg1) + ", " +
                         std::to_string(arg2) + ", " + std::to_string(arg3));
     const int id = addMember("AddBeam1", ElementKind::Beam, start, end, section, angleDeg, properties);

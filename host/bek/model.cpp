@@ -39,9 +39,12 @@ const host::testing::ResetRegistration registration{50, "bek", &reset};
 
 const char* kindName(ElementKind kind) {
     switch (kind) {
-    case ElementKind::Brace: return "brace";
-    case ElementKind::Column: return "column";
-    case ElementKind::Beam: return "beam";
+    case ElementKind::Brace:
+        return "brace";
+    case ElementKind::Column:
+        return "column";
+    case ElementKind::Beam:
+        return "beam";
     }
     return "?";
 }

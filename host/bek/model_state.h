@@ -40,8 +40,8 @@ struct State {
     int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
         lastNodeLoad = 0;
     std::unordered_map<Cell, std::vector<CellNode>, CellHash> cells; // nodes by cell
-    std::unordered_map<int, int> uses;                           // elements ending at a node, by node id
-    std::map<std::pair<int, int>, std::set<int>> gridsByNodes;   // grid ids by (lower, higher) node id
+    std::unordered_map<int, int> uses;                               // elements ending at a node, by node id
+    std::map<std::pair<int, int>, std::set<int>> gridsByNodes;       // grid ids by (lower, higher) node id
 };
 
 State& state();

@@ -178,8 +178,8 @@ void NodeRemove(int node) {
     forgetNode(node);
 }
 
-void AddProperty_TELO_Json2(int node, const std::string& key, const std::string& name1, const std::string& value1,
-                            const std::string& name2, const std::string& value2) {
+void AddProperty_TELO_Json2(int node, const std::string& key, const std::string& name1,
+                            const std::string& value1, const std::string& name2, const std::string& value2) {
     log("AddProperty_TELO_Json2", std::to_string(node) + ", " + host::p4k::quoted(key));
     if (!host::bek::requireBracket("AddProperty_TELO_Json2")) return;
     Node* n = nodeForProperty(node, "AddProperty_TELO_Json2");
@@ -191,8 +191,8 @@ void AddProperty_TELO_Json2(int node, const std::string& key, const std::string&
 }
 
 void GetProperty_TELO_Json(int node, const std::string& key, const std::string& name, std::string& out) {
-    log("GetProperty_TELO_Json", std::to_string(node) + ", " + host::p4k::quoted(key) + ", " +
-                                     host::p4k::quoted(name));
+    log("GetProperty_TELO_Json",
+        std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(name));
     out.clear();
     auto it = state().model.nodes.find(node);
     if (it == state().model.nodes.end()) return;
@@ -203,8 +203,8 @@ void GetProperty_TELO_Json(int node, const std::string& key, const std::string& 
 }
 
 void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& value) {
-    log("AddProperty_TELO_Flag", std::to_string(node) + ", " + host::p4k::quoted(key) + ", " +
-                                     host::p4k::quoted(value));
+    log("AddProperty_TELO_Flag",
+        std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(value));
     if (!host::bek::requireBracket("AddProperty_TELO_Flag")) return;
     if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->flags[key] = value;
 }

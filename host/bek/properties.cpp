@@ -61,15 +61,15 @@ namespace libBEK {
 
 void SetProperty_DOUBLE(int element, const std::wstring& key, const double& value) {
     const std::string narrow = platform::toNarrow(key);
-    host::bek::detail::log("SetProperty_DOUBLE", std::to_string(element) + ", " + host::p4k::quoted(narrow) + ", " +
-                                                     host::bek::detail::text(value));
+    host::bek::detail::log("SetProperty_DOUBLE", std::to_string(element) + ", " + host::p4k::quoted(narrow) +
+                                                     ", " + host::bek::detail::text(value));
     if (Element* e = elementForSetter(element, "SetProperty_DOUBLE")) e->doubles[narrow] = value;
 }
 
 void SetProperty_INT(int element, const std::wstring& key, const int& value) {
     const std::string narrow = platform::toNarrow(key);
-    host::bek::detail::log("SetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow) + ", " +
-                                                  std::to_string(value));
+    host::bek::detail::log("SetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow) +
+                                                  ", " + std::to_string(value));
     if (Element* e = elementForSetter(element, "SetProperty_INT")) e->ints[narrow] = value;
 }
 

@@ -44,8 +44,8 @@ bool defineByDimensions(std::string_view call, const char* kind, int material, c
 namespace libBEK {
 
 bool AddBraceDef_CirclePipe(int outer, int inner, int material, int& id) {
-    return defineByDimensions("AddBraceDef_CirclePipe", "bracePipe", material, {{"outer", outer}, {"inner", inner}},
-                              id);
+    return defineByDimensions("AddBraceDef_CirclePipe", "bracePipe", material,
+                              {{"outer", outer}, {"inner", inner}}, id);
 }
 
 bool AddBraceDef_Circle(int diameter, int material, int& id) {

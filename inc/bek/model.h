@@ -39,15 +39,16 @@ void NodeRemove(int node);    // the node and its properties
 int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double angleDeg,
               const PropertyMap& properties, const SpBracMap* releases);
 // One brace per length, end to end from the base along the unit direction; ids in that order.
-std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir, const std::vector<double>& lengths,
-                           int section, double angleDeg, const PropertyMap& properties);
+std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir,
+                           const std::vector<double>& lengths, int section, double angleDeg,
+                           const PropertyMap& properties);
 // A concrete column from the base point up to the level topLevel (mm); the integers are the host's. A refused
 // column or beam gives the single id 0.
-std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int arg2, int topLevel, double angleDeg,
-                            const PropertyMap& properties, void* reserved);
+std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int arg2, int topLevel,
+                            double angleDeg, const PropertyMap& properties, void* reserved);
 // A concrete beam from start to end; the integers are the host's.
-std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int section, int arg1, int arg2, int arg3,
-                          double angleDeg, const PropertyMap& properties, void* reserved);
+std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int section, int arg1, int arg2,
+                          int arg3, double angleDeg, const PropertyMap& properties, void* reserved);
 // Remove an element of that kind and its properties; the nodes stay. A wrong-kind or unknown id is ignored.
 void BraceRemove(int element);
 void BeamRemove(int element);
@@ -65,8 +66,8 @@ bool AddBraceDef_PIVE(PIVE record, int& id);
 
 // Node properties. A keyed block of two named texts (the key is compared whole; the same key again
 // replaces the block), one text of a block read back (empty when absent), and a plain text property.
-void AddProperty_TELO_Json2(int node, const std::string& key, const std::string& name1, const std::string& value1,
-                            const std::string& name2, const std::string& value2);
+void AddProperty_TELO_Json2(int node, const std::string& key, const std::string& name1,
+                            const std::string& value1, const std::string& name2, const std::string& value2);
 void GetProperty_TELO_Json(int node, const std::string& key, const std::string& name, std::string& out);
 void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& value);
 
@@ -105,7 +106,8 @@ CString SaveAs();
 // Loads. ClearAllPMAndLoad removes all load cases and node loads. AddPMByName makes a load case with nine
 // factors. AddNodeLoad puts one load vector (4 numbers) per named case on the node at the point.
 void ClearAllPMAndLoad();
-void AddPMByName(const std::string& caseName, const double factors[9], int kind, double a, double b, double c);
+void AddPMByName(const std::string& caseName, const double factors[9], int kind, double a, double b,
+                 double c);
 void AddNodeLoad(const gePoint3d& point, const std::vector<std::string>& cases,
                  const std::vector<std::vector<double>>& vectors);
 

@@ -15,8 +15,9 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
     const libBEK::SpBracMap releases = {{"SpBrac", {0, 1, 0, -70104}}};
     const int b1 = libBEK::AddBrace1({0, 0, 0}, {0.1 + 0.2 - 0.3, 2000, 0}, pipe, 0, map, nullptr);
     libBEK::AddBrace1({0, 2000, 0}, {0, 2000, 1500}, pipe, 90, map, &releases);
-    const int c = libBEK::AddColumn1({-0.0, 4000, 0}, rect, 1, 2, 3000, 0, {{"TELO_CT", "ColumnBeamFrame"}},
-                                     nullptr).at(0);
+    const int c =
+        libBEK::AddColumn1({-0.0, 4000, 0}, rect, 1, 2, 3000, 0, {{"TELO_CT", "ColumnBeamFrame"}}, nullptr)
+            .at(0);
     libBEK::SetProperty_DOUBLE(c, L"HNTDJ", 30);
     libBEK::SetProperty_INT(c, L"GANGH", 0);
     libBEK::AddProperty_TELO_Flag(1, "TBSupport", "1");

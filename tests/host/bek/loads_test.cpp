@@ -20,7 +20,8 @@ TEST_F(BekLoads, SelectionsComeFromTheScriptAndAnEmptyScriptPicksNothing) {
                                                "> nothing picked\n"
                                                "请选择要复制的群组中的构件：\n"
                                                "> nothing picked (no selection left)\n");
-    EXPECT_EQ(host::testing::callLog().back(), "libBEK::SelectByKindEx([13 12 11], \"请选择要复制的群组中的构件：\")");
+    EXPECT_EQ(host::testing::callLog().back(),
+              "libBEK::SelectByKindEx([13 12 11], \"请选择要复制的群组中的构件：\")");
     libBEK::SwitchLineState();
     libBEK::SwitchLineState();
     EXPECT_EQ(host::bek::lineStateSwitches(), 2);
@@ -55,8 +56,9 @@ TEST_F(BekLoads, NodeLoadsLandOnTheNodeAtTheirPointOrStayUnattached) {
     libBEK::AddNodeLoad({1000, 0, 5000}, {"D11k"}, {{1, 2, 3}});
     EXPECT_EQ(model().nodeLoads.size(), 2u);
     ASSERT_EQ(violations().size(), 2u);
-    EXPECT_EQ(violations().at(0), "libBEK::AddNodeLoad at (1000 0 5000) with 2 case names and 1 load vectors, each "
-                                  "to have 4 numbers");
+    EXPECT_EQ(violations().at(0),
+              "libBEK::AddNodeLoad at (1000 0 5000) with 2 case names and 1 load vectors, each "
+              "to have 4 numbers");
     libBEK::OpenCADDB();
     libBEK::NodeRemove(n);
     EXPECT_EQ(host::bek::unattachedLoads(), 2u);

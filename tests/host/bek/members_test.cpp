@@ -88,7 +88,8 @@ TEST_F(BekMembers, ColumnsRiseToTheirTopLevelAndKeepTheHostArguments) {
     int base = 0;
     libBEK::GetNodeIdByColumnId(column[0], base);
     EXPECT_EQ(base, c.node1);
-    const std::vector<int> beam = libBEK::AddBeam1({100, 200, 4500}, {3100, 200, 4500}, 3, 1, 2, 3, 0, kMap, nullptr);
+    const std::vector<int> beam =
+        libBEK::AddBeam1({100, 200, 4500}, {3100, 200, 4500}, 3, 1, 2, 3, 0, kMap, nullptr);
     ASSERT_EQ(beam.size(), 1u);
     EXPECT_EQ(model().elements.at(beam[0]).node1, c.node2);
     int n1 = 0, n2 = 0;

@@ -44,9 +44,10 @@ TEST_F(BekNodes, ClosePointsMergeAtEveryOffset) {
     libBEK::GetDE(de);
     for (int k = -40; k <= 40; ++k) {
         const double at = 1000 + k * de / 8;
-        for (const auto& [a, b] : {std::pair(gePoint3d(at, 0, 0), gePoint3d(at + 0.9 * de, 0, 0)),
-                                   std::pair(gePoint3d(0, at, 0), gePoint3d(0, at - 0.9 * de, 0)),
-                                   std::pair(gePoint3d(0, 0, -at), gePoint3d(0.5 * de, 0.5 * de, -at - 0.5 * de))}) {
+        for (const auto& [a, b] :
+             {std::pair(gePoint3d(at, 0, 0), gePoint3d(at + 0.9 * de, 0, 0)),
+              std::pair(gePoint3d(0, at, 0), gePoint3d(0, at - 0.9 * de, 0)),
+              std::pair(gePoint3d(0, 0, -at), gePoint3d(0.5 * de, 0.5 * de, -at - 0.5 * de))}) {
             host::testing::resetHost();
             libBEK::OpenCADDB();
             EXPECT_EQ(libBEK::AddNode(a), libBEK::AddNode(b)) << k;
@@ -69,7 +70,8 @@ TEST_F(BekNodes, PointsThatAreNotFiniteAreRefused) {
         EXPECT_EQ(libBEK::AddNode(p), 0);
     EXPECT_TRUE(model().nodes.empty());
     EXPECT_EQ(violations().size(), 3u);
-    EXPECT_EQ(violations().at(2), "libBEK::AddNode at a point that is not finite or lies beyond 1e12 mm: (0 0 -1e+13)");
+    EXPECT_EQ(violations().at(2),
+              "libBEK::AddNode at a point that is not finite or lies beyond 1e12 mm: (0 0 -1e+13)");
 }
 
 TEST_F(BekNodes, OutsideTheBracketNothingIsMade) {
@@ -116,7 +118,7 @@ TEST_F(BekNodes, BlocksAreKeyedByTheWholeKeyAndReplacedWhole) {
     };
     const std::vector<Case> cases = {
         {"TELO_ID:7", "Config", "GJModel"}, {"TELO_ID:7", "Origin", "1,2,3;"}, {"TELO_ID:70", "Config", ""},
-        {"TELO_ID:17", "Config", ""},       {"TELO_ID:", "Config", ""},       {"TELO_ID:7", "Other", ""},
+        {"TELO_ID:17", "Config", ""},       {"TELO_ID:", "Config", ""},        {"TELO_ID:7", "Other", ""},
     };
     for (const Case& c : cases) {
         std::string out = "stale";
