@@ -146,53 +146,50 @@ TEST_F(LoadGenPlacedTest, EveryBeamKindPlacedWithItsDefaultProgramCarriesAllItsL
     }
 }
 
-// A pipe ground-wire column of a column top, its ground column carrying the hang point, placed on its own.
-TEST_F(LoadGenPlacedTest, APipeGroundWireColumnCarriesItsLoadsOnNodes) {
-    MIRU_NewObject<MIRU_GCLR_CP> column(cur_rq_doc().Ptr());
-    ASSERT_TRUE(column.Ptr());
-    column->InitDefault(false, false);
-    MIRU_GJMgr::Instance()->AddUnique(column->GetID());
-    const std::vector<KX_ID> programs = column->GetGJHangLineProgram();
-    ASSERT_FALSE(programs.empty());
-    int group = -1;
-    GeometryCreateGCLR(column->GetID(), gePoint3d(8000, 2000, 10000), 0.0, true, true).Generate(&group);
-    ASSERT_GT(group, 0);
-    AddRow(column->GetID(), group, programs.front(), DefaultLoad(MIRU_GroundConductorLoad::RTTI()));
-
-    Preprocess();
-    EXPECT_EQ(1u, host::bek::model().nodeLoads.size());
-    EXPECT_EQ("", Unattached());
-}
-
-// A lattice ground-wire column has its hang points off its axis, at the faces; placed at an angle, its
-// loads must turn with it to reach its nodes.
+// A new ground-wire column of class T with the defaults InitDefault(single, groundColumn), placed on its
+// own at the base and angle, its row listed with its first member program and the load; adds the
+// program's hang-point count.
 template <class T>
-void PlaceLatticeGroundWireColumn(const gePoint3d& base, double angle, const KX_ID& load,
-                                  std::size_t& hangPoints) {
+void PlaceGroundWireColumn(bool single, bool groundColumn, bool onColumnTop, const gePoint3d& base,
+                           double angle, const KX_ID& load, std::size_t& hangPoints) {
     MIRU_NewObject<T> column(cur_rq_doc().Ptr());
     ASSERT_TRUE(column.Ptr());
-    column->InitDefault(true, true);
+    column->InitDefault(single, groundColumn);
     MIRU_GJMgr::Instance()->AddUnique(column->GetID());
     const std::vector<KX_ID> programs = column->GetGJHangLineProgram();
     ASSERT_FALSE(programs.empty());
     hangPoints += MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(programs.front())->GetHangLinePoint().size();
     int group = -1;
-    GeometryCreateGCLR(column->GetID(), base, angle, true, false).Generate(&group);
+    GeometryCreateGCLR(column->GetID(), base, angle, true, onColumnTop).Generate(&group);
     ASSERT_GT(group, 0);
     const KX_ID first = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
     MIRU_ObjPtr<MIRU_HangLineProgram>(first)->SetRows(
         column->GetID(), {GJHangLineRow{group, programs.front(), load, KX_ID()}});
 }
 
+// A pipe ground-wire column of a column top, its ground column carrying the hang point, placed on its own.
+TEST_F(LoadGenPlacedTest, APipeGroundWireColumnCarriesItsLoadsOnNodes) {
+    std::size_t hangPoints = 0;
+    PlaceGroundWireColumn<MIRU_GCLR_CP>(false, false, true, gePoint3d(8000, 2000, 10000), 0.0,
+                                        DefaultLoad(MIRU_GroundConductorLoad::RTTI()), hangPoints);
+    Preprocess();
+    EXPECT_EQ(1u, hangPoints);
+    EXPECT_EQ(hangPoints, host::bek::model().nodeLoads.size());
+    EXPECT_EQ("", Unattached());
+}
+
+// A lattice ground-wire column has its hang points off its axis, at the faces; placed at an angle, its
+// loads must turn with it to reach its nodes.
 TEST_F(LoadGenPlacedTest, LatticeGroundWireColumnsPlacedAtAnAngleCarryTheirLoadsOnNodes) {
     const KX_ID load = DefaultLoad(MIRU_GroundConductorLoad::RTTI());
     const double angles[] = {0.0, 0.5235987755982988, 2.0};
     std::size_t hangPoints = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        PlaceLatticeGroundWireColumn<MIRU_GCLR_Truss4>(gePoint3d(10000.0 * static_cast<double>(i), 0, 0),
-                                                       angles[i], load, hangPoints);
-        PlaceLatticeGroundWireColumn<MIRU_GCLR_Truss3>(gePoint3d(10000.0 * static_cast<double>(i), 10000, 0),
-                                                       angles[i], load, hangPoints);
+        const double x = 10000.0 * static_cast<double>(i);
+        PlaceGroundWireColumn<MIRU_GCLR_Truss4>(true, true, false, gePoint3d(x, 0, 0), angles[i], load,
+                                                hangPoints);
+        PlaceGroundWireColumn<MIRU_GCLR_Truss3>(true, true, false, gePoint3d(x, 10000, 0), angles[i], load,
+                                                hangPoints);
     }
     Preprocess();
     EXPECT_LT(0u, hangPoints);
