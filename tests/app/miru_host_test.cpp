@@ -103,6 +103,7 @@ TEST_F(MiruHost, DefaultSessionEntersAGridSavesAndReadsItBack) {
                                "> command OrthoGrids1\n"
                                "dialog 110 \"正交网格\" opened\n"
                                "dialog 110 \"正交网格\" closed: IDOK\n"
+                               "> message 80 \"IDModule_FALDO\" \"IDTOAM_ROOT\"\n"
                                "> message 16\n"
                                "> message 7\n"
                                "> stop\n");
