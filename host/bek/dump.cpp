@@ -108,23 +108,32 @@ Json::Value loadCaseJson(const LoadCase& c) {
     return v;
 }
 
-Json::Value nodeLoadJson(const NodeLoad& l) {
-    Json::Value v(Json::objectValue);
-    v["id"] = l.id;
-    v["node"] = l.node;
-    v["x"] = shown(l.x);
-    v["y"] = shown(l.y);
-    v["z"] = shown(l.z);
-    Json::Value cases(Json::arrayValue);
-    for (const std::string& c : l.cases)
-        cases.append(c);
-    v["cases"] = cases;
-    Json::Value vectors(Json::arrayValue);
-    for (const auto& vector : l.vectors)
-        vectors.append(numbers(vector));
-    v["vectors"] = vectors;
-    if (l.node == 0) v["unattached"] = true;
-    return v;
+// One row per case of a node-load call: the force in the host's units (kN, world axes). The host's load
+// vector is {Fx, Fy, Fz, w}; it carries no moments, and its fourth entry is shown only when it is not 0.
+// An unattached load keeps its point, since it has no node.
+void appendNodeLoadRows(Json::Value& rows, const NodeLoad& l) {
+    for (std::size_t i = 0; i < l.cases.size(); ++i) {
+        const std::vector<double>& f = l.vectors[i];
+        Json::Value v(Json::objectValue);
+        v["id"] = static_cast<Json::UInt>(rows.size() + 1);
+        v["call"] = l.id;
+        v["case"] = l.cases[i];
+        v["node"] = l.node;
+        v["fx"] = shown(f[0]);
+        v["fy"] = shown(f[1]);
+        v["fz"] = shown(f[2]);
+        v["mx"] = 0.0;
+        v["my"] = 0.0;
+        v["mz"] = 0.0;
+        if (f[3] != 0.0) v["w"] = shown(f[3]);
+        if (l.node == 0) {
+            v["unattached"] = true;
+            v["x"] = shown(l.x);
+            v["y"] = shown(l.y);
+            v["z"] = shown(l.z);
+        }
+        rows.append(v);
+    }
 }
 
 } // namespace
@@ -164,7 +173,7 @@ std::string modelJson() {
     for (const auto& [id, c] : m.loadCases)
         root["loadCases"].append(loadCaseJson(c));
     for (const auto& [id, l] : m.nodeLoads)
-        root["nodeLoads"].append(nodeLoadJson(l));
+        appendNodeLoadRows(root["nodeLoads"], l);
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;

@@ -25,7 +25,7 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
     libBEK::SetPropertyHightLight(b1, true);
     const double f[9] = {1.2, 1.4, 0, 0, 0, 0, 0, 0, 0};
     libBEK::AddPMByName("D11k", f, 1, 0, 0, 0);
-    libBEK::AddNodeLoad({0, 2000, 1500}, {"D11k"}, {{0.5, 0, -2, 0}});
+    libBEK::AddNodeLoad({0, 2000, 1500}, {"D11k", "附加重量"}, {{0.5, 0, -2, 0}, {0, 0, -0.25, 0}});
     libBEK::AddNodeLoad({9, 9, 9}, {"D11k"}, {{1, 0, 0, 0}});
     EXPECT_EQ(host::testing::modelJson(), R"({
   "elements" : 
@@ -110,26 +110,41 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
   "nodeLoads" : 
   [
     {
-      "cases" : [ "D11k" ],
+      "call" : 1,
+      "case" : "D11k",
+      "fx" : 0.5,
+      "fy" : 0.0,
+      "fz" : -2.0,
       "id" : 1,
-      "node" : 3,
-      "vectors" : 
-      [
-        [ 0.5, 0.0, -2.0, 0.0 ]
-      ],
-      "x" : 0.0,
-      "y" : 2000.0,
-      "z" : 1500.0
+      "mx" : 0.0,
+      "my" : 0.0,
+      "mz" : 0.0,
+      "node" : 3
     },
     {
-      "cases" : [ "D11k" ],
+      "call" : 1,
+      "case" : "附加重量",
+      "fx" : 0.0,
+      "fy" : 0.0,
+      "fz" : -0.25,
       "id" : 2,
+      "mx" : 0.0,
+      "my" : 0.0,
+      "mz" : 0.0,
+      "node" : 3
+    },
+    {
+      "call" : 2,
+      "case" : "D11k",
+      "fx" : 1.0,
+      "fy" : 0.0,
+      "fz" : 0.0,
+      "id" : 3,
+      "mx" : 0.0,
+      "my" : 0.0,
+      "mz" : 0.0,
       "node" : 0,
       "unattached" : true,
-      "vectors" : 
-      [
-        [ 1.0, 0.0, 0.0, 0.0 ]
-      ],
       "x" : 9.0,
       "y" : 9.0,
       "z" : 9.0
