@@ -16,25 +16,13 @@
 #include "generation/MIRU_TrussBeamGenFrame.h"
 #include "model/MIRU_TrussBeamTriangle.h"
 #include "sections/MIRU_SectionMgr.h"
+#include "placement_bench.h"
 #include "testing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int kPlacements = 1000;
-// The host model is emptied every this many placements (not timed), so that memory stays bounded.
-constexpr int kBatch = 50;
+using namespace placement_bench;
 constexpr double kLength = 60000.0;
-
-void FreshHost() {
-    MIRU_ToolsHelper::Release();
-    MIRU_GJMgr::Release();
-    MIRU_SectionMgr::Release();
-    host::testing::resetHost();
-    MIRU_GJMgr::Instance();
-    MIRU_SectionMgr::Instance();
-}
 
 KX_ID MakeBeam() {
     MIRU_NewObject<MIRU_TrussBeamTriangle> beam(cur_rq_doc().Ptr());
@@ -42,8 +30,6 @@ KX_ID MakeBeam() {
     MIRU_GJMgr::Instance()->AddUnique(beam->GetID());
     return beam->GetID();
 }
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 } // namespace
 
@@ -73,14 +59,10 @@ int main() {
         planning += t1 - t0;
         writing += t2 - t1;
     }
-    const double p = Seconds(planning), w = Seconds(writing), total = p + w;
     std::printf("triangular truss beam %.0f m, %d placements (%d made), %zu braces\n", kLength / 1000.0, kPlacements,
                 placed, braces);
-    std::printf("module planning:            %8.3f s  %5.1f %%\n", p, total > 0 ? 100.0 * p / total : 0.0);
-    std::printf("host model writing:         %8.3f s  %5.1f %%\n", w, total > 0 ? 100.0 * w / total : 0.0);
-    std::printf("per placement:              %8.3f ms\n", total > 0 ? 1000.0 * total / kPlacements : 0.0);
-    FreshHost();
-    MIRU_GJMgr::Release();
-    MIRU_SectionMgr::Release();
+    PrintShares(planning, writing);
+    ReleaseManagers();
+    host::testing::resetHost();
     return placed == kPlacements ? 0 : 1;
 }
