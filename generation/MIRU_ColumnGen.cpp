@@ -36,12 +36,16 @@ void GeometryCreateColumn::Generate(int* out) {
 
 namespace {
 
-// Removes a written placement's elements and its record again.
-void TakeBack(const KX_ID& component, int group) {
-    MIRU_ObjPtr<MIRU_GJBase> placed(component);
-    if (!placed.Ptr()) return;
-    MIRU_ToolsHelper::Instance()->RemoveHostElements(placed->FindFrame(group).GetElementIds());
-    MIRU_GJMgr::Instance()->RemoveFrame(component, group);
+// One placement written by this run: what it made, so that it can be taken back whole.
+struct Written {
+    int group = -1;
+    std::vector<int> elements;
+};
+
+// Removes a written placement's elements and its record (if the component keeps one) again.
+void TakeBack(const KX_ID& component, const Written& written) {
+    MIRU_ToolsHelper::Instance()->RemoveHostElements(written.elements);
+    if (MIRU_ObjPtr<MIRU_GJBase>(component).Ptr()) MIRU_GJMgr::Instance()->RemoveFrame(component, written.group);
 }
 
 } // namespace
@@ -49,20 +53,20 @@ void TakeBack(const KX_ID& component, int group) {
 void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out) {
     ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
 
-    int wallGroup = -1;
-    if (plan.wall && !MIRU_WriteMemberPlan(*plan.wall, &wallGroup)) return;
-    int ownGroup = -1;
-    if (!MIRU_WriteMemberPlan(plan.members, &ownGroup)) {
-        if (plan.wall) TakeBack(plan.wall->component, wallGroup);
+    Written wall;
+    if (plan.wall && !MIRU_WriteMemberPlan(*plan.wall, &wall.group, &wall.elements)) return;
+    Written own;
+    if (!MIRU_WriteMemberPlan(plan.members, &own.group, &own.elements)) {
+        if (plan.wall) TakeBack(plan.wall->component, wall);
         return;
     }
-    int groundWireGroup = -1;
-    if (plan.groundWire && !MIRU_WriteMemberPlan(*plan.groundWire, &groundWireGroup)) {
-        TakeBack(plan.members.component, ownGroup);
-        if (plan.wall) TakeBack(plan.wall->component, wallGroup);
+    Written groundWire;
+    if (plan.groundWire && !MIRU_WriteMemberPlan(*plan.groundWire, &groundWire.group, &groundWire.elements)) {
+        TakeBack(plan.members.component, own);
+        if (plan.wall) TakeBack(plan.wall->component, wall);
         return;
     }
-    if (plan.groundWire && out) *out = groundWireGroup;
+    if (plan.groundWire && out) *out = groundWire.group;
 }
 
 void MIRU_WriteColumnPlan(const PlanResult<ColumnPlan>& planned, int* out) {

@@ -148,7 +148,7 @@ std::vector<int> CreateElement(const PlannedBrace& e, int section, const Propert
 
 } // namespace
 
-bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup) {
+bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup, std::vector<int>* outElements) {
     ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
     MIRU_ToolsHelper& tools = *MIRU_ToolsHelper::Instance();
 
@@ -202,5 +202,6 @@ bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup) {
 
     MIRU_GJMgr::Instance()->AddFrame(plan.component, gid, elements);
     if (outGroup) *outGroup = gid;
+    if (outElements) *outElements = std::move(elements);
     return true;
 }

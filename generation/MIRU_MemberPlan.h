@@ -128,4 +128,6 @@ PropertyMap MIRU_SharedProperties(const KX_ID& component, const std::string& kin
 
 // Writes the plan as described above, inside its own database bracket (OpenCADDB/CloseCADDB through a
 // scope guard). True when the placement was made and recorded; *outGroup is then the new group.
-bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup);
+// `outElements`, when given, receives the created element ids in creation order (on success only), so that
+// a caller can take the placement back even when the component is not listed and no record was kept.
+bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup, std::vector<int>* outElements = nullptr);

@@ -102,6 +102,8 @@ bool requireBracket(std::string_view call);
 
 // The next section definition fails (gives 0), once.
 void failNextSection();
+// The section definition after `successes` more successful ones fails, once (a later placement part).
+void failSectionAfter(int successes);
 
 // Scripted answers of SelectByKindEx, taken in order; an empty queue answers nothing picked.
 void queueSelection(std::vector<int> elements);

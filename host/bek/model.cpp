@@ -92,9 +92,9 @@ bool requireBracket(std::string_view call) {
     return false;
 }
 
-void failNextSection() {
-    detail::state().failNextSection = true;
-}
+void failNextSection() { failSectionAfter(0); }
+
+void failSectionAfter(int successes) { detail::state().sectionsBeforeFailure = successes < 0 ? -1 : successes; }
 
 void queueSelection(std::vector<int> elements) {
     detail::state().selections.push_back(std::move(elements));

@@ -33,7 +33,7 @@ struct State {
     int opened = 0;
     int layerSelections = 0;
     int lineStateSwitches = 0;
-    bool failNextSection = false;
+    int sectionsBeforeFailure = -1; // successful definitions left before the armed failure; -1: none armed
     std::deque<std::vector<int>> selections;
 
     Model model;

@@ -16,10 +16,11 @@ bool define(std::string_view call, std::string args, host::bek::Section section,
     id = 0;
     auto& s = host::bek::detail::state();
     if (!host::bek::requireBracket(call)) return false;
-    if (s.failNextSection) {
-        s.failNextSection = false;
+    if (s.sectionsBeforeFailure == 0) {
+        s.sectionsBeforeFailure = -1;
         return false;
     }
+    if (s.sectionsBeforeFailure > 0) --s.sectionsBeforeFailure;
     section.id = ++s.lastSection;
     s.model.sections.emplace_hint(s.model.sections.end(), section.id, std::move(section));
     id = s.lastSection;

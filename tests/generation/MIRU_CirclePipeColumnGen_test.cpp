@@ -21,6 +21,7 @@
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_WindSailColumn.h"
+#include "bek/bek_testing.h"
 #include "testing.h"
 
 namespace {
@@ -195,6 +196,22 @@ TEST_F(PipeColumnGen, AGroundWireColumnThatCannotBeMadeRefusesTheWholeColumn) {
     EXPECT_EQ(0u, Records(id).size());
     EXPECT_EQ(0u, gclr.GetFrameID().size());
     EXPECT_NE("", host::testing::transcriptText());
+}
+
+TEST_F(PipeColumnGen, AGroundWirePartTheHostRefusesTakesTheColumnBackListedOrNot) {
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        Fresh();
+        const KX_ID id = listed ? Listed<MIRU_CirclePipeColumn>() : miru::testing::NewInDocument<MIRU_CirclePipeColumn>();
+        const PlanResult<ColumnPlan> planned = PlanCirclePipeColumn(id, {}, 0.0);
+        ASSERT_TRUE(planned.plan && planned.plan->groundWire);
+        // The column's own sections are defined; the first of the ground-wire column's is refused.
+        host::bek::failSectionAfter(static_cast<int>(planned.plan->members.sections.size()));
+        EXPECT_EQ(-1, PlaceColumn(id, {}, 0.0));
+        EXPECT_EQ(0u, ElementCount());
+        EXPECT_EQ(0u, Records(id).size());
+        EXPECT_EQ(0u, Records(Of(id).GetGCLR()).size());
+    }
 }
 
 TEST_F(PipeColumnGen, AThreeChordGroundWireColumnIsNotBuiltOnTopAndOutKeepsItsValue) {
