@@ -52,15 +52,6 @@ struct ColumnPlan {
     std::optional<MemberPlan> groundWire;
 };
 
-// A planner's answer: a plan, or none with the reason shown to the user (empty when the id simply is not
-// of the planner's class: nothing to say then).
-template <class Plan> struct PlanResult {
-    std::optional<Plan> plan;
-    std::string refusal;
-
-    static PlanResult Refused(std::string text) { return {std::nullopt, std::move(text)}; }
-};
-
 // Writes a column plan inside one database bracket: the wall (when any), the column, then the ground-wire
 // column, whose group goes to *out. When a later part cannot be written, the parts already written are
 // taken back with their records: the placement is whole or absent.

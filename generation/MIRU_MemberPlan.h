@@ -126,6 +126,15 @@ struct MemberPlan {
 PropertyMap MIRU_SharedProperties(const KX_ID& component, const std::string& kind, bool withId = true,
                                   bool withName = true);
 
+// A planner's answer: a plan, or none with the reason shown to the user (empty when the id simply is not
+// of the planner's class: nothing to say then).
+template <class Plan> struct PlanResult {
+    std::optional<Plan> plan;
+    std::string refusal;
+
+    static PlanResult Refused(std::string text) { return {std::nullopt, std::move(text)}; }
+};
+
 // Writes the plan as described above, inside its own database bracket (OpenCADDB/CloseCADDB through a
 // scope guard). True when the placement was made and recorded; *outGroup is then the new group.
 // `outElements`, when given, receives the created element ids in creation order (on success only), so that

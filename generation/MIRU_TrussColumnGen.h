@@ -20,11 +20,8 @@
 #include "kx.h"
 #include "model/MIRU_TrussColumnRecords.h"
 
-// A plan, or the reason (a command-prompt text, UTF-8) why the component cannot be generated; neither for
-// an id of another class.
-struct PlacementPlan {
-    std::optional<MemberPlan> plan;
-    std::string refusal;
+// A planner's answer (PlanResult) for one lattice placement, with the height the lattice reaches.
+struct PlacementPlan : PlanResult<MemberPlan> {
     double height = 0.0;  // the summed length of the generated segments (top of the lattice above the base)
 };
 
