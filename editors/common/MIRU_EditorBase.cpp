@@ -1,0 +1,179 @@
+#include "editors/common/MIRU_EditorBase.h"
+
+#include <json/value.h>
+
+#include <exception>
+#include <vector>
+
+#include "core/MIRU_GJMgr.h"
+#include "dock.h"
+#include "generation/MIRU_ToolsHelper.h"
+#include "model/MIRU_GJBase.h"
+#include "p4k.h"
+#include "platform.h"
+
+MIRU_EditorBase::MIRU_EditorBase(const MIRU_EditorKind& kind, const KX_ID& id, CWnd* parent)
+    : CDialogEx(kind.templateId, parent), m_kind(kind) {
+    if (id.IsValid()) {
+        m_id = id;
+        if (KX_Object* object = id.GetObj()) m_before = miru::SnapshotMembers(*object);
+    } else if (m_kind.create) {
+        m_id = m_kind.create();
+        m_isNew = m_id.IsValid();
+    }
+    m_preview = libP4K::CreateWindowPreview();
+}
+
+MIRU_EditorBase::~MIRU_EditorBase() { libP4K::DestroyWindowPreview(m_preview); }
+
+BOOL MIRU_EditorBase::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    if (!m_id.IsValid()) return FALSE;
+    LoadFromObject();
+    CRect frame;
+    if (CWnd* place = GetDlgItem(m_kind.previewFrameId)) {
+        place->GetWindowRect(&frame);
+        ScreenToClient(&frame);
+    }
+    if (m_preview) m_preview->Create(nullptr, nullptr, kEditorPreviewStyle, frame, this, kEditorPreviewChildId);
+    m_previewReady = 1;
+    RedrawPreview();
+    return TRUE;
+}
+
+void MIRU_EditorBase::RedrawPreview() {
+    if (m_previewReady != 1) return;
+    libP4K::SetCammeraView(m_kind.cameraView, true);
+    libP4K::Clear();
+    libP4K::EditBgn();
+    DrawPreview();
+    libP4K::EditEnd();
+    libP4K::ZoomAll();
+}
+
+bool MIRU_EditorBase::CheckName(const std::string& name) {
+    const std::wstring kind = m_kind.kindName;
+    if (name.empty()) {
+        Warn(kind + L"名称不允许为空，请更改！");
+        return false;
+    }
+    // A new object is not listed yet; an edited one keeping its opening name is not compared.
+    if (!m_isNew && name == m_openingName) return true;
+    std::vector<KX_ID> listed;
+    MIRU_GJMgr::Instance()->Filter(listed, m_kind.objectClass(), false);
+    for (const KX_ID& other : listed) {
+        if (other == m_id) continue;
+        MIRU_ObjPtr<MIRU_GJBase> component(other);
+        if (component.Ptr() && component->GetFrameName() == name) {
+            Warn(kind + L"名称已存在，请更改！");
+            return false;
+        }
+    }
+    return true;
+}
+
+void MIRU_EditorBase::OnOK() {
+    if (!m_id.IsValid()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!CheckName(ItemText(m_kind.nameEditId))) return;
+    if (!CheckBeforeSave()) return;
+    SaveToObject();
+    EndDialog(IDOK);
+}
+
+void MIRU_EditorBase::OnCancel() {
+    EndDialog(IDCANCEL);
+    if (m_isNew) {
+        DestroyCreated();
+        m_id = KX_ID();
+        m_isNew = false;
+    } else {
+        RestoreEdited();
+    }
+}
+
+void MIRU_EditorBase::DestroyCreated() { m_id.Destroy(); }
+
+void MIRU_EditorBase::RestoreEdited() {
+    KX_Object* object = m_id.GetObj();
+    if (!object || m_before.empty()) return;
+    if (miru::SnapshotMembers(*object) == m_before) return;
+    PrepareRestore(*object);
+    (void)miru::RestoreMembers(*object, m_before);
+}
+
+INT_PTR MIRU_EditorBase::RunNested(CDialog& dialog, bool restorePreview) {
+    qCadInterfaceMgr::AbortSCOperator(nullptr);
+    INT_PTR result = IDCANCEL;
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        result = dialog.DoModal();
+    }
+    if (restorePreview && m_preview) libP4K::SetCurrentApplication(m_preview->GetSafeHwnd());
+    return result;
+}
+
+void MIRU_EditorBase::Warn(const std::wstring& text) { MessageBox(text.c_str(), L"警告", MB_ICONEXCLAMATION); }
+
+namespace {
+
+// The filter of the file dialogs: description and pattern, then the empty pair that ends the list.
+std::wstring Filter(const MIRU_EditorKind& kind) {
+    std::wstring filter = kind.templateFilterDescription;
+    filter.push_back(L'\0');
+    filter += kind.templateFilterPattern;
+    filter.push_back(L'\0');
+    filter.push_back(L'\0');
+    return filter;
+}
+
+} // namespace
+
+void MIRU_EditorBase::OnExport() {
+    std::wstring path;
+    const std::wstring filter = Filter(m_kind);
+    if (!MIRU_ToolsHelper::Instance()->SelectSaveFile(path, filter.c_str())) return;
+    Json::Value value;
+    bool written = false;
+    try {
+        WriteTemplate(value);
+        written = qJsonToFile(value, path);
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written) Warn(L"模板文件写入失败！");
+}
+
+void MIRU_EditorBase::OnImport() {
+    std::wstring path;
+    const std::wstring filter = Filter(m_kind);
+    if (!MIRU_ToolsHelper::Instance()->SelectOpenFile(path, filter.c_str())) return;
+    Json::Value value;
+    if (!qFileToJson(value, path)) return;
+    try {
+        (void)ReadTemplate(value);
+    } catch (const std::exception&) {
+        // The readers test every type before converting; this only keeps a library failure inside the
+        // handler.
+    }
+}
+
+std::string MIRU_EditorBase::ItemText(int id) const {
+    CString text;
+    GetDlgItemText(id, text);
+    return CStringToStdString(text);
+}
+
+void MIRU_EditorBase::SetItemText(int id, const std::string& text) {
+    SetDlgItemText(id, CString(AStrToWStr(text).c_str()));
+}
+
+bool MIRU_EditorBase::IsItemChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
+
+void MIRU_EditorBase::SetCheckAndEnable(int checkId, bool checked, std::initializer_list<int> governed) {
+    CheckDlgButton(checkId, checked ? BST_CHECKED : BST_UNCHECKED);
+    for (int id : governed)
+        if (CWnd* control = GetDlgItem(id)) control->EnableWindow(checked ? TRUE : FALSE);
+}

@@ -1,0 +1,143 @@
+// The shell that every component parameter dialog shares.
+//
+// A component editor edits one live object of its class:
+// - opened with an invalid id it creates the object in the document at once (the class defaults run) and
+//   remembers that it did; opened with a valid id it edits that object and keeps the text of every
+//   persistent member, so that Cancel puts the object back byte for byte;
+// - on OK it reads the name, refuses an empty name and a name that another listed component of exactly
+//   its class has (an edited component only when its name changed), lets the kind refuse its values, and
+//   then writes every value through the object's setters;
+// - on Cancel (button, Esc or closing) it destroys the object it created, or restores the edited one;
+// - it owns a host preview window: created as an object in the constructor, as a window over the frame
+//   control in OnInitDialog, destroyed first thing in the destructor, and made current again after a
+//   nested editor with a preview of its own has run;
+// - it redraws the preview after every change from the kind's DrawPreview;
+// - it writes and reads the kind's template file with the host's file dialogs and JSON files: a failed
+//   write is reported, a file that is no template of the kind is refused silently and changes nothing.
+//
+// A kind derives from MIRU_EditorBase, passes its MIRU_EditorKind (static data) and implements
+// LoadFromObject, SaveToObject, DrawPreview, WriteTemplate and ReadTemplate; the values live in a plain
+// parameters struct that tests drive without a window.
+#pragma once
+
+#include <json/forwards.h>
+
+#include <string>
+
+#include "core/MIRU_Object.h"
+#include "kx.h"
+#include "model/MIRU_Member.h"
+#include "win.h"
+
+// What an editor kind tells the shell: its template, class, texts and a few control ids.
+struct MIRU_EditorKind {
+    UINT templateId = 0;
+    // The exact class edited; the name check compares with the listed components of exactly this class.
+    const KX_RTTI* (*objectClass)() = nullptr;
+    // Creates a new object of the class in the document (its defaults run); the invalid id on failure.
+    KX_ID (*create)() = nullptr;
+    // The kind's Chinese name, leading the name messages ("圆管柱" + "名称不允许为空，请更改！").
+    const wchar_t* kindName = L"";
+    int nameEditId = 0;
+    int previewFrameId = 0;
+    // The camera preset of every redraw.
+    int cameraView = 3;
+    // The template file filter: description "(miru_xxx.config)" and pattern "*.miru_xxx.config".
+    const wchar_t* templateFilterDescription = L"";
+    const wchar_t* templateFilterPattern = L"";
+};
+
+// The child id and style of every editor's preview window.
+inline constexpr UINT kEditorPreviewChildId = 3028;
+inline constexpr DWORD kEditorPreviewStyle = 0x5001004E;
+
+// Creates a new object of T owned by the document; the invalid id when that fails.
+template <class T>
+KX_ID MIRU_CreateInDocument() {
+    MIRU_NewObject<T> created(cur_rq_doc().Ptr());
+    return created.Ptr() ? created->GetID() : KX_ID();
+}
+
+class MIRU_EditorBase : public CDialogEx {
+public:
+    // A valid id is edited in place; an invalid one makes a new object of the kind at once.
+    MIRU_EditorBase(const MIRU_EditorKind& kind, const KX_ID& id, CWnd* parent);
+    ~MIRU_EditorBase() override;
+
+    // The edited or created object; the pane reads it after IDOK.
+    KX_ID GetObjectID() const { return m_id; }
+    bool IsNewObject() const { return m_isNew; }
+    // The object's name when an existing object was opened ("" for a new one); set by the kind's
+    // LoadFromObject through RememberOpeningName.
+    const std::string& OpeningName() const { return m_openingName; }
+    // 0 until OnInitDialog has created the preview window, then 1; nothing is drawn before.
+    int PreviewReady() const { return m_previewReady; }
+    CWnd* PreviewWindow() const { return m_preview; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // Clears the current preview and draws it again from DrawPreview, with the kind's camera; nothing
+    // while the preview window does not exist yet.
+    void RedrawPreview();
+
+    // "导出": asks for a path, fills a value by WriteTemplate and writes it; a failed write gives the
+    // warning "模板文件写入失败！". "导入": asks for a path, reads the file and hands it to ReadTemplate;
+    // an unreadable file or one that ReadTemplate refuses changes nothing and shows nothing.
+    void OnExport();
+    void OnImport();
+
+    // The text of a control as UTF-8, and a UTF-8 text into a control (an edit then sends EN_CHANGE).
+    std::string ItemText(int id) const;
+    void SetItemText(int id, const std::string& text);
+    bool IsItemChecked(int id) const;
+    // Checks the box and enables the controls it governs, as a click does, without a notification.
+    void SetCheckAndEnable(int checkId, bool checked, std::initializer_list<int> governed);
+
+protected:
+    // Object to controls (also after "重置"); the kind calls RememberOpeningName for an edited object.
+    virtual void LoadFromObject() = 0;
+    // Controls and working values to the object through its setters (OK only, after every check).
+    virtual void SaveToObject() = 0;
+    // The kind's own refusal of its values at OK, after the name checks: shows its warning and returns
+    // false to keep the dialog open. The default accepts.
+    virtual bool CheckBeforeSave() { return true; }
+    // Adds the preview entities between the shell's EditBgn and EditEnd.
+    virtual void DrawPreview() = 0;
+    // Fills a null value with the template of the current controls and working values.
+    virtual void WriteTemplate(Json::Value& value) = 0;
+    // Takes a template over: true when taken, false (and nothing changed) when refused.
+    virtual bool ReadTemplate(const Json::Value& value) = 0;
+    // Before an edited object's member texts are fed back on Cancel: empties what the readers refuse to
+    // set empty (a checked list that was legitimately empty), so that it comes back as it was.
+    virtual void PrepareRestore(KX_Object&) {}
+    // Cancel of a new object: destroys what the editor created for it. The default destroys the object.
+    virtual void DestroyCreated();
+
+    void RememberOpeningName(const std::string& name) { m_openingName = name; }
+
+    // Runs a nested modal dialog of the module as a button does: the host's running interactive command
+    // is cancelled first and the module's resources are current while it runs. With restorePreview the
+    // host's current preview is this editor's again afterwards (the nested dialog had its own).
+    INT_PTR RunNested(CDialog& dialog, bool restorePreview);
+
+    // A warning box (caption "警告", exclamation icon) over the dialog.
+    void Warn(const std::wstring& text);
+
+    const MIRU_EditorKind& Kind() const { return m_kind; }
+
+private:
+    // The name checks of OK; false (with the warning shown) when the name is refused.
+    bool CheckName(const std::string& name);
+    void RestoreEdited();
+
+    const MIRU_EditorKind& m_kind;
+    KX_ID m_id;
+    bool m_isNew = false;
+    CWnd* m_preview = nullptr;
+    int m_previewReady = 0;
+    std::string m_openingName;
+    // The member texts of an edited object at opening, restored on Cancel.
+    miru::MemberTexts m_before;
+};

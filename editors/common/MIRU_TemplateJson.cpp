@@ -1,0 +1,111 @@
+#include "editors/common/MIRU_TemplateJson.h"
+
+#include <cmath>
+
+#include "generation/MIRU_ToolsHelper.h"
+#include "sections/MIRU_Section.h"
+#include "sections/MIRU_SectionMgr.h"
+
+namespace miru::tpl {
+
+const Json::Value* Member(const Json::Value& value, const char* key) {
+    if (!value.isObject()) return nullptr;
+    return value.find(key, key + std::char_traits<char>::length(key));
+}
+
+bool HasString(const Json::Value& value, const char* key) {
+    const Json::Value* m = Member(value, key);
+    return m && m->isString();
+}
+
+bool HasBool(const Json::Value& value, const char* key) {
+    const Json::Value* m = Member(value, key);
+    return m && m->isBool();
+}
+
+bool HasNumber(const Json::Value& value, const char* key) {
+    const Json::Value* m = Member(value, key);
+    return m && m->isNumeric() && std::isfinite(m->asDouble());
+}
+
+bool HasObject(const Json::Value& value, const char* key) {
+    const Json::Value* m = Member(value, key);
+    return m && m->isObject();
+}
+
+bool HasArray(const Json::Value& value, const char* key) {
+    const Json::Value* m = Member(value, key);
+    return m && m->isArray();
+}
+
+bool HasCount(const Json::Value& value, const char* key, unsigned limit) {
+    const Json::Value* m = Member(value, key);
+    if (!m || !m->isNumeric()) return false;
+    const double x = m->asDouble();
+    return x >= 0.0 && x <= static_cast<double>(limit) && std::floor(x) == x;
+}
+
+std::string String(const Json::Value& value, const char* key, const std::string& fallback) {
+    return HasString(value, key) ? Member(value, key)->asString() : fallback;
+}
+
+bool Bool(const Json::Value& value, const char* key, bool fallback) {
+    return HasBool(value, key) ? Member(value, key)->asBool() : fallback;
+}
+
+double Number(const Json::Value& value, const char* key, double fallback) {
+    return HasNumber(value, key) ? Member(value, key)->asDouble() : fallback;
+}
+
+unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsigned fallback) {
+    return HasCount(value, key, limit) ? static_cast<unsigned>(Member(value, key)->asDouble()) : fallback;
+}
+
+bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out) {
+    if (!HasArray(value, key)) return false;
+    const Json::Value& array = *Member(value, key);
+    std::vector<double> numbers;
+    numbers.reserve(array.size());
+    for (const Json::Value& element : array) {
+        if (!element.isNumeric() || !std::isfinite(element.asDouble())) return false;
+        numbers.push_back(element.asDouble());
+    }
+    out = std::move(numbers);
+    return true;
+}
+
+bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section, Json::Value* userTarget) {
+    MIRU_ObjPtr<MIRU_SectionBase> s(section);
+    if (!s.Ptr()) return false;
+    target[keys.name] = s->GetSectionName();
+    target[keys.fromLibrary] = !s->GetBeUser();
+    target[keys.type] = static_cast<Json::UInt>(MIRU_SectionMgr::TypeOfSection(section));
+    if (s->GetBeUser() && userTarget) (void)s->ToJson(*userTarget);
+    return true;
+}
+
+bool HasSectionRef(const Json::Value& value, const SectionKeys& keys) {
+    return HasString(value, keys.name) && HasBool(value, keys.fromLibrary) &&
+           HasCount(value, keys.type, SectionType_All);
+}
+
+KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Json::Value& userData) {
+    if (!HasSectionRef(value, keys)) return KX_ID();
+    const std::string name = String(value, keys.name);
+    const bool fromLibrary = Bool(value, keys.fromLibrary);
+    const int type = static_cast<int>(Count(value, keys.type, SectionType_All));
+    MIRU_SectionMgr& manager = *MIRU_SectionMgr::Instance();
+    const KX_ID before = manager.FindByName(name);
+    const KX_ID found = MIRU_ToolsHelper::Instance()->FindOrCreateSection(name, fromLibrary, type, userData);
+    if (fromLibrary || !found.IsValid() || found == before) return found;
+    // A user section whose fields the file does not carry comes back empty and nameless: such a section
+    // describes nothing, so it is taken back and the reference names no section.
+    MIRU_ObjPtr<MIRU_SectionBase> made(found);
+    if (made.Ptr() && made->GetSectionName().empty()) {
+        manager.Delete(found);
+        return KX_ID();
+    }
+    return found;
+}
+
+} // namespace miru::tpl

@@ -1,0 +1,54 @@
+// Reading and writing the component template files: typed access to JSON members and the section
+// reference that templates carry.
+//
+// A template is a user's file: every member is type-tested before it is converted, and a member of the
+// wrong type counts as missing, so a reader takes its "missing member" road instead of throwing. Counts
+// read from a file are bounded by the caller.
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+#include "kx.h"
+
+namespace miru::tpl {
+
+// The member of an object, or null when `value` is no object or has no such member.
+const Json::Value* Member(const Json::Value& value, const char* key);
+// The member is present with that JSON type.
+bool HasString(const Json::Value& value, const char* key);
+bool HasBool(const Json::Value& value, const char* key);
+bool HasNumber(const Json::Value& value, const char* key);
+bool HasObject(const Json::Value& value, const char* key);
+bool HasArray(const Json::Value& value, const char* key);
+// A whole number from 0 to `limit`, given as an integer or an integral real.
+bool HasCount(const Json::Value& value, const char* key, unsigned limit);
+
+// The member's value; the fallback when it is missing or of another type.
+std::string String(const Json::Value& value, const char* key, const std::string& fallback = {});
+bool Bool(const Json::Value& value, const char* key, bool fallback = false);
+double Number(const Json::Value& value, const char* key, double fallback = 0.0);
+unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsigned fallback = 0);
+// Every element of an array member, when all of them are numbers; false (out untouched) otherwise.
+bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out);
+
+// The three keys of one section reference: name, library flag and type bit.
+struct SectionKeys {
+    const char* name;
+    const char* fromLibrary;
+    const char* type;
+};
+
+// Writes the reference of a section into `target`: its name, whether it comes from the host library and
+// its type bit. A user-defined section also writes its own JSON fields into `userTarget` (which may be
+// `target`). An id that names no section writes nothing; false then.
+bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section, Json::Value* userTarget);
+// All three keys are present with their types (string, boolean, whole number).
+bool HasSectionRef(const Json::Value& value, const SectionKeys& keys);
+// The section a reference names, found or created by the section manager's rules; `userData` holds the
+// fields of a user-defined section. The invalid id when it cannot be had (or the keys are not there).
+KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Json::Value& userData);
+
+} // namespace miru::tpl
