@@ -111,8 +111,12 @@ INT_PTR MIRU_EditorBase::RunNested(CDialog& dialog, bool restorePreview) {
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
         result = dialog.DoModal();
     }
-    if (restorePreview && m_preview) libP4K::SetCurrentApplication(m_preview->GetSafeHwnd());
+    if (restorePreview) RestorePreview();
     return result;
+}
+
+void MIRU_EditorBase::RestorePreview() {
+    if (m_preview) libP4K::SetCurrentApplication(m_preview->GetSafeHwnd());
 }
 
 void MIRU_EditorBase::Warn(const std::wstring& text) { MessageBox(text.c_str(), L"警告", MB_ICONEXCLAMATION); }
@@ -151,13 +155,15 @@ void MIRU_EditorBase::OnImport() {
     const std::wstring filter = Filter(m_kind);
     if (!MIRU_ToolsHelper::Instance()->SelectOpenFile(path, filter.c_str())) return;
     Json::Value value;
-    if (!qFileToJson(value, path)) return;
+    bool taken = false;
     try {
-        (void)ReadTemplate(value);
+        taken = qFileToJson(value, path) && ReadTemplate(value);
     } catch (const std::exception&) {
         // The readers test every type before converting; this only keeps a library failure inside the
         // handler.
+        taken = false;
     }
+    if (!taken) Warn(L"模板文件读取失败，文件内容不正确！");
 }
 
 std::string MIRU_EditorBase::ItemText(int id) const {

@@ -13,7 +13,8 @@
 //   nested editor with a preview of its own has run;
 // - it redraws the preview after every change from the kind's DrawPreview;
 // - it writes and reads the kind's template file with the host's file dialogs and JSON files: a failed
-//   write is reported, a file that is no template of the kind is refused silently and changes nothing.
+//   write is reported, and a file that is no template of the kind is refused with a warning and changes
+//   nothing.
 //
 // A kind derives from MIRU_EditorBase, passes its MIRU_EditorKind (static data) and implements
 // LoadFromObject, SaveToObject, DrawPreview, WriteTemplate and ReadTemplate; the values live in a plain
@@ -22,6 +23,7 @@
 
 #include <json/forwards.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "core/MIRU_Object.h"
@@ -84,7 +86,8 @@ public:
 
     // "导出": asks for a path, fills a value by WriteTemplate and writes it; a failed write gives the
     // warning "模板文件写入失败！". "导入": asks for a path, reads the file and hands it to ReadTemplate;
-    // an unreadable file or one that ReadTemplate refuses changes nothing and shows nothing.
+    // an unreadable file or one that ReadTemplate refuses changes nothing and gives the warning
+    // "模板文件读取失败，文件内容不正确！". A cancelled file dialog does nothing.
     void OnExport();
     void OnImport();
 
@@ -121,6 +124,8 @@ protected:
     // is cancelled first and the module's resources are current while it runs. With restorePreview the
     // host's current preview is this editor's again afterwards (the nested dialog had its own).
     INT_PTR RunNested(CDialog& dialog, bool restorePreview);
+    // Makes this editor's preview window the host's current preview again.
+    void RestorePreview();
 
     // A warning box (caption "警告", exclamation icon) over the dialog.
     void Warn(const std::wstring& text);

@@ -1,0 +1,25 @@
+// Preview drawing of the ground-wire column with lightning rod that stands on a column's top, shared by
+// the column editors. A pipe ground-wire column draws its ground-wire part, its rod and their height
+// chain; a four-chord lattice one its segments, their numbers and dimensions and its steel-pipe rod. Any
+// other kind draws nothing. A value that cannot be drawn stops the drawing where it stands.
+#pragma once
+
+#include <string>
+
+#include "editors/common/MIRU_LatticePreview.h"
+#include "geo/point.h"
+#include "geo/vector.h"
+#include "kx.h"
+
+struct MIRU_GCLRPreviewStyle {
+    // Where the pipe kind's height chain starts and the side it is offset to.
+    gePoint3d pipeChainStart;
+    geVector3d pipeChainSide;
+    // Layer of the lattice kind's chords (colour 2) and of its numbered segment circles (colour 2).
+    std::string chordLayer;
+    std::string circleLayer;
+    MIRU_LatticePreviewStyle lattice;
+};
+
+// Draws the ground-wire column `gclr` standing on the point `top`.
+void MIRU_DrawGCLRPreview(const KX_ID& gclr, const gePoint3d& top, const MIRU_GCLRPreviewStyle& style);

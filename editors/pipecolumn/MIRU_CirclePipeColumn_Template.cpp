@@ -1,0 +1,146 @@
+// The pipe-column template file ".miru_cpc.config": {"MIRU_CPC": {...}}.
+//
+// Sections travel as references (name, library flag, type bit). A user-defined column or brace section
+// also writes its own fields into "CPCSection" itself, as older files have them; since a column and a
+// brace section of the same kind would share that member there, each also goes under its own member
+// ("CPCSecUser", "CPCSupportSecUser"), which the reader prefers.
+#include <json/value.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <map>
+
+#include "editors/common/MIRU_TemplateJson.h"
+#include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
+
+namespace {
+
+namespace tpl = miru::tpl;
+
+constexpr const char* kRoot = "MIRU_CPC";
+constexpr const char* kSections = "CPCSection";
+constexpr const char* kStruts = "CPCBeamSections";
+constexpr const char* kStrutCount = "CPCBeamSecNum";
+constexpr const char* kColumnUser = "CPCSecUser";
+constexpr const char* kBraceUser = "CPCSupportSecUser";
+constexpr const char* kStrutUser = "CPCBeamSecSubUser";
+constexpr unsigned kCountLimit = std::numeric_limits<unsigned>::max();
+
+const tpl::SectionKeys kColumnKeys{"CPCSecName", "CPCSecFromDLL", "CPCSecSecType"};
+const tpl::SectionKeys kBraceKeys{"CPCSupportSecName", "CPCSupportSecFromDLL", "CPCSupportSecSecType"};
+const tpl::SectionKeys kStrutKeys{"CPCBeamSecSubName", "CPCBeamSecSubFromDLL", "CPCBeamSecSubType"};
+
+// Writes a column or brace section: the reference, and for a user section its fields both into the
+// shared "CPCSection" and under the role's own member.
+void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const KX_ID& id, const char* userKey) {
+    if (!tpl::WriteSectionRef(sections, keys, id, &sections)) return;
+    Json::Value own;
+    if (tpl::WriteSectionRef(own, keys, id, &own)) {
+        for (const char* key : {keys.name, keys.fromLibrary, keys.type}) own.removeMember(key);
+        if (!own.empty()) sections[userKey] = own;
+    }
+}
+
+// The fields of a role's user section: its own member when the file has one, else the shared object.
+const Json::Value& RoleUserData(const Json::Value& sections, const char* userKey) {
+    const Json::Value* own = tpl::Member(sections, userKey);
+    return own && own->isObject() ? *own : sections;
+}
+
+// The joint entries of the strut object by joint number, for the joints below `count`. Only the members
+// present are looked at, so a large count costs nothing.
+std::map<unsigned, const Json::Value*> StrutEntries(const Json::Value& struts, unsigned count) {
+    std::map<unsigned, const Json::Value*> entries;
+    const std::string prefix = kStruts;
+    for (const std::string& key : struts.getMemberNames()) {
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = key.substr(prefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        // Decimal without leading zeros, as the writer gives it.
+        if (digits.size() > 1 && digits[0] == '0') continue;
+        if (digits.size() > 10) continue;
+        const unsigned long long joint = std::strtoull(digits.c_str(), nullptr, 10);
+        if (joint >= count) continue;
+        entries[static_cast<unsigned>(joint)] = &struts[key];
+    }
+    return entries;
+}
+
+} // namespace
+
+void MIRU_CirclePipeColumnParams::WriteTemplate(Json::Value& value) const {
+    Json::Value& root = value[kRoot];
+    root["CPCName"] = name;
+    root["CPCFengZhen"] = vibration;
+    root["CPCTiXing"] = shape;
+    root["CPCDepthSoil"] = soil;
+    root["CPCBraceWidthTop"] = braceTop;
+    root["CPCBraceWidthBtm"] = braceBottom;
+    root["HasBrace"] = hasBrace;
+    root["HasGCLR"] = hasExtra;
+    Json::Value lengths(Json::arrayValue);
+    for (double h : heights) lengths.append(h);
+    root["CPCLengths"] = lengths;
+
+    Json::Value& sections = root[kSections];
+    sections = Json::Value(Json::objectValue);
+    WriteRoleSection(sections, kColumnKeys, columnSec, kColumnUser);
+    WriteRoleSection(sections, kBraceKeys, braceSec, kBraceUser);
+
+    const std::size_t joints = JointCount(heights.size());
+    Json::Value& struts = sections[kStruts];
+    struts = Json::Value(Json::objectValue);
+    struts[kStrutCount] = static_cast<Json::UInt>(joints);
+    for (std::size_t j = 0; j < joints && j < strutSecs.size(); ++j) {
+        Json::Value entry;
+        Json::Value user;
+        if (!tpl::WriteSectionRef(entry, kStrutKeys, strutSecs[j], &user)) continue;
+        if (!user.isNull()) entry[kStrutUser] = user;
+        struts[kStruts + std::to_string(j)] = entry;
+    }
+}
+
+bool MIRU_CirclePipeColumnParams::ReadTemplate(const Json::Value& value) {
+    // Every check first: nothing is looked up or made for a file that is refused.
+    const Json::Value* root = tpl::Member(value, kRoot);
+    if (!root || !root->isObject()) return false;
+    if (!tpl::HasString(*root, "CPCName")) return false;
+    for (const char* key : {"CPCFengZhen", "CPCTiXing", "CPCDepthSoil", "CPCBraceWidthTop", "CPCBraceWidthBtm"})
+        if (!tpl::HasNumber(*root, key)) return false;
+    if (!tpl::HasBool(*root, "HasBrace")) return false;
+    std::vector<double> lengths;
+    if (!tpl::Numbers(*root, "CPCLengths", lengths)) return false;
+    // A column needs a segment; a template without one would leave the editor with nothing to save.
+    if (lengths.empty()) return false;
+    const Json::Value* sections = tpl::Member(*root, kSections);
+    if (!sections || !sections->isObject()) return false;
+    if (!tpl::HasSectionRef(*sections, kColumnKeys) || !tpl::HasSectionRef(*sections, kBraceKeys)) return false;
+    const Json::Value* struts = tpl::Member(*sections, kStruts);
+    if (struts && !(struts->isObject() && tpl::HasCount(*struts, kStrutCount, kCountLimit))) return false;
+
+    name = tpl::String(*root, "CPCName");
+    vibration = tpl::Number(*root, "CPCFengZhen");
+    shape = tpl::Number(*root, "CPCTiXing");
+    soil = tpl::Number(*root, "CPCDepthSoil");
+    braceTop = tpl::Number(*root, "CPCBraceWidthTop");
+    braceBottom = tpl::Number(*root, "CPCBraceWidthBtm");
+    hasBrace = tpl::Bool(*root, "HasBrace");
+    hasExtra = tpl::Bool(*root, "HasGCLR", false);
+    heights = lengths;
+
+    columnSec = tpl::ReadSectionRef(*sections, kColumnKeys, RoleUserData(*sections, kColumnUser));
+    braceSec = tpl::ReadSectionRef(*sections, kBraceKeys, RoleUserData(*sections, kBraceUser));
+
+    strutSecs.clear();
+    if (struts) {
+        const unsigned count = tpl::Count(*struts, kStrutCount, kCountLimit);
+        for (const auto& [joint, entry] : StrutEntries(*struts, count)) {
+            if (!tpl::HasSectionRef(*entry, kStrutKeys)) continue;
+            const Json::Value* user = tpl::Member(*entry, kStrutUser);
+            strutSecs.push_back(tpl::ReadSectionRef(*entry, kStrutKeys, user ? *user : Json::Value()));
+        }
+    }
+    FitStrutSections();
+    return true;
+}

@@ -1,0 +1,315 @@
+#include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
+
+#include <json/value.h>
+
+#include <vector>
+
+#include "core/MIRU_GJMgr.h"
+#include "editors/common/MIRU_Dlg_ChooseGCLR.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_GCLR_Truss4.h"
+#include "platform.h"
+
+#if __has_include("editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h")
+#include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
+#define MIRU_HAS_CPC_SECTION_ASSIGN 1
+#endif
+
+namespace {
+
+constexpr int kMostSegmentsOffered = 5;
+
+const MIRU_EditorKind kPipeColumnKind{
+    IDD_MIRU_CIRCLEPIPECOLUMN,
+    &MIRU_CirclePipeColumn::RTTI,
+    &MIRU_CreateInDocument<MIRU_CirclePipeColumn>,
+    L"圆管柱",
+    IDC_CPC_NAME,
+    IDC_CPC_PREVIEW_FRAME,
+    3,
+    L"(miru_cpc.config)",
+    L"*.miru_cpc.config",
+};
+
+CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
+
+// The first listed ground-wire column of exactly that class whose name is `name`.
+KX_ID FindByExactName(const KX_RTTI* record, const std::string& name) {
+    std::vector<KX_ID> ids;
+    MIRU_GJMgr::Instance()->Filter(ids, record, false);
+    for (const KX_ID& id : ids) {
+        MIRU_ObjPtr<MIRU_GJBase> component(id);
+        if (component.Ptr() && component->GetFrameName() == name) return id;
+    }
+    return KX_ID();
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(MIRU_Dlg_CirclePipeColumn, MIRU_EditorBase)
+    ON_CBN_SELCHANGE(IDC_CPC_SEGMENTS, &MIRU_Dlg_CirclePipeColumn::OnSegmentCountChange)
+    ON_NOTIFY(LVN_ENDLABELEDIT, IDC_CPC_HEIGHTS, &MIRU_Dlg_CirclePipeColumn::OnHeightEdited)
+    ON_EN_CHANGE(IDC_CPC_SOIL, &MIRU_Dlg_CirclePipeColumn::OnSoilChange)
+    ON_EN_CHANGE(IDC_CPC_BRACETOP, &MIRU_Dlg_CirclePipeColumn::OnBraceTopChange)
+    ON_EN_CHANGE(IDC_CPC_BRACEBOTTOM, &MIRU_Dlg_CirclePipeColumn::OnBraceBottomChange)
+    ON_BN_CLICKED(IDC_CPC_HASBRACE, &MIRU_Dlg_CirclePipeColumn::OnBraceClick)
+    ON_BN_CLICKED(IDC_CPC_HASGCLR, &MIRU_Dlg_CirclePipeColumn::OnGCLRClick)
+    ON_CBN_SELCHANGE(IDC_CPC_GCLR, &MIRU_Dlg_CirclePipeColumn::OnGCLRChange)
+    ON_BN_CLICKED(IDC_CPC_ADDGCLR, &MIRU_Dlg_CirclePipeColumn::OnAddGCLR)
+    ON_BN_CLICKED(IDC_CPC_SECTIONS, &MIRU_Dlg_CirclePipeColumn::OnSections)
+    ON_BN_CLICKED(IDC_CPC_RESET, &MIRU_Dlg_CirclePipeColumn::OnReset)
+    ON_BN_CLICKED(IDC_CPC_IMPORT, &MIRU_Dlg_CirclePipeColumn::OnImport)
+    ON_BN_CLICKED(IDC_CPC_EXPORT, &MIRU_Dlg_CirclePipeColumn::OnExport)
+    ON_BN_CLICKED(IDC_CPC_OK, &MIRU_Dlg_CirclePipeColumn::OnOK)
+    ON_BN_CLICKED(IDC_CPC_CANCEL, &MIRU_Dlg_CirclePipeColumn::OnCancel)
+END_MESSAGE_MAP()
+
+MIRU_Dlg_CirclePipeColumn::MIRU_Dlg_CirclePipeColumn(KX_ID id, CWnd* parent)
+    : MIRU_EditorBase(kPipeColumnKind, id, parent) {
+    m_params.hasBrace = true;
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
+    if (column.Ptr()) {
+        m_params.columnSec = column->GetColumnSec();
+        m_params.braceSec = column->GetBraceSec();
+        m_params.strutSecs = column->GetBeamSecSub();
+    }
+}
+
+void MIRU_Dlg_CirclePipeColumn::DoDataExchange(CDataExchange* dx) {
+    MIRU_EditorBase::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CPC_HEIGHTS, m_heights);
+    DDX_Control(dx, IDC_CPC_GCLR, m_gclrCombo);
+}
+
+bool MIRU_Dlg_CirclePipeColumn::NamesPipeColumn() const {
+    return MIRU_ObjPtr<MIRU_CirclePipeColumn>(GetObjectID()).Ptr() != nullptr;
+}
+
+double MIRU_Dlg_CirclePipeColumn::EditNumber(int id) const {
+    CString text;
+    GetDlgItemText(id, text);
+    return _wtof(text.GetString());
+}
+
+void MIRU_Dlg_CirclePipeColumn::ReadNameAndWind() {
+    m_params.name = ItemText(IDC_CPC_NAME);
+    m_params.shape = EditNumber(IDC_CPC_SHAPE);
+    m_params.vibration = EditNumber(IDC_CPC_VIBRATION);
+}
+
+void MIRU_Dlg_CirclePipeColumn::LoadFromObject() {
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
+    if (!column.Ptr()) return;
+    m_params = MIRU_CirclePipeColumnParams::FromObject(*column.Ptr());
+    m_heights.ResetColumns();
+    FillGCLRCombo();
+    if (!IsNewObject()) RememberOpeningName(m_params.name);
+    ShowValues();
+}
+
+void MIRU_Dlg_CirclePipeColumn::ShowHeights() {
+    CComboBox* segments = static_cast<CComboBox*>(GetDlgItem(IDC_CPC_SEGMENTS));
+    if (segments) {
+        segments->ResetContent();
+        for (int n = 1; n <= kMostSegmentsOffered; ++n) segments->AddString(Wide(strFmt("%d", n)));
+        // More segments than offered (from a template) leave the count unselected.
+        segments->SetCurSel(static_cast<int>(m_params.heights.size()) - 1);
+    }
+    m_heights.FillRows(m_params.heights);
+}
+
+void MIRU_Dlg_CirclePipeColumn::ShowValues() {
+    const MIRU_CirclePipeColumnParams shown = m_params;
+    ShowHeights();
+    SetItemText(IDC_CPC_NAME, shown.name);
+    SetItemText(IDC_CPC_VIBRATION, strFmt("%.2f", shown.vibration));
+    SetItemText(IDC_CPC_SHAPE, strFmt("%.2f", shown.shape));
+    // The change handlers store what these edits show, in whole millimetres.
+    SetItemText(IDC_CPC_SOIL, strFmt("%.0f", shown.soil));
+    SetItemText(IDC_CPC_BRACETOP, strFmt("%.0f", shown.braceTop));
+    SetItemText(IDC_CPC_BRACEBOTTOM, strFmt("%.0f", shown.braceBottom));
+    SetCheckAndEnable(IDC_CPC_HASBRACE, shown.hasBrace, {IDC_CPC_BRACETOP, IDC_CPC_BRACEBOTTOM});
+    SetCheckAndEnable(IDC_CPC_HASGCLR, shown.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR});
+}
+
+void MIRU_Dlg_CirclePipeColumn::FillGCLRCombo() {
+    m_gclrCombo.ResetContent();
+    std::vector<KX_ID> ids;
+    MIRU_GJMgr::Instance()->Filter(ids, MIRU_GCLR::RTTI(), true);
+    for (const KX_ID& id : ids) {
+        MIRU_ObjPtr<MIRU_GCLR> gclr(id);
+        // Only pipe and four-chord lattice columns that stand on column tops can be chosen.
+        if (!gclr.Ptr() || gclr->GetSingle()) continue;
+        if (!id.IsDerived(MIRU_GCLR_CP::RTTI()) && !id.IsDerived(MIRU_GCLR_Truss4::RTTI())) continue;
+        m_gclrCombo.AddString(Wide(gclr->GetFrameName()));
+    }
+    MIRU_ObjPtr<MIRU_GCLR> chosen(m_params.gclr);
+    if (!chosen.Ptr()) return;
+    const CString name = Wide(chosen->GetFrameName());
+    for (int i = 0; i < m_gclrCombo.GetCount(); ++i) {
+        CString item;
+        m_gclrCombo.GetLBText(i, item);
+        if (item == name) {
+            m_gclrCombo.SetCurSel(i);
+            return;
+        }
+    }
+}
+
+void MIRU_Dlg_CirclePipeColumn::SaveToObject() {
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
+    if (!column.Ptr()) return;
+    ReadNameAndWind();
+    m_params.SaveToObject(*column.Ptr());
+}
+
+bool MIRU_Dlg_CirclePipeColumn::CheckBeforeSave() {
+    // Heights the column would refuse are refused here, before anything is written.
+    if (m_params.HeightsAccepted()) return true;
+    Warn(L"段高度不正确，请更改！");
+    return false;
+}
+
+void MIRU_Dlg_CirclePipeColumn::DrawPreview() {
+    if (!NamesPipeColumn()) return;
+    m_params.DrawPreview(IsItemChecked(IDC_CPC_HASGCLR));
+}
+
+void MIRU_Dlg_CirclePipeColumn::PrepareRestore(KX_Object& object) {
+    auto* column = dynamic_cast<MIRU_CirclePipeColumn*>(&object);
+    if (!column) return;
+    // The readers refuse empty lists and invalid ids, which a column may have had.
+    column->ClearLengthZs();
+    column->ClearBeamSecSub();
+    column->ClearGCLR();
+    column->ClearColumnSec();
+    column->ClearBraceSec();
+}
+
+// --- handlers -------------------------------------------------------------------------------------------
+
+void MIRU_Dlg_CirclePipeColumn::OnSegmentCountChange() {
+    CComboBox* segments = static_cast<CComboBox*>(GetDlgItem(IDC_CPC_SEGMENTS));
+    const int selected = segments ? segments->GetCurSel() : -1;
+    if (selected < 0) return;
+    MIRU_CirclePipeColumnParams next = m_params;
+    next.SetSegmentCount(selected + 1);
+    m_heights.FillRows(next.heights);
+    if (NamesPipeColumn()) {
+        m_params.heights = m_heights.ColumnValues();
+        m_params.strutSecs = next.strutSecs;
+    }
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnHeightEdited(NMHDR*, LRESULT* result) {
+    m_params.heights = m_heights.ColumnValues();
+    RedrawPreview();
+    if (result) *result = 0;
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnSoilChange() {
+    m_params.soil = EditNumber(IDC_CPC_SOIL);
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnBraceTopChange() {
+    m_params.braceTop = EditNumber(IDC_CPC_BRACETOP);
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnBraceBottomChange() {
+    m_params.braceBottom = EditNumber(IDC_CPC_BRACEBOTTOM);
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnBraceClick() {
+    m_params.hasBrace = IsItemChecked(IDC_CPC_HASBRACE);
+    SetCheckAndEnable(IDC_CPC_HASBRACE, m_params.hasBrace, {IDC_CPC_BRACETOP, IDC_CPC_BRACEBOTTOM});
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnGCLRClick() {
+    m_params.hasExtra = IsItemChecked(IDC_CPC_HASGCLR);
+    SetCheckAndEnable(IDC_CPC_HASGCLR, m_params.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR});
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnGCLRChange() {
+    const int selected = m_gclrCombo.GetCurSel();
+    if (selected >= 0) {
+        CString text;
+        m_gclrCombo.GetLBText(selected, text);
+        const std::string name = CStringToStdString(text);
+        KX_ID found = FindByExactName(MIRU_GCLR_CP::RTTI(), name);
+        if (!found.IsValid()) found = FindByExactName(MIRU_GCLR_Truss4::RTTI(), name);
+        if (found.IsValid()) m_params.gclr = found;
+    }
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnAddGCLR() {
+    MIRU_Dlg_ChooseGCLR chooser(nullptr);
+    const INT_PTR kind = RunNested(chooser, false);
+    KX_ID created;
+    if (kind == kChoosePipeGCLR || kind == kChooseLatticeGCLR) created = MIRU_RunNewTopGCLREditor(static_cast<int>(kind));
+    RestorePreview();
+    if (created.IsValid()) {
+        MIRU_GJMgr::Instance()->AddUnique(created);
+        m_params.gclr = created;
+        FillGCLRCombo();
+    }
+    RedrawPreview();
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnSections() {
+#ifdef MIRU_HAS_CPC_SECTION_ASSIGN
+    MIRU_Dlg_CPCSectionAssign dialog(m_params.columnSec, m_params.braceSec, m_params.strutSecs, nullptr);
+    // Only an accepted choice changes the working sections; the preview shows no sections.
+    if (RunNested(dialog, false) == IDOK) dialog.GetResult(m_params.columnSec, m_params.braceSec, m_params.strutSecs);
+#endif
+}
+
+void MIRU_Dlg_CirclePipeColumn::OnReset() {
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
+    if (column.Ptr()) {
+        // A new column takes its defaults again; an edited one goes back to what is stored.
+        if (IsNewObject()) column->OnCreatePost();
+        LoadFromObject();
+    }
+    RedrawPreview();
+}
+
+// --- template file --------------------------------------------------------------------------------------
+
+void MIRU_Dlg_CirclePipeColumn::WriteTemplate(Json::Value& value) {
+    ReadNameAndWind();
+    // What the controls show: the heights of the list, the sizes and switches of their controls.
+    MIRU_CirclePipeColumnParams shown = m_params;
+    shown.heights = m_heights.ColumnValues();
+    shown.soil = EditNumber(IDC_CPC_SOIL);
+    shown.braceTop = EditNumber(IDC_CPC_BRACETOP);
+    shown.braceBottom = EditNumber(IDC_CPC_BRACEBOTTOM);
+    shown.hasBrace = IsItemChecked(IDC_CPC_HASBRACE);
+    shown.hasExtra = IsItemChecked(IDC_CPC_HASGCLR);
+    shown.WriteTemplate(value);
+}
+
+bool MIRU_Dlg_CirclePipeColumn::ReadTemplate(const Json::Value& value) {
+    MIRU_CirclePipeColumnParams next = m_params;
+    if (!next.ReadTemplate(value)) return false;
+    m_params = next;
+    ShowHeights();
+    SetItemText(IDC_CPC_NAME, next.name);
+    // The change handlers put the values back into the working members.
+    SetItemText(IDC_CPC_SOIL, qToAStr(next.soil));
+    SetItemText(IDC_CPC_BRACETOP, qToAStr(next.braceTop));
+    SetItemText(IDC_CPC_BRACEBOTTOM, qToAStr(next.braceBottom));
+    SetItemText(IDC_CPC_VIBRATION, strFmt("%.2f", next.vibration));
+    SetItemText(IDC_CPC_SHAPE, strFmt("%.2f", next.shape));
+    SetCheckAndEnable(IDC_CPC_HASBRACE, next.hasBrace, {IDC_CPC_BRACETOP, IDC_CPC_BRACEBOTTOM});
+    SetCheckAndEnable(IDC_CPC_HASGCLR, next.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR});
+    RedrawPreview();
+    return true;
+}
