@@ -1,5 +1,6 @@
 // The window system of the module's dialogs and panes: Windows types and constants, CString, CWnd and
-// message maps, dialogs and their templates, common controls, GDI and message boxes.
+// message maps, dialogs and their templates, common controls, GDI and message boxes; the collections,
+// system services, files, OLE data transfer and printing that the grid uses.
 #pragma once
 
 #include "win/types.h"
@@ -13,3 +14,10 @@
 #include "win/resources.h"
 #include "win/msgbox.h"
 #include "win/clipboard.h"
+#include "win/exceptions.h"
+#include "win/containers.h"
+#include "win/system.h"
+#include "win/extended_controls.h"
+#include "win/files.h"
+#include "win/ole.h"
+#include "win/print.h"

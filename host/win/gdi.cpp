@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "dc_state.h"
 #include "user.h"
 #include "window_table.h"
 
@@ -66,16 +67,10 @@ bool isWide(wchar_t c) { return c >= 0x1100; }
 
 } // namespace
 
-struct CDC::State {
-    std::vector<std::string> log;
-    COLORREF text = RGB(0, 0, 0), back = RGB(255, 255, 255);
-    int bkMode = OPAQUE;
-    HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr;
-    CPoint position;
-    HWND window = nullptr;
-    std::vector<State> saved;
-    void record(const std::string& s) { log.push_back(s); }
-};
+void CDC::State::record(const std::string& s) {
+    log.push_back(s);
+    if (printer) host::win::recordOnPrinter(printer, s);
+}
 
 // GDI objects.
 
@@ -217,6 +212,11 @@ BOOL CDC::CreateCompatibleDC(CDC*) {
 
 BOOL CDC::DeleteDC() {
     if (!m_hDC) return FALSE;
+    if (m_state->printer) {
+        m_state->record("DeleteDC()");
+        host::win::releasePrinter(m_state->printer);
+        m_state->printer = nullptr;
+    }
     gdi().dcs.erase(m_hDC);
     m_hDC = m_hAttribDC = nullptr;
     return TRUE;
@@ -225,12 +225,14 @@ BOOL CDC::DeleteDC() {
 BOOL CDC::Attach(HDC dc) {
     if (m_hDC || !dc) return FALSE;
     m_hDC = m_hAttribDC = dc;
+    if (host::win::isPrinter(dc)) m_state->printer = dc;
     return TRUE;
 }
 
 HDC CDC::Detach() {
     HDC h = m_hDC;
     m_hDC = m_hAttribDC = nullptr;
+    m_state->printer = nullptr;
     return h;
 }
 
@@ -434,6 +436,7 @@ CPoint CDC::OffsetWindowOrg(int dx, int dy) {
     return CPoint(0, 0);
 }
 int CDC::GetDeviceCaps(int index) const {
+    if (m_state->printer) return host::win::printerCaps(m_state->printer, index);
     switch (index) {
     case 8: return 1920;   // HORZRES
     case 10: return 1080;  // VERTRES

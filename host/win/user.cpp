@@ -451,12 +451,6 @@ short GetKeyState(int key) {
     return it != k.end() && it->second ? static_cast<short>(0x8000) : 0;
 }
 
-BOOL GetCursorPos(LPPOINT point) {
-    if (point) *point = POINT{0, 0};
-    return TRUE;
-}
-
-DWORD GetMessagePos() { return 0; }
 DWORD GetTickCount() { return host::win::ticks(); }
 UINT GetDoubleClickTime() { return 500; }
 

@@ -1,6 +1,7 @@
 // What a user does to the windows, and what tests read back: the test-facing side of the window system.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,50 @@ void setClipboardText(const std::string& text);
 // Input state seen by GetKeyState and GetTickCount.
 void setKeyDown(int key, bool down);
 void setTickCount(DWORD ticks);
+
+// The pointer. Every mouse message sent to a window moves it to the message's point (GetCursorPos,
+// GetMessagePos); a test may also place it (screen coordinates).
+void setCursorPos(POINT screen);
+// The current cursor's name ("IDC_ARROW", "IDC_SIZEWE", "IDC_WAIT" ...; "" when none was set).
+std::string cursorName();
+bool cursorClipped(RECT* clip = nullptr);  // ClipCursor's rectangle, when the pointer is confined
+int waitCursorDepth();                     // CWaitCursor objects alive
+
+// System values answered by GetVersionExW, SystemParametersInfoW and the registry. Reset restores these.
+struct SystemSettings {
+    bool versionAvailable = true;                       // GetVersionExW succeeds
+    DWORD platformId = VER_PLATFORM_WIN32_NT, majorVersion = 6, minorVersion = 1;
+    UINT wheelScrollLines = 3;                          // SPI_GETWHEELSCROLLLINES
+    bool registryHasWheelScrollLines = true;            // "Control Panel\Desktop" "WheelScrollLines"
+    std::wstring registryWheelScrollLines = L"3";
+};
+SystemSettings& systemSettings();
+// The registered window class of that name (its record into *info).
+bool classRegistered(const std::wstring& name, WNDCLASSW* info = nullptr);
+
+// The next growth of a collection (or AfxCheckAllocation) throws CMemoryException.
+void failNextAllocation();
+// Every file write (CFile::Write, CStdioFile::WriteString) from now on fails as a full disk would.
+void failFileWrites(bool fail);
+
+// Windows registered as drop targets, in registration order; the drags started (DoDragDrop calls).
+std::vector<HWND> dropTargets();
+int dragsStarted();
+
+// Printing. An armed printer makes the next CPrintDialog::DoModal answer OK and hand out a printer DC
+// with these device capabilities; everything drawn on it, and the job's StartDoc/StartPage/EndPage/
+// EndDoc/AbortDoc, is recorded in printerLog().
+struct PrinterSpec {
+    int horzRes = 4961, vertRes = 7016;  // A4 at 600 dpi
+    int numColors = -1;                   // 2 for a two-colour printer
+    int logPixels = 600;
+    bool failStartDoc = false;
+    int failEndPageAt = 0;                // the EndPage call of that number (1-based) fails; 0 never
+};
+void armPrinter(const PrinterSpec& printer = {});
+std::vector<std::string> printerLog();
+// The local date and time that page footers show (AfxLocalTimeNow); clearLocalTime goes back to the clock.
+void setLocalTime(const std::tm& time);
+void clearLocalTime();
 
 } // namespace host::win

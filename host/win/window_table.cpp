@@ -38,7 +38,7 @@ Kind kindOf(const std::wstring& cls) {
     if (is(WC_BUTTON)) return Kind::Button;
     if (is(WC_EDIT)) return Kind::Edit;
     if (is(WC_STATIC)) return Kind::Static;
-    if (is(WC_COMBOBOX)) return Kind::Combo;
+    if (is(WC_COMBOBOX) || is(WC_COMBOBOXEX)) return Kind::Combo;
     if (is(WC_LISTBOX)) return Kind::ListBox;
     if (is(WC_LISTVIEW)) return Kind::ListView;
     if (is(UPDOWN_CLASS)) return Kind::Spin;
@@ -229,6 +229,7 @@ LRESULT send(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find(h);
     if (!w) return 0;
     CWnd* object = w->object;
+    trackPointer(h, message, lParam);
     auto& stack = dispatchStack();
     stack.push_back({h, message, wParam, lParam});
     LRESULT r = object ? object->WindowProc(message, wParam, lParam) : defaultProc(h, message, wParam, lParam);

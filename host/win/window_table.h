@@ -17,6 +17,7 @@ struct ListItem {
     std::wstring text;
     DWORD_PTR data = 0;
     int height = 0;
+    int image = -1, selectedImage = -1;  // extended combo boxes
 };
 struct ListColumn {
     std::wstring heading;
@@ -74,6 +75,7 @@ struct Window {
     int curSel = -1;
     int topIndex = 0;
     int droppedWidth = 0;
+    CImageList* images = nullptr;  // extended combo boxes
     int itemHeight = 16;
     bool dropped = false;
     // list views
@@ -117,6 +119,8 @@ CWnd* objectForKind(Kind kind);
 bool bindObject(HWND handle, CWnd* object);
 
 LRESULT send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+// A mouse message to a window moves the pointer to its point (system.cpp).
+void trackPointer(HWND handle, UINT message, LPARAM lParam);
 bool post(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 int pump();
 LRESULT defaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

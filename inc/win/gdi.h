@@ -28,6 +28,42 @@ inline constexpr UINT DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0
                       DT_NOCLIP = 0x100, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800,
                       DT_END_ELLIPSIS = 0x8000;
 
+// Drawing values.
+#define CLR_NONE ((COLORREF)0xFFFFFFFF)
+#define CLR_DEFAULT ((COLORREF)0xFF000000)
+inline constexpr DWORD SRCCOPY = 0x00CC0020UL, SRCPAINT = 0x00EE0086UL, SRCAND = 0x008800C6UL,
+                       SRCINVERT = 0x00660046UL, PATCOPY = 0x00F00021UL, PATINVERT = 0x005A0049UL,
+                       DSTINVERT = 0x00550009UL, BLACKNESS = 0x00000042UL, WHITENESS = 0x00FF0062UL;
+inline constexpr UINT BDR_RAISEDOUTER = 0x1, BDR_SUNKENOUTER = 0x2, BDR_RAISEDINNER = 0x4, BDR_SUNKENINNER = 0x8,
+                      EDGE_RAISED = 0x5, EDGE_SUNKEN = 0xA, EDGE_ETCHED = 0x6, EDGE_BUMP = 0x9;
+inline constexpr UINT BF_LEFT = 0x1, BF_TOP = 0x2, BF_RIGHT = 0x4, BF_BOTTOM = 0x8, BF_RECT = 0xF,
+                      BF_MIDDLE = 0x800, BF_FLAT = 0x4000;
+inline constexpr UINT DFC_CAPTION = 1, DFC_MENU = 2, DFC_SCROLL = 3, DFC_BUTTON = 4;
+inline constexpr UINT DFCS_BUTTONCHECK = 0x0, DFCS_BUTTONRADIO = 0x4, DFCS_BUTTON3STATE = 0x8,
+                      DFCS_BUTTONPUSH = 0x10, DFCS_SCROLLDOWN = 0x1, DFCS_SCROLLCOMBOBOX = 0x5,
+                      DFCS_INACTIVE = 0x100, DFCS_PUSHED = 0x200, DFCS_CHECKED = 0x400, DFCS_FLAT = 0x4000;
+inline constexpr int MM_TEXT = 1, MM_LOMETRIC = 2, MM_HIMETRIC = 3, MM_LOENGLISH = 4, MM_HIENGLISH = 5,
+                     MM_TWIPS = 6, MM_ISOTROPIC = 7, MM_ANISOTROPIC = 8;
+// GetDeviceCaps indexes.
+inline constexpr int HORZSIZE = 4, VERTSIZE = 6, HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, NUMCOLORS = 24,
+                     LOGPIXELSX = 88, LOGPIXELSY = 90, PHYSICALWIDTH = 110, PHYSICALHEIGHT = 111;
+// Font creation values.
+inline constexpr BYTE ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, GB2312_CHARSET = 134;
+inline constexpr BYTE OUT_DEFAULT_PRECIS = 0, OUT_STRING_PRECIS = 1, OUT_CHARACTER_PRECIS = 2, OUT_TT_PRECIS = 4;
+inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0, CLIP_CHARACTER_PRECIS = 1, CLIP_STROKE_PRECIS = 2;
+inline constexpr BYTE DEFAULT_QUALITY = 0, DRAFT_QUALITY = 1, PROOF_QUALITY = 2, ANTIALIASED_QUALITY = 4;
+inline constexpr BYTE DEFAULT_PITCH = 0, FIXED_PITCH = 1, VARIABLE_PITCH = 2;
+inline constexpr BYTE FF_DONTCARE = 0x00, FF_ROMAN = 0x10, FF_SWISS = 0x20, FF_MODERN = 0x30;
+inline constexpr int FW_DONTCARE = 0, FW_THIN = 100, FW_LIGHT = 300, FW_MEDIUM = 500, FW_SEMIBOLD = 600;
+
+// A print job's document (CDC::StartDoc).
+struct DOCINFOW {
+    int cbSize;
+    LPCWSTR lpszDocName, lpszOutput, lpszDatatype;
+    DWORD fwType;
+};
+typedef DOCINFOW DOCINFO;
+
 struct LOGFONTW {
     LONG lfHeight, lfWidth, lfEscapement, lfOrientation, lfWeight;
     BYTE lfItalic, lfUnderline, lfStrikeOut, lfCharSet, lfOutPrecision, lfClipPrecision, lfQuality,
@@ -187,7 +223,17 @@ public:
     CSize SetViewportExt(int cx, int cy);
     CPoint SetWindowOrg(int x, int y);
     CPoint OffsetWindowOrg(int dx, int dy);
+    // Screen: 1920 x 1080 at 96 dpi. A printer DC (host/win/user.h armPrinter) answers its own values.
     int GetDeviceCaps(int index) const;
+
+    // Print jobs, recorded. StartDoc and StartPage give a value above 0, EndPage too, except where a test
+    // has armed the printer to fail them; on a DC that is no printer they fail (-1).
+    int StartDoc(LPCTSTR docName);
+    int StartDoc(DOCINFOW* info);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
 
     // The recorded calls, one text each ("LineTo(10,20)"), in order.
     const std::vector<std::string>& Log() const;

@@ -30,6 +30,8 @@ typedef const char* LPCSTR;
 typedef char* LPSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
+typedef std::int64_t LONGLONG;
+typedef std::uint64_t ULONGLONG;
 
 #define DECLARE_MIRU_HANDLE(name) \
     struct name##__;              \
@@ -488,6 +490,8 @@ inline constexpr DWORD SBS_VERT = 0x1UL;
 #define WC_LISTVIEW L"SysListView32"
 #define UPDOWN_CLASS L"msctls_updown32"
 #define WC_TREEVIEW L"SysTreeView32"
+#define WC_COMBOBOXEX L"ComboBoxEx32"
+#define TOOLTIPS_CLASS L"tooltips_class32"
 
 // ShowWindow, SetWindowPos, GetWindow, scroll bars.
 inline constexpr int SW_HIDE = 0;

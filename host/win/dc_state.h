@@ -1,0 +1,29 @@
+// The recording state behind a CDC, shared by the GDI, printing and picture parts of the window system.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win.h"
+
+struct CDC::State {
+    std::vector<std::string> log;
+    COLORREF text = RGB(0, 0, 0), back = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr, bitmap = nullptr;
+    CPoint position;
+    HWND window = nullptr;
+    HDC printer = nullptr;  // the printer DC this state draws on, when attached to one
+    std::vector<State> saved;
+    void record(const std::string& s);
+};
+
+namespace host::win {
+
+// Printer DCs (print.cpp): whether a handle is a live printer DC, its device capabilities, its log.
+bool isPrinter(HDC dc);
+int printerCaps(HDC dc, int index);
+void recordOnPrinter(HDC dc, const std::string& call);
+void releasePrinter(HDC dc);  // DeleteDC: the handle is no printer any more (its log stays)
+
+} // namespace host::win
