@@ -1,0 +1,81 @@
+#include "sections/MIRU_Dlg_TrussColumnChordSectionAssign_Params.h"
+
+#include <algorithm>
+
+#include "sections/MIRU_Dlg_SectionAssign_Params.h"
+
+MIRU_ChordSectionAssignParams::MIRU_ChordSectionAssignParams(std::vector<ChordSectionRecord> given)
+    : records(std::move(given)) {
+    for (const ChordSectionRecord& r : records) lengths.insert(lengths.end(), r.lengths.begin(), r.lengths.end());
+}
+
+std::vector<int> MIRU_ChordSectionAssignParams::Ends() const {
+    std::vector<int> ends;
+    int end = 0;
+    for (const ChordSectionRecord& r : records) {
+        end += static_cast<int>(r.lengths.size());
+        ends.push_back(end);
+    }
+    return ends;
+}
+
+std::vector<std::string> MIRU_ChordSectionAssignParams::Names() const {
+    std::vector<std::string> names;
+    for (const ChordSectionRecord& r : records) names.push_back(miru::sectionassign::NameOfSection(r.section));
+    return names;
+}
+
+void MIRU_ChordSectionAssignParams::Rebuild(const std::vector<std::pair<int, std::string>>& rows) {
+    const int count = static_cast<int>(lengths.size());
+    std::vector<ChordSectionRecord> rebuilt;
+    int start = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const KX_ID previous = k < records.size() ? records[k].section : KX_ID();
+        const KX_ID section = miru::sectionassign::ResolveSectionName(rows[k].second, previous);
+        const int end = std::min(rows[k].first, count);
+        if (end <= start) continue;
+        rebuilt.emplace_back(section, std::vector<double>(lengths.begin() + start, lengths.begin() + end));
+        start = end;
+    }
+    // Lengths past the last end stay with the last segment.
+    if (start < count && !rebuilt.empty())
+        rebuilt.back().lengths.insert(rebuilt.back().lengths.end(), lengths.begin() + start, lengths.end());
+    if (!rebuilt.empty() || lengths.empty()) records = std::move(rebuilt);
+}
+
+bool MIRU_ChordSectionAssignParams::AddSegment() {
+    if (records.empty() || records.size() >= lengths.size()) return false;
+    const std::vector<int> ends = Ends();
+    int p = 1;
+    while (std::find(ends.begin(), ends.end(), p) != ends.end()) ++p;
+    std::size_t i = 0;
+    while (i < ends.size() && ends[i] < p) ++i;
+    if (i >= ends.size()) return false;
+    const int s = i == 0 ? 0 : ends[i - 1];
+    ChordSectionRecord& segment = records[i];
+    const auto cut = segment.lengths.begin() + (p - s);
+    ChordSectionRecord front(segment.section, std::vector<double>(segment.lengths.begin(), cut));
+    segment.lengths.erase(segment.lengths.begin(), cut);
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), std::move(front));
+    return true;
+}
+
+bool MIRU_ChordSectionAssignParams::InsertSegment(int row) {
+    if (row < 1 || row > static_cast<int>(records.size())) return false;
+    const std::size_t i = static_cast<std::size_t>(row - 1);
+    ChordSectionRecord& segment = records[i];
+    if (segment.lengths.size() < 2) return false;
+    ChordSectionRecord front(segment.section, std::vector<double>(segment.lengths.begin(), segment.lengths.end() - 1));
+    segment.lengths.erase(segment.lengths.begin(), segment.lengths.end() - 1);
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), std::move(front));
+    return true;
+}
+
+bool MIRU_ChordSectionAssignParams::DeleteSegment(int row) {
+    if (row < 1 || row >= static_cast<int>(records.size())) return false;
+    const std::size_t i = static_cast<std::size_t>(row - 1);
+    std::vector<double>& next = records[i + 1].lengths;
+    next.insert(next.begin(), records[i].lengths.begin(), records[i].lengths.end());
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+}
