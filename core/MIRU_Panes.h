@@ -5,43 +5,9 @@
 
 #include <vector>
 
+#include "core/MIRU_PaneShell.h"
 #include "p4k/data_block.h"
 #include "win.h"
-
-// What every manager pane shares: the template, the close button and the close-time clean-up flag.
-class MIRU_PaneShell : public CDialogEx {
-public:
-    MIRU_PaneShell(UINT templateId, int closeButtonId, CWnd* parent);
-    ~MIRU_PaneShell() override;
-
-    BOOL OnInitDialog() override;  // the base, then InitPane
-
-    // Fills the pane from the document; also run again when the pane is shown while it exists.
-    virtual void InitPane();
-    // Refills the pane's list from the component manager.
-    virtual void FillList();
-
-    // While set (1 from construction), the destructor switches the host highlighting of the pane's
-    // components off inside the model database bracket.
-    void SetClearHighlightOnClose(int flag) { m_ClearHighlightOnClose = flag; }
-    int GetClearHighlightOnClose() const { return m_ClearHighlightOnClose; }
-
-    int CloseButtonId() const { return m_closeButtonId; }
-
-    // The module's drawing was cleared: forget highlighting (and drawn loads), so that closing the pane
-    // later leaves the host model alone.
-    virtual void ClearState() { SetClearHighlightOnClose(0); }
-
-protected:
-    // "关闭": hides the pane and asks the pane manager to release itself, which destroys this pane once
-    // the handler has returned.
-    afx_msg void OnCloseButton();
-
-    int m_ClearHighlightOnClose = 1;
-
-private:
-    int m_closeButtonId;
-};
 
 // The component panes. The close button id is the one of each pane's template.
 #define MIRU_COMPONENT_PANE(Class, templateId, closeId)                                                     \
@@ -56,8 +22,6 @@ private:
 
 MIRU_COMPONENT_PANE(MIRU_Dlg_AColumnMgr, 102, 10055)
 MIRU_COMPONENT_PANE(MIRU_Dlg_WindSailColumnMgr, 175, 10370)
-MIRU_COMPONENT_PANE(MIRU_Dlg_CPBMgr, 107, 10335)
-MIRU_COMPONENT_PANE(MIRU_Dlg_CPCMgr, 115, 10116)
 MIRU_COMPONENT_PANE(MIRU_Dlg_GCLRMgr, 117, 10130)
 MIRU_COMPONENT_PANE(MIRU_Dlg_FireWallMgr, 129, 10155)
 MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191)
@@ -117,3 +81,7 @@ protected:
 private:
     std::vector<qDataBlock32> m_drawnLoads;
 };
+
+// The component panes that have their own list, buttons and placing.
+#include "editors/pipebeam/MIRU_Dlg_CPBMgr.h"
+#include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"

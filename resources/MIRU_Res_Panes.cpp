@@ -1,5 +1,8 @@
-// Dialog templates of the manager panes: the frame and the close button of each. The component
-// subsystems add their lists, buttons and options to these templates.
+// Dialog templates of the manager panes. The pipe-column and pipe-beam panes are complete; the others
+// have their frame and close button, and their component subsystems add the rest.
+#include <utility>
+#include <vector>
+
 #include "resources/MIRU_ResTemplate.h"
 
 namespace {
@@ -21,8 +24,6 @@ struct PaneFrame {
 const PaneFrame kPanes[] = {
     {102, 8, 218, 476, 10332, L"人字柱", 4, 6, 206, 462, 10055, kButton, 100, 455, 50, 14},
     {175, 8, 218, 476, 10359, L"风帆柱", 4, 6, 206, 462, 10370, kButton, 100, 455, 50, 14},
-    {107, 8, 193, 484, IDC_STATIC, L"圆管梁", 4, 4, 180, 471, 10335, kButton, 75, 450, 50, 14},
-    {115, 8, 215, 475, 10333, L"圆管柱", 4, 6, 204, 462, 10116, kButton, 86, 454, 50, 14},
     {117, 8, 218, 476, 10340, L"地线柱避雷针", 4, 6, 206, 462, 10130, kButton, 100, 455, 50, 14},
     {129, 8, 217, 475, 10339, L"防火墙", 4, 6, 204, 462, 10155, kButton, 92, 454, 50, 14},
     {132, 8, 217, 475, 10336, L"格构柱", 4, 4, 205, 465, 10191, kButton, 101, 448, 50, 14},
@@ -50,6 +51,61 @@ bool RegisterPanes() {
     return all;
 }
 
-const bool registered = RegisterPanes();
+constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD kAngleEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kList = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP;
+
+win::DialogTemplate PaneTemplate(int id, int cx, int cy, std::vector<win::DialogControl> controls) {
+    win::DialogTemplate t;
+    t.id = id;
+    t.faceName = L"MS Shell Dlg";
+    t.pointSize = 8;
+    t.cx = cx;
+    t.cy = cy;
+    t.style = kPaneStyle;
+    t.controls = std::move(controls);
+    return t;
+}
+
+// The pipe-column pane.
+win::DialogTemplate PipeColumnPane() {
+    return PaneTemplate(115, 215, 475,
+                        {
+                            Control(10333, WC_BUTTON, L"圆管柱", kGroup, 4, 6, 204, 462),
+                            Control(IDC_STATIC, WC_BUTTON, L"布置角度", kGroup, 9, 19, 191, 35),
+                            Control(10106, WC_BUTTON, L"0°", kRadio, 19, 34, 23, 10),
+                            Control(10107, WC_BUTTON, L"90°", kRadio, 47, 34, 27, 10),
+                            Control(10109, WC_BUTTON, L"180°", kRadio, 79, 34, 31, 10),
+                            Control(10108, WC_BUTTON, L"270°", kRadio, 115, 34, 28, 10),
+                            Control(10118, WC_EDIT, L"", kAngleEdit, 150, 31, 32, 14),
+                            Control(IDC_STATIC, WC_STATIC, L"°", kLabel, 186, 32, 8, 8),
+                            Control(10112, WC_BUTTON, L"添加", kButton, 17, 60, 39, 14),
+                            Control(10114, WC_BUTTON, L"修改", kButton, 64, 60, 39, 14),
+                            Control(10113, WC_BUTTON, L"复制", kButton, 111, 60, 39, 14),
+                            Control(10111, WC_BUTTON, L"删除", kButton, 158, 60, 39, 14),
+                            Control(10117, WC_LISTVIEW, L"", kList, 9, 81, 193, 343),
+                            Control(10116, WC_BUTTON, L"关闭", kButton, 86, 454, 50, 14),
+                            Control(10115, WC_BUTTON, L"布置", kButton, 146, 454, 50, 14),
+                        });
+}
+
+// The pipe-beam pane.
+win::DialogTemplate PipeBeamPane() {
+    return PaneTemplate(107, 193, 484,
+                        {
+                            Control(IDC_STATIC, WC_BUTTON, L"圆管梁", kGroup, 4, 4, 180, 471),
+                            Control(10040, WC_BUTTON, L"添加圆管梁时指定长度", kCheck, 17, 19, 96, 10),
+                            Control(10041, WC_BUTTON, L"添加", kButton, 10, 34, 39, 14),
+                            Control(10042, WC_BUTTON, L"修改", kButton, 52, 34, 39, 14),
+                            Control(10043, WC_BUTTON, L"复制", kButton, 94, 34, 39, 14),
+                            Control(10044, WC_BUTTON, L"删除", kButton, 136, 34, 39, 14),
+                            Control(10051, WC_LISTVIEW, L"", kList, 9, 54, 168, 381),
+                            Control(10335, WC_BUTTON, L"关闭", kButton, 75, 450, 50, 14),
+                            Control(10334, WC_BUTTON, L"布置", kButton, 128, 450, 50, 14),
+                        });
+}
+
+const bool registered = RegisterPanes() && Register(PipeColumnPane()) && Register(PipeBeamPane());
 
 } // namespace

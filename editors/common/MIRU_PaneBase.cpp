@@ -1,0 +1,366 @@
+#include "editors/common/MIRU_PaneBase.h"
+
+#include <json/value.h>
+
+#include <utility>
+
+#include "bek.h"
+#include "core/MIRU_GJMgr.h"
+#include "core/MIRU_Object.h"
+#include "dock.h"
+#include "generation/MIRU_PickCycle.h"
+#include "generation/MIRU_ToolsHelper.h"
+#include "model/MIRU_GCLR_CP.h"
+#include "platform.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+const double kRadioAngles[4] = {0.0, kPi / 2, kPi, 3 * kPi / 2};
+
+// The host model database is open for the life of this object.
+struct ModelBracket {
+    ModelBracket() { libBEK::OpenCADDB(); }
+    ~ModelBracket() { libBEK::CloseCADDB(); }
+    ModelBracket(const ModelBracket&) = delete;
+    ModelBracket& operator=(const ModelBracket&) = delete;
+};
+
+} // namespace
+
+namespace miru::panes {
+
+CString IdText(const KX_ID& id) { return StdStringToCString(id.ToAStr()); }
+
+CString IntText(int value) {
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+CString LengthText(double value) {
+    CString text;
+    text.Format(L"%.1f", value);
+    return text;
+}
+
+CString YesNo(bool value) { return CString(value ? L"是" : L"否"); }
+
+CString NotModifiedText(const std::vector<int>& groups) {
+    std::wstring text = L"ID:";
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0) text += L",";
+        text += std::to_wstring(groups[i]);
+    }
+    text += kPaneNotModified;
+    return CString(text.c_str());
+}
+
+std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
+    Json::Value config;
+    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(copy.GetGroupId(), copy.GetElementIds(), config);
+}
+
+bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found) {
+    MIRU_ObjPtr<MIRU_GJBase> component(groundWire);
+    if (!component.Ptr()) return false;
+    // Only a pipe ground-wire column stores its single insertion point; the lattice kinds store two.
+    const bool pipe = groundWire.IsExactly(MIRU_GCLR_CP::RTTI());
+    if (pipeOnly && !pipe) return false;
+    for (const FrameRecord& record : component->GetFrameID()) {
+        const std::vector<gePoint3d> origin = OriginOf(record);
+        const bool match = pipe ? origin.size() == 1 && origin[0].IsEqualTo(top)
+                                : origin.size() == 2 && origin[1].IsEqualTo(top);
+        if (match) {
+            found = record;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace miru::panes
+
+using namespace miru::panes;
+
+MIRU_PaneBase::MIRU_PaneBase(const MIRU_PaneLayout& layout, CWnd* parent)
+    : MIRU_PaneShell(layout.templateId, layout.closeButtonId, parent), m_layout(layout) {}
+
+MIRU_PaneBase::~MIRU_PaneBase() = default;
+
+void MIRU_PaneBase::DoDataExchange(CDataExchange* dx) {
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, m_layout.listId, m_list);
+}
+
+BOOL MIRU_PaneBase::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    // A placeholder first column, so that every real column can be centred (the first one cannot).
+    m_list.InsertColumn(0, L"保留", LVCFMT_CENTER, -1);
+    int index = 1;
+    for (const MIRU_PaneColumn& column : m_layout.columns)
+        m_list.InsertColumn(index++, column.heading, LVCFMT_CENTER, column.width);
+    m_list.DeleteColumn(0);
+    InitPane();
+    return TRUE;
+}
+
+void MIRU_PaneBase::InitPane() {
+    if (m_layout.angleRadioIds[0] != 0) CheckDlgButton(m_layout.angleRadioIds[0], BST_CHECKED);
+    FillList();
+    UpdateData(FALSE);
+}
+
+std::vector<KX_ID> MIRU_PaneBase::Components(bool derived) const {
+    std::vector<KX_ID> ids;
+    MIRU_GJMgr::Instance()->Filter(ids, m_layout.objectClass(), derived);
+    return ids;
+}
+
+void MIRU_PaneBase::FillList() {
+    if (!m_list.GetSafeHwnd()) return;
+    m_list.DeleteAllItems();
+    const int idSubItem = static_cast<int>(m_layout.columns.size()) - 1;
+    const std::vector<KX_ID> ids = Components(false);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        MIRU_ObjPtr<MIRU_GJBase> component(ids[i]);
+        if (!component.Ptr()) continue;
+        const int row = static_cast<int>(i);
+        const CString number = IntText(row + 1);
+        m_list.InsertItem(row, number);
+        m_list.SetItemText(row, 0, number);
+        const std::vector<CString> texts = RowTexts(ids[i]);
+        std::size_t next = 0;
+        for (int sub = 1; sub < idSubItem; ++sub) {
+            if (sub == m_layout.countSubItem)
+                m_list.SetItemText(row, sub, IntText(static_cast<int>(component->GetFrameID().size())));
+            else if (next < texts.size())
+                m_list.SetItemText(row, sub, texts[next++]);
+        }
+        m_list.SetItemText(row, idSubItem, IdText(ids[i]));
+    }
+}
+
+KX_ID MIRU_PaneBase::RowObject(int row) const {
+    const int idSubItem = static_cast<int>(m_layout.columns.size()) - 1;
+    const std::string text = CStringToStdString(m_list.GetItemText(row, idSubItem));
+    for (const KX_ID& id : Components(false))
+        if (id.ToAStr() == text) return id;
+    return KX_ID();
+}
+
+int MIRU_PaneBase::SelectedRow() const {
+    POSITION pos = m_list.GetFirstSelectedItemPosition();
+    if (!pos) return -1;
+    const int row = m_list.GetNextSelectedItem(pos);
+    return row >= 0 && row < m_list.GetItemCount() ? row : -1;
+}
+
+void MIRU_PaneBase::SelectRow(int row) {
+    m_list.SetFocus();
+    m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_list.EnsureVisible(row, FALSE);
+}
+
+void MIRU_PaneBase::SelectLastRow() {
+    const int count = m_list.GetItemCount();
+    SelectRow(count > 0 ? count - 1 : 0);
+}
+
+void MIRU_PaneBase::Warn(const CString& text) { MessageBox(text, L"警告", MB_OK | MB_ICONWARNING); }
+
+void MIRU_PaneBase::HighlightCopies(const KX_ID& component, bool on) {
+    MIRU_ObjPtr<MIRU_GJBase> object(component);
+    if (!object.Ptr()) return;
+    for (const FrameRecord& copy : object->GetFrameID())
+        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
+}
+
+void MIRU_PaneBase::ClearHighlight() {
+    for (const KX_ID& id : Components(true)) HighlightCopies(id, false);
+}
+
+void MIRU_PaneBase::ClearHighlightOnDestroy() {
+    if (!GetClearHighlightOnClose()) return;
+    {
+        ModelBracket bracket;
+        ClearHighlight();
+    }
+    SetClearHighlightOnClose(0);
+}
+
+double MIRU_PaneBase::TypedAngle() const {
+    CString text;
+    GetDlgItemText(m_layout.angleEditId, text);
+    return _wtof(text) * kPi / 180;
+}
+
+void MIRU_PaneBase::OnAngle0() { m_angle = kRadioAngles[0]; }
+void MIRU_PaneBase::OnAngle90() { m_angle = kRadioAngles[1]; }
+void MIRU_PaneBase::OnAngle180() { m_angle = kRadioAngles[2]; }
+void MIRU_PaneBase::OnAngle270() { m_angle = kRadioAngles[3]; }
+void MIRU_PaneBase::OnAngleChange() { m_angle = TypedAngle(); }
+
+void MIRU_PaneBase::OnAngleSetFocus() {
+    for (const int radio : m_layout.angleRadioIds)
+        if (radio != 0) CheckDlgButton(radio, BST_UNCHECKED);
+    m_angle = TypedAngle();
+}
+
+void MIRU_PaneBase::OnSize(UINT type, int cx, int cy) {
+    CDialogEx::OnSize(type, cx, cy);
+    CRect client;
+    GetClientRect(&client);
+    MoveWindow(&client, TRUE);
+    if (!m_list.GetSafeHwnd()) return;
+    CRect list;
+    m_list.GetWindowRect(&list);
+    ScreenToClient(&list);
+    m_list.MoveWindow(list.left, list.top, list.Width(), cy - m_layout.listHeightMargin, TRUE);
+    const int x = static_cast<int>(list.Width() * m_layout.buttonFactor);
+    const int y = cy - 30;
+    for (const auto& [id, left] : {std::pair{m_layout.placeButtonId, x + 80}, std::pair{m_layout.closeButtonId, x}}) {
+        CWnd* button = GetDlgItem(id);
+        if (!button) continue;
+        CRect r;
+        button->GetWindowRect(&r);
+        button->MoveWindow(left, y, r.Width(), r.Height(), TRUE);
+    }
+    if (CWnd* group = GetDlgItem(m_layout.groupBoxId)) {
+        CRect r;
+        group->GetWindowRect(&r);
+        ScreenToClient(&r);
+        group->MoveWindow(r.left, r.top, cx - 6, cy - 10, TRUE);
+    }
+}
+
+void MIRU_PaneBase::OnAdd() {
+    if (!PrepareAdd()) return;
+    qCadInterfaceMgr::AbortSCOperator(nullptr);
+    KX_ID created;
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        if (!RunEditor(KX_ID(), created)) return;
+    }
+    if (!created.IsDerived(m_layout.objectClass())) return;
+    MIRU_GJMgr::Instance()->AddUnique(created);
+    FillList();
+    UpdateData(FALSE);
+    SelectLastRow();
+}
+
+void MIRU_PaneBase::OnModify() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        Warn(kPaneSelectRowToModify);
+        return;
+    }
+    const KX_ID id = RowObject(row);
+    if (!id.IsValid()) return;
+    RememberBeforeEdit(id);
+    qCadInterfaceMgr::AbortSCOperator(nullptr);
+    KX_ID edited;
+    bool ok = false;
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        ok = RunEditor(id, edited);
+    }
+    if (ok) {
+        if (!id.IsDerived(m_layout.objectClass())) return;
+        RegenerateAll(id);
+    }
+    FillList();
+    SelectRow(row);
+}
+
+void MIRU_PaneBase::RegenerateAll(const KX_ID& component) {
+    MIRU_ObjPtr<MIRU_GJBase> object(component);
+    if (!object.Ptr()) return;
+    std::vector<int> failed;
+    for (const FrameRecord& copy : object->GetFrameID())
+        if (!RegenerateCopy(component, copy, OriginOf(copy))) failed.push_back(copy.GetGroupId());
+    if (!failed.empty()) Warn(NotModifiedText(failed));
+}
+
+void MIRU_PaneBase::OnCopy() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        Warn(kPaneSelectRowToModify);
+        return;
+    }
+    const KX_ID source = RowObject(row);
+    if (!source.IsValid()) return;
+    const KX_ID copy = MakeCopy(source);
+    if (!copy.IsValid()) return;
+    MIRU_GJMgr::Instance()->AddUnique(copy);
+    FillList();
+    UpdateData(FALSE);
+    SelectLastRow();
+}
+
+void MIRU_PaneBase::OnDelete() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        Warn(kPaneSelectRowToDelete);
+        return;
+    }
+    const KX_ID id = RowObject(row);
+    if (_wtoi(m_list.GetItemText(row, m_layout.countSubItem)) != 0) {
+        Warn(m_layout.deletePlacedText);
+        return;
+    }
+    MIRU_GJMgr::Instance()->Remove(id);
+    FillList();
+    UpdateData(FALSE);
+    SelectLastRow();
+}
+
+void MIRU_PaneBase::OnPlace() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        Warn(m_layout.placeWithoutRowText);
+        return;
+    }
+    qCadInterfaceMgr::AbortSCOperator(nullptr);
+    {
+        ModelBracket bracket;
+        ClearHighlight();
+    }
+    const KX_ID id = RowObject(row);
+    if (!id.IsValid()) return;
+    for (;;) {
+        MIRU_PickCycle cycle;
+        if (!PlaceOneTurn(id)) break;
+    }
+}
+
+void MIRU_PaneBase::OnListClick(NMHDR*, LRESULT* result) {
+    qCadInterfaceMgr::AbortSCOperator(nullptr);
+    ModelBracket bracket;
+    m_list.SetItemState(-1, 0, LVIS_DROPHILITED);
+    POSITION pos = m_list.GetFirstSelectedItemPosition();
+    if (!pos) {
+        ClearHighlight();
+        return;
+    }
+    const int row = m_list.GetNextSelectedItem(pos);
+    if (row < 0 || row >= m_list.GetItemCount()) return;
+    m_list.SetItemState(row, LVIS_DROPHILITED, LVIS_DROPHILITED);
+    *result = 0;
+    const std::string selected = CStringToStdString(
+        m_list.GetItemText(row, static_cast<int>(m_layout.columns.size()) - 1));
+    for (const KX_ID& id : Components(true)) HighlightCopies(id, id.ToAStr() == selected);
+}
+
+void MIRU_PaneBase::OnListKillFocus(NMHDR*, LRESULT* result) {
+    const int row = SelectedRow();
+    if (row < 0) return;
+    m_list.SetItemState(row, LVIS_DROPHILITED, LVIS_DROPHILITED);
+    *result = 0;
+}
+
+void MIRU_PaneBase::OnListDblClk(NMHDR*, LRESULT* result) {
+    if (SelectedRow() >= 0) OnModify();
+    *result = 0;
+}

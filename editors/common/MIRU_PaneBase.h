@@ -1,0 +1,183 @@
+// The shell that every component manager pane shares.
+//
+// A component pane lists the listed components of exactly one class, one row each, and ties a row to its
+// component only by the hidden last column "KX_ID" (width 0) holding the id text. Its buttons:
+// - add opens the kind's editor for a new component; after IDOK the component is listed (AddUnique), the
+//   list refilled and the new last row selected;
+// - modify (also a double click) opens the editor on the selected component; after IDOK every placed copy
+//   is generated anew from the origin points stored on its host nodes and its own "TELO_ANGLE", and only
+//   then is the old copy removed, so a copy that cannot be generated stays as it was and is reported in
+//   one message "ID:" + groups + "未修改成功！";
+// - copy makes a new component from the selected one; delete removes an unplaced component and refuses a
+//   placed one;
+// - place asks for points in a loop until Esc, each pick cycle inside SwitchLineState and the host's
+//   interaction scope, and generates one copy per turn;
+// - a click on a row highlights that component's placed copies and switches the others off;
+// - close (and, where the kind says so, Esc) asks the pane manager to release itself once the handler
+//   has returned.
+// The kind gives its static layout (MIRU_PaneLayout) and implements the row texts, the editor call, the
+// copy, one pick turn and the regeneration of one copy. Each kind is its own dialog class with its own
+// message map, which routes its control ids to the handlers below.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/MIRU_PaneShell.h"
+#include "geo/point.h"
+#include "kx.h"
+#include "model/MIRU_GJBase.h"
+#include "win.h"
+
+// One list column: heading and width in pixels (all centred).
+struct MIRU_PaneColumn {
+    const wchar_t* heading;
+    int width;
+};
+
+// What a pane kind tells the shell.
+struct MIRU_PaneLayout {
+    UINT templateId = 0;
+    // The exact class listed; highlighting walks it with its derived classes.
+    const KX_RTTI* (*objectClass)() = nullptr;
+    int listId = 0;
+    int groupBoxId = 0;
+    int placeButtonId = 0;
+    int closeButtonId = 0;
+    // The columns after the placeholder is deleted; the first is the row number, the last the hidden id.
+    std::vector<MIRU_PaneColumn> columns;
+    int countSubItem = 2;  // "个数": the number of placed copies
+    // The angle radios 0°, 90°, 180°, 270° and the typed-degrees edit; all 0 for a pane without angle.
+    int angleRadioIds[4] = {0, 0, 0, 0};
+    int angleEditId = 0;
+    // OnSize: the list's height is cy - listHeightMargin; the close button goes to x = int(W * f) and the
+    // place button to int(W * f + 80), both to cy - 30 (W the list's width).
+    int listHeightMargin = 180;
+    double buttonFactor = 0.5;
+    // Warnings (caption "警告").
+    const wchar_t* deletePlacedText = L"";
+    const wchar_t* placeWithoutRowText = L"";
+};
+
+// The warnings that every pane shows alike.
+inline constexpr const wchar_t* kPaneSelectRowToModify = L"请先选中需要修改的行！";
+inline constexpr const wchar_t* kPaneSelectRowToDelete = L"请先选中需要删除的行！";
+inline constexpr const wchar_t* kPaneNotModified = L"未修改成功！";
+// The prompt of a column's insertion point.
+inline constexpr const char* kPanePickInsertionPoint = "请点取插入点或按Esc键结束：";
+
+class MIRU_PaneBase : public MIRU_PaneShell {
+public:
+    MIRU_PaneBase(const MIRU_PaneLayout& layout, CWnd* parent);
+    ~MIRU_PaneBase() override;
+
+    BOOL OnInitDialog() override;
+    // Checks the 0° radio (when the pane has one), FillList, UpdateData(FALSE).
+    void InitPane() override;
+    // Rebuilds the rows from the component manager, in its order.
+    void FillList() override;
+    void SetClearOnDestroy(bool flag) { SetClearHighlightOnClose(flag ? 1 : 0); }
+    void ClearState() override { SetClearOnDestroy(false); }
+    // Switches the highlighting of every component of the class (derived ones included) off; the caller
+    // opens the host model database around it.
+    void ClearHighlight();
+    // The list gets the focus and the last row is selected, focused and scrolled into view.
+    void SelectLastRow();
+
+    double PlacingAngle() const { return m_angle; }
+    CListCtrl& List() { return m_list; }
+    const MIRU_PaneLayout& Layout() const { return m_layout; }
+
+    // The component of a row: the first id of the class whose text equals the row's hidden id text; the
+    // invalid id when none does.
+    KX_ID RowObject(int row) const;
+    // The valid selected row, or -1.
+    int SelectedRow() const;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    // --- what each kind does ---------------------------------------------------------------------------
+    // The texts of sub-items 1 up to the one before "个数", and from after "个数" up to the one before the
+    // hidden id, in order (the shell writes the row number, the count and the id itself).
+    virtual std::vector<CString> RowTexts(const KX_ID& component) const = 0;
+    // Before the editor of a new component runs (after the shell cancelled the host command); false ends
+    // the add without the editor.
+    virtual bool PrepareAdd() { return true; }
+    // Runs the kind's editor modally on the component (invalid: a new one); true after IDOK with the
+    // edited or created component in `result`.
+    virtual bool RunEditor(const KX_ID& component, KX_ID& result) = 0;
+    // A new listed-to-be component copied from the source; the invalid id when none could be made.
+    virtual KX_ID MakeCopy(const KX_ID& source) = 0;
+    // One turn of the placing loop inside a pick cycle: the picks and one generation; false when the user
+    // ended with Esc.
+    virtual bool PlaceOneTurn(const KX_ID& component) = 0;
+    // Before the editor of a modify runs: what the regeneration needs of the old geometry.
+    virtual void RememberBeforeEdit(const KX_ID& component) { (void)component; }
+    // Generates one placed copy anew from its stored origin points and removes the old one once the new
+    // one exists; false (and the old copy untouched) when the origin does not fit the kind or nothing was
+    // generated.
+    virtual bool RegenerateCopy(const KX_ID& component, const FrameRecord& copy,
+                                const std::vector<gePoint3d>& origin) = 0;
+    // Switches the highlighting of the component's placed copies (and of what stands on them).
+    virtual void HighlightCopies(const KX_ID& component, bool on);
+
+    // Runs ClearHighlight in the host model database when the clear-on-destroy flag is set, then clears
+    // the flag; each kind's destructor calls it while its own overrides still exist.
+    void ClearHighlightOnDestroy();
+    // A warning box owned by the pane: caption "警告", warning icon, OK only.
+    void Warn(const CString& text);
+
+    // --- handlers, routed by each kind's message map ---------------------------------------------------
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnAdd();
+    afx_msg void OnModify();
+    afx_msg void OnCopy();
+    afx_msg void OnDelete();
+    afx_msg void OnPlace();
+    afx_msg void OnAngle0();
+    afx_msg void OnAngle90();
+    afx_msg void OnAngle180();
+    afx_msg void OnAngle270();
+    afx_msg void OnAngleChange();
+    afx_msg void OnAngleSetFocus();
+    afx_msg void OnListClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnListKillFocus(NMHDR* header, LRESULT* result);
+    afx_msg void OnListDblClk(NMHDR* header, LRESULT* result);
+
+    CListCtrl m_list;
+
+private:
+    // The typed angle: the edit's degrees in radians (text that is no number gives 0).
+    double TypedAngle() const;
+    // The ids of the pane's class (exactly, or with derived classes).
+    std::vector<KX_ID> Components(bool derived) const;
+    // The row gets the state selected and focused and is scrolled into view, after the list got the focus.
+    void SelectRow(int row);
+    // Regenerates every placed copy of the component after its editor ended with IDOK.
+    void RegenerateAll(const KX_ID& component);
+
+    const MIRU_PaneLayout& m_layout;
+    double m_angle = 0.0;
+};
+
+namespace miru::panes {
+
+// The id text of a component as the hidden column holds it.
+CString IdText(const KX_ID& id);
+// "%d" of a number, "%.1f" of a length, "是"/"否" of a flag.
+CString IntText(int value);
+CString LengthText(double value);
+CString YesNo(bool value);
+// "ID:" + the groups separated by "," + "未修改成功！".
+CString NotModifiedText(const std::vector<int>& groups);
+
+// The stored origin points of a placed copy (none when its nodes carry none).
+std::vector<gePoint3d> OriginOf(const FrameRecord& copy);
+
+// A placed copy of a ground-wire column standing at the top point: the first record whose origin is one
+// point equal to the top (a pipe ground-wire column) or two points of which the second equals it (the
+// lattice kinds). When `pipeOnly` is set, only the first form is taken, as highlighting does.
+bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found);
+
+} // namespace miru::panes

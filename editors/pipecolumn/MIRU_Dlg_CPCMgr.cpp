@@ -1,0 +1,176 @@
+#include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
+
+#include "bek.h"
+#include "core/MIRU_GJMgr.h"
+#include "core/MIRU_Object.h"
+#include "generation/MIRU_ColumnGen.h"
+#include "generation/MIRU_ToolsHelper.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "platform.h"
+
+#if __has_include("editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h")
+#include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
+#define MIRU_HAS_CPC_EDITOR 1
+#endif
+
+using namespace miru::panes;
+
+namespace {
+
+const KX_RTTI* PipeColumnClass() { return MIRU_CirclePipeColumn::RTTI(); }
+
+double ColumnHeight(const MIRU_CirclePipeColumn& column) { return f64VectorSum(column.GetLengthZs()); }
+
+// The top point of a placed copy whose insertion point is the base.
+gePoint3d TopOf(const gePoint3d& base, double height) { return base + geVector3d(0.0, 0.0, height); }
+
+} // namespace
+
+const MIRU_PaneLayout& MIRU_Dlg_CPCMgr::PaneLayout() {
+    static const MIRU_PaneLayout layout = [] {
+        MIRU_PaneLayout l;
+        l.templateId = IDD;
+        l.objectClass = &PipeColumnClass;
+        l.listId = IDC_LIST;
+        l.groupBoxId = IDC_GROUP;
+        l.placeButtonId = IDC_PLACE;
+        l.closeButtonId = IDC_CLOSE;
+        l.columns = {{L"序号", 40}, {L"名称", 60}, {L"个数", 50}, {L"是否端撑", 60}, {L"是否避雷针", 75}, {L"KX_ID", 0}};
+        l.countSubItem = 2;
+        l.angleRadioIds[0] = IDC_ANGLE0;
+        l.angleRadioIds[1] = IDC_ANGLE90;
+        l.angleRadioIds[2] = IDC_ANGLE180;
+        l.angleRadioIds[3] = IDC_ANGLE270;
+        l.angleEditId = IDC_ANGLE_EDIT;
+        l.listHeightMargin = 180;
+        l.buttonFactor = 0.5;
+        l.deletePlacedText = L"该柱已创建,不允许删除！";
+        l.placeWithoutRowText = L"请先选中需要布置的圆管柱！";
+        return l;
+    }();
+    return layout;
+}
+
+BEGIN_MESSAGE_MAP(MIRU_Dlg_CPCMgr, MIRU_PaneBase)
+    ON_WM_SIZE()
+    ON_BN_CLICKED(IDC_ADD, &MIRU_Dlg_CPCMgr::OnAdd)
+    ON_BN_CLICKED(IDC_MODIFY, &MIRU_Dlg_CPCMgr::OnModify)
+    ON_BN_CLICKED(IDC_DELETE, &MIRU_Dlg_CPCMgr::OnDelete)
+    ON_BN_CLICKED(IDC_COPY, &MIRU_Dlg_CPCMgr::OnCopy)
+    ON_BN_CLICKED(IDC_ANGLE0, &MIRU_Dlg_CPCMgr::OnAngle0)
+    ON_BN_CLICKED(IDC_ANGLE90, &MIRU_Dlg_CPCMgr::OnAngle90)
+    ON_BN_CLICKED(IDC_ANGLE180, &MIRU_Dlg_CPCMgr::OnAngle180)
+    ON_BN_CLICKED(IDC_ANGLE270, &MIRU_Dlg_CPCMgr::OnAngle270)
+    ON_BN_CLICKED(IDC_PLACE, &MIRU_Dlg_CPCMgr::OnPlace)
+    ON_EN_CHANGE(IDC_ANGLE_EDIT, &MIRU_Dlg_CPCMgr::OnAngleChange)
+    ON_EN_SETFOCUS(IDC_ANGLE_EDIT, &MIRU_Dlg_CPCMgr::OnAngleSetFocus)
+    ON_NOTIFY(NM_KILLFOCUS, IDC_LIST, &MIRU_Dlg_CPCMgr::OnListKillFocus)
+    ON_NOTIFY(NM_CLICK, IDC_LIST, &MIRU_Dlg_CPCMgr::OnListClick)
+    ON_NOTIFY(NM_DBLCLK, IDC_LIST, &MIRU_Dlg_CPCMgr::OnListDblClk)
+    ON_BN_CLICKED(IDC_CLOSE, &MIRU_Dlg_CPCMgr::OnCloseButton)
+END_MESSAGE_MAP()
+
+MIRU_Dlg_CPCMgr::MIRU_Dlg_CPCMgr(CWnd* parent) : MIRU_PaneBase(PaneLayout(), parent) {}
+
+MIRU_Dlg_CPCMgr::~MIRU_Dlg_CPCMgr() { ClearHighlightOnDestroy(); }
+
+std::vector<CString> MIRU_Dlg_CPCMgr::RowTexts(const KX_ID& component) const {
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(component);
+    if (!column.Ptr()) return {};
+    return {StdStringToCString(column->GetFrameName()), YesNo(column->GetHasBrace()), YesNo(column->GetHasExtra())};
+}
+
+bool MIRU_Dlg_CPCMgr::RunEditor(const KX_ID& component, KX_ID& result) {
+#ifdef MIRU_HAS_CPC_EDITOR
+    MIRU_Dlg_CirclePipeColumn editor(component, nullptr);
+    if (editor.DoModal() != IDOK) return false;
+    result = editor.GetObjectID();
+    return true;
+#else
+    (void)component;
+    (void)result;
+    return false;
+#endif
+}
+
+KX_ID MIRU_Dlg_CPCMgr::MakeCopy(const KX_ID& source) {
+    MIRU_NewObject<MIRU_CirclePipeColumn> copy(cur_rq_doc().Ptr());
+    if (!copy.Ptr()) return KX_ID();
+    copy->CopyFrom(source);
+    return copy->GetID();
+}
+
+void MIRU_Dlg_CPCMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup, bool refill) {
+    GeometryCreateColumn generator(column, point, angle);
+    generator.Generate(outGroup);
+    if (refill) {
+        FillList();
+        UpdateData(FALSE);
+    }
+}
+
+bool MIRU_Dlg_CPCMgr::PlaceOneTurn(const KX_ID& component) {
+    gePoint3d point;
+    if (!libBEK::PickPoint(point, kPanePickInsertionPoint)) return false;
+    int group = -1;
+    PlaceAt(component, point, PlacingAngle(), &group, true);
+    return true;
+}
+
+void MIRU_Dlg_CPCMgr::RememberBeforeEdit(const KX_ID& component) {
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(component);
+    m_heightBefore = column.Ptr() ? ColumnHeight(*column.Ptr()) : 0.0;
+    m_groundWireBefore = column.Ptr() ? column->GetGCLR() : KX_ID();
+}
+
+bool MIRU_Dlg_CPCMgr::RegenerateCopy(const KX_ID& component, const FrameRecord& copy,
+                                     const std::vector<gePoint3d>& origin) {
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(component);
+    if (!column.Ptr() || origin.size() != 1) return false;
+    const std::vector<int> elements = copy.GetElementIds();
+    const double angle = MIRU_ToolsHelper::Instance()->GetElementAngle(elements);
+
+    // The ground-wire copy that stood on the old top, found before anything new stands there as well.
+    FrameRecord oldTop;
+    const KX_ID oldGroundWire = m_groundWireBefore;
+    const bool hadTop = FindGroundWireCopyAt(oldGroundWire, TopOf(origin[0], m_heightBefore), false, oldTop);
+
+    if (!column->GetHasExtra()) column->ClearGCLR();
+    const KX_ID newGroundWire = column->GetGCLR();
+
+    // The new copy first: when it cannot be generated, the old one and its ground-wire copy stay.
+    const std::size_t before = column->GetFrameID().size();
+    int newTopGroup = -1;
+    PlaceAt(component, origin[0], angle, &newTopGroup, false);
+    if (column->GetFrameID().size() <= before) return false;
+
+    MIRU_ToolsHelper* tools = MIRU_ToolsHelper::Instance();
+    if (hadTop) {
+        MIRU_GJMgr::Instance()->RemoveFrame(oldGroundWire, oldTop.GetGroupId());
+        tools->RemoveHostElements(oldTop.GetElementIds());
+        // The hang-line rows of the removed ground-wire copy follow the new one only when the same
+        // ground-wire column was really built again on the new top.
+        if (newGroundWire.IsValid() && newGroundWire == oldGroundWire && newTopGroup != -1)
+            MIRU_HangLineProgramMgr::Instance()->RenumberFrame(oldGroundWire, oldTop.GetGroupId(), newTopGroup);
+        else
+            MIRU_HangLineProgramMgr::Instance()->RemoveFrame(oldGroundWire, oldTop.GetGroupId());
+    }
+    MIRU_GJMgr::Instance()->RemoveFrame(component, copy.GetGroupId());
+    tools->RemoveHostElements(elements);
+    return true;
+}
+
+void MIRU_Dlg_CPCMgr::HighlightCopies(const KX_ID& component, bool on) {
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(component);
+    if (!column.Ptr()) return;
+    const double height = ColumnHeight(*column.Ptr());
+    const KX_ID groundWire = column->GetGCLR();
+    for (const FrameRecord& copy : column->GetFrameID()) {
+        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
+        const std::vector<gePoint3d> origin = OriginOf(copy);
+        FrameRecord top;
+        if (origin.size() == 1 && FindGroundWireCopyAt(groundWire, TopOf(origin[0], height), true, top))
+            MIRU_ToolsHelper::Instance()->HighlightElements(top.GetElementIds(), on);
+    }
+}

@@ -1,0 +1,322 @@
+// The pipe-column pane: its list, the row buttons, placing at the pane's angle in pick cycles,
+// highlighting, and the regeneration of placed copies (with the ground-wire column on their tops) after
+// a modify, in which a copy that cannot be generated anew stays as it was and is reported.
+#include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "editors/common/MIRU_Pane_fixture.h"
+#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_GCLR_CP.h"
+
+namespace miru::testing {
+namespace {
+
+using Pane = MIRU_Dlg_CPCMgr;
+constexpr double kPi = std::numbers::pi;
+
+class CPCMgr : public PaneTest {
+protected:
+    static MIRU_CirclePipeColumn& Column(const KX_ID& id) { return ObjectOf<MIRU_CirclePipeColumn>(id); }
+    static std::string IdText(const KX_ID& id) { return id.ToAStr(); }
+
+    // A placed copy per point through the pane's place button, ended by Esc.
+    static void PlaceThroughPane(Pane* pane, int row, const std::vector<gePoint3d>& points) {
+        ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
+        for (const gePoint3d& p : points) Pick(p.x, p.y, p.z);
+        Esc();
+        ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
+    }
+
+    // A document hang-line program row for each placed copy of the ground-wire column, on its first
+    // member program.
+    static void RowsForGroundWire(const KX_ID& groundWire) {
+        const KX_ID program = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
+        const KX_ID member = ObjectOf<MIRU_GCLR>(groundWire).GetGJHangLineProgram().at(0);
+        std::vector<GJHangLineRow> rows;
+        for (int group : Groups(groundWire)) rows.push_back({group, member, KX_ID(), KX_ID()});
+        ObjectOf<MIRU_HangLineProgram>(program).SetRows(groundWire, rows);
+    }
+    static std::vector<int> RowFrames(const KX_ID& groundWire) {
+        const KX_ID program = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
+        std::vector<int> frames;
+        for (const GJHangLineRow& row : ObjectOf<MIRU_HangLineProgram>(program).FindEntry(groundWire).GetRows())
+            frames.push_back(row.frame);
+        return frames;
+    }
+};
+
+TEST_F(CPCMgr, ListsThePipeColumnsWithTheHiddenIdAndTheirPlacedCount) {
+    const KX_ID a = Listed<MIRU_CirclePipeColumn>();
+    const KX_ID b = Listed<MIRU_CirclePipeColumn>();
+    Column(b).SetHasBrace(false);
+    Column(b).SetHasExtra(false);
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST),
+              (std::vector<std::string>{"1\tGZ_1\t0\t是\t是\t" + IdText(a), "2\tGZ_2\t0\t否\t否\t" + IdText(b)}));
+    EXPECT_EQ(pane->List().GetColumnCount(), 6);
+    EXPECT_EQ(pane->List().GetColumnWidth(4), 75);
+    EXPECT_EQ(pane->List().GetColumnWidth(5), 0);
+    EXPECT_EQ(pane->IsDlgButtonChecked(Pane::IDC_ANGLE0), static_cast<UINT>(BST_CHECKED));
+    EXPECT_EQ(pane->RowObject(1), b);
+}
+
+TEST_F(CPCMgr, EachPickPlacesOneCopyAtThePanesAngleUntilEsc) {
+    struct Case {
+        const char* name;
+        int radio;              // clicked before placing (0: none)
+        const wchar_t* typed;   // typed into the angle edit (null: nothing)
+        double angle;
+    };
+    const Case cases[] = {
+        {"pane just opened", 0, nullptr, 0.0},
+        {"90 degrees", Pane::IDC_ANGLE90, nullptr, kPi / 2},
+        {"180 degrees", Pane::IDC_ANGLE180, nullptr, kPi},
+        {"270 degrees", Pane::IDC_ANGLE270, nullptr, 3 * kPi / 2},
+        {"typed 45", 0, L"45", kPi / 4},
+        {"typed after a radio", Pane::IDC_ANGLE90, L"30", kPi / 6},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+        Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+        if (c.radio) {
+            ASSERT_TRUE(Click(pane, c.radio)) << c.name;
+        }
+        if (c.typed) {
+            ASSERT_TRUE(host::win::userSet(pane->m_hWnd, Pane::IDC_ANGLE_EDIT, c.typed)) << c.name;
+        }
+        const int switchesBefore = host::bek::lineStateSwitches();
+        PlaceThroughPane(pane, 0, {{0, 0, 0}, {6000, 0, 0}});
+        const std::vector<FrameRecord> records = Records(id);
+        ASSERT_EQ(records.size(), 2u) << c.name;
+        for (const FrameRecord& r : records) EXPECT_NEAR(AngleOf(r), c.angle, 1e-6) << c.name;
+        // Three pick cycles, the last one ended by Esc, each inside its own line-state switch pair.
+        EXPECT_EQ(host::bek::lineStateSwitches() - switchesBefore, 6) << c.name;
+        EXPECT_EQ(host::testing::countCalls("libP4K::TELO_RQ_Init"), 3u) << c.name;
+        EXPECT_EQ(host::p4k::pickCycleDepth(), 0) << c.name;
+        EXPECT_EQ(Rows(pane, Pane::IDC_LIST).at(0).substr(0, 9), "1\tGZ_1\t2\t") << c.name;
+    }
+}
+
+TEST_F(CPCMgr, ClickingIntoTheAngleEditUnchecksTheRadios) {
+    Listed<MIRU_CirclePipeColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    ASSERT_TRUE(Click(pane, Pane::IDC_ANGLE180));
+    ASSERT_TRUE(host::win::userSet(pane->m_hWnd, Pane::IDC_ANGLE_EDIT, L""));
+    for (int radio : {Pane::IDC_ANGLE0, Pane::IDC_ANGLE90, Pane::IDC_ANGLE180, Pane::IDC_ANGLE270})
+        EXPECT_EQ(pane->IsDlgButtonChecked(radio), static_cast<UINT>(BST_UNCHECKED)) << radio;
+    EXPECT_EQ(pane->PlacingAngle(), 0.0);
+}
+
+TEST_F(CPCMgr, EscAtTheFirstPromptPlacesNothing) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    PlaceThroughPane(pane, 0, {});
+    EXPECT_TRUE(Records(id).empty());
+    EXPECT_TRUE(host::bek::model().elements.empty());
+    EXPECT_EQ(host::p4k::pickCycleDepth(), 0);
+    EXPECT_EQ(host::bek::lineStateSwitches(), 2);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(CPCMgr, ButtonsWithoutASelectedRowWarnAndChangeNothing) {
+    Listed<MIRU_CirclePipeColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    const std::string modelBefore = host::testing::modelJson();
+    for (int button : {Pane::IDC_MODIFY, Pane::IDC_COPY, Pane::IDC_DELETE, Pane::IDC_PLACE}) ASSERT_TRUE(Click(pane, button));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("请先选中需要修改的行！"), Box("请先选中需要修改的行！"),
+                                                 Box("请先选中需要删除的行！"), Box("请先选中需要布置的圆管柱！")}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
+    EXPECT_EQ(host::testing::modelJson(), modelBefore);
+}
+
+TEST_F(CPCMgr, CopyListsANewUnplacedColumnAndSelectsIt) {
+    const KX_ID source = Listed<MIRU_CirclePipeColumn>();
+    (void)Column(source).SetLengthYB(3000.0);
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_COPY));
+    const std::vector<std::string> rows = Rows(pane, Pane::IDC_LIST);
+    ASSERT_EQ(rows.size(), 2u);
+    const KX_ID copy = pane->RowObject(1);
+    EXPECT_EQ(rows[1], "2\tCopy_GZ_1\t0\t是\t是\t" + IdText(copy));
+    EXPECT_EQ(Column(copy).GetLengthYB(), 3000.0);
+    EXPECT_EQ(Column(copy).GetGCLR(), Column(source).GetGCLR());
+    EXPECT_EQ(pane->SelectedRow(), 1);
+}
+
+TEST_F(CPCMgr, DeleteRemovesAnUnplacedColumnAndRefusesAPlacedOne) {
+    const KX_ID placed = Listed<MIRU_CirclePipeColumn>();
+    const KX_ID free = Listed<MIRU_CirclePipeColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_DELETE));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("该柱已创建,不允许删除！")});
+    EXPECT_TRUE(placed.IsValid());
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
+    ASSERT_TRUE(Click(pane, Pane::IDC_DELETE));
+    EXPECT_FALSE(free.IsValid());
+    const std::vector<std::string> rows = Rows(pane, Pane::IDC_LIST);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(pane->SelectedRow(), 0);
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
+TEST_F(CPCMgr, ARowClickHighlightsThatColumnsCopiesAndThePipeGroundWireColumnsOnTheirTops) {
+    const KX_ID a = Listed<MIRU_CirclePipeColumn>();
+    const KX_ID b = Listed<MIRU_CirclePipeColumn>();
+    Column(b).SetHasExtra(false);
+    Column(b).ClearGCLR();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    PlaceThroughPane(pane, 1, {{6000, 0, 0}});
+    const KX_ID groundWire = Column(a).GetGCLR();
+    ASSERT_EQ(Records(groundWire).size(), 1u);
+
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    EXPECT_TRUE(Highlighted(Records(a)[0].GetElementIds()));
+    EXPECT_TRUE(Highlighted(Records(groundWire)[0].GetElementIds()));
+    EXPECT_FALSE(Highlighted(Records(b)[0].GetElementIds()));
+
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
+    EXPECT_TRUE(Highlighted(Records(b)[0].GetElementIds()));
+    for (int e : Records(a)[0].GetElementIds()) EXPECT_FALSE(host::bek::model().highlighted.count(e));
+    for (int e : Records(groundWire)[0].GetElementIds()) EXPECT_FALSE(host::bek::model().highlighted.count(e));
+
+    // Closing the pane switches every highlight off.
+    MIRU_PaneMgr::Release();
+    EXPECT_TRUE(host::bek::model().highlighted.empty());
+}
+
+TEST_F(CPCMgr, ModifyRegeneratesEveryCopyAtItsOwnPointAndAngleWithTheGroundWireColumnAtTheNewTop) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    auto* pane = Scripted<Pane>();
+    ASSERT_TRUE(Click(pane, Pane::IDC_ANGLE90));
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    ASSERT_TRUE(Click(pane, Pane::IDC_ANGLE180));
+    PlaceThroughPane(pane, 0, {{6000, 0, 0}});
+    const KX_ID groundWire = Column(id).GetGCLR();
+    RowsForGroundWire(groundWire);
+    const std::vector<FrameRecord> before = Records(id);
+    const std::vector<FrameRecord> topsBefore = Records(groundWire);
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(topsBefore.size(), 2u);
+
+    pane->editor = [](const KX_ID& component, KX_ID& result) {
+        (void)ObjectOf<MIRU_CirclePipeColumn>(component).SetLengthZs({9000.0, 9000.0, 9000.0});
+        result = component;
+        return true;
+    };
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+
+    EXPECT_TRUE(Boxes().empty());
+    const std::vector<FrameRecord> after = Records(id);
+    ASSERT_EQ(after.size(), 2u);
+    const double angles[] = {kPi / 2, kPi};
+    const gePoint3d points[] = {{0, 0, 0}, {6000, 0, 0}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(AnyElementExists(before[i].GetElementIds())) << i;
+        EXPECT_TRUE(ElementsExist(after[i].GetElementIds())) << i;
+        EXPECT_NEAR(AngleOf(after[i]), angles[i], 1e-6) << i;
+        const std::vector<gePoint3d> origin = miru::panes::OriginOf(after[i]);
+        ASSERT_EQ(origin.size(), 1u);
+        EXPECT_TRUE(origin[0].IsEqualTo(points[i])) << i;
+        FrameRecord top;
+        EXPECT_TRUE(miru::panes::FindGroundWireCopyAt(groundWire, points[i] + geVector3d(0, 0, 27000), true, top)) << i;
+        EXPECT_FALSE(miru::panes::FindGroundWireCopyAt(groundWire, points[i] + geVector3d(0, 0, 24000), false, top)) << i;
+    }
+    // One ground-wire copy per column copy, the old ones gone, and their hang-line rows follow the new
+    // groups.
+    const std::vector<FrameRecord> topsAfter = Records(groundWire);
+    ASSERT_EQ(topsAfter.size(), 2u);
+    for (const FrameRecord& old : topsBefore) EXPECT_FALSE(AnyElementExists(old.GetElementIds()));
+    EXPECT_EQ(RowFrames(groundWire), Groups(groundWire));
+    EXPECT_EQ(pane->SelectedRow(), 0);
+}
+
+TEST_F(CPCMgr, ModifyWithoutTheGroundWireColumnRemovesTheTopCopiesAndDropsTheirRows) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    auto* pane = Scripted<Pane>();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    const KX_ID groundWire = Column(id).GetGCLR();
+    RowsForGroundWire(groundWire);
+    const std::vector<int> topElements = Records(groundWire).at(0).GetElementIds();
+    pane->editor = [](const KX_ID& component, KX_ID& result) {
+        ObjectOf<MIRU_CirclePipeColumn>(component).SetHasExtra(false);
+        result = component;
+        return true;
+    };
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+    EXPECT_FALSE(Column(id).GetGCLR().IsValid());
+    EXPECT_TRUE(Records(groundWire).empty());
+    EXPECT_FALSE(AnyElementExists(topElements));
+    EXPECT_TRUE(RowFrames(groundWire).empty());
+    EXPECT_EQ(Records(id).size(), 1u);
+}
+
+TEST_F(CPCMgr, ACopyThatCannotBeGeneratedAgainStaysAndIsReported) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    auto* pane = Scripted<Pane>();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}, {6000, 0, 0}, {12000, 0, 0}});
+    const KX_ID groundWire = Column(id).GetGCLR();
+    RowsForGroundWire(groundWire);
+    std::vector<FrameRecord> before = Records(id);
+    ASSERT_EQ(before.size(), 3u);
+    // The second copy's host elements were deleted outside the module: its origin cannot be read.
+    MIRU_ToolsHelper::Instance()->RemoveHostElements(before[1].GetElementIds());
+
+    struct Case {
+        const char* name;
+        std::function<void(MIRU_CirclePipeColumn&)> edit;
+        std::vector<int> reported;  // indexes into before
+        int missing;                // the index of the copy without elements
+    };
+    const Case cases[] = {
+        {"copy without origin", [](MIRU_CirclePipeColumn&) {}, {1}, 1},
+        // An angle as column section: no copy can be generated, so all stay as they were.
+        {"refused by the generator",
+         [](MIRU_CirclePipeColumn& c) { (void)c.SetColumnSec(FindOrCreateLibrarySection("L70X6", 1)); },
+         {0, 1, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        host::testing::clearAnswers();
+        before = Records(id);
+        const std::vector<FrameRecord> topsBefore = Records(groundWire);
+        const std::vector<int> rowsBefore = RowFrames(groundWire);
+        pane->editor = [&c](const KX_ID& component, KX_ID& result) {
+            c.edit(ObjectOf<MIRU_CirclePipeColumn>(component));
+            result = component;
+            return true;
+        };
+        const std::size_t boxesBefore = Boxes().size();
+        ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+        ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+        std::vector<int> groups;
+        for (int i : c.reported) groups.push_back(before[i].GetGroupId());
+        const std::vector<std::string> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), boxesBefore + 1) << c.name;
+        EXPECT_EQ(boxes.back(), Box(CStringToStdString(miru::panes::NotModifiedText(groups)))) << c.name;
+        for (int i : c.reported) {
+            // The reported copy keeps its record; a copy still in the model keeps its elements.
+            EXPECT_NE(ObjectOf<MIRU_GJBase>(id).FindFrame(before[i].GetGroupId()).GetGroupId(), -1) << c.name;
+            if (i != c.missing) {
+                EXPECT_TRUE(ElementsExist(before[i].GetElementIds())) << c.name;
+            }
+        }
+        if (c.reported.size() == 3) {
+            EXPECT_EQ(Records(groundWire).size(), topsBefore.size()) << c.name;
+            EXPECT_EQ(RowFrames(groundWire), rowsBefore) << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace miru::testing
