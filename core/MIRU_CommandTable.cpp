@@ -13,6 +13,7 @@
 #include "generation/MIRU_ToolsHelper.h"
 #include "p4k.h"
 #include "platform.h"
+#include "sections/MIRU_Dlg_SectionDef.h"
 #include "win.h"
 
 namespace {
@@ -56,9 +57,6 @@ void ConductorLoadDialog() {
 void LoadCombinationDialog() {
     NotAvailableYet(L"荷载组合");
 }
-void SectionDefDialog() {
-    NotAvailableYet(L"截面定义");
-}
 
 void DeleteGroup() {
     MIRU_ToolsHelper::Instance()->DeleteGroup();
@@ -99,7 +97,7 @@ MIRU_CommandTable::MIRU_CommandTable() {
     ui(L"HangLineProgramAssign", &UIHandler<&ShowPane<&MIRU_PaneMgr::ShowHangLineProgramAssign>>);
     ui(L"ConductorLoadView", &UIHandler<&ShowPane<&MIRU_PaneMgr::ShowConductorLoadView>>);
     ui(L"CombinationView", &UIHandler<&RunModal<&LoadCombinationDialog>>);
-    ui(L"OpenSectionDefDlg", &UIHandler<&RunModal<&SectionDefDialog>>);
+    ui(L"OpenSectionDefDlg", &UIHandler<&RunModal<&CmdSectionDef>>);
 }
 
 const MIRU_CommandTable& MIRU_CommandTable::Instance() {
