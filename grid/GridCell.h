@@ -47,7 +47,7 @@ public:
 
     // The row and column that the grid's virtual mode records on its shared cell; -1 otherwise.
     int GetRecordedRow() const { return m_nRow; }
-    int GetRecordedColumn() const { return m_nCol; }
+    int GetRecordedColumn() const override { return m_nCol; }
     void SetRecordedCoords(int row, int col) { m_nRow = row, m_nCol = col; }
 
 protected:

@@ -43,6 +43,9 @@ public:
     virtual CWnd* GetEditWnd() const = 0;
     virtual UINT GetMargin() const = 0;
     virtual CGridCellBase* GetDefaultCell() const;
+    // The column recorded on the virtual-mode cell (-1 for stored cells); the key under which the text
+    // rectangle, the extent and the printout look up the column image list.
+    virtual int GetRecordedColumn() const { return -1; }
 
     virtual BOOL IsDefaultFont() const = 0;
     virtual BOOL IsEditing() const = 0;

@@ -15,6 +15,7 @@
 //   the two marked blocks below: their own files.
 #pragma once
 
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -225,6 +226,8 @@ public:
     CSize GetCellTextExtent(int row, int col, LPCTSTR text);
 
     // ---- drawing, keyboard, scrolling, selection, geometry, mouse (GridCtrl_View*.cpp)
+    // (GridCtrl_Draw.cpp, GridCtrl_Geometry.cpp, GridCtrl_Scroll.cpp, GridCtrl_Select.cpp, GridCtrl_Keys.cpp,
+    // GridCtrl_Mouse.cpp; the cells' drawing in GridCell_Draw.cpp; the double buffer in GridMemDC.h)
     void EraseBkgnd(CDC* dc);
     BOOL RedrawCell(int row, int col, CDC* dc = nullptr);
     BOOL RedrawCell(const CCellID& cell, CDC* dc = nullptr);
@@ -313,6 +316,22 @@ public:
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg void OnRButtonUp(UINT flags, CPoint point);
+
+    // Whether the horizontal (vertical) scroll bar is shown: bits 0 and 1 of the scroll bar bits.
+    static constexpr UINT kHorzBarShown = 0x1, kVertBarShown = 0x2;
+    BOOL IsVisibleHScroll() const { return (m_nBarState & kHorzBarShown) != 0; }
+    BOOL IsVisibleVScroll() const { return (m_nBarState & kVertBarShown) != 0; }
+
+protected:
+    // The four default cells: ordinary, fixed row, fixed column, corner.
+    std::array<CGridCellBase*, 4> DefaultCells() const;
+    // The three starts of a left press: sizing a column or a row by its divider (FALSE when the press
+    // turned out to have no column or row to size), or a selection.
+    BOOL StartSizingColumn(CPoint point);
+    BOOL StartSizingRow(CPoint point);
+    void StartSelection(UINT flags);
+
+public:
     // ---- end of drawing, keyboard, scrolling, selection, geometry, mouse
 
     // ---- in-place editing, fill, clipboard, drag and drop, printing, text files (GridCtrl_Edit*.cpp)
@@ -350,6 +369,8 @@ public:
     // (the title tip window first when title tips are on and it exists). The title tip's parent is the grid.
     void CreateEditHelpers();
     void DestroyEditHelpers();
+    // Registers the drop target for the grid's window (once the window is set up).
+    BOOL RegisterDropTarget();
     void HideTitleTip();
 
     afx_msg void OnEndInPlaceEdit(NMHDR* header, LRESULT* result);
@@ -377,8 +398,6 @@ protected:
     // The stored column of display position `col` (col itself when the order has no entry for it).
     int StoredColumn(int col) const;
     static DWORD SelectionKey(int row, int col) { return static_cast<DWORD>((col << 16) | (row & 0xFFFF)); }
-    // Makes the default cells measure and take a font; shared by construction and WM_SETFONT.
-    void SetDefaultCellFonts(const LOGFONTW* font);
     // Sorting rows low .. high in normal mode.
     BOOL SortRows(GridCompareFunc compare, int col, BOOL ascending, LPARAM data, int low, int high);
     void SwapRows(int a, int b);

@@ -104,6 +104,13 @@ struct GridNotify {
     GridItem item;
 };
 
+// The cache hint of the virtual mode: the block of cells about to be drawn, printed, copied or measured
+// (the empty range after it).
+struct GridCacheHint {
+    NMHDR hdr{};
+    CellRange range;
+};
+
 // Cell state bits.
 namespace GridCellState {
 inline constexpr UINT Focused = 0x0001;

@@ -1,0 +1,236 @@
+// The combo-box cell and its in-place editor: a combo box over the cell, filled with the cell's choices,
+// that ends on a selection, on loss of focus or on a closing key and reports its text to the grid.
+#include "grid/GridCellCombo.h"
+
+#include <algorithm>
+
+#include "grid/GridCtrl.h"
+
+namespace {
+constexpr UINT kComboEditId = 1001;
+constexpr DWORD kInPlaceComboStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_AUTOHSCROLL;
+
+bool IsNavigationKey(UINT ch) { return ch >= VK_PRIOR && ch <= VK_DOWN; }
+bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
+bool IsDropDownList(DWORD style) { return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
+}  // namespace
+
+// ---- the edit part
+
+IMPLEMENT_DYNAMIC(CComboEdit, CEdit)
+
+BEGIN_MESSAGE_MAP(CComboEdit, CEdit)
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+END_MESSAGE_MAP()
+
+BOOL CComboEdit::PreTranslateMessage(MSG* msg) {
+    // Keys go straight to this edit's handlers, not to dialog navigation.
+    if (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) {
+        SendMessage(msg->message, msg->wParam, msg->lParam);
+        return TRUE;
+    }
+    if (msg->message == WM_SYSCHAR) return TRUE;
+    return CEdit::PreTranslateMessage(msg);
+}
+
+void CComboEdit::OnKillFocus(CWnd* newWnd) {
+    CEdit::OnKillFocus(newWnd);
+    if (auto* list = dynamic_cast<CInPlaceList*>(GetOwner())) list->EndEdit();
+}
+
+void CComboEdit::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+    if (IsNavigationKey(ch) && CtrlHeld() && GetDlgCtrlID() == static_cast<int>(kComboEditId)) {
+        if (CWnd* owner = GetOwner()) owner->SendMessage(WM_KEYDOWN, ch, MAKELPARAM(repeat, flags));
+        return;
+    }
+    CEdit::OnKeyDown(ch, repeat, flags);
+}
+
+void CComboEdit::OnKeyUp(UINT ch, UINT repeat, UINT flags) {
+    if (ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE) {
+        if (CWnd* owner = GetOwner()) owner->SendMessage(WM_KEYUP, ch, MAKELPARAM(repeat, flags));
+        return;
+    }
+    CEdit::OnKeyUp(ch, repeat, flags);
+}
+
+// ---- the in-place combo box
+
+IMPLEMENT_DYNAMIC(CInPlaceList, CComboBox)
+
+BEGIN_MESSAGE_MAP(CInPlaceList, CComboBox)
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_CONTROL_REFLECT(CBN_DROPDOWN, &CInPlaceList::OnDropdown)
+    ON_CONTROL_REFLECT(CBN_SELCHANGE, &CInPlaceList::OnSelChange)
+    ON_WM_GETDLGCODE()
+    ON_WM_CTLCOLOR_REFLECT()
+END_MESSAGE_MAP()
+
+CInPlaceList::CInPlaceList(CWnd* parent, CRect& rect, DWORD style, UINT id, int row, int column,
+                           COLORREF textColour, COLORREF backColour, const std::vector<CString>& items,
+                           CString initText, UINT firstChar)
+    : m_sInitText(initText), m_nRow(row), m_nCol(column), m_crForeClr(textColour), m_crBackClr(backColour) {
+    const int height = rect.Height();
+    CRect dropRect = rect;
+    dropRect.bottom += m_nNumLines * height + GetSystemMetrics(SM_CYHSCROLL);
+    if (!Create(style | kInPlaceComboStyle, dropRect, parent, id)) return;
+
+    for (const CString& item : items) AddString(item);
+    if (parent) SetFont(parent->GetFont());
+    SetItemHeight(-1, static_cast<UINT>(height));
+    SetDroppedWidth(static_cast<UINT>(GetCorrectDropWidth()));
+    SetHorizontalExtent(0);
+    if (SelectString(-1, m_sInitText) == CB_ERR) SetWindowText(m_sInitText);
+    ShowDropDown(TRUE);
+
+    if (IsDropDownList(style)) {
+        SetFocus();
+        return;
+    }
+    m_edit.SubclassDlgItem(kComboEditId, this);
+    // The typing goes to the edit part, as it does when a drop-down combo takes the focus.
+    if (::IsWindow(m_edit.m_hWnd))
+        m_edit.SetFocus();
+    else
+        SetFocus();
+    const int length = GetWindowTextLength();
+    switch (firstChar) {
+    case VK_LBUTTON:
+    case VK_RETURN:
+        SetEditSel(length, length);
+        return;
+    case VK_BACK:
+        SetEditSel(length, length);
+        SendMessage(WM_CHAR, firstChar);
+        return;
+    default:
+        SetEditSel(0, -1);
+        if (!IsNavigationKey(firstChar)) SendMessage(WM_CHAR, firstChar);
+        return;
+    }
+}
+
+CInPlaceList::~CInPlaceList() = default;
+
+void CInPlaceList::EndEdit() {
+    CString text;
+    if (::IsWindow(m_hWnd)) GetWindowText(text);
+
+    GridNotify record;
+    record.hdr.hwndFrom = m_hWnd;
+    record.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    record.hdr.code = GVN_ENDLABELEDIT;
+    record.item.mask = GVIF_TEXT | GVIF_PARAM;
+    record.item.row = m_nRow;
+    record.item.column = m_nCol;
+    record.item.text = text;
+    record.item.data = static_cast<LPARAM>(m_nLastChar);
+
+    CWnd* owner = GetOwner();
+    if (owner && ::IsWindow(owner->m_hWnd))
+        owner->SendMessage(WM_NOTIFY, record.hdr.idFrom, reinterpret_cast<LPARAM>(&record));
+    if (::IsWindow(m_hWnd)) PostMessage(WM_CLOSE);
+}
+
+int CInPlaceList::GetCorrectDropWidth() {
+    constexpr int kMaxWidth = 200;
+    CClientDC dc(this);
+    CFont* old = dc.SelectObject(GetFont());
+    int width = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        CString text;
+        GetLBText(i, text);
+        width = std::max(width, static_cast<int>(dc.GetTextExtent(text).cx) + GetSystemMetrics(SM_CXVSCROLL));
+    }
+    width += dc.GetTextExtent(CString(L"0")).cx;
+    if (old) dc.SelectObject(old);
+    return std::min(width, kMaxWidth);
+}
+
+void CInPlaceList::PostNcDestroy() {
+    CComboBox::PostNcDestroy();
+    delete this;
+}
+
+void CInPlaceList::OnKillFocus(CWnd* newWnd) {
+    CComboBox::OnKillFocus(newWnd);
+    if (newWnd == this) return;
+    if (IsDropDownList(GetStyle())) EndEdit();
+}
+
+void CInPlaceList::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
+    if (IsNavigationKey(ch) && CtrlHeld()) {
+        m_nLastChar = ch;
+        if (CWnd* parent = GetParent()) parent->SetFocus();
+        return;
+    }
+    CComboBox::OnKeyDown(ch, repeat, flags);
+}
+
+void CInPlaceList::OnKeyUp(UINT ch, UINT repeat, UINT flags) {
+    if (ch == VK_ESCAPE) SetWindowText(m_sInitText);
+    if (ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE) {
+        m_nLastChar = ch;
+        if (CWnd* parent = GetParent()) parent->SetFocus();
+        return;
+    }
+    CComboBox::OnKeyUp(ch, repeat, flags);
+}
+
+void CInPlaceList::OnDropdown() { SetDroppedWidth(static_cast<UINT>(GetCorrectDropWidth())); }
+
+void CInPlaceList::OnSelChange() { EndEdit(); }
+
+UINT CInPlaceList::OnGetDlgCode() { return DLGC_WANTALLKEYS; }
+
+HBRUSH CInPlaceList::CtlColor(CDC*, UINT) { return nullptr; }
+
+// ---- the combo cell
+
+IMPLEMENT_DYNCREATE(CGridCellCombo, CGridCell)
+
+CGridCellCombo::CGridCellCombo() : m_dwStyle(CBS_DROPDOWN) {}
+
+void CGridCellCombo::SetOptions(const std::vector<CString>& options) {
+    m_Strings.clear();
+    for (const CString& option : options) m_Strings.push_back(option);
+}
+
+BOOL CGridCellCombo::Edit(int row, int col, CRect rect, CPoint, UINT id, UINT ch) {
+    m_bEditing = TRUE;
+    // The list deletes itself when its window is destroyed.
+    m_pEditWnd = new CInPlaceList(GetGrid(), rect, m_dwStyle, id, row, col, GetTextClr(), GetBackClr(), m_Strings,
+                                  GetText(), ch);
+    return TRUE;
+}
+
+CWnd* CGridCellCombo::GetEditWnd() const {
+    auto* list = dynamic_cast<CInPlaceList*>(m_pEditWnd);
+    if (!list || IsDropDownList(m_dwStyle)) return nullptr;
+    return &list->m_edit;
+}
+
+CSize CGridCellCombo::GetCellExtent(CDC* dc) {
+    CSize size = CGridCell::GetCellExtent(dc);
+    size.cx += GetSystemMetrics(SM_CXVSCROLL);
+    size.cy = std::max(static_cast<int>(size.cy), GetSystemMetrics(SM_CYHSCROLL));
+    return size;
+}
+
+void CGridCellCombo::EndEdit() {
+    if (auto* list = dynamic_cast<CInPlaceList*>(m_pEditWnd)) list->EndEdit();
+}
+
+BOOL CGridCellCombo::Draw(CDC* dc, int row, int col, CRect rect, BOOL eraseBkgnd) {
+    // Under the open list the cell shows no text.
+    if (!m_bEditing) return CGridCell::Draw(dc, row, col, rect, eraseBkgnd);
+    const CString text = m_strText;
+    m_strText.Empty();
+    const BOOL result = CGridCell::Draw(dc, row, col, rect, eraseBkgnd);
+    m_strText = text;
+    return result;
+}
