@@ -3,16 +3,13 @@
 #include "bek.h"
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
+#include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "platform.h"
 
-#if __has_include("editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h")
-#include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
-#define MIRU_HAS_CPC_EDITOR 1
-#endif
 
 using namespace miru::panes;
 
@@ -82,16 +79,10 @@ std::vector<CString> MIRU_Dlg_CPCMgr::RowTexts(const KX_ID& component) const {
 }
 
 bool MIRU_Dlg_CPCMgr::RunEditor(const KX_ID& component, KX_ID& result) {
-#ifdef MIRU_HAS_CPC_EDITOR
     MIRU_Dlg_CirclePipeColumn editor(component, nullptr);
     if (editor.DoModal() != IDOK) return false;
     result = editor.GetObjectID();
     return true;
-#else
-    (void)component;
-    (void)result;
-    return false;
-#endif
 }
 
 KX_ID MIRU_Dlg_CPCMgr::MakeCopy(const KX_ID& source) {

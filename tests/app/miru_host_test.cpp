@@ -123,6 +123,38 @@ TEST_F(MiruHost, DefaultSessionEntersAGridSavesAndReadsItBack) {
     EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 2u);
 }
 
+TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {
+    // 添加 with the editor's defaults, then 布置 at one point; the answers after the pane's clicks go to
+    // the editor and the pick prompt that those clicks open.
+    const Outcome o = session("start\n"
+                              "click 10112\nok\n"
+                              "click 10115\npick 0 0 0\nesc\n"
+                              "command CirclePipeColumn\n"
+                              "stop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(outTranscript(), "> start\n"
+                               "> command CirclePipeColumn\n"
+                               "dialog 115 \"\" opened (modeless)\n"
+                               "dialog 114 \"圆管柱\" opened\n"
+                               "dialog 114 \"圆管柱\" closed: IDOK\n"
+                               "请点取插入点或按Esc键结束：\n"
+                               "> pick (0 0 0)\n"
+                               "请点取插入点或按Esc键结束：\n"
+                               "> esc\n"
+                               "> stop\n"
+                               "dialog 115 \"\" closed\n");
+    const std::string model = readText(dir / "out/model.json");
+    EXPECT_NE(model.find("\"TELO_NAME\" : \"GZ_1\""), std::string::npos);
+    EXPECT_NE(readText(dir / "out/miru.nadu").find("MIRU_CirclePipeColumn"), std::string::npos);
+}
+
+TEST_F(MiruHost, AnswersLeftForAClosedPaneFailTheRun) {
+    // The pane's close button ends the user's work in it; the click after it has no pane to go to.
+    const Outcome o = session("start\nclick 10116\nclick 10112\ncommand CirclePipeColumn\nstop\n");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("1 answer was left unused:\n  click 10112 (line 3)\n"), std::string::npos) << o.err;
+}
+
 TEST_F(MiruHost, ProjectNameNamesTheDocument) {
     const Outcome o = session("project bay\nstart\nok\ncommand OrthoGrids1\nstop\n");
     ASSERT_EQ(o.code, 0) << o.err;

@@ -64,6 +64,27 @@ TEST_F(CPCMgr, ListsThePipeColumnsWithTheHiddenIdAndTheirPlacedCount) {
     EXPECT_EQ(pane->RowObject(1), b);
 }
 
+TEST_F(CPCMgr, AddListsTheColumnThatTheEditorMadeAndCancelLeavesNothingBehind) {
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Cancel));
+    ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
+    EXPECT_TRUE(Rows(pane, Pane::IDC_LIST).empty());
+    EXPECT_TRUE(MIRU_CirclePipeColumn::RTTI()->GetObjects().empty());
+
+    const std::size_t aborts = host::testing::countCalls("qCadInterfaceMgr::AbortSCOperator");
+    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
+    ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
+    EXPECT_EQ(host::testing::countCalls("qCadInterfaceMgr::AbortSCOperator"), aborts + 1);
+    const std::vector<std::string> rows = Rows(pane, Pane::IDC_LIST);
+    ASSERT_EQ(rows.size(), 1u);
+    const KX_ID id = pane->RowObject(0);
+    EXPECT_EQ(rows[0], "1\tGZ_1\t0\t是\t是\t" + IdText(id));
+    EXPECT_EQ(pane->SelectedRow(), 0);
+    std::vector<KX_ID> listed;
+    MIRU_GJMgr::Instance()->Filter(listed, MIRU_CirclePipeColumn::RTTI(), false);
+    EXPECT_EQ(listed, std::vector<KX_ID>{id});
+}
+
 TEST_F(CPCMgr, EachPickPlacesOneCopyAtThePanesAngleUntilEsc) {
     struct Case {
         const char* name;
