@@ -121,6 +121,7 @@ TEST_F(CPCSectionAssign, StrutCellsOfferAnglesFirstThenPipesAndTheCombosPipesOnl
 }
 
 TEST_F(CPCSectionAssign, OkTakesTheChosenComboNamesAndCancelKeepsTheGivenOnes) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     Queue(Answer::Kind::Choose, IDC_CPCSECTION_COLUMN, "D219X8.0");
     Queue(Answer::Kind::Ok);
     MIRU_Dlg_CPCSectionAssign ok(column, brace, {angle}, nullptr);
@@ -140,6 +141,7 @@ TEST_F(CPCSectionAssign, OkTakesTheChosenComboNamesAndCancelKeepsTheGivenOnes) {
 }
 
 TEST_F(CPCSectionAssign, TheGridShowsOneComboRowPerJointAndOkReadsItBack) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     MIRU_Dlg_CPCSectionAssign dialog(column, brace, {angle, KX_ID()}, nullptr);
     ASSERT_TRUE(dialog.Create(IDD_MIRU_CPCSECTIONASSIGN, nullptr));
     CGridCtrl& grid = dialog.Grid();
