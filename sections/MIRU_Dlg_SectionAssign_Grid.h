@@ -1,0 +1,55 @@
+// The grid and control handling that the section assignment dialogs share: the grid's settings, choice
+// cells of section names, the column-modify flags, reading names back, and the section definition dialog
+// opened from an assignment dialog.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "grid/GridCtrl.h"
+#include "win.h"
+
+namespace miru::sectionassign {
+
+// State bit of a read-only cell.
+inline constexpr UINT kCellReadOnly = 0x0008;
+// Kinds offered by the section definition dialog of an assignment dialog: angle, pipe and solid round.
+inline constexpr int kAssignSectionMask = 25;
+
+std::vector<CString> ToCStrings(const std::vector<std::string>& names);
+CString Wide(const std::string& text);
+std::string Narrow(const CString& text);
+
+// Empties the grid and sets it up: white background, no drag and drop, light yellow cells, auto-size style
+// 3, single-row selection, editable, list mode off, selection off, no end-edit notification.
+void SetupGrid(CGridCtrl& grid);
+// rows × columns with one fixed row whose cells read the headings.
+void ShapeGrid(CGridCtrl& grid, int rows, const std::vector<std::wstring>& headings);
+// A read-only cell with a number.
+void SetNumberCell(CGridCtrl& grid, int row, int col, int number);
+// A drop-down cell that shows `name` and offers the choices, edited with one click.
+void SetChoiceCell(CGridCtrl& grid, int row, int col, const CString& name, const std::vector<CString>& choices);
+// Column 0 is 50 wide; the others share the rest of the client width, each `share` of it (truncated).
+void SetColumnWidths(CGridCtrl& grid, double share);
+// The column-modify flag of every data cell (rows and columns from 1).
+void SetColumnModify(CGridCtrl& grid, int on);
+// The name a cell shows.
+std::string CellName(const CGridCtrl& grid, int row, int col);
+
+// Fills a drop-down list with the names and selects the exact match of `selected` (none when absent).
+void FillNameCombo(CComboBox& combo, const std::vector<std::string>& names, const std::string& selected);
+// The selected name of a drop-down list; empty without a selection.
+std::string SelectedName(const CComboBox& combo);
+
+// "截面定义": cancels the host's running interaction, then runs the section definition dialog modally for
+// angles, pipes and solid rounds, without a parent.
+void RunSectionDefinition();
+
+// The column editor's text results as narrow names.
+std::map<int, std::string> ColumnEditorNames();
+
+// A double-click notification of the grid names a heading cell other than column 0; its column, else -1.
+int HeadingColumn(const NMHDR* notify);
+
+} // namespace miru::sectionassign
