@@ -161,6 +161,27 @@ private:
     double m_angle = 0.0;
 };
 
+// The message-map rows that route a kind's control ids to the shell's handlers. The kind's class names its
+// controls IDC_LIST, IDC_ADD, IDC_MODIFY, IDC_COPY, IDC_DELETE and IDC_PLACE, and, for a pane that places
+// at an angle, IDC_ANGLE0, IDC_ANGLE90, IDC_ANGLE180, IDC_ANGLE270 and IDC_ANGLE_EDIT.
+#define MIRU_PANE_MESSAGE_ENTRIES(Class)                                                                     \
+    ON_WM_SIZE()                                                                                             \
+    ON_BN_CLICKED(Class::IDC_ADD, &Class::OnAdd)                                                             \
+    ON_BN_CLICKED(Class::IDC_MODIFY, &Class::OnModify)                                                       \
+    ON_BN_CLICKED(Class::IDC_DELETE, &Class::OnDelete)                                                       \
+    ON_BN_CLICKED(Class::IDC_COPY, &Class::OnCopy)                                                           \
+    ON_BN_CLICKED(Class::IDC_PLACE, &Class::OnPlace)                                                         \
+    ON_NOTIFY(NM_KILLFOCUS, Class::IDC_LIST, &Class::OnListKillFocus)                                        \
+    ON_NOTIFY(NM_CLICK, Class::IDC_LIST, &Class::OnListClick)                                                \
+    ON_NOTIFY(NM_DBLCLK, Class::IDC_LIST, &Class::OnListDblClk)
+#define MIRU_PANE_ANGLE_MESSAGE_ENTRIES(Class)                                                               \
+    ON_BN_CLICKED(Class::IDC_ANGLE0, &Class::OnAngle0)                                                       \
+    ON_BN_CLICKED(Class::IDC_ANGLE90, &Class::OnAngle90)                                                     \
+    ON_BN_CLICKED(Class::IDC_ANGLE180, &Class::OnAngle180)                                                   \
+    ON_BN_CLICKED(Class::IDC_ANGLE270, &Class::OnAngle270)                                                   \
+    ON_EN_CHANGE(Class::IDC_ANGLE_EDIT, &Class::OnAngleChange)                                               \
+    ON_EN_SETFOCUS(Class::IDC_ANGLE_EDIT, &Class::OnAngleSetFocus)
+
 namespace miru::panes {
 
 // The id text of a component as the hidden column holds it.

@@ -53,16 +53,8 @@ const MIRU_PaneLayout& MIRU_Dlg_CPBMgr::PaneLayout() {
 }
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_CPBMgr, MIRU_PaneBase)
-    ON_WM_SIZE()
-    ON_BN_CLICKED(IDC_ADD, &MIRU_Dlg_CPBMgr::OnAdd)
-    ON_BN_CLICKED(IDC_MODIFY, &MIRU_Dlg_CPBMgr::OnModify)
-    ON_BN_CLICKED(IDC_DELETE, &MIRU_Dlg_CPBMgr::OnDelete)
-    ON_BN_CLICKED(IDC_COPY, &MIRU_Dlg_CPBMgr::OnCopy)
-    ON_BN_CLICKED(IDC_PLACE, &MIRU_Dlg_CPBMgr::OnPlace)
+    MIRU_PANE_MESSAGE_ENTRIES(MIRU_Dlg_CPBMgr)
     ON_BN_CLICKED(IDC_CLOSE, &MIRU_Dlg_CPBMgr::OnCancel)
-    ON_NOTIFY(NM_DBLCLK, IDC_LIST, &MIRU_Dlg_CPBMgr::OnListDblClk)
-    ON_NOTIFY(NM_KILLFOCUS, IDC_LIST, &MIRU_Dlg_CPBMgr::OnListKillFocus)
-    ON_NOTIFY(NM_CLICK, IDC_LIST, &MIRU_Dlg_CPBMgr::OnListClick)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_CPBMgr::MIRU_Dlg_CPBMgr(CWnd* parent) : MIRU_PaneBase(PaneLayout(), parent) {}

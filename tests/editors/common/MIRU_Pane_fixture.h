@@ -14,6 +14,7 @@
 #include "core/MIRU_PaneMgr.h"
 #include "core/MIRU_Panes.h"
 #include "generation/MIRU_ToolsHelper.h"
+#include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_GJBase.h"
@@ -130,7 +131,23 @@ protected:
         return !elements.empty();
     }
 
+    // One row of the document's first hang-line program per placed copy of the component, all on the
+    // member program given; and the frames of the component's rows there.
+    static void RowsForEveryCopy(const KX_ID& component, const KX_ID& memberProgram) {
+        std::vector<GJHangLineRow> rows;
+        for (int group : Groups(component)) rows.push_back({group, memberProgram, KX_ID(), KX_ID()});
+        ObjectOf<MIRU_HangLineProgram>(FirstProgram()).SetRows(component, rows);
+    }
+    static std::vector<int> RowFrames(const KX_ID& component) {
+        std::vector<int> frames;
+        for (const GJHangLineRow& row : ObjectOf<MIRU_HangLineProgram>(FirstProgram()).FindEntry(component).GetRows())
+            frames.push_back(row.frame);
+        return frames;
+    }
+
 private:
+    static KX_ID FirstProgram() { return MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0); }
+
     struct ScriptedPaneHolder {
         std::function<void()> destroy;
     };

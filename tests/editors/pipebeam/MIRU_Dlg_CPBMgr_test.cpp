@@ -33,20 +33,7 @@ protected:
         ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
     }
 
-    static void RowsForBeam(const KX_ID& beam) {
-        const KX_ID program = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
-        const KX_ID member = Beam(beam).GetGJHangLineProgram().at(0);
-        std::vector<GJHangLineRow> rows;
-        for (int group : Groups(beam)) rows.push_back({group, member, KX_ID(), KX_ID()});
-        ObjectOf<MIRU_HangLineProgram>(program).SetRows(beam, rows);
-    }
-    static std::vector<int> RowFrames(const KX_ID& beam) {
-        const KX_ID program = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
-        std::vector<int> frames;
-        for (const GJHangLineRow& row : ObjectOf<MIRU_HangLineProgram>(program).FindEntry(beam).GetRows())
-            frames.push_back(row.frame);
-        return frames;
-    }
+    static void RowsForBeam(const KX_ID& beam) { RowsForEveryCopy(beam, Beam(beam).GetGJHangLineProgram().at(0)); }
 };
 
 TEST_F(CPBMgr, ListsThePipeBeamsWithTheirLengthAndTheHiddenId) {

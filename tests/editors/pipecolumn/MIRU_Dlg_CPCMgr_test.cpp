@@ -30,21 +30,8 @@ protected:
         ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
     }
 
-    // A document hang-line program row for each placed copy of the ground-wire column, on its first
-    // member program.
     static void RowsForGroundWire(const KX_ID& groundWire) {
-        const KX_ID program = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
-        const KX_ID member = ObjectOf<MIRU_GCLR>(groundWire).GetGJHangLineProgram().at(0);
-        std::vector<GJHangLineRow> rows;
-        for (int group : Groups(groundWire)) rows.push_back({group, member, KX_ID(), KX_ID()});
-        ObjectOf<MIRU_HangLineProgram>(program).SetRows(groundWire, rows);
-    }
-    static std::vector<int> RowFrames(const KX_ID& groundWire) {
-        const KX_ID program = MIRU_HangLineProgramMgr::Instance()->GetProgramIds().at(0);
-        std::vector<int> frames;
-        for (const GJHangLineRow& row : ObjectOf<MIRU_HangLineProgram>(program).FindEntry(groundWire).GetRows())
-            frames.push_back(row.frame);
-        return frames;
+        RowsForEveryCopy(groundWire, ObjectOf<MIRU_GCLR>(groundWire).GetGJHangLineProgram().at(0));
     }
 };
 
