@@ -369,8 +369,6 @@ public:
     // (the title tip window first when title tips are on and it exists). The title tip's parent is the grid.
     void CreateEditHelpers();
     void DestroyEditHelpers();
-    // Registers the drop target for the grid's window (once the window is set up).
-    BOOL RegisterDropTarget();
     void HideTitleTip();
 
     afx_msg void OnEndInPlaceEdit(NMHDR* header, LRESULT* result);
