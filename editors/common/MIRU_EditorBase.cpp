@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/MIRU_GJBase.h"
 #include "p4k.h"
 #include "platform.h"
+#include "sections/MIRU_SectionMgr.h"
 
 MIRU_EditorBase::MIRU_EditorBase(const MIRU_EditorKind& kind, const KX_ID& id, CWnd* parent)
     : CDialogEx(kind.templateId, parent), m_kind(kind) {
@@ -18,8 +20,12 @@ MIRU_EditorBase::MIRU_EditorBase(const MIRU_EditorKind& kind, const KX_ID& id, C
         m_id = id;
         if (KX_Object* object = id.GetObj()) m_before = miru::SnapshotMembers(*object);
     } else if (m_kind.create) {
+        // The defaults of a new object may make sections; they are the editor's to take back on Cancel.
+        const std::vector<KX_ID> before = MIRU_SectionMgr::Instance()->GetSectionIDs();
         m_id = m_kind.create();
         m_isNew = m_id.IsValid();
+        for (const KX_ID& section : MIRU_SectionMgr::Instance()->GetSectionIDs())
+            if (std::find(before.begin(), before.end(), section) == before.end()) m_createdSections.push_back(section);
     }
     m_preview = libP4K::CreateWindowPreview();
 }
@@ -94,7 +100,13 @@ void MIRU_EditorBase::OnCancel() {
     }
 }
 
-void MIRU_EditorBase::DestroyCreated() { m_id.Destroy(); }
+void MIRU_EditorBase::DestroyCreated() {
+    m_id.Destroy();
+    // Default sections that nothing else has come to use since.
+    for (const KX_ID& section : m_createdSections)
+        if (!MIRU_GJMgr::Instance()->IsSectionUsed(section)) MIRU_SectionMgr::Instance()->Delete(section);
+    m_createdSections.clear();
+}
 
 void MIRU_EditorBase::RestoreEdited() {
     KX_Object* object = m_id.GetObj();

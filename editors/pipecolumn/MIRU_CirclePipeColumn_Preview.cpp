@@ -51,7 +51,8 @@ void MIRU_CirclePipeColumnParams::DrawPreview(bool withGCLR) const {
         const geVector3d u(0, -std::cos(phi), sinPhi);
         const gePoint3d foot(0, braceBottom, 0);
         const gePoint3d end(0, braceTop, height);
-        auto braceAt = [&](double z) { return foot + u * (z / sinPhi); };
+        // The brace point at height z (also below ground), from its two widths directly.
+        auto braceAt = [&](double z) { return gePoint3d(0, braceBottom - z * (braceBottom - braceTop) / height, z); };
 
         std::vector<double> pieces;
         for (double h : heights) pieces.push_back(h / sinPhi);

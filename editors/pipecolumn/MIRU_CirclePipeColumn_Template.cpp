@@ -34,7 +34,14 @@ const tpl::SectionKeys kStrutKeys{"CPCBeamSecSubName", "CPCBeamSecSubFromDLL", "
 // Writes a column or brace section: the reference, and for a user section its fields both into the
 // shared "CPCSection" and under the role's own member.
 void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const KX_ID& id, const char* userKey) {
-    if (!tpl::WriteSectionRef(sections, keys, id, &sections)) return;
+    if (!tpl::WriteSectionRef(sections, keys, id, &sections)) {
+        // No section: a reference that names none, so that the file is still read back (and the member is
+        // then left as it is).
+        sections[keys.name] = "";
+        sections[keys.fromLibrary] = true;
+        sections[keys.type] = 0u;
+        return;
+    }
     Json::Value own;
     if (tpl::WriteSectionRef(own, keys, id, &own)) {
         for (const char* key : {keys.name, keys.fromLibrary, keys.type}) own.removeMember(key);
