@@ -72,6 +72,31 @@ TEST_F(CPCMgr, AddListsTheColumnThatTheEditorMadeAndCancelLeavesNothingBehind) {
     EXPECT_EQ(listed, std::vector<KX_ID>{id});
 }
 
+TEST_F(CPCMgr, ModifyThroughTheEditorRegeneratesAfterOkAndNotAfterCancel) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    const FrameRecord first = Records(id).at(0);
+    using Kind = host::testing::Answer::Kind;
+
+    // Placing refilled the list, which lost its selection.
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    host::testing::queueAnswer(host::testing::Answer::make(Kind::Cancel));
+    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+    EXPECT_EQ(pane->SelectedRow(), 0);
+    EXPECT_EQ(Groups(id), std::vector<int>{first.GetGroupId()});
+
+    host::testing::queueAnswer(host::testing::Answer::make(Kind::Ok));
+    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+    const std::vector<FrameRecord> after = Records(id);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after[0].GetGroupId(), first.GetGroupId());
+    EXPECT_EQ(after[0].GetElementIds().size(), first.GetElementIds().size());
+    EXPECT_FALSE(AnyElementExists(first.GetElementIds()));
+    EXPECT_EQ(pane->SelectedRow(), 0);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(CPCMgr, EachPickPlacesOneCopyAtThePanesAngleUntilEsc) {
     struct Case {
         const char* name;
