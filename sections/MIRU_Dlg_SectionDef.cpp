@@ -31,6 +31,8 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_SectionDef, CDialogEx)
     ON_BN_CLICKED(IDC_SECTIONDEF_MODIFY, &MIRU_Dlg_SectionDef::OnModifySection)
     ON_BN_CLICKED(IDC_SECTIONDEF_DELETE, &MIRU_Dlg_SectionDef::OnDeleteSection)
     ON_BN_CLICKED(IDC_SECTIONDEF_ADDMODE, &MIRU_Dlg_SectionDef::OnAddModeClicked)
+    // The owner-drawn name list draws its own entries.
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 MIRU_Dlg_SectionDef::MIRU_Dlg_SectionDef(int typeMask, CWnd* parent)

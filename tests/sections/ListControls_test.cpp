@@ -1,0 +1,134 @@
+// The list controls of the section definition dialog: the in-place cell editor with read-only columns and
+// a cell tooltip, and the list box that draws each name in its own colour.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/win/user.h"
+#include "platform.h"
+#include "sections/ColorListBox.h"
+#include "sections/ListCtrlEdit.h"
+#include "sections/MIRU_Dlg_SectionDef.h"
+#include "tests/sections/MIRU_Section_fixture.h"
+
+namespace {
+
+// The controls live in a section definition dialog opened for pipes, which binds both.
+class ListControls : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        m_dlg = std::make_unique<MIRU_Dlg_SectionDef>(SectionType_CirclePipe, nullptr);
+        ASSERT_TRUE(m_dlg->Create(IDD_MIRU_SECTIONDEF, nullptr));
+        m_dlg->ShowWindow(SW_SHOW);
+    }
+    void TearDown() override {
+        m_dlg->DestroyWindow();
+        m_dlg.reset();
+        for (const std::string& v : host::testing::violations()) ADD_FAILURE() << v;
+        SectionTest::TearDown();
+    }
+    CListCtrlEdit& List() { return m_dlg->ParamList(); }
+    CColorListBox& Names() { return m_dlg->NameList(); }
+
+    static std::vector<std::string> Calls(const std::string& prefix) {
+        std::vector<std::string> calls;
+        for (const std::string& c : host::testing::callLog())
+            if (c.rfind(prefix, 0) == 0) calls.push_back(c);
+        return calls;
+    }
+
+    // Draws entry `index` of the name list with the action and state, and gives the recorded calls.
+    std::vector<std::string> Draw(int index, UINT action, UINT state) {
+        CClientDC dc(&Names());
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = 2;
+        dis.CtlID = IDC_SECTIONDEF_NAMES;
+        dis.itemID = static_cast<UINT>(index);
+        dis.itemAction = action;
+        dis.itemState = state;
+        dis.hwndItem = Names().GetSafeHwnd();
+        dis.hDC = dc.GetSafeHdc();
+        dis.rcItem = {0, 16, 90, 32};
+        dis.itemData = index >= 0 ? Names().GetItemData(index) : 0;
+        m_dlg->SendMessage(WM_DRAWITEM, IDC_SECTIONDEF_NAMES, reinterpret_cast<LPARAM>(&dis));
+        return dc.Log();
+    }
+    static bool Has(const std::vector<std::string>& log, const std::string& part) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    }
+
+    std::unique_ptr<MIRU_Dlg_SectionDef> m_dlg;
+};
+
+TEST_F(ListControls, AClickOnAnEditableCellOpensTheEditorAndLeavingItStoresTheText) {
+    List().RemoveReadOnlyColumn(1);
+    ASSERT_TRUE(host::win::userClickRow(m_dlg->GetSafeHwnd(), IDC_SECTIONDEF_PARAMS, 2, 1));
+    CEdit* editor = List().Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetDlgCtrlID(), kListCtrlEditEditorId);
+    EXPECT_TRUE(editor->IsWindowVisible());
+    EXPECT_EQ(CWnd::GetFocus(), editor);
+    CString shown;
+    editor->GetWindowText(shown);
+    EXPECT_EQ(shown, List().GetItemText(2, 1));
+    editor->SetWindowText(L"7.5");
+    m_dlg->GetDlgItem(IDC_SECTIONDEF_KIND)->SetFocus();
+    EXPECT_FALSE(editor->IsWindowVisible());
+    EXPECT_EQ(List().GetItemText(2, 1), CString(L"7.5"));
+}
+
+TEST_F(ListControls, ReadOnlyColumnsOpenNoEditor) {
+    List().RemoveReadOnlyColumn(1);
+    List().AddReadOnlyColumn(1);
+    List().AddReadOnlyColumn(1);
+    List().RemoveReadOnlyColumn(1);
+    EXPECT_FALSE(List().IsReadOnlyColumn(1)) << "a column is listed once";
+    List().AddReadOnlyColumn(1);
+    ASSERT_TRUE(host::win::userClickRow(m_dlg->GetSafeHwnd(), IDC_SECTIONDEF_PARAMS, 1, 1));
+    ASSERT_TRUE(host::win::userClickRow(m_dlg->GetSafeHwnd(), IDC_SECTIONDEF_PARAMS, 1, 0));
+    EXPECT_EQ(List().Editor(), nullptr);
+}
+
+TEST_F(ListControls, TheTooltipShowsTheHoveredCellOrTheHint) {
+    host::testing::clearAnswers();
+    const std::size_t before = host::testing::callLog().size();
+    // Over the second column of row 0, then above the rows (the header), then the header again.
+    List().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(List().GetColumnWidth(0) + 5, 25));
+    List().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    List().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(6, 6));
+    std::vector<std::string> tips;
+    const std::vector<std::string>& log = host::testing::callLog();
+    for (std::size_t i = before; i < log.size(); ++i)
+        if (log[i].rfind("ToolTip.UpdateTipText", 0) == 0) tips.push_back(log[i]);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_NE(tips[0].find("\"" + WStrToAStr(std::wstring(static_cast<const wchar_t*>(List().GetItemText(0, 1)))) + "\""),
+              std::string::npos)
+        << tips[0];
+    EXPECT_NE(tips[1].find("请单击某个单元格进行编辑"), std::string::npos) << tips[1];
+    EXPECT_FALSE(Calls("ToolTip.Create").empty());
+    EXPECT_FALSE(Calls("ToolTip.SetDelayTime(3,500)").empty()) << host::testing::callLog().back();
+}
+
+TEST_F(ListControls, NamesAreDrawnInTheirColourUnlessSelected) {
+    // A user pipe at the end of the list, drawn blue.
+    Names().AddColorString(L"P1", kUserSectionColour);
+    const int user = Names().GetCount() - 1;
+    const std::vector<std::string> plain = Draw(user, 0x1, 0);
+    // The recording writes colours as #RRGGBB: COLORREF 0xFF0000 is blue.
+    EXPECT_EQ(plain, (std::vector<std::string>{"GetDC()", "SetBkMode(1)", "SetTextColor(#0000FF)",
+                                               "DrawText(\"P1\",0,16,90,32,0x24)", "SetTextColor(#000000)",
+                                               "SetBkMode(2)"}));
+    const std::vector<std::string> selected = Draw(user, 0x1, 0x1);
+    EXPECT_FALSE(Has(selected, "SetTextColor(#0000FF)"));
+    EXPECT_TRUE(Has(selected, "FillSolidRect"));
+    const std::vector<std::string> none = Draw(-1, 0x1, 0);
+    EXPECT_EQ(none.size(), 2u);
+    EXPECT_TRUE(Has(none, "DrawFocusRect"));
+}
+
+} // namespace
