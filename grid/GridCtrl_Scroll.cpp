@@ -1,0 +1,404 @@
+// Scroll bars of the grid control and the window messages that scroll it: the scroll bars, the wheel,
+// resizing, the auto-scroll timer of a mouse selection, the cursor and the loss of the mouse capture.
+//
+// A scroll position is the number of pixels of non-fixed rows (columns) scrolled away.
+#include "grid/GridCtrl.h"
+#include "grid/GridDropTarget.h"
+#include "win/system.h"
+
+#include <algorithm>
+
+namespace {
+
+// Gives the keyboard focus back to the window that had it, when it still exists and lost it.
+void RestoreFocus(CWnd* wnd) {
+    if (wnd && ::IsWindow(wnd->GetSafeHwnd()) && CWnd::GetFocus() != wnd) wnd->SetFocus();
+}
+
+} // namespace
+
+// ---- Scroll bars
+
+int CGridCtrl::GetScrollPos32(int nBar, BOOL bGetTrackPos /*= FALSE*/) {
+    SCROLLINFO si{};
+    si.cbSize = sizeof(SCROLLINFO);
+    if (bGetTrackPos) {
+        if (GetScrollInfo(nBar, &si, SIF_TRACKPOS)) return si.nTrackPos;
+    } else {
+        if (GetScrollInfo(nBar, &si, SIF_POS)) return si.nPos;
+    }
+    return 0;
+}
+
+BOOL CGridCtrl::SetScrollPos32(int nBar, int nPos, BOOL bRedraw /*= TRUE*/) {
+    m_idTopLeftCell.row = -1;
+    SCROLLINFO si{};
+    si.cbSize = sizeof(SCROLLINFO);
+    si.fMask = SIF_POS;
+    si.nPos = nPos;
+    return SetScrollInfo(nBar, &si, bRedraw);
+}
+
+void CGridCtrl::ShowScrollBars(UINT nBar, BOOL bShow /*= TRUE*/) {
+    const bool show = bShow != FALSE;
+    const bool changeHorz = (nBar == SB_HORZ || nBar == SB_BOTH) && IsVisibleHScroll() != show;
+    const bool changeVert = (nBar == SB_VERT || nBar == SB_BOTH) && IsVisibleVScroll() != show;
+
+    if (changeHorz && changeVert)
+        ShowScrollBar(SB_BOTH, bShow);
+    else if (changeHorz)
+        ShowScrollBar(SB_HORZ, bShow);
+    else if (changeVert)
+        ShowScrollBar(SB_VERT, bShow);
+
+    if (changeHorz) m_nBarState = show ? (m_nBarState | kHorzBarShown) : (m_nBarState & ~kHorzBarShown);
+    if (changeVert) m_nBarState = show ? (m_nBarState | kVertBarShown) : (m_nBarState & ~kVertBarShown);
+}
+
+void CGridCtrl::ResetScrollBars() {
+    m_idTopLeftCell.row = -1;
+    if (!m_bAllowDraw || !::IsWindow(GetSafeHwnd())) return;
+
+    CRect rect;
+    GetClientRect(rect);
+    if (rect.left == rect.right || rect.top == rect.bottom) return;
+
+    // The area the cells would have without scroll bars, less the fixed rows and columns.
+    if (IsVisibleVScroll()) rect.right += GetSystemMetrics(SM_CXVSCROLL) + GetSystemMetrics(SM_CXBORDER);
+    if (IsVisibleHScroll()) rect.bottom += GetSystemMetrics(SM_CYHSCROLL) + GetSystemMetrics(SM_CYBORDER);
+    rect.left += GetFixedColumnWidth();
+    rect.top += GetFixedRowHeight();
+    if (rect.left >= rect.right || rect.top >= rect.bottom) {
+        ShowScrollBars(SB_BOTH, FALSE);
+        return;
+    }
+
+    CRect visibleRect(GetFixedColumnWidth(), GetFixedRowHeight(), rect.right, rect.bottom);
+    const CRect virtualRect(GetFixedColumnWidth(), GetFixedRowHeight(), GetVirtualWidth(), GetVirtualHeight());
+
+    // A vertical bar takes width from the visible area, which may then call for a horizontal bar.
+    if (virtualRect.Height() > visibleRect.Height()) visibleRect.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (virtualRect.Width() > visibleRect.Width()) visibleRect.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+
+    if (virtualRect.Height() > visibleRect.Height()) {
+        ShowScrollBars(SB_VERT, TRUE);
+        m_nVScrollMax = virtualRect.Height() - 1;
+    } else {
+        ShowScrollBars(SB_VERT, FALSE);
+        m_nVScrollMax = 0;
+    }
+    if (virtualRect.Width() > visibleRect.Width()) {
+        ShowScrollBars(SB_HORZ, TRUE);
+        m_nHScrollMax = virtualRect.Width() - 1;
+    } else {
+        ShowScrollBars(SB_HORZ, FALSE);
+        m_nHScrollMax = 0;
+    }
+
+    SCROLLINFO si{};
+    si.cbSize = sizeof(SCROLLINFO);
+    si.fMask = SIF_PAGE | SIF_RANGE;
+    si.nPage = m_nHScrollMax > 0 ? static_cast<UINT>(visibleRect.Width()) : 0;
+    si.nMin = 0;
+    si.nMax = m_nHScrollMax;
+    SetScrollInfo(SB_HORZ, &si, TRUE);
+
+    si.fMask |= SIF_DISABLENOSCROLL;
+    si.nPage = m_nVScrollMax > 0 ? static_cast<UINT>(visibleRect.Height()) : 0;
+    si.nMin = 0;
+    si.nMax = m_nVScrollMax;
+    SetScrollInfo(SB_VERT, &si, TRUE);
+}
+
+void CGridCtrl::EnsureVisible(int nRow, int nCol) {
+    if (!m_bAllowDraw) return;
+
+    CWnd* pFocusWnd = GetFocus();  // scrolling must not move the keyboard focus
+    const CellRange visibleCells = GetVisibleNonFixedCellRange();
+
+    // One line message per non-hidden column (row) between the view and the cell.
+    int right = nCol - visibleCells.GetMaxCol();
+    int left = visibleCells.GetMinCol() - nCol;
+    int down = nRow - visibleCells.GetMaxRow();
+    int up = visibleCells.GetMinRow() - nRow;
+
+    int iColumnStart = visibleCells.GetMaxCol() + 1;
+    while (right > 0) {
+        if (GetColumnWidth(iColumnStart) > 0) SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+        right--;
+        iColumnStart++;
+    }
+    iColumnStart = visibleCells.GetMinCol() - 1;
+    while (left > 0) {
+        if (GetColumnWidth(iColumnStart) > 0) SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
+        left--;
+        iColumnStart--;
+    }
+    int iRowStart = visibleCells.GetMaxRow() + 1;
+    while (down > 0) {
+        if (GetRowHeight(iRowStart) > 0) SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+        down--;
+        iRowStart++;
+    }
+    iRowStart = visibleCells.GetMinRow() - 1;
+    while (up > 0) {
+        if (GetRowHeight(iRowStart) > 0) SendMessage(WM_VSCROLL, SB_LINEUP, 0);
+        up--;
+        iRowStart--;
+    }
+
+    // A cell that still reaches beyond the client area is scrolled in line by line while that moves it.
+    CRect rectCell;
+    if (!GetCellRect(nRow, nCol, rectCell)) {
+        RestoreFocus(pFocusWnd);
+        return;
+    }
+    CRect rectWindow;
+    GetClientRect(rectWindow);
+    while (rectCell.right > rectWindow.right && rectCell.left > GetFixedColumnWidth() && IsVisibleHScroll()) {
+        const int before = GetScrollPos32(SB_HORZ);
+        SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+        if (!GetCellRect(nRow, nCol, rectCell) || GetScrollPos32(SB_HORZ) == before) break;
+    }
+    while (rectCell.bottom > rectWindow.bottom && rectCell.top > GetFixedRowHeight() && IsVisibleVScroll()) {
+        const int before = GetScrollPos32(SB_VERT);
+        SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+        if (!GetCellRect(nRow, nCol, rectCell) || GetScrollPos32(SB_VERT) == before) break;
+    }
+
+    RestoreFocus(pFocusWnd);
+}
+
+void CGridCtrl::EnsureVisible(const CCellID& cell) { EnsureVisible(cell.row, cell.column); }
+
+// ---- Scrolling messages
+
+void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
+    StopEditing();
+    HideTitleTip();
+    if (nSBCode > SB_RIGHT) return;
+
+    const int scrollPos = GetScrollPos32(SB_HORZ);
+    const CCellID idTopLeft = GetTopleftNonFixedCell();
+    CRect rect;
+    GetClientRect(rect);
+    rect.left = GetFixedColumnWidth();  // what scrolls: the area right of the fixed columns
+
+    switch (nSBCode) {
+    case SB_LINERIGHT:
+        if (scrollPos < m_nHScrollMax) {
+            int col = idTopLeft.column;  // step over hidden columns
+            while (col < GetColumnCount() - 1 && GetColumnWidth(col) < 1) col++;
+            SetScrollPos32(SB_HORZ, scrollPos + GetColumnWidth(col));
+            if (GetScrollPos32(SB_HORZ) == scrollPos) break;
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_LINELEFT:
+        if (scrollPos > 0 && idTopLeft.column > GetFixedColumnCount()) {
+            int col = idTopLeft.column - 1;
+            while (col > GetFixedColumnCount() && GetColumnWidth(col) < 1) col--;
+            SetScrollPos32(SB_HORZ, std::max(0, scrollPos - GetColumnWidth(col)));
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_PAGERIGHT:
+        if (scrollPos < m_nHScrollMax) {
+            SetScrollPos32(SB_HORZ, std::min(m_nHScrollMax, scrollPos + rect.Width()));
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_PAGELEFT:
+        if (scrollPos > 0) {
+            SetScrollPos32(SB_HORZ, std::max(0, scrollPos - rect.Width()));
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+        SetScrollPos32(SB_HORZ, GetScrollPos32(SB_HORZ, TRUE));
+        m_idTopLeftCell.row = -1;
+        if (GetTopleftNonFixedCell() != idTopLeft) InvalidateRect(rect);
+        break;
+    }
+    case SB_LEFT:
+        if (scrollPos > 0) {
+            SetScrollPos32(SB_HORZ, 0);
+            Invalidate();
+        }
+        break;
+    case SB_RIGHT:
+        if (scrollPos < m_nHScrollMax) {
+            SetScrollPos32(SB_HORZ, m_nHScrollMax);
+            Invalidate();
+        }
+        break;
+    default: break;
+    }
+}
+
+void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
+    StopEditing();
+    HideTitleTip();
+    if (nSBCode > SB_BOTTOM) return;
+
+    const int scrollPos = GetScrollPos32(SB_VERT);
+    const CCellID idTopLeft = GetTopleftNonFixedCell();
+    CRect rect;
+    GetClientRect(rect);
+    rect.top = GetFixedRowHeight();  // what scrolls: the area below the fixed rows
+
+    switch (nSBCode) {
+    case SB_LINEDOWN:
+        if (scrollPos < m_nVScrollMax) {
+            int row = idTopLeft.row;  // step over hidden rows
+            while (row < GetRowCount() - 1 && GetRowHeight(row) < 1) row++;
+            SetScrollPos32(SB_VERT, scrollPos + GetRowHeight(row));
+            if (GetScrollPos32(SB_VERT) == scrollPos) break;
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_LINEUP:
+        if (scrollPos > 0 && idTopLeft.row > GetFixedRowCount()) {
+            int row = idTopLeft.row - 1;
+            while (row > GetFixedRowCount() && GetRowHeight(row) < 1) row--;
+            SetScrollPos32(SB_VERT, std::max(0, scrollPos - GetRowHeight(row)));
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_PAGEDOWN:
+        if (scrollPos < m_nVScrollMax) {
+            SetScrollPos32(SB_VERT, std::min(m_nVScrollMax, scrollPos + rect.Height()));
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_PAGEUP:
+        if (scrollPos > 0) {
+            SetScrollPos32(SB_VERT, std::max(0, scrollPos - rect.Height()));
+            InvalidateRect(rect);
+        }
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: {
+        SetScrollPos32(SB_VERT, GetScrollPos32(SB_VERT, TRUE));
+        m_idTopLeftCell.row = -1;
+        if (GetTopleftNonFixedCell() != idTopLeft) InvalidateRect(rect);
+        break;
+    }
+    case SB_TOP:
+        if (scrollPos > 0) {
+            SetScrollPos32(SB_VERT, 0);
+            Invalidate();
+        }
+        break;
+    case SB_BOTTOM:
+        if (scrollPos < m_nVScrollMax) {
+            SetScrollPos32(SB_VERT, m_nVScrollMax);
+            Invalidate();
+        }
+        break;
+    default: break;
+    }
+}
+
+BOOL CGridCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    // Posted, not sent: the view moves when the message queue is pumped.
+    if (m_nRowsPerWheelNotch == -1) {
+        const int pages = zDelta / 120;
+        for (int i = 0; i < pages; i++) PostMessage(WM_VSCROLL, SB_PAGEUP, 0);
+        for (int i = 0; i > pages; i--) PostMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    } else {
+        const int rows = zDelta * m_nRowsPerWheelNotch / 120;
+        for (int i = 0; i < rows; i++) PostMessage(WM_VSCROLL, SB_LINEUP, 0);
+        for (int i = 0; i > rows; i--) PostMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    }
+    return CWnd::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CGridCtrl::OnSize(UINT nType, int cx, int cy) {
+    static bool insideThisHandler = false;
+    if (insideThisHandler || !::IsWindow(GetSafeHwnd())) return;
+
+    insideThisHandler = true;
+    if (m_pDropTarget) m_pDropTarget->Register(this);
+    StopEditing();
+    CWnd::OnSize(nType, cx, cy);
+    ResetScrollBars();
+    insideThisHandler = false;
+}
+
+void CGridCtrl::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != GRID_AUTOSCROLL_TIMER) return;
+
+    CPoint origPt;
+    if (!GetCursorPos(&origPt)) return;
+    ScreenToClient(&origPt);
+
+    CRect rect;
+    GetClientRect(rect);
+    const int fixedRowHeight = GetFixedRowHeight();
+    const int fixedColWidth = GetFixedColumnWidth();
+
+    // Past the bottom (top) the focus moves a row and the selection follows the cursor's column.
+    CPoint pt = origPt;
+    if (pt.y > rect.bottom) {
+        SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+        pt.x = std::clamp<LONG>(pt.x, rect.left, rect.right);
+        pt.y = rect.bottom;
+        OnSelecting(GetCellFromPt(pt));
+    } else if (pt.y < fixedRowHeight) {
+        SendMessage(WM_KEYDOWN, VK_UP, 0);
+        pt.x = std::clamp<LONG>(pt.x, rect.left, rect.right);
+        pt.y = fixedRowHeight + 1;
+        OnSelecting(GetCellFromPt(pt));
+    }
+
+    pt = origPt;
+    if (pt.x > rect.right) {
+        SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+        pt.y = std::clamp<LONG>(pt.y, rect.top, rect.bottom);
+        pt.x = rect.right;
+        OnSelecting(GetCellFromPt(pt));
+    } else if (pt.x < fixedColWidth) {
+        SendMessage(WM_KEYDOWN, VK_LEFT, 0);
+        pt.y = std::clamp<LONG>(pt.y, rect.top, rect.bottom);
+        pt.x = fixedColWidth + 1;
+        OnSelecting(GetCellFromPt(pt));
+    }
+}
+
+BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    if (nHitTest != HTCLIENT) return CWnd::OnSetCursor(pWnd, nHitTest, message);
+
+    switch (m_MouseMode) {
+    case GridMouseMode::OverColumnDivide: ::SetCursor(::LoadCursor(nullptr, IDC_SIZEWE)); break;
+    case GridMouseMode::OverRowDivide: ::SetCursor(::LoadCursor(nullptr, IDC_SIZENS)); break;
+    case GridMouseMode::Dragging: break;
+    default:
+        if (!GetVirtualMode()) {
+            const DWORD pos = ::GetMessagePos();
+            CPoint pt(GET_X_LPARAM(pos), GET_Y_LPARAM(pos));
+            ScreenToClient(&pt);
+            const CCellID cell = GetCellFromPt(pt);
+            if (IsValid(cell))
+                if (CGridCellBase* pCell = GetCell(cell.row, cell.column)) return pCell->OnSetCursor();
+        }
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+        break;
+    }
+    return TRUE;
+}
+
+void CGridCtrl::OnCaptureChanged(CWnd* pWnd) {
+    if (pWnd && pWnd->GetSafeHwnd() == GetSafeHwnd()) return;
+
+    if (m_nTimerID != 0) {
+        KillTimer(m_nTimerID);
+        m_nTimerID = 0;
+    }
+    if (m_MouseMode == GridMouseMode::Dragging) m_MouseMode = GridMouseMode::Nothing;
+}
+
+// A selection grows while the button is held only through the auto-scroll timer and the release, so a
+// mouse move changes nothing and gets no default processing.
+void CGridCtrl::OnMouseMove(UINT /*nFlags*/, CPoint /*point*/) {}

@@ -1,0 +1,205 @@
+// The focus cell and the selection of the grid control. The selected bit of each cell and the grid's
+// map of selected cells stay in step through SetItemState.
+#include "grid/GridCtrl.h"
+#include "win/system.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+// ---- Focus and selection
+
+CCellID CGridCtrl::SetFocusCell(CCellID cell) {
+    if (cell == m_idCurrentCell) return m_idCurrentCell;
+
+    const CCellID idPrev = m_idCurrentCell;
+    if (cell.row != -1 && cell.row < GetFixedRowCount()) cell.row = GetFixedRowCount();
+    if (cell.column != -1 && cell.column < GetFixedColumnCount()) cell.column = GetFixedColumnCount();
+    m_idCurrentCell = cell;
+
+    // The heading cells of the row and column that the focus leaves and enters are redrawn too, so that
+    // they can show which row and column hold the focus.
+    auto redrawHeadings = [this](const CCellID& at, const CCellID& other) {
+        if (!m_bTrackFocusCell) return;
+        if (at.column != other.column)
+            for (int row = 0; row < m_nFixedRows; row++) RedrawCell(row, at.column);
+        if (at.row != other.row)
+            for (int col = 0; col < m_nFixedCols; col++) RedrawCell(at.row, col);
+    };
+
+    if (IsValid(idPrev)) {
+        SetItemState(idPrev.row, idPrev.column, GetItemState(idPrev.row, idPrev.column) & ~GridCellState::Focused);
+        RedrawCell(idPrev);
+        redrawHeadings(idPrev, m_idCurrentCell);
+    }
+    if (IsValid(m_idCurrentCell)) {
+        SetItemState(m_idCurrentCell.row, m_idCurrentCell.column,
+                     GetItemState(m_idCurrentCell.row, m_idCurrentCell.column) | GridCellState::Focused);
+        RedrawCell(m_idCurrentCell);
+        redrawHeadings(m_idCurrentCell, idPrev);
+    }
+    return idPrev;
+}
+
+CCellID CGridCtrl::SetFocusCell(int nRow, int nCol) { return SetFocusCell(CCellID(nRow, nCol)); }
+
+namespace {
+
+// The cells of a selection map, copied first so that changing the cells' states (which edits the map)
+// cannot disturb the walk.
+std::vector<std::pair<DWORD, CCellID>> entriesOf(const CMap<DWORD, DWORD, CCellID, CCellID&>& map) {
+    std::vector<std::pair<DWORD, CCellID>> entries;
+    entries.reserve(static_cast<std::size_t>(map.GetCount()));
+    for (POSITION pos = map.GetStartPosition(); pos != nullptr;) {
+        DWORD key = 0;
+        CCellID cell;
+        map.GetNextAssoc(pos, key, cell);
+        entries.emplace_back(key, cell);
+    }
+    return entries;
+}
+
+} // namespace
+
+void CGridCtrl::SetSelectedRange(const CellRange& range, BOOL bForceRepaint /*= FALSE*/,
+                                 BOOL bSelectCells /*= TRUE*/) {
+    SetSelectedRange(range.GetMinRow(), range.GetMinCol(), range.GetMaxRow(), range.GetMaxCol(), bForceRepaint,
+                     bSelectCells);
+}
+
+void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol,
+                                 BOOL bForceRepaint /*= FALSE*/, BOOL bSelectCells /*= TRUE*/) {
+    if (!m_bEnableSelection) return;
+
+    CWaitCursor wait;
+    CDC* pDC = bForceRepaint ? GetDC() : nullptr;
+
+    // Only cells on screen are redrawn.
+    CellRange visCellRange, fixedVisCellRange;
+    if (::IsWindow(GetSafeHwnd())) {
+        fixedVisCellRange = GetVisibleFixedCellRange();
+        visCellRange = GetVisibleNonFixedCellRange();
+    }
+    auto redraw = [&](int row, int col) {
+        if (!visCellRange.InRange(row, col) && !fixedVisCellRange.InRange(row, col)) return;
+        if (pDC)
+            RedrawCell(row, col, pDC);
+        else
+            InvalidateCellRect(row, col);
+    };
+
+    // Headings are never selected (fixed columns only when the grid allows it).
+    if (nMinRow >= 0 && nMinRow < GetFixedRowCount()) nMinRow = GetFixedRowCount();
+    if (nMaxRow >= 0 && nMaxRow < GetFixedRowCount()) nMaxRow = GetFixedRowCount();
+    if (!m_bSelectFixedCols) {
+        if (nMinCol >= 0 && nMinCol < GetFixedColumnCount()) nMinCol = GetFixedColumnCount();
+        if (nMaxCol >= 0 && nMaxCol < GetFixedColumnCount()) nMaxCol = GetFixedColumnCount();
+    }
+
+    if (bSelectCells) {
+        // Deselect what was selected; what stays inside the new range is selected again below.
+        for (const auto& [key, cell] : entriesOf(m_SelectedCellMap)) {
+            if (!IsValid(cell)) {
+                m_SelectedCellMap.RemoveKey(key);
+                continue;
+            }
+            SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) & ~GridCellState::Selected);
+            const bool inside =
+                nMinRow <= cell.row && cell.row <= nMaxRow && nMinCol <= cell.column && cell.column <= nMaxCol;
+            if (!inside) redraw(cell.row, cell.column);
+        }
+
+        // A Ctrl-extended mouse selection keeps what was selected before it.
+        if (!GetSingleRowSelection() && nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0) {
+            for (const auto& [key, cell] : entriesOf(m_PrevSelectedCellMap)) {
+                if (!IsValid(cell)) continue;
+                SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) | GridCellState::Selected);
+                redraw(cell.row, cell.column);
+            }
+        }
+    }
+
+    if (nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0 && nMaxRow < GetRowCount() &&
+        nMaxCol < GetColumnCount() && nMaxRow >= nMinRow && nMaxCol >= nMinCol) {
+        for (int row = nMinRow; row <= nMaxRow; row++) {
+            for (int col = nMinCol; col <= nMaxCol; col++) {
+                const bool selected = IsCellSelected(row, col) != FALSE;
+                if (selected == (bSelectCells != FALSE)) continue;
+                const UINT state = GetItemState(row, col);
+                SetItemState(row, col, bSelectCells ? (state | GridCellState::Selected) : (state & ~GridCellState::Selected));
+                redraw(row, col);
+            }
+        }
+    }
+
+    if (pDC) ReleaseDC(pDC);
+}
+
+CellRange CGridCtrl::GetSelectedCellRange() const {
+    CellRange selection(GetRowCount(), GetColumnCount(), -1, -1);
+    for (const auto& [key, cell] : entriesOf(m_SelectedCellMap)) {
+        selection.SetMinRow(std::min(selection.GetMinRow(), cell.row));
+        selection.SetMinCol(std::min(selection.GetMinCol(), cell.column));
+        selection.SetMaxRow(std::max(selection.GetMaxRow(), cell.row));
+        selection.SetMaxCol(std::max(selection.GetMaxCol(), cell.column));
+    }
+    return selection;
+}
+
+void CGridCtrl::ResetSelectedRange() {
+    m_PrevSelectedCellMap.RemoveAll();
+    SetSelectedRange(-1, -1, -1, -1);
+    SetFocusCell(-1, -1);
+}
+
+void CGridCtrl::SelectAllCells() {
+    if (!m_bEnableSelection) return;
+    SetSelectedRange(m_nFixedRows, m_nFixedCols, GetRowCount() - 1, GetColumnCount() - 1);
+}
+
+void CGridCtrl::SelectColumns(CCellID currentCell, BOOL bForceRedraw /*= FALSE*/, BOOL bSelectCells /*= TRUE*/) {
+    if (!m_bColumnSelection) return;
+    if (currentCell.column < m_nFixedCols || !IsValid(currentCell)) return;
+
+    if (GetSingleColSelection())
+        SetSelectedRange(GetFixedRowCount(), currentCell.column, GetRowCount() - 1, currentCell.column, bForceRedraw,
+                         bSelectCells);
+    else
+        SetSelectedRange(GetFixedRowCount(), std::min(m_SelectionStartCell.column, currentCell.column),
+                         GetRowCount() - 1, std::max(m_SelectionStartCell.column, currentCell.column), bForceRedraw,
+                         bSelectCells);
+}
+
+void CGridCtrl::SelectRows(CCellID currentCell, BOOL bForceRedraw /*= FALSE*/, BOOL bSelectCells /*= TRUE*/) {
+    if (currentCell.row < m_nFixedRows || !IsValid(currentCell)) return;
+
+    const int firstCol = m_bSelectFixedCols ? 0 : GetFixedColumnCount();
+    if (GetSingleRowSelection())
+        SetSelectedRange(currentCell.row, firstCol, currentCell.row, GetColumnCount() - 1, bForceRedraw,
+                         bSelectCells);
+    else
+        SetSelectedRange(std::min(m_SelectionStartCell.row, currentCell.row), firstCol,
+                         std::max(m_SelectionStartCell.row, currentCell.row), GetColumnCount() - 1, bForceRedraw,
+                         bSelectCells);
+}
+
+void CGridCtrl::SelectCells(CCellID currentCell, BOOL bForceRedraw /*= FALSE*/, BOOL bSelectCells /*= TRUE*/) {
+    const int row = currentCell.row, col = currentCell.column;
+    if (row < m_nFixedRows || col < m_nFixedCols || !IsValid(currentCell)) return;
+
+    SetSelectedRange(std::min(m_SelectionStartCell.row, row), std::min(m_SelectionStartCell.column, col),
+                     std::max(m_SelectionStartCell.row, row), std::max(m_SelectionStartCell.column, col),
+                     bForceRedraw, bSelectCells);
+}
+
+void CGridCtrl::OnSelecting(const CCellID& currentCell) {
+    if (!m_bEnableSelection) return;
+    switch (m_MouseMode) {
+    case GridMouseMode::SelectAll: SelectAllCells(); break;
+    case GridMouseMode::SelectColumns: SelectColumns(currentCell, FALSE, TRUE); break;
+    case GridMouseMode::SelectRows: SelectRows(currentCell, FALSE, TRUE); break;
+    case GridMouseMode::SelectCells: SelectCells(currentCell, FALSE, TRUE); break;
+    default: break;
+    }
+}
+

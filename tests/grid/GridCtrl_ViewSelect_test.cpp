@@ -1,0 +1,88 @@
+// The focus cell and the selection of the grid.
+#include "GridCtrl_View_fixture.h"
+
+namespace gridview {
+namespace {
+
+using GridSelectTest = GridViewTest;
+
+TEST_F(GridSelectTest, RangesAreClampedOutOfTheHeadings) {
+    Make(5, 4);
+    grid->SetSelectedRange(0, 0, 0, 0);
+    EXPECT_EQ(Selection(), "1,1");
+    grid->SetSelectionIncludesFixedColumns(TRUE);
+    grid->SetSelectedRange(0, 0, 0, 0);
+    EXPECT_EQ(Selection(), "1,0") << "the fixed column may be selected; the heading row never";
+}
+
+TEST_F(GridSelectTest, ANewRangeReplacesTheOldAndBadRangesOnlyDeselect) {
+    Make(6, 5);
+    grid->SetSelectedRange(1, 1, 2, 2);
+    EXPECT_EQ(Selection(), "1,1 1,2 2,1 2,2");
+    grid->SetSelectedRange(2, 2, 3, 3);
+    EXPECT_EQ(Selection(), "2,2 2,3 3,2 3,3");
+    grid->SetSelectedRange(2, 2, 9, 3);  // beyond the last row
+    EXPECT_EQ(Selection(), "");
+    grid->SetSelectedRange(1, 1, 1, 4);
+    grid->SetSelectedRange(1, 2, 1, 3, FALSE, FALSE);  // deselect part of it
+    EXPECT_EQ(Selection(), "1,1 1,4");
+}
+
+TEST_F(GridSelectTest, SelectedCellRangeBoundsTheSelection) {
+    Make(6, 5);
+    const CellRange none = grid->GetSelectedCellRange();
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(none, CellRange(6, 5, -1, -1));
+    grid->SetItemState(2, 3, grid->GetItemState(2, 3) | GridCellState::Selected);
+    grid->SetItemState(4, 1, grid->GetItemState(4, 1) | GridCellState::Selected);
+    EXPECT_EQ(grid->GetSelectedCellRange(), CellRange(2, 1, 4, 3));
+}
+
+TEST_F(GridSelectTest, ResetSelectedRangeClearsSelectionAndFocus) {
+    Make(6, 5);
+    grid->SetFocusCell(2, 2);
+    grid->SetSelectedRange(1, 1, 3, 3);
+    grid->ResetSelectedRange();
+    EXPECT_EQ(Selection(), "");
+    EXPECT_EQ(Cell(grid->GetFocusCell()), "-1,-1");
+    EXPECT_EQ(grid->GetItemState(2, 2) & GridCellState::Focused, 0U);
+}
+
+TEST_F(GridSelectTest, FocusCellIsRaisedOutOfTheHeadingsAndCarriesTheFocusedBit) {
+    Make(6, 5);
+    EXPECT_EQ(Cell(grid->SetFocusCell(0, 0)), "-1,-1") << "the previous focus cell";
+    EXPECT_EQ(Cell(grid->GetFocusCell()), "1,1");
+    EXPECT_NE(grid->GetItemState(1, 1) & GridCellState::Focused, 0U);
+    EXPECT_EQ(Cell(grid->SetFocusCell(3, 2)), "1,1");
+    EXPECT_EQ(grid->GetItemState(1, 1) & GridCellState::Focused, 0U);
+    EXPECT_NE(grid->GetItemState(3, 2) & GridCellState::Focused, 0U);
+}
+
+TEST_F(GridSelectTest, NothingIsSelectedWhenSelectionIsOff) {
+    Make(6, 5);
+    grid->EnableSelection(FALSE);
+    grid->SetSelectedRange(1, 1, 2, 2);
+    grid->SelectAllCells();
+    EXPECT_EQ(Selection(), "");
+}
+
+TEST_F(GridSelectTest, SelectingCellsRowsAndColumnsFromTheStartCell) {
+    Make(5, 4);
+    grid->m_SelectionStartCell = CCellID(1, 2);
+    grid->SelectCells(CCellID(2, 1));
+    EXPECT_EQ(Selection(), "1,1 1,2 2,1 2,2");
+    grid->SelectRows(CCellID(2, 3));
+    EXPECT_EQ(Selection(), "1,1 1,2 1,3 2,1 2,2 2,3");
+    grid->SelectColumns(CCellID(3, 3));
+    EXPECT_EQ(Selection(), "1,2 1,3 2,2 2,3 3,2 3,3 4,2 4,3");
+    grid->SetColumnSelection(FALSE);
+    grid->SelectColumns(CCellID(3, 1));
+    EXPECT_EQ(Selection(), "1,2 1,3 2,2 2,3 3,2 3,3 4,2 4,3") << "column selection is off: nothing changes";
+    grid->SelectCells(CCellID(0, 1));
+    EXPECT_EQ(Selection(), "1,2 1,3 2,2 2,3 3,2 3,3 4,2 4,3") << "a heading cell selects nothing";
+    grid->SelectAllCells();
+    EXPECT_EQ(Selection(), "1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,1 4,2 4,3");
+}
+
+} // namespace
+} // namespace gridview
