@@ -1,0 +1,117 @@
+#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
+
+#include <array>
+
+#include "sections/MIRU_Dlg_SectionAssign_Grid.h"
+#include "sections/MIRU_Dlg_SectionAssign_Params.h"
+
+namespace {
+namespace assign = miru::sectionassign;
+constexpr int kGroups = 4;
+} // namespace
+
+IMPLEMENT_DYNAMIC(MIRU_Dlg_TrussColumnSectionAssign, CDialogEx)
+
+BEGIN_MESSAGE_MAP(MIRU_Dlg_TrussColumnSectionAssign, CDialogEx)
+    ON_BN_CLICKED(IDC_TCSECTION_DEFINE, &MIRU_Dlg_TrussColumnSectionAssign::OnDefineSections)
+    ON_BN_CLICKED(IDC_TCSECTION_COLUMNMODIFY, &MIRU_Dlg_TrussColumnSectionAssign::OnColumnModify)
+    ON_NOTIFY(NM_DBLCLK, IDC_TCSECTION_GRID, &MIRU_Dlg_TrussColumnSectionAssign::OnGridDblClick)
+    ON_MESSAGE(WM_ARRAYCOLMODIFY, &MIRU_Dlg_TrussColumnSectionAssign::OnArrayColModify)
+END_MESSAGE_MAP()
+
+MIRU_Dlg_TrussColumnSectionAssign::MIRU_Dlg_TrussColumnSectionAssign(const CString& title,
+                                                                     const std::vector<KX_ID>& list1,
+                                                                     const std::vector<KX_ID>& list2,
+                                                                     const std::vector<KX_ID>& list3,
+                                                                     const std::vector<KX_ID>& list4, CWnd* parent)
+    : CDialogEx(IDD_MIRU_TRUSSCOLUMNSECTIONASSIGN, parent),
+      m_params(MIRU_TrussColumnSectionAssignParams::FromIds({list1, list2, list3, list4})), m_title(title) {}
+
+MIRU_Dlg_TrussColumnSectionAssign::~MIRU_Dlg_TrussColumnSectionAssign() {
+    if (m_columnEditor && m_columnEditor->GetSafeHwnd()) m_columnEditor->DestroyWindow();
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::DoDataExchange(CDataExchange* dx) {
+    CDialogEx::DoDataExchange(dx);
+    DDX_Control(dx, IDC_TCSECTION_GRID, m_grid);
+}
+
+BOOL MIRU_Dlg_TrussColumnSectionAssign::OnInitDialog() {
+    CDialogEx::OnInitDialog();
+    SetWindowText(m_title);
+    FillGrid();
+    assign::SetColumnModify(m_grid, 0);
+    return TRUE;
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::FillGrid() {
+    assign::SetupGrid(m_grid);
+    if (!m_params.valid) return;
+    const std::vector<CString> choices = assign::ToCStrings(assign::MemberChoices());
+    const int segments = static_cast<int>(m_params.SegmentCount());
+    assign::ShapeGrid(m_grid, segments + 1, MIRU_TrussColumnSectionAssignParams::Headings(
+                                                std::wstring(static_cast<const wchar_t*>(m_title))));
+    for (int row = 1; row <= segments; ++row) {
+        assign::SetNumberCell(m_grid, row, 0, row);
+        for (int col = 1; col <= kGroups; ++col)
+            assign::SetChoiceCell(m_grid, row, col,
+                                  assign::Wide(m_params.lists[static_cast<std::size_t>(col - 1)].names[static_cast<std::size_t>(row - 1)]),
+                                  choices);
+    }
+    assign::SetColumnWidths(m_grid, 0.25);
+    UpdateData(FALSE);
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::SaveToMembers() {
+    UpdateData(TRUE);
+    if (!m_params.valid) return;
+    const int segments = std::min(static_cast<int>(m_params.SegmentCount()), m_grid.GetRowCount() - 1);
+    for (int col = 1; col <= kGroups && col < m_grid.GetColumnCount(); ++col)
+        for (int row = 1; row <= segments; ++row)
+            m_params.lists[static_cast<std::size_t>(col - 1)].SetName(row - 1, assign::CellName(m_grid, row, col));
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::OnOK() {
+    SaveToMembers();
+    EndDialog(IDOK);
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::OnDefineSections() {
+    assign::RunSectionDefinition();
+    SaveToMembers();
+    FillGrid();
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::OnColumnModify() {
+    assign::SetColumnModify(m_grid, IsDlgButtonChecked(IDC_TCSECTION_COLUMNMODIFY) ? 1 : 0);
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::OnGridDblClick(NMHDR* notify, LRESULT* result) {
+    *result = 0;
+    const int column = assign::HeadingColumn(notify);
+    if (column < 1 || column > kGroups) return;
+    const std::vector<std::wstring> headings =
+        MIRU_TrussColumnSectionAssignParams::Headings(std::wstring(static_cast<const wchar_t*>(m_title)));
+    MIRU_OpenArrayColModify(m_columnEditor, this,
+                            m_title + L"：" + headings[static_cast<std::size_t>(column)].c_str(),
+                            m_grid.GetRowCount() - 1, 1, column, {}, assign::ToCStrings(assign::MemberChoices()),
+                            ArrayColModify_Choice);
+}
+
+LRESULT MIRU_Dlg_TrussColumnSectionAssign::OnArrayColModify(WPARAM column, LPARAM) {
+    const int c = static_cast<int>(column);
+    if (c < 1) return 0;
+    m_params.ApplyColumnResults(c, assign::ColumnEditorNames());
+    FillGrid();
+    return 0;
+}
+
+void MIRU_Dlg_TrussColumnSectionAssign::GetResult(std::vector<KX_ID>& list1, std::vector<KX_ID>& list2,
+                                                  std::vector<KX_ID>& list3, std::vector<KX_ID>& list4) const {
+    std::array<std::vector<KX_ID>, 4> ids;
+    if (!m_params.GetResult(ids)) return;
+    list1 = ids[0];
+    list2 = ids[1];
+    list3 = ids[2];
+    list4 = ids[3];
+}
