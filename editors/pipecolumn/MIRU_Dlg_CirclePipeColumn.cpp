@@ -6,15 +6,12 @@
 
 #include "core/MIRU_GJMgr.h"
 #include "editors/common/MIRU_Dlg_ChooseGCLR.h"
+#include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss4.h"
 #include "platform.h"
 
-#if __has_include("editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h")
-#include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
-#define MIRU_HAS_CPC_SECTION_ASSIGN 1
-#endif
 
 namespace {
 
@@ -264,11 +261,9 @@ void MIRU_Dlg_CirclePipeColumn::OnAddGCLR() {
 }
 
 void MIRU_Dlg_CirclePipeColumn::OnSections() {
-#ifdef MIRU_HAS_CPC_SECTION_ASSIGN
     MIRU_Dlg_CPCSectionAssign dialog(m_params.columnSec, m_params.braceSec, m_params.strutSecs, nullptr);
     // Only an accepted choice changes the working sections; the preview shows no sections.
     if (RunNested(dialog, false) == IDOK) dialog.GetResult(m_params.columnSec, m_params.braceSec, m_params.strutSecs);
-#endif
 }
 
 void MIRU_Dlg_CirclePipeColumn::OnReset() {

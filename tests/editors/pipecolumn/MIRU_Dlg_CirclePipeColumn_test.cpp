@@ -401,6 +401,38 @@ TEST_F(PipeColumnDialog, OnlyAttachedPipeAndFourChordGroundWireColumnsCanBeChose
     EXPECT_EQ(lattice, Column(open.dlg->GetObjectID()).GetGCLR());
 }
 
+TEST_F(PipeColumnDialog, OnlyAnAcceptedSectionChoiceReachesTheColumn) {
+    const struct {
+        const char* what;
+        int segments;
+        bool accepted;
+        const char* stored;
+    } cases[] = {
+        {"cancelled", 3, false, "D325X16.0"},
+        {"accepted", 3, true, "D219X8.0"},
+        {"accepted, one segment", 1, true, "D219X8.0"},
+    };
+    for (const auto& c : cases) {
+        const KX_ID id = ListedColumn(c.what);
+        if (c.segments == 1) {
+            (void)Column(id).SetLengthZs({8000});
+            Column(id).ClearBeamSecSub();
+        }
+        Click(IDC_CPC_SECTIONS);
+        Choose(10119, "D219X8.0");
+        if (c.accepted) {
+            Ok();
+        } else {
+            Cancel();
+        }
+        Ok();
+        EXPECT_EQ(IDOK, Run(id)) << c.what;
+        EXPECT_EQ(c.stored, SectionName(Column(id).GetColumnSec())) << c.what;
+        EXPECT_EQ("D325X16.0", SectionName(Column(id).GetBraceSec())) << c.what;
+    }
+    EXPECT_EQ(3u, Seen("dialog 116 \"圆管柱截面\" opened"));
+}
+
 TEST_F(PipeColumnDialog, PlusAsksForTheKindAndMakesThePreviewCurrentAgain) {
     Click(IDC_CPC_ADDGCLR);
     Click(10127);
