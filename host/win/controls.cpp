@@ -148,16 +148,7 @@ BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
 }
 
 void CEdit::SetSel(int start, int end, BOOL) {
-    Window* w = as(this, Kind::Edit);
-    if (!w) return;
-    int n = static_cast<int>(w->text.size());
-    if (start == -1) {
-        w->selStart = w->selEnd = n;
-        return;
-    }
-    if (end == -1) end = n;
-    w->selStart = std::clamp(std::min(start, end), 0, n);
-    w->selEnd = std::clamp(std::max(start, end), 0, n);
+    if (Window* w = as(this, Kind::Edit)) host::win::setEditSelection(*w, start, end);
 }
 
 void CEdit::GetSel(int& start, int& end) const {

@@ -14,6 +14,8 @@ struct CDC::State {
     CPoint position;
     HWND window = nullptr;
     HDC printer = nullptr;  // the printer DC this state draws on, when attached to one
+    CDC* owner = nullptr;   // the CDC of this state
+    CPoint windowOrg;       // SetWindowOrg / OffsetWindowOrg
     std::vector<State> saved;
     void record(const std::string& s);
 };

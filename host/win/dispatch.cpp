@@ -169,6 +169,11 @@ void focusNotification(HWND h, bool gained) {
 LRESULT defaultProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find(h);
     if (!w) return 0;
+    if (LRESULT r = 0; w->kind == Kind::Edit && editDefault(h, *w, message, wParam, lParam, r)) return r;
+    if (w->kind == Kind::Dialog && message == WM_NEXTDLGCTL) {
+        dialogNextControl(h, wParam, lParam);
+        return 0;
+    }
     switch (message) {
     case WM_SETTEXT: {
         std::wstring text = lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"";
@@ -222,3 +227,10 @@ LRESULT defaultProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace host::win
+
+BOOL CCmdUI::DoUpdate(CCmdTarget* target) {
+    const AFX_MSGMAP_ENTRY* entry = target ? target->FindMessageEntry(WM_COMMAND, CN_UPDATE_COMMAND_UI, m_nID) : nullptr;
+    if (!entry) return FALSE;
+    LRESULT result = 0;
+    return entry->pfn(target, 0, reinterpret_cast<LPARAM>(this), &result);
+}

@@ -67,9 +67,16 @@ bool isWide(wchar_t c) { return c >= 0x1100; }
 
 } // namespace
 
+// A DC records its own calls. One drawing on a printer also records them on the printer; one that took
+// over another DC's handle (m_hDC copied, as a double buffer on a printer does) records them there too.
 void CDC::State::record(const std::string& s) {
     log.push_back(s);
-    if (printer) host::win::recordOnPrinter(printer, s);
+    HDC h = owner ? owner->m_hDC : nullptr;
+    if (printer || host::win::isPrinter(h)) {
+        host::win::recordOnPrinter(printer ? printer : h, s);
+        return;
+    }
+    if (CDC* other = CDC::FromHandle(h); other && other != owner) other->m_state->log.push_back(s);
 }
 
 // GDI objects.
@@ -187,7 +194,7 @@ int CBitmap::GetBitmap(BITMAP* info) const {
 
 // The device context.
 
-CDC::CDC() : m_state(new State) {}
+CDC::CDC() : m_state(new State) { m_state->owner = this; }
 
 CDC::~CDC() {
     if (m_hDC) gdi().dcs.erase(m_hDC);
@@ -356,17 +363,34 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
     m_state->record("PatBlt(" + rectText(&r) + "," + std::to_string(rop) + ")");
     return TRUE;
 }
-BOOL CDC::BitBlt(int x, int y, int width, int height, CDC*, int xSrc, int ySrc, DWORD rop) {
+// A copy from a memory DC carries what was drawn there: the source's calls since its last copy follow
+// the BitBlt line, each indented by two spaces.
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) {
     RECT r{x, y, x + width, y + height};
     m_state->record("BitBlt(" + rectText(&r) + "," + std::to_string(xSrc) + "," + std::to_string(ySrc) + "," +
                     std::to_string(rop) + ")");
+    if (source && source != this && !source->m_state->window && !source->m_state->printer) {
+        std::vector<std::string> drawn = std::move(source->m_state->log);
+        source->m_state->log.clear();
+        for (const std::string& line : drawn) m_state->record("  " + line);
+    }
     return TRUE;
 }
+
+// The client area of a window DC, or the selected bitmap of a memory DC, in logical coordinates.
 int CDC::GetClipBox(LPRECT rect) const {
     if (!rect) return 0;
     *rect = RECT{0, 0, 0, 0};
-    if (CWnd* w = CWnd::FromHandle(m_state->window)) w->GetClientRect(rect);
-    return 2;
+    if (CWnd* w = CWnd::FromHandle(m_state->window)) {
+        w->GetClientRect(rect);
+    } else if (auto it = gdi().objects.find(m_state->bitmap); it != gdi().objects.end()) {
+        *rect = RECT{0, 0, it->second.width, it->second.height};
+    } else if (m_state->printer || host::win::isPrinter(m_hDC)) {
+        *rect = RECT{0, 0, GetDeviceCaps(HORZRES), GetDeviceCaps(VERTRES)};
+    }
+    rect->left += m_state->windowOrg.x, rect->right += m_state->windowOrg.x;
+    rect->top += m_state->windowOrg.y, rect->bottom += m_state->windowOrg.y;
+    return rect->right > rect->left && rect->bottom > rect->top ? 2 : 1;  // SIMPLEREGION, NULLREGION
 }
 
 int CDC::DrawText(const CString& text, LPRECT rect, UINT format) { return DrawText(text, text.GetLength(), rect, format); }
@@ -429,14 +453,17 @@ CSize CDC::SetViewportExt(int cx, int cy) {
 }
 CPoint CDC::SetWindowOrg(int x, int y) {
     m_state->record("SetWindowOrg(" + std::to_string(x) + "," + std::to_string(y) + ")");
-    return CPoint(0, 0);
+    return std::exchange(m_state->windowOrg, CPoint(x, y));
 }
 CPoint CDC::OffsetWindowOrg(int dx, int dy) {
     m_state->record("OffsetWindowOrg(" + std::to_string(dx) + "," + std::to_string(dy) + ")");
-    return CPoint(0, 0);
+    CPoint old = m_state->windowOrg;
+    m_state->windowOrg.Offset(dx, dy);
+    return old;
 }
 int CDC::GetDeviceCaps(int index) const {
     if (m_state->printer) return host::win::printerCaps(m_state->printer, index);
+    if (host::win::isPrinter(m_hDC)) return host::win::printerCaps(m_hDC, index);
     switch (index) {
     case 8: return 1920;   // HORZRES
     case 10: return 1080;  // VERTRES
@@ -536,6 +563,14 @@ namespace host::win {
 std::vector<std::string> paint(HWND window) {
     gdi().windowLogs.erase(window);
     send(window, WM_PAINT, 0, 0);
+    auto it = gdi().windowLogs.find(window);
+    if (it == gdi().windowLogs.end()) return {};
+    std::vector<std::string> out = std::move(it->second);
+    gdi().windowLogs.erase(it);
+    return out;
+}
+
+std::vector<std::string> takeWindowLog(HWND window) {
     auto it = gdi().windowLogs.find(window);
     if (it == gdi().windowLogs.end()) return {};
     std::vector<std::string> out = std::move(it->second);

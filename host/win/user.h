@@ -57,7 +57,11 @@ std::wstring textOf(HWND window);             // as the user sees it
 std::string dump(HWND window);                // the window and its children, one line each
 int postedCount();                            // messages waiting for the pump
 bool fireTimer(HWND window, UINT_PTR id);     // sends WM_TIMER when the timer is set
-std::vector<std::string> paint(HWND window);  // sends WM_PAINT; the GDI calls recorded meanwhile
+// Sends WM_PAINT; the GDI calls recorded on the window's DCs meanwhile (earlier records are dropped).
+// What a memory DC drew follows the BitBlt that copied it, indented by two spaces.
+std::vector<std::string> paint(HWND window);
+// The calls recorded on the window's DCs (GetDC, CClientDC) since the last paint or take, and forgets them.
+std::vector<std::string> takeWindowLog(HWND window);
 
 // The clipboard's CF_TEXT text (UTF-8), as a user would paste it elsewhere, and a text a user copied.
 std::string clipboardText();

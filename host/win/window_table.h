@@ -124,6 +124,10 @@ void trackPointer(HWND handle, UINT message, LPARAM lParam);
 bool post(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 int pump();
 LRESULT defaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+// An edit's default processing of typing and selection messages (edit_typing.cpp); false for others.
+bool editDefault(HWND handle, Window& w, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+void setEditSelection(Window& w, int start, int end);  // EM_SETSEL / CEdit::SetSel
+void dialogNextControl(HWND dialog, WPARAM wParam, LPARAM lParam);  // WM_NEXTDLGCTL
 // Default processing of the message being dispatched to that window (nothing when the message being
 // dispatched is another window's).
 LRESULT defaultForCurrent(HWND handle);

@@ -110,6 +110,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int cx,
                     int cy, HWND parent, HMENU idOrMenu, LPVOID param) {
+    if (x == CW_USEDEFAULT) x = y = 0;
+    if (cx == CW_USEDEFAULT) cx = cy = 0;
     RECT r{x, y, x + cx, y + cy};
     return CreateEx(exStyle, className, windowName, style, r, FromHandle(parent),
                     static_cast<UINT>(reinterpret_cast<UINT_PTR>(idOrMenu)), param);

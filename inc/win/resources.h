@@ -60,6 +60,9 @@ bool HasResource(HINSTANCE module, ResourceType type, int id);
 
 } // namespace win
 
+// The application title's string id (looked up like any string resource; absent unless registered).
+inline constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
+
 // Module state: which module's resources are current.
 struct AFX_MODULE_STATE {
     HINSTANCE m_hCurrentInstanceHandle;

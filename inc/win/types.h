@@ -270,6 +270,8 @@ inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_IME_CHAR = 0x0286;
 inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT EM_GETSEL = 0x00B0;
+inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 // MFC's reflected messages: WM_REFLECT_BASE + message, handled by the child that sent the notification.
@@ -492,6 +494,9 @@ inline constexpr DWORD SBS_VERT = 0x1UL;
 #define WC_TREEVIEW L"SysTreeView32"
 #define WC_COMBOBOXEX L"ComboBoxEx32"
 #define TOOLTIPS_CLASS L"tooltips_class32"
+
+// CreateWindow's default position and size (a window made with it starts as an empty rectangle at 0, 0).
+inline constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
 // ShowWindow, SetWindowPos, GetWindow, scroll bars.
 inline constexpr int SW_HIDE = 0;

@@ -50,6 +50,23 @@ public:
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT message, UINT code, UINT id) const;
 };
 
+// The enabling (and checking) of one command, asked of a command target's ON_UPDATE_COMMAND_UI row.
+inline constexpr UINT CN_UPDATE_COMMAND_UI = static_cast<UINT>(-1);
+class CCmdUI {
+public:
+    virtual ~CCmdUI() = default;
+    virtual void Enable(BOOL on = TRUE) { m_bEnabled = on, m_bEnableChanged = TRUE; }
+    virtual void SetCheck(int check = 1) { m_nCheck = check; }
+    // Runs the target's update row for m_nID; FALSE when the target has none.
+    BOOL DoUpdate(CCmdTarget* target);
+
+    UINT m_nID = 0;
+    UINT m_nIndex = 0;
+    BOOL m_bEnabled = TRUE;        // the last Enable
+    BOOL m_bEnableChanged = FALSE;  // Enable was called
+    int m_nCheck = 0;
+};
+
 #define DECLARE_MESSAGE_MAP()                              \
 protected:                                                 \
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();   \
@@ -99,6 +116,13 @@ protected:                                                 \
 #define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(CBN_SELENDOK, id, memberFxn)
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
+
+// void Handler(CCmdUI*) for one command id (see CCmdUI::DoUpdate).
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                      \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), MIRU_MSG_THUNK {                  \
+         (MIRU_SELF->*memberFxn)(reinterpret_cast<CCmdUI*>(lParam_));                            \
+         return TRUE;                                                                            \
+     }},
 
 // WM_NOTIFY: void Handler(NMHDR*, LRESULT*); ranges get the id first.
 #define ON_NOTIFY(code, id, memberFxn)                                                           \
