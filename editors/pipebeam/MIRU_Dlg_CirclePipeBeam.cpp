@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Preview.h"
@@ -86,6 +87,7 @@ MIRU_Dlg_CirclePipeBeam::MIRU_Dlg_CirclePipeBeam(KX_ID id, double targetLength, 
     : MIRU_EditorBase(PipeBeamKind(), id, parent), m_targetLength(targetLength) {
     if (IsNewObject()) {
         MIRU_ObjPtr<MIRU_CirclePipeBeam> beam(GetObjectID());
+        const std::vector<KX_ID> before = MIRU_SectionMgr::Instance()->GetSectionIDs();
         if (beam.Ptr()) {
             if (targetLength < 0.0) {
                 beam->InitDefault();
@@ -94,6 +96,8 @@ MIRU_Dlg_CirclePipeBeam::MIRU_Dlg_CirclePipeBeam(KX_ID id, double targetLength, 
                 m_lengthGiven = true;
             }
         }
+        for (const KX_ID& section : MIRU_SectionMgr::Instance()->GetSectionIDs())
+            if (std::find(before.begin(), before.end(), section) == before.end()) m_defaultSections.push_back(section);
     }
     m_ledger.Note(GetObjectID());
 }
@@ -490,6 +494,13 @@ void MIRU_Dlg_CirclePipeBeam::SaveToObject() {
     m_params.SaveToObject(*beam.Ptr());
     m_ledger.Note(GetObjectID());
     m_ledger.Close(GetObjectID());
+}
+
+void MIRU_Dlg_CirclePipeBeam::DestroyCreated() {
+    MIRU_EditorBase::DestroyCreated();
+    for (const KX_ID& section : m_defaultSections)
+        if (section.IsValid() && !MIRU_GJMgr::Instance()->IsSectionUsed(section)) MIRU_SectionMgr::Instance()->Delete(section);
+    m_defaultSections.clear();
 }
 
 void MIRU_Dlg_CirclePipeBeam::OnCancel() {

@@ -79,6 +79,7 @@ protected:
     void DrawPreview() override;
     void WriteTemplate(Json::Value& value) override;
     bool ReadTemplate(const Json::Value& value) override;
+    void DestroyCreated() override;
 
     afx_msg void OnGridClick(NMHDR* header, LRESULT* result);
     afx_msg void OnGridEndEdit(NMHDR* header, LRESULT* result);
@@ -123,4 +124,6 @@ private:
     CRect m_dialogRect;
     CRect m_parameterRect;
     miru::MemberProgramLedger m_ledger;
+    // Sections that the defaults of a new beam made; Cancel takes back those that nothing uses.
+    std::vector<KX_ID> m_defaultSections;
 };
