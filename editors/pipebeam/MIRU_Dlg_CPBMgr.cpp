@@ -4,6 +4,7 @@
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "core/MIRU_PaneMgr.h"
+#include "editors/pipebeam/MIRU_Dlg_CirclePipeBeam.h"
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_PickCycle.h"
 #include "generation/MIRU_ToolsHelper.h"
@@ -11,10 +12,6 @@
 #include "model/MIRU_CirclePipeBeam.h"
 #include "platform.h"
 
-#if __has_include("editors/pipebeam/MIRU_Dlg_CirclePipeBeam.h")
-#include "editors/pipebeam/MIRU_Dlg_CirclePipeBeam.h"
-#define MIRU_HAS_CPB_EDITOR 1
-#endif
 
 using namespace miru::panes;
 
@@ -88,17 +85,11 @@ bool MIRU_Dlg_CPBMgr::PrepareAdd() {
 }
 
 bool MIRU_Dlg_CPBMgr::RunEditor(const KX_ID& component, KX_ID& result) {
-#ifdef MIRU_HAS_CPB_EDITOR
     // Only a new beam takes the picked target length.
     MIRU_Dlg_CirclePipeBeam editor(component, component.IsValid() ? -1.0 : m_targetLength, nullptr);
     if (editor.DoModal() != IDOK) return false;
     result = editor.GetObjectID();
     return true;
-#else
-    (void)component;
-    (void)result;
-    return false;
-#endif
 }
 
 KX_ID MIRU_Dlg_CPBMgr::MakeCopy(const KX_ID& source) {

@@ -8,7 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <tuple>
+
+#include <json/json.h>
 
 namespace fs = std::filesystem;
 
@@ -96,31 +103,117 @@ std::size_t count(const std::string& text, const std::string& word) {
     return n;
 }
 
-TEST_F(MiruHost, DefaultSessionEntersAGridSavesAndReadsItBack) {
+// The nodes of the host model that elements of both kinds meet at (by the elements' "TELO_CT"), as points.
+std::set<std::tuple<double, double, double>> SharedNodes(const Json::Value& model, const std::string& kindA,
+                                                         const std::string& kindB) {
+    std::map<int, std::set<std::string>> kindsAt;
+    for (const Json::Value& e : model["elements"])
+        for (const Json::Value& n : e["nodes"]) kindsAt[n.asInt()].insert(e["properties"]["TELO_CT"].asString());
+    std::set<std::tuple<double, double, double>> points;
+    for (const Json::Value& n : model["nodes"]) {
+        const auto& kinds = kindsAt[n["id"].asInt()];
+        if (kinds.count(kindA) && kinds.count(kindB))
+            points.insert({n["x"].asDouble(), n["y"].asDouble(), n["z"].asDouble()});
+    }
+    return points;
+}
+
+// How many pieces the elements of the model fall into when elements that share a node hang together.
+std::size_t Pieces(const Json::Value& model) {
+    std::map<int, int> parent;
+    std::function<int(int)> root = [&](int n) {
+        if (!parent.count(n)) parent[n] = n;
+        return parent[n] == n ? n : parent[n] = root(parent[n]);
+    };
+    for (const Json::Value& e : model["elements"]) {
+        const int first = e["nodes"][0].asInt();
+        for (const Json::Value& n : e["nodes"]) parent[root(n.asInt())] = root(first);
+    }
+    std::set<int> roots;
+    for (const auto& [n, p] : parent) roots.insert(root(n));
+    return roots.size();
+}
+
+Json::Value ParseJson(const std::string& text) {
+    Json::Value root;
+    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    std::string errors;
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
+    return root;
+}
+
+TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     const Outcome o = host("--out out");
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(outTranscript(), "> start\n"
                                "> command OrthoGrids1\n"
                                "dialog 110 \"正交网格\" opened\n"
                                "dialog 110 \"正交网格\" closed: IDOK\n"
+                               "> command CirclePipeColumn\n"
+                               "dialog 115 \"\" opened (modeless)\n"
+                               "dialog 114 \"圆管柱\" opened\n"
+                               "dialog 114 \"圆管柱\" closed: IDOK\n"
+                               "请点取插入点或按Esc键结束：\n"
+                               "> pick (0 0 0)\n"
+                               "请点取插入点或按Esc键结束：\n"
+                               "> esc\n"
+                               "请点取插入点或按Esc键结束：\n"
+                               "> pick (6000 0 0)\n"
+                               "请点取插入点或按Esc键结束：\n"
+                               "> esc\n"
+                               "> command CirclePipeBeam\n"
+                               "dialog 115 \"\" closed\n"
+                               "dialog 107 \"\" opened (modeless)\n"
+                               "按Esc键结束或点取圆管梁起点：\n"
+                               "> pick (0 0 24000)\n"
+                               "按Esc键结束或点取圆管梁终点：\n"
+                               "> pick (6000 0 24000)\n"
+                               "dialog 104 \"圆管梁\" opened\n"
+                               "dialog 104 \"圆管梁\" closed: IDOK\n"
+                               "按Esc键结束或点取圆管梁起点：\n"
+                               "> pick (0 0 24000)\n"
+                               "按Esc键结束或点取圆管梁终点：\n"
+                               "> pick (6000 0 24000)\n"
+                               "按Esc键结束或点取圆管梁起点：\n"
+                               "> esc\n"
                                "> message 80 \"IDModule_FALDO\" \"IDTOAM_ROOT\"\n"
                                "> message 16\n"
                                "> message 7\n"
-                               "> stop\n");
-    // The last save writes what the read brought back: the grid exactly as entered.
+                               "> stop\n"
+                               "dialog 107 \"\" closed\n");
+    // The last save writes what the read brought back: the grid exactly as entered, the two columns (one
+    // the copy of the other), their ground-wire column and the beam.
     const std::string document = readText(dir / "out/miru.nadu");
-    EXPECT_EQ(count(document, "MIRU_OrthGrids"), 1u);
+    EXPECT_EQ(count(document, "\"MIRU_OrthGrids\""), 1u);
     EXPECT_NE(document.find(R"("XDistances":"6000.;6000.;6000.;")"), std::string::npos);
     EXPECT_NE(document.find(R"("YDistances":"5000.;4000.;")"), std::string::npos);
-    EXPECT_NE(document.find(R"("OriginPnt":"0.,0.,0.")"), std::string::npos);
-    // The picture is taken before deactivation clears the drawing: 4 x 2 + 3 x 3 axis segments.
-    EXPECT_NE(readText(dir / "out/views/main.svg").find("17 entities"), std::string::npos);
-    EXPECT_TRUE(fs::is_regular_file(dir / "out/model.json"));
+    EXPECT_EQ(count(document, "\"MIRU_CirclePipeColumn\""), 2u);
+    EXPECT_EQ(count(document, "\"MIRU_GCLR_CP\""), 1u);
+    EXPECT_EQ(count(document, "\"MIRU_CirclePipeBeam\""), 1u);
+    EXPECT_NE(document.find(R"("FrameName":"Copy_GZ_1")"), std::string::npos);
 
-    // The output folder is the project: a second run reads the first one's document and adds a grid.
+    // One connected model: the beam stands on the column tops, where the ground-wire columns stand too.
+    const Json::Value model = ParseJson(readText(dir / "out/model.json"));
+    EXPECT_EQ(model["groups"].size(), 5u);  // two columns, two ground-wire columns, one beam
+    EXPECT_EQ(Pieces(model), 1u);
+    using Point = std::tuple<double, double, double>;
+    EXPECT_EQ(SharedNodes(model, "BraceColumn", "CirclePipeBeam"),
+              (std::set<Point>{{0.0, 0.0, 24000.0}, {6000.0, 0.0, 24000.0}}));
+    EXPECT_EQ(SharedNodes(model, "BraceColumn", "GCLR_CP"),
+              (std::set<Point>{{0.0, 0.0, 24000.0}, {6000.0, 0.0, 24000.0}}));
+    EXPECT_GT(model["loadCases"].size(), 0u);
+    EXPECT_GT(ParseJson(readText(dir / "out/combinations.json"))["templates"].size(), 0u);
+
+    // The pictures are taken before deactivation clears the drawing: 4 x 2 + 3 x 3 axis segments, and the
+    // previews of the grid, pipe-column and pipe-beam editors as they were last drawn.
+    EXPECT_NE(readText(dir / "out/views/main.svg").find("17 entities"), std::string::npos);
+    for (const char* preview : {"preview-1.svg", "preview-2.svg", "preview-3.svg"})
+        EXPECT_TRUE(fs::is_regular_file(dir / "out/views" / preview)) << preview;
+
+    // The output folder is the project: a second run reads the first one's document and adds to it.
     const Outcome again = host("--out out");
     ASSERT_EQ(again.code, 0) << again.err;
-    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "MIRU_OrthGrids"), 2u);
+    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "\"MIRU_OrthGrids\""), 2u);
 }
 
 TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {

@@ -108,6 +108,23 @@ TEST_F(CPBMgr, AddTakesTheTargetLengthFromTwoPicksOnlyWhenAskedAndWhenBothWerePi
     }
 }
 
+TEST_F(CPBMgr, AddThroughTheEditorListsTheBeamOfThePickedLength) {
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPBMgr();
+    ASSERT_TRUE(host::win::userCheck(pane->m_hWnd, Pane::IDC_WITH_LENGTH, true));
+    Pick(0, 0, 0);
+    Pick(12000, 0, 0);
+    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
+    ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
+    const std::vector<std::string> rows = Rows(pane, Pane::IDC_LIST);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], "1\tCPB_1\t0\t12000.0\t" + pane->RowObject(0).ToAStr());
+    EXPECT_EQ(pane->SelectedRow(), 0);
+    // Showing the pane again starts with the option off.
+    MIRU_PaneMgr::Release();
+    pane = MIRU_PaneMgr::Instance()->ShowCPBMgr();
+    EXPECT_EQ(pane->IsDlgButtonChecked(Pane::IDC_WITH_LENGTH), static_cast<UINT>(BST_UNCHECKED));
+}
+
 TEST_F(CPBMgr, DeleteRefusesAPlacedBeam) {
     const KX_ID id = ListedBeam(6000.0);
     Pane* pane = MIRU_PaneMgr::Instance()->ShowCPBMgr();
