@@ -132,6 +132,18 @@ TEST_F(PipeColumnDialog, CancelOfANewColumnLeavesTheDocumentAsItWas) {
     EXPECT_EQ(objects, host::kx::objectCount());
 }
 
+TEST_F(PipeColumnDialog, AColumnThatCannotBeMadeOpensNothingAndOkEndsAsCancel) {
+    host::kx::failCreation("MIRU_CirclePipeColumn");
+    Ok();
+    KX_ID id;
+    EXPECT_EQ(IDCANCEL, Run(KX_ID(), &id));
+    EXPECT_FALSE(id.IsValid());
+    EXPECT_TRUE(AllColumns().empty());
+    // Nothing was drawn into the preview, whose window was never made.
+    ASSERT_EQ(1u, host::p4k::previews().size());
+    EXPECT_FALSE(host::p4k::previews().front()->windowed);
+}
+
 TEST_F(PipeColumnDialog, TheNameIsCheckedOnOk) {
     const struct {
         const char* what;

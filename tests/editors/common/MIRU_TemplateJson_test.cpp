@@ -1,0 +1,104 @@
+// Typed access to template members and the section references of template files.
+#include "editors/common/MIRU_TemplateJson.h"
+
+#include <gtest/gtest.h>
+#include <json/reader.h>
+
+#include "sections/MIRU_Section.h"
+#include "tests/model/MIRU_Component_fixture.h"
+
+namespace miru::testing {
+namespace {
+
+namespace tpl = miru::tpl;
+
+Json::Value Parse(const std::string& text) {
+    Json::Value value;
+    Json::Reader reader;
+    EXPECT_TRUE(reader.parse(text, value)) << text;
+    return value;
+}
+
+class TemplateJson : public ComponentTest {};
+
+TEST_F(TemplateJson, MembersCountOnlyWithTheirType) {
+    const Json::Value v = Parse(R"({"s": "x", "b": true, "i": 3, "r": 2.5, "big": 1e20, "neg": -1, "o": {}, "a": [1, 2],
+                                    "n": null, "frac": 2.5})");
+    const struct {
+        const char* key;
+        bool string, boolean, number, object, array, count;
+    } cases[] = {
+        {"s", true, false, false, false, false, false},   {"b", false, true, false, false, false, false},
+        {"i", false, false, true, false, false, true},    {"r", false, false, true, false, false, false},
+        {"big", false, false, true, false, false, false}, {"neg", false, false, true, false, false, false},
+        {"o", false, false, false, true, false, false},   {"a", false, false, false, false, true, false},
+        {"n", false, false, false, false, false, false},  {"missing", false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.string, tpl::HasString(v, c.key)) << c.key;
+        EXPECT_EQ(c.boolean, tpl::HasBool(v, c.key)) << c.key;
+        EXPECT_EQ(c.number, tpl::HasNumber(v, c.key)) << c.key;
+        EXPECT_EQ(c.object, tpl::HasObject(v, c.key)) << c.key;
+        EXPECT_EQ(c.array, tpl::HasArray(v, c.key)) << c.key;
+        EXPECT_EQ(c.count, tpl::HasCount(v, c.key, 1000)) << c.key;
+    }
+    EXPECT_FALSE(tpl::HasCount(v, "i", 2));
+    // A value that is no object has no members, and wrong types give the fallback.
+    EXPECT_EQ(nullptr, tpl::Member(Parse("[1]"), "s"));
+    EXPECT_EQ("fb", tpl::String(v, "i", "fb"));
+    EXPECT_EQ(7.0, tpl::Number(v, "s", 7.0));
+    EXPECT_TRUE(tpl::Bool(v, "i", true));
+    EXPECT_EQ(9u, tpl::Count(v, "big", 100, 9));
+    std::vector<double> numbers{4};
+    EXPECT_TRUE(tpl::Numbers(v, "a", numbers));
+    EXPECT_EQ((std::vector<double>{1, 2}), numbers);
+    EXPECT_FALSE(tpl::Numbers(Parse(R"({"a": [1, "2"]})"), "a", numbers));
+    EXPECT_EQ((std::vector<double>{1, 2}), numbers);
+}
+
+TEST_F(TemplateJson, SectionReferencesResolveByTheManagersRulesAndMakeNoJunk) {
+    const tpl::SectionKeys keys{"N", "L", "T"};
+    MIRU_SectionMgr& sections = *MIRU_SectionMgr::Instance();
+
+    Json::Value library;
+    const KX_ID pipe = sections.CreateLibrarySection(8, "D219X8.0");
+    ASSERT_TRUE(tpl::WriteSectionRef(library, keys, pipe, &library));
+    EXPECT_EQ(3u, library.size());
+    EXPECT_EQ("D219X8.0", library["N"].asString());
+    EXPECT_TRUE(library["L"].asBool());
+    EXPECT_EQ(8u, library["T"].asUInt());
+    EXPECT_EQ(pipe, tpl::ReadSectionRef(library, keys, Json::Value()));
+
+    const std::size_t before = sections.GetSectionIDs().size();
+    // A library name the host does not know, a user section without fields, a user name taken by another kind.
+    EXPECT_FALSE(tpl::ReadSectionRef(Parse(R"({"N": "XYZ", "L": true, "T": 1})"), keys, Json::Value()).IsValid());
+    EXPECT_FALSE(tpl::ReadSectionRef(Parse(R"({"N": "自定义", "L": false, "T": 8})"), keys, Json::Value()).IsValid());
+    EXPECT_FALSE(tpl::ReadSectionRef(Parse(R"({"N": "D219X8.0", "L": false, "T": 1})"), keys, Json::Value()).IsValid());
+    EXPECT_FALSE(tpl::ReadSectionRef(Parse(R"({"N": 5, "L": true, "T": 8})"), keys, Json::Value()).IsValid());
+    EXPECT_EQ(before, sections.GetSectionIDs().size());
+
+    // A user section travels with its fields.
+    const KX_ID user = sections.CreateUserSection(8);
+    auto& own = ObjectOf<MIRU_SectionCirclePipe>(user);
+    own.SetSectionName("自定义管");
+    own.SetBeUser(true);
+    ASSERT_TRUE(own.SetDiameter(300));
+    ASSERT_TRUE(own.SetThickness(9));
+    Json::Value ref;
+    Json::Value fields;
+    ASSERT_TRUE(tpl::WriteSectionRef(ref, keys, user, &fields));
+    EXPECT_FALSE(ref["L"].asBool());
+    sections.Delete(user);
+    const KX_ID back = tpl::ReadSectionRef(ref, keys, fields);
+    ASSERT_TRUE(back.IsValid());
+    EXPECT_EQ(300.0, ObjectOf<MIRU_SectionCirclePipe>(back).GetDiameter());
+    EXPECT_EQ("自定义管", ObjectOf<MIRU_SectionCirclePipe>(back).GetSectionName());
+
+    // No section: nothing written.
+    Json::Value none;
+    EXPECT_FALSE(tpl::WriteSectionRef(none, keys, KX_ID(), &none));
+    EXPECT_TRUE(none.isNull());
+}
+
+} // namespace
+} // namespace miru::testing
