@@ -210,8 +210,7 @@ int CGridCtrl::InsertColumn(LPCTSTR heading, UINT format, int col) {
     for (int row = 0; row < m_nRows; ++row) SetItemFormat(row, col, format);
     m_arColWidths[col] = static_cast<UINT>(GetCellTextExtent(0, col, heading).cx);
 
-    // The focus stays on the cell it was on, which moved right.
-    if (m_idCurrentCell.column >= col) ++m_idCurrentCell.column;
+    if (m_idCurrentCell.column > col) ++m_idCurrentCell.column;
     ResetScrollBars();
     SetModified();
     return col;
@@ -253,8 +252,7 @@ int CGridCtrl::InsertRow(LPCTSTR heading, int row) {
     const bool named = heading && *heading;
     m_arRowHeights[row] = static_cast<UINT>(named ? GetCellTextExtent(row, 0, heading).cy : m_cellFixedRowDef.GetHeight());
 
-    // The focus stays on the cell it was on, which moved down.
-    if (m_idCurrentCell.row >= row) ++m_idCurrentCell.row;
+    if (m_idCurrentCell.row > row) ++m_idCurrentCell.row;
     ResetScrollBars();
     SetModified();
     return row;
