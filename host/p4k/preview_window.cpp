@@ -5,7 +5,13 @@
 #include "testing.h"
 #include "win/wnd.h"
 
+#include <cstdio>
+#include <string>
+
 namespace {
+
+constexpr DWORD kPreviewStyle = 0x5001004E;  // WS_CHILD | WS_VISIBLE | WS_TABSTOP and the preview's class bits
+constexpr UINT kPreviewId = 3028;
 
 using host::p4k::detail::log;
 using host::p4k::detail::state;
@@ -28,12 +34,26 @@ class PreviewWindow : public CWnd {
 public:
     BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 CCreateContext* context = nullptr) override {
+        checkCreate(className, windowName, style, id);
         const BOOL created = CWnd::Create(className, windowName, style, rect, parent, id, context);
         if (created) becameWindow(this);
         return created;
     }
 
 private:
+    // The host's preview is a control of the editor: no class or title, the child style with the preview's
+    // class bits, and the preview's control id. Anything else is recorded as a violation.
+    static void checkCreate(LPCTSTR className, LPCTSTR windowName, DWORD style, UINT id) {
+        char args[64];
+        std::snprintf(args, sizeof args, "style 0x%08lX, id %u", static_cast<unsigned long>(style), id);
+        log("PreviewWindow::Create", args);
+        if ((className && *className) || (windowName && *windowName))
+            host::testing::violation("libP4K preview window created with a class or a title");
+        if (style != kPreviewStyle || id != kPreviewId)
+            host::testing::violation(std::string("libP4K preview window created as ") + args +
+                                     " (a preview is style 0x5001004E, id 3028)");
+    }
+
     static void becameWindow(CWnd* window) {
         std::size_t index = 0;
         host::p4k::detail::PreviewSlot* slot = slotOf(window, &index);

@@ -99,6 +99,30 @@ TEST_F(P4kPreview, CreatedWindowBecomesCurrentAndDestroyLeavesNone) {
     EXPECT_EQ(host::testing::violations().size(), 1u);
 }
 
+TEST_F(P4kPreview, APreviewIsMadeWithThePreviewStyleAndIdAndNoTitle) {
+    struct Case {
+        const char* name;
+        const wchar_t* title;
+        DWORD style;
+        UINT id;
+        bool fine;
+    };
+    const Case cases[] = {
+        {"as an editor makes it", nullptr, 0x5001004E, 3028, true},
+        {"another style", nullptr, 0x50010000, 3028, false},
+        {"another id", nullptr, 0x5001004E, 1001, false},
+        {"a title", L"preview", 0x5001004E, 3028, false},
+    };
+    for (const Case& c : cases) {
+        restart();
+        CWnd* preview = libP4K::CreateWindowPreview();
+        preview->Create(nullptr, c.title, c.style, CRect(10, 10, 600, 300), m_dialog.get(), c.id);
+        EXPECT_EQ(host::testing::violations().empty(), c.fine) << c.name;
+        EXPECT_EQ(host::testing::countCalls("libP4K::PreviewWindow::Create"), 1u) << c.name;
+        libP4K::DestroyWindowPreview(preview);
+    }
+}
+
 TEST_F(P4kPreview, RedrawBatchesAreChecked) {
     enum Step { ClearS, Bgn, End, Line, Destroy };
     struct Case {
