@@ -1,5 +1,6 @@
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,13 @@ Json::Value ProgramJson(const std::string& name, const std::vector<BeamHangLineN
     return program;
 }
 
+// Lengths whose total is a number: a beam of them has a length the editor can show and write.
+bool FiniteSum(const std::vector<double>& lengths) {
+    double total = 0.0;
+    for (double length : lengths) total += length;
+    return std::isfinite(2.0 * total);
+}
+
 // The elements of an array member when all of them are booleans.
 bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {
     if (!tpl::HasArray(value, key)) return false;
@@ -84,7 +92,7 @@ std::optional<BeamHangLineProgramInfo> ReadProgram(const Json::Value& program) {
         !Bools(program, kProgramRight, right) || !Bools(program, kProgramVertical, vertical))
         return std::nullopt;
     if (lengths.empty() || left.size() != lengths.size() || right.size() != lengths.size() ||
-        vertical.size() != lengths.size())
+        vertical.size() != lengths.size() || !FiniteSum(lengths))
         return std::nullopt;
     BeamHangLineProgramInfo read;
     read.name = tpl::String(program, kProgramName);
@@ -166,8 +174,8 @@ bool ReadTemplate(const Json::Value& document, MIRU_CirclePipeBeamParams& params
         !tpl::HasNumber(beam, kLength) || !tpl::HasBool(beam, kSymmetric) || !tpl::Numbers(beam, kSegments, segments) ||
         !tpl::HasObject(beam, kSection) || !tpl::HasObject(beam, kPrograms))
         return false;
-    // The segments begin with the start node.
-    if (segments.empty()) return false;
+    // The segments begin with the start node, and add up to a length.
+    if (segments.empty() || !FiniteSum(segments)) return false;
     const Json::Value& section = *tpl::Member(beam, kSection);
     if (!tpl::HasString(section, kSectionName) || !tpl::HasBool(section, kSectionFromLibrary)) return false;
     // A user-defined section names its type, and a pipe beam takes only a pipe.

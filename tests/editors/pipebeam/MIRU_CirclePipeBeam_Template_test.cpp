@@ -226,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"no segments", [](Json::Value& f) { BeamOf(f).removeMember("CPBeamSecLength"); }},
         BadFile{"empty segments", [](Json::Value& f) { BeamOf(f)["CPBeamSecLength"] = Json::Value(Json::arrayValue); }},
         BadFile{"a text among the segments", [](Json::Value& f) { BeamOf(f)["CPBeamSecLength"][2] = "x"; }},
+        BadFile{"segments beyond any length",
+                [](Json::Value& f) {
+                    BeamOf(f)["CPBeamSecLength"][1] = 1e308;
+                    BeamOf(f)["CPBeamSecLength"][2] = 1e308;
+                }},
         BadFile{"section is an array", [](Json::Value& f) { BeamOf(f)["CPBeamSection"] = Json::Value(Json::arrayValue); }},
         BadFile{"no section name", [](Json::Value& f) { BeamOf(f)["CPBeamSection"].removeMember("CPBeamSectionName"); }},
         BadFile{"no library flag", [](Json::Value& f) { BeamOf(f)["CPBeamSection"].removeMember("CPBeamSectionFromDLL"); }},

@@ -13,6 +13,7 @@
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
+#include "generation/MIRU_Generation_fixture.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
@@ -49,21 +50,9 @@ inline std::string NodesText(const Nodes& nodes) {
     return text;
 }
 
-class PipeBeamEditorTest : public ::testing::Test {
+// A fresh host and fresh managers around every test; no test may leave a violation behind.
+class PipeBeamEditorTest : public GenerationTest {
 protected:
-    void SetUp() override { Fresh(); }
-    void TearDown() override {
-        EXPECT_TRUE(host::testing::violations().empty()) << host::testing::violations().front();
-        Fresh();
-    }
-    static void Fresh() {
-        MIRU_GJMgr::Release();
-        MIRU_SectionMgr::Release();
-        MIRU_HangLineProgramMgr::Release();
-        MIRU_ToolsHelper::Release();
-        host::testing::resetHost();
-    }
-
     // A new beam in the document with the defaults of a new beam without a target length.
     static KX_ID DefaultBeam() {
         MIRU_NewObject<MIRU_CirclePipeBeam> beam(cur_rq_doc().Ptr());
