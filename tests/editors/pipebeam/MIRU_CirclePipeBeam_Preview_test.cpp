@@ -58,7 +58,8 @@ protected:
     CWnd* m_preview = nullptr;
 };
 
-// The golden file is the reviewed drawing; MIRU_UPDATE_GOLDEN=1 writes it anew.
+// The golden file is the reviewed drawing; MIRU_UPDATE_GOLDEN=1 writes it anew. The SVG picture of it goes
+// into the test temporary folder.
 TEST_F(PipeBeamPreview, TheDefaultBeamDrawsItsGoldenSchematic) {
     const MIRU_CirclePipeBeamParams p = Loaded(DefaultBeam());
     const host::p4k::View& view = Drawn(p.nodes, p.symmetric);
@@ -69,6 +70,8 @@ TEST_F(PipeBeamPreview, TheDefaultBeamDrawsItsGoldenSchematic) {
     std::stringstream golden;
     golden << in.rdbuf();
     EXPECT_EQ(golden.str(), dump);
+    // The picture is for a person to look at.
+    std::ofstream(::testing::TempDir() + "pipebeam_default_preview.svg") << host::p4k::svgPicture(view);
 
     // 10 segments with 10 dimensions and 11 circles; hang points at nodes 3 and 5 of the half and at the
     // mirror of 3, each with three arrows of three lines.
