@@ -306,7 +306,12 @@ void MIRU_PaneBase::OnDelete() {
         return;
     }
     const KX_ID id = RowObject(row);
-    if (_wtoi(m_list.GetItemText(row, m_layout.countSubItem)) != 0) {
+    // The row's count, and the component's own records in case the list is older than a placement made
+    // elsewhere: a placed component stays, or its host elements would name a component that is gone.
+    MIRU_ObjPtr<MIRU_GJBase> component(id);
+    const bool placed = _wtoi(m_list.GetItemText(row, m_layout.countSubItem)) != 0 ||
+                        (component.Ptr() && !component->GetFrameID().empty());
+    if (placed) {
         Warn(m_layout.deletePlacedText);
         return;
     }

@@ -199,6 +199,18 @@ TEST_F(CPCMgr, DeleteRemovesAnUnplacedColumnAndRefusesAPlacedOne) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(pane->SelectedRow(), 0);
     EXPECT_EQ(Boxes().size(), 1u);
+
+    // A copy placed elsewhere while the list still shows 0 placed: the column stays as well.
+    int group = -1;
+    pane->PlaceAt(placed, {9000, 0, 0}, 0.0, &group, false);
+    const KX_ID other = Listed<MIRU_CirclePipeColumn>();
+    pane->FillList();
+    pane->PlaceAt(other, {12000, 0, 0}, 0.0, &group, false);
+    ASSERT_EQ(Rows(pane, Pane::IDC_LIST).at(1).substr(0, 9), "2\tGZ_2\t0\t");
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
+    ASSERT_TRUE(Click(pane, Pane::IDC_DELETE));
+    EXPECT_TRUE(other.IsValid());
+    EXPECT_EQ(Boxes().size(), 2u);
 }
 
 TEST_F(CPCMgr, ARowClickHighlightsThatColumnsCopiesAndThePipeGroundWireColumnsOnTheirTops) {
