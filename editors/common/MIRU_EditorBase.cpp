@@ -135,22 +135,25 @@ void MIRU_EditorBase::Warn(const std::wstring& text) { MessageBox(text.c_str(), 
 
 namespace {
 
-// The filter of the file dialogs: description and pattern, then the empty pair that ends the list.
-std::wstring Filter(const MIRU_EditorKind& kind) {
+// Asks the user for a template file of the kind in the host's open or save dialog, whose filter is the
+// description and pattern followed by the empty pair that ends the list. False when nothing was chosen.
+bool AskTemplatePath(const MIRU_EditorKind& kind, bool save, std::wstring& path) {
     std::wstring filter = kind.templateFilterDescription;
     filter.push_back(L'\0');
     filter += kind.templateFilterPattern;
     filter.push_back(L'\0');
     filter.push_back(L'\0');
-    return filter;
+    MIRU_ToolsHelper& tools = *MIRU_ToolsHelper::Instance();
+    return save ? tools.SelectSaveFile(path, filter.c_str()) : tools.SelectOpenFile(path, filter.c_str());
 }
 
 } // namespace
 
+// Both handlers keep a library exception inside the handler; the readers test every type before
+// converting, so none is expected.
 void MIRU_EditorBase::OnExport() {
     std::wstring path;
-    const std::wstring filter = Filter(m_kind);
-    if (!MIRU_ToolsHelper::Instance()->SelectSaveFile(path, filter.c_str())) return;
+    if (!AskTemplatePath(m_kind, true, path)) return;
     Json::Value value;
     bool written = false;
     try {
@@ -164,15 +167,12 @@ void MIRU_EditorBase::OnExport() {
 
 void MIRU_EditorBase::OnImport() {
     std::wstring path;
-    const std::wstring filter = Filter(m_kind);
-    if (!MIRU_ToolsHelper::Instance()->SelectOpenFile(path, filter.c_str())) return;
+    if (!AskTemplatePath(m_kind, false, path)) return;
     Json::Value value;
     bool taken = false;
     try {
         taken = qFileToJson(value, path) && ReadTemplate(value);
     } catch (const std::exception&) {
-        // The readers test every type before converting; this only keeps a library failure inside the
-        // handler.
         taken = false;
     }
     if (!taken) Warn(L"模板文件读取失败，文件内容不正确！");

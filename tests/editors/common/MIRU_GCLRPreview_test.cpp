@@ -7,10 +7,10 @@
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
-#include "p4k.h"
-#include "p4k/p4k_testing.h"
+#include <memory>
+
+#include "tests/editors/common/MIRU_Preview_fixture.h"
 #include "tests/model/MIRU_Component_fixture.h"
-#include "win.h"
 
 namespace miru::testing {
 namespace {
@@ -19,8 +19,7 @@ class GCLRPreview : public ComponentTest {
 protected:
     void SetUp() override {
         ComponentTest::SetUp();
-        m_preview = libP4K::CreateWindowPreview();
-        m_preview->Create(nullptr, nullptr, 0x5001004E, CRect(0, 0, 100, 100), nullptr, 3028);
+        m_preview = std::make_unique<TestPreview>();
         m_style.pipeChainStart = gePoint3d(0, 0, 10000);
         m_style.pipeChainSide = geVector3d::kNXAxis;
         m_style.chordLayer = "弦";
@@ -30,25 +29,16 @@ protected:
         m_style.lattice.planeInnerLayer = "内";
     }
     void TearDown() override {
-        libP4K::DestroyWindowPreview(m_preview);
+        m_preview.reset();
         EXPECT_TRUE(host::testing::violations().empty());
         ComponentTest::TearDown();
     }
     std::string Draw(const KX_ID& gclr) {
-        libP4K::Clear();
-        libP4K::EditBgn();
-        MIRU_DrawGCLRPreview(gclr, gePoint3d(0, 0, 10000), m_style);
-        libP4K::EditEnd();
-        return host::p4k::dumpEntities(*host::p4k::currentPreview());
+        return m_preview->Draw([&] { MIRU_DrawGCLRPreview(gclr, gePoint3d(0, 0, 10000), m_style); });
     }
-    static std::size_t On(const std::string& dump, const std::string& layer) {
-        std::size_t n = 0;
-        const std::string key = "layer \"" + layer + "\"";
-        for (std::size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1)) ++n;
-        return n;
-    }
+    static std::size_t On(const std::string& dump, const std::string& layer) { return TestPreview::On(dump, layer); }
 
-    CWnd* m_preview = nullptr;
+    std::unique_ptr<TestPreview> m_preview;
     MIRU_GCLRPreviewStyle m_style;
 };
 

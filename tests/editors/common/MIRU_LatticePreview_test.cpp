@@ -3,42 +3,36 @@
 
 #include <gtest/gtest.h>
 
-#include "p4k.h"
-#include "p4k/p4k_testing.h"
-#include "testing.h"
-#include "win.h"
+#include <memory>
 
+#include "testing.h"
+#include "tests/editors/common/MIRU_Preview_fixture.h"
+
+namespace miru::testing {
 namespace {
 
 class LatticePreview : public ::testing::Test {
 protected:
     void SetUp() override {
         host::testing::resetHost();
-        m_preview = libP4K::CreateWindowPreview();
-        m_preview->Create(nullptr, nullptr, 0x5001004E, CRect(0, 0, 100, 100), nullptr, 3028);
+        m_preview = std::make_unique<TestPreview>();
         m_style.faceLayer = "面";
         m_style.planeEdgeLayer = "边";
         m_style.planeInnerLayer = "内";
     }
     void TearDown() override {
-        libP4K::DestroyWindowPreview(m_preview);
+        m_preview.reset();
         EXPECT_TRUE(host::testing::violations().empty());
         host::testing::resetHost();
     }
-    template <class Draw> std::string Dump(Draw draw) {
-        libP4K::Clear();
-        libP4K::EditBgn();
-        draw();
-        libP4K::EditEnd();
-        return host::p4k::dumpEntities(*host::p4k::currentPreview());
-    }
+    template <class Draw> std::string Dump(Draw draw) { return m_preview->Draw(draw); }
     static std::size_t Count(const std::string& dump) {
         std::size_t n = 0;
         for (char c : dump) n += c == '\n';
         return n;
     }
 
-    CWnd* m_preview = nullptr;
+    std::unique_ptr<TestPreview> m_preview;
     MIRU_LatticePreviewStyle m_style;
 };
 
@@ -79,12 +73,7 @@ TEST_F(LatticePreview, CrossSectionCodes) {
     };
     for (const auto& c : cases) {
         const std::string dump = Dump([&] { MIRU_DrawLatticeTopPlane(q1, q2, q3, q4, c.code, c.top, m_style); });
-        auto on = [&](const char* layer) {
-            std::size_t n = 0;
-            const std::string key = std::string("layer \"") + layer + "\"";
-            for (std::size_t at = dump.find(key); at != std::string::npos; at = dump.find(key, at + 1)) ++n;
-            return n;
-        };
+        auto on = [&](const char* layer) { return TestPreview::On(dump, layer); };
         EXPECT_EQ(c.edges, on("边")) << c.code << (c.top ? " top" : "");
         EXPECT_EQ(c.inner, on("内")) << c.code << (c.top ? " top" : "");
         EXPECT_EQ(c.rigid, on("刚性杆")) << c.code << (c.top ? " top" : "");
@@ -110,3 +99,4 @@ TEST_F(LatticePreview, APanelDrawsItsFourFacesFromItsOwnCodes) {
 }
 
 } // namespace
+} // namespace miru::testing

@@ -4,9 +4,10 @@
 
 #include <fstream>
 
-#include "p4k.h"
+#include <memory>
+
+#include "tests/editors/common/MIRU_Preview_fixture.h"
 #include "tests/editors/pipecolumn/MIRU_CirclePipeColumn_fixture.h"
-#include "win.h"
 
 namespace miru::testing {
 namespace {
@@ -17,35 +18,22 @@ class PipeColumnPreview : public PipeColumnTest {
 protected:
     void SetUp() override {
         PipeColumnTest::SetUp();
-        m_preview = libP4K::CreateWindowPreview();
-        m_preview->Create(nullptr, nullptr, 0x5001004E, CRect(0, 0, 300, 400), nullptr, 3028);
+        m_preview = std::make_unique<TestPreview>();
     }
     void TearDown() override {
-        libP4K::DestroyWindowPreview(m_preview);
+        m_preview.reset();
         PipeColumnTest::TearDown();
     }
     // Draws the values as the editor's redraw does and gives the recorded entities.
-    static std::string Draw(const Params& p, bool withGCLR) {
-        libP4K::SetCammeraView(3, true);
-        libP4K::Clear();
-        libP4K::EditBgn();
-        p.DrawPreview(withGCLR);
-        libP4K::EditEnd();
-        libP4K::ZoomAll();
-        return host::p4k::dumpEntities(*host::p4k::currentPreview());
+    std::string Draw(const Params& p, bool withGCLR) const {
+        return m_preview->Draw([&] { p.DrawPreview(withGCLR); });
     }
     static Params Defaults() {
         return Params::FromObject(ObjectOf<MIRU_CirclePipeColumn>(NewInDocument<MIRU_CirclePipeColumn>()));
     }
-    static std::size_t Lines(const std::string& dump, const std::string& layer) {
-        std::size_t n = 0;
-        for (std::size_t at = dump.find("layer \"" + layer + "\""); at != std::string::npos;
-             at = dump.find("layer \"" + layer + "\"", at + 1))
-            ++n;
-        return n;
-    }
+    static std::size_t Lines(const std::string& dump, const std::string& layer) { return TestPreview::On(dump, layer); }
 
-    CWnd* m_preview = nullptr;
+    std::unique_ptr<TestPreview> m_preview;
 };
 
 TEST_F(PipeColumnPreview, TheDefaultColumnWithItsGroundWireColumn) {
