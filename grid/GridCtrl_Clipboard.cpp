@@ -209,6 +209,17 @@ void CGridCtrl::OnEditSelectAll() {
     NotifyParent(m_idCurrentCell.row, m_idCurrentCell.column, GVN_SELCHANGED);
 }
 
+void CGridCtrl::OnUpdateEditCopy(CCmdUI* cmdUI) { cmdUI->Enable(m_SelectedCellMap.GetCount() > 0); }
+
+void CGridCtrl::OnUpdateEditCut(CCmdUI* cmdUI) { cmdUI->Enable(IsEditable() && m_SelectedCellMap.GetCount() > 0); }
+
+void CGridCtrl::OnUpdateEditPaste(CCmdUI* cmdUI) {
+    const CCellID cell = GetFocusCell();
+    cmdUI->Enable(IsValid(cell) && IsCellEditable(cell) && IsClipboardFormatAvailable(CF_TEXT));
+}
+
+void CGridCtrl::OnUpdateEditSelectAll(CCmdUI* cmdUI) { cmdUI->Enable(m_bEnableSelection); }
+
 void CGridCtrl::OnBeginDrag() {
     const bool columnDrag = m_CurCol >= 0;
     if (!m_bAllowDragAndDrop && !columnDrag) return;

@@ -6,10 +6,6 @@
 #include "win/print.h"
 #include "win/resources.h"
 
-#ifndef AFX_IDS_APP_TITLE
-#define AFX_IDS_APP_TITLE 0xE000  // the application-title string resource
-#endif
-
 namespace {
 
 constexpr UINT kHeaderCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;

@@ -28,9 +28,8 @@ CTitleTip::~CTitleTip() = default;
 BOOL CTitleTip::Create(CWnd* parentWnd) {
     if (m_bCreated) return TRUE;
     m_pParentWnd = parentWnd;
-    // Placed and sized by every Show; created empty at the origin.
-    m_bCreated = CreateEx(WS_EX_TOOLWINDOW, TITLETIP_CLASSNAME, nullptr, WS_BORDER | WS_POPUP, 0, 0, 0, 0, nullptr,
-                          nullptr, nullptr);
+    m_bCreated = CreateEx(WS_EX_TOOLWINDOW, TITLETIP_CLASSNAME, nullptr, WS_BORDER | WS_POPUP, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr);
     return m_bCreated;
 }
 
