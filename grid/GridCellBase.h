@@ -49,14 +49,14 @@ public:
 
     virtual BOOL IsDefaultFont() const = 0;
     virtual BOOL IsEditing() const = 0;
-    virtual BOOL IsFocused() const { return (m_nState & GridCellState::Focused) != 0; }
-    virtual BOOL IsFixed() const { return (m_nState & GridCellState::Fixed) != 0; }
-    virtual BOOL IsFixedCol() const { return (m_nState & GridCellState::FixedColumn) != 0; }
-    virtual BOOL IsFixedRow() const { return (m_nState & GridCellState::FixedRow) != 0; }
-    virtual BOOL IsSelected() const { return (m_nState & GridCellState::Selected) != 0; }
-    virtual BOOL IsReadOnly() const { return (m_nState & GridCellState::ReadOnly) != 0; }
-    virtual BOOL IsModified() const { return (m_nState & GridCellState::Modified) != 0; }
-    virtual BOOL IsDropHighlighted() const { return (m_nState & GridCellState::DropHighlighted) != 0; }
+    virtual BOOL IsFocused() const { return (GetState() & GridCellState::Focused) != 0; }
+    virtual BOOL IsFixed() const { return (GetState() & GridCellState::Fixed) != 0; }
+    virtual BOOL IsFixedCol() const { return (GetState() & GridCellState::FixedColumn) != 0; }
+    virtual BOOL IsFixedRow() const { return (GetState() & GridCellState::FixedRow) != 0; }
+    virtual BOOL IsSelected() const { return (GetState() & GridCellState::Selected) != 0; }
+    virtual BOOL IsReadOnly() const { return (GetState() & GridCellState::ReadOnly) != 0; }
+    virtual BOOL IsModified() const { return (GetState() & GridCellState::Modified) != 0; }
+    virtual BOOL IsDropHighlighted() const { return (GetState() & GridCellState::DropHighlighted) != 0; }
 
     // Copies the attributes of another cell through the setters (effective format and margin).
     virtual void operator=(const CGridCellBase& cell);

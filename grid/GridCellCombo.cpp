@@ -35,9 +35,13 @@ BOOL CComboEdit::PreTranslateMessage(MSG* msg) {
     return CEdit::PreTranslateMessage(msg);
 }
 
+void CComboEdit::EndOwnerEdit() {
+    if (auto* list = dynamic_cast<CInPlaceList*>(GetOwner())) list->EndEdit();
+}
+
 void CComboEdit::OnKillFocus(CWnd* newWnd) {
     CEdit::OnKillFocus(newWnd);
-    if (auto* list = dynamic_cast<CInPlaceList*>(GetOwner())) list->EndEdit();
+    EndOwnerEdit();
 }
 
 void CComboEdit::OnKeyDown(UINT ch, UINT repeat, UINT flags) {

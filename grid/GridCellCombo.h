@@ -16,6 +16,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
+    // Ends the edit of the combo that owns this edit part.
+    virtual void EndOwnerEdit();
     afx_msg void OnKillFocus(CWnd* newWnd);
     afx_msg void OnKeyDown(UINT ch, UINT repeat, UINT flags);
     afx_msg void OnKeyUp(UINT ch, UINT repeat, UINT flags);
