@@ -1,0 +1,125 @@
+// Fuzzes the two component template readers, pipe beam and pipe column: the input is parsed as JSON text
+// (as the import's file reader does) and handed to both readers on fresh editor values. Whatever the input:
+//   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
+//   - a refused template leaves the values exactly as they were;
+//   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
+//     program with nodes), and what an export of them writes is read back to the same export.
+// The host and the managers are reset after each input.
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "core/MIRU_GJMgr.h"
+#include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
+#include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
+#include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
+#include "generation/MIRU_ToolsHelper.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
+#include "sections/MIRU_SectionMgr.h"
+#include "testing.h"
+
+namespace {
+
+[[noreturn]] void broken(const char* what) {
+    std::fprintf(stderr, "template reader fault: %s\n", what);
+    std::abort();
+}
+
+void fresh() {
+    MIRU_GJMgr::Release();
+    MIRU_SectionMgr::Release();
+    MIRU_HangLineProgramMgr::Release();
+    MIRU_ToolsHelper::Release();
+    host::testing::resetHost();
+}
+
+// The text as the import's file reader parses it; false when it is no JSON.
+bool parse(const std::uint8_t* data, std::size_t size, Json::Value& value) {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["stackLimit"] = 200;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    const char* begin = reinterpret_cast<const char*>(data);
+    std::string errors;
+    try {
+        return reader->parse(begin, begin + size, &value, &errors);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string styled(const Json::Value& value) { return value.toStyledString(); }
+
+// Editor values of a beam with one program, as an editor holds them before an import.
+MIRU_CirclePipeBeamParams beamValues() {
+    MIRU_CirclePipeBeamParams params;
+    params.name = "CPB_1";
+    params.sectionName = "D194X10.0";
+    params.vibration = 2.0;
+    params.shape = 1.3;
+    params.symmetric = true;
+    params.SetNodes({{0, false, false, false}, {2000, false, false, false}, {2000, true, true, true}});
+    params.programs.emplace_back(KX_ID(), params.nodes, "GX_1");
+    return params;
+}
+
+void checkBeam(const Json::Value& value) {
+    MIRU_CirclePipeBeamParams params = beamValues();
+    const std::string before = styled(miru::cpb::WriteTemplate(params));
+    bool taken = false;
+    try {
+        taken = miru::cpb::ReadTemplate(value, params);
+    } catch (const std::exception&) {
+        broken("the pipe-beam reader threw");
+    }
+    const Json::Value exported = miru::cpb::WriteTemplate(params);
+    if (!taken) {
+        if (styled(exported) != before) broken("a refused pipe-beam template changed the values");
+        return;
+    }
+    if (params.segments.empty()) broken("an accepted pipe-beam template left no start node");
+    for (const BeamHangLineProgramInfo& program : params.programs)
+        if (program.nodes.empty()) broken("an accepted pipe-beam template listed a program without nodes");
+    MIRU_CirclePipeBeamParams again = beamValues();
+    if (!miru::cpb::ReadTemplate(exported, again)) broken("the export of an accepted pipe-beam template was refused");
+    if (styled(miru::cpb::WriteTemplate(again)) != styled(exported)) broken("pipe-beam export and import differ");
+}
+
+void checkColumn(const Json::Value& value) {
+    MIRU_CirclePipeColumnParams params;
+    params.name = "CPC_1";
+    params.heights = {8000, 8000};
+    Json::Value before;
+    params.WriteTemplate(before);
+    bool taken = false;
+    try {
+        taken = params.ReadTemplate(value);
+    } catch (const std::exception&) {
+        broken("the pipe-column reader threw");
+    }
+    Json::Value after;
+    params.WriteTemplate(after);
+    if (!taken && styled(after) != styled(before)) broken("a refused pipe-column template changed the values");
+    if (taken && params.heights.empty()) broken("an accepted pipe-column template left no segment");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Json::Value value;
+    if (parse(data, size, value)) {
+        fresh();
+        checkBeam(value);
+        fresh();
+        checkColumn(value);
+    }
+    fresh();
+    return 0;
+}
