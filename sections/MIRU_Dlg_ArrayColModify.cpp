@@ -189,6 +189,7 @@ void MIRU_Dlg_ArrayColModify::OnCancel() {
 void MIRU_OpenArrayColModify(std::unique_ptr<MIRU_Dlg_ArrayColModify>& slot, CWnd* parent, const CString& title,
                              int maxNode, int minNode, int tag, std::vector<int> bitmapIds,
                              std::vector<CString> choices, int mode) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     if (slot && slot->GetSafeHwnd()) slot->DestroyWindow();
     slot = std::make_unique<MIRU_Dlg_ArrayColModify>(title, maxNode, minNode, tag, std::move(bitmapIds),
                                                      std::move(choices), mode, parent);
