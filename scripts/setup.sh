@@ -2,7 +2,8 @@
 # Installs the Debian packages that miru builds, tests and benchmarks with.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libjsoncpp-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libjsoncpp-dev
+          libcairo2-dev fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,135 @@
+// Pictures: recorded drawing rasterised where the calls say, buffers copied to their place, whole windows
+// with their controls and self-painting children, and writes that fail cleanly.
+#include "win_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "win/picture.h"
+
+namespace wintest {
+namespace {
+
+using host::win::Picture;
+
+TEST_F(WinTest, RecordedCallsAreDrawnWithTheStateTheyRecorded) {
+    const std::vector<std::string> log = {
+        "BeginPaint()",
+        "FillSolidRect(0,0,40,20,#FF0000)",
+        "SelectObject(pen(0,1,#0000FF))",
+        "MoveTo(0,25)",
+        "LineTo(40,25)",
+        "SelectStockObject(8)",  // NULL_PEN: the next line draws nothing
+        "MoveTo(0,27)",
+        "LineTo(40,27)",
+        "SetWindowOrg(-50,0)",   // logical x 0 is device x 50 from here on
+        "FillSolidRect(0,0,10,10,#00FF00)",
+        "InvertRect(0,0,5,5)",
+        "EndPaint()",
+    };
+    Picture p = host::win::renderLogPicture(log, 80, 40);
+    ASSERT_EQ(p.width, 80);
+    ASSERT_EQ(p.height, 40);
+    EXPECT_EQ(p.at(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(p.at(39, 19), RGB(255, 0, 0));
+    EXPECT_EQ(p.at(40, 19), RGB(255, 255, 255));
+    EXPECT_EQ(p.at(10, 25), RGB(0, 0, 255));
+    EXPECT_EQ(p.at(40, 25), RGB(255, 255, 255));  // the end point is left out
+    EXPECT_EQ(p.at(10, 27), RGB(255, 255, 255));
+    EXPECT_EQ(p.at(57, 8), RGB(0, 255, 0));
+    EXPECT_EQ(p.at(52, 2), RGB(255, 0, 255));     // inverted green
+    EXPECT_EQ(p.at(5, 5), RGB(255, 0, 0));        // left of the moved origin: untouched
+    EXPECT_EQ(host::win::renderLogPicture(log, 0, 10).width, 0);
+}
+
+TEST_F(WinTest, ABufferIsDrawnWhereItsBitBltCopiesIt) {
+    // A buffer covering (20,10)-(60,30) of the window, drawn with its origin moved there, copied back.
+    const std::vector<std::string> log = {
+        "BeginPaint()",
+        "BitBlt(20,10,60,30,20,10,13369376)",
+        "  CreateCompatibleDC()",
+        "  SelectObject(bitmap(40x20))",
+        "  SetWindowOrg(20,10)",
+        "  FillSolidRect(20,10,60,30,#FFFF00)",
+        "  FillSolidRect(30,15,35,20,#000000)",
+        "EndPaint()",
+    };
+    Picture p = host::win::renderLogPicture(log, 80, 40);
+    EXPECT_EQ(p.at(19, 15), RGB(255, 255, 255));
+    EXPECT_EQ(p.at(20, 10), RGB(255, 255, 0));
+    EXPECT_EQ(p.at(59, 29), RGB(255, 255, 0));
+    EXPECT_EQ(p.at(60, 29), RGB(255, 255, 255));
+    EXPECT_EQ(p.at(32, 17), RGB(0, 0, 0));
+    EXPECT_EQ(p.at(36, 17), RGB(255, 255, 0));
+}
+
+class Swatch : public CWnd {
+protected:
+    afx_msg void OnPaint() {
+        CPaintDC dc(this);
+        CRect r;
+        GetClientRect(&r);
+        dc.FillSolidRect(r, RGB(0, 128, 0));
+        dc.SetBkMode(TRANSPARENT);
+        dc.DrawText(L"网格 A1", r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Swatch, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST_F(WinTest, AWindowPictureShowsItsFrameControlsAndSelfPaintingChildren) {
+    LogDialog dialog;
+    ASSERT_TRUE(dialog.Create(kDialog, nullptr));
+    Swatch swatch;
+    ASSERT_TRUE(swatch.CreateEx(WS_EX_CLIENTEDGE, L"MFCGridCtrl", L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &dialog, 999));
+    Swatch hidden;
+    ASSERT_TRUE(hidden.CreateEx(0, L"MFCGridCtrl", L"", WS_CHILD, CRect(225, 35, 255, 60), &dialog, 998));
+    CRect window;
+    dialog.GetWindowRect(&window);
+    CPoint client(0, 0);
+    dialog.ClientToScreen(&client);
+    const CPoint inside(client.x - window.left, client.y - window.top);  // the client origin in the picture
+
+    Picture p = host::win::renderWindowPicture(dialog.m_hWnd);  // hidden dialogs are pictured too
+    ASSERT_EQ(p.width, window.Width());
+    ASSERT_EQ(p.height, window.Height());
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_EQ(p.at(window.Width() / 2, inside.y - 5), RGB(0, 120, 215));  // caption
+    EXPECT_EQ(p.at(inside.x + 2, inside.y + 2), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(p.at(inside.x + 15, inside.y + 15), RGB(0, 128, 0));        // inside the client edge
+    EXPECT_NE(p.at(inside.x + 10, inside.y + 10), RGB(0, 128, 0));        // the sunken edge itself
+    EXPECT_EQ(p.at(inside.x + 240, inside.y + 48), GetSysColor(COLOR_BTNFACE));  // the hidden child
+    // Edits are white boxes at their places.
+    CRect edit;
+    dialog.GetDlgItem(kEditA)->GetWindowRect(&edit);
+    EXPECT_EQ(p.at(edit.right - window.left - 3, edit.top - window.top + 3), RGB(255, 255, 255));
+    dialog.DestroyWindow();
+}
+
+TEST_F(WinTest, PicturesAreWrittenWholeOrNotAtAll) {
+    const std::string dir = "/tmp/miru_pictures_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/log.png";
+    std::string error;
+    ASSERT_TRUE(host::win::writeLogPng({"FillSolidRect(0,0,4,4,#000000)"}, 30, 20, path, &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    std::string header(24, '\0');
+    in.read(header.data(), 24);
+    EXPECT_EQ(header.substr(1, 3), "PNG");
+    EXPECT_EQ(static_cast<unsigned char>(header[19]), 30);  // IHDR width
+    EXPECT_EQ(static_cast<unsigned char>(header[23]), 20);  // IHDR height
+    EXPECT_FALSE(host::win::writeLogPng({}, 30, 20, dir + "/no/such/folder/x.png", &error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
+    EXPECT_FALSE(host::win::writeLogPng({}, 0, 20, path, &error));
+    EXPECT_FALSE(host::win::writeWindowPng(reinterpret_cast<HWND>(0x12345), path, &error));
+    EXPECT_EQ(error, "no such window");
+    EXPECT_TRUE(std::filesystem::exists(path));  // the old picture stays
+    EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace wintest
