@@ -325,11 +325,12 @@ public:
 protected:
     // The four default cells: ordinary, fixed row, fixed column, corner.
     std::array<CGridCellBase*, 4> DefaultCells() const;
-    // The three starts of a left press: sizing a column or a row by its divider (FALSE when the press
-    // turned out to have no column or row to size), or a selection.
-    BOOL StartSizingColumn(CPoint point);
-    BOOL StartSizingRow(CPoint point);
+    // The two starts of a left press: sizing the row or column at a divider (FALSE when the press turned
+    // out to have none to size), or a selection.
+    BOOL StartSizing(bool rows, CPoint point);
     void StartSelection(UINT flags);
+    // Scrolls the view by one scroll-bar code on SB_HORZ or SB_VERT.
+    void ScrollView(int bar, UINT code);
 
 public:
     // ---- end of drawing, keyboard, scrolling, selection, geometry, mouse

@@ -5,6 +5,7 @@
 // Each cell draws itself; the grid decides which cells, in which rectangle and in which order. Only rows
 // and columns that meet the clip box are drawn, so painting costs the same however many rows the grid has.
 #include "grid/GridCtrl.h"
+#include "grid/GridAxis.h"
 
 #include <algorithm>
 #include <array>
@@ -120,26 +121,24 @@ void CGridCtrl::OnDraw(CDC* dc) {
     CPen pen;
     pen.CreatePen(PS_SOLID, 0, m_crGridLineColour);
     dc->SelectObject(&pen);
-    if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT) {
-        int x = fixedColWidth;
-        for (int col = idTopLeft.column; col <= lastCol; col++) {
-            const int width = GetColumnWidth(col);
-            if (width <= 0) continue;
-            x += width;
-            dc->MoveTo(x - 1, fixedRowHeight);
-            dc->LineTo(x - 1, visRect.bottom);
+    // One line at the last pixel of every row (column) on screen that is not hidden.
+    auto eachEdge = [](const GridAxis& axis, int first, int last, int start, auto line) {
+        for (int i = first, at = start; i <= last; i++) {
+            if (axis.Size(i) <= 0) continue;
+            at += axis.Size(i);
+            line(at - 1);
         }
-    }
-    if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ) {
-        int y = fixedRowHeight;
-        for (int row = idTopLeft.row; row <= lastRow; row++) {
-            const int height = GetRowHeight(row);
-            if (height <= 0) continue;
-            y += height;
-            dc->MoveTo(fixedColWidth, y - 1);
-            dc->LineTo(visRect.right, y - 1);
-        }
-    }
+    };
+    if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT)
+        eachEdge(GridAxis::Columns(*this), idTopLeft.column, lastCol, fixedColWidth, [&](int x) {
+            dc->MoveTo(x, fixedRowHeight);
+            dc->LineTo(x, visRect.bottom);
+        });
+    if (m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ)
+        eachEdge(GridAxis::Rows(*this), idTopLeft.row, lastRow, fixedRowHeight, [&](int y) {
+            dc->MoveTo(fixedColWidth, y);
+            dc->LineTo(visRect.right, y);
+        });
     dc->SelectStockObject(NULL_PEN);
 
     if (GetVirtualMode()) SendCacheHint(CellRange());

@@ -4,126 +4,99 @@
 // Coordinates are client pixels. Fixed rows take the top of the client area and fixed columns its left
 // side; the other cells scroll under them. A row or column of height (width) 0 is hidden and takes no room.
 #include "grid/GridCtrl.h"
+#include "grid/GridAxis.h"
 
 #include <algorithm>
 
 // ---- Geometry
 
+namespace {
+
+// Where the indexes from the top-left cell on reach in the client area: down the rows and across the
+// columns (ReachFrom of each axis).
+struct ViewReach {
+    GridAxis::Reach down, across;
+};
+ViewReach ReachOfView(const CGridCtrl& grid, const CCellID& topLeft, const CRect& client) {
+    const GridAxis rows = GridAxis::Rows(grid), cols = GridAxis::Columns(grid);
+    return {rows.ReachFrom(topLeft.row, rows.Count() - 1, rows.FixedExtent(), client.bottom),
+            cols.ReachFrom(topLeft.column, cols.Count() - 1, cols.FixedExtent(), client.right)};
+}
+
+// The first non-fixed index whose start lies at or beyond the scroll position.
+int FirstScrolled(const GridAxis& axis, int scrollPos) {
+    int index = axis.FixedCount(), sum = 0;
+    while (sum < scrollPos && index < axis.Count() - 1) sum += axis.Size(index++);
+    return index;
+}
+
+// The offset of an index from the top (left) of the client area: fixed indexes from 0, the others after
+// all fixed ones and the scrolled ones before the view.
+int OffsetOf(const GridAxis& axis, int index, int firstScrolled) {
+    if (index < axis.FixedCount()) return axis.SumBetween(0, index);
+    return axis.FixedExtent() + axis.SumBetween(firstScrolled, index);
+}
+
+// True when `p` lies within the capture range of a divider of the index starting at `start`: its far edge,
+// or its near edge unless it is the first index.
+bool NearDivider(const GridAxis& axis, int p, int start, int index, int range) {
+    return (p - start < range && index != 0) || start + axis.Size(index) - p < range;
+}
+
+// True when the start of every index from `first` up to `index` lies before `limit`; stops at the first
+// that does not, so a test far outside the view costs no more than the indexes on screen.
+bool StartsBefore(const GridAxis& axis, int first, int index, int start, int limit) {
+    for (int i = first; i <= index; i++) {
+        if (start >= limit) return false;
+        start += axis.Size(i);
+    }
+    return true;
+}
+
+} // namespace
+
 CCellID CGridCtrl::GetTopleftNonFixedCell(BOOL bForce /*= FALSE*/) {
     if (m_idTopLeftCell.IsValid() && !bForce) return m_idTopLeftCell;
-
-    const int nVertScroll = GetScrollPos32(SB_VERT);
-    const int nHorzScroll = GetScrollPos32(SB_HORZ);
-
-    m_idTopLeftCell.column = m_nFixedCols;
-    int nRight = 0;
-    while (nRight < nHorzScroll && m_idTopLeftCell.column < GetColumnCount() - 1)
-        nRight += GetColumnWidth(m_idTopLeftCell.column++);
-
-    m_idTopLeftCell.row = m_nFixedRows;
-    int nTop = 0;
-    while (nTop < nVertScroll && m_idTopLeftCell.row < GetRowCount() - 1)
-        nTop += GetRowHeight(m_idTopLeftCell.row++);
-
+    const int horzScroll = GetScrollPos32(SB_HORZ);
+    const int vertScroll = GetScrollPos32(SB_VERT);
+    m_idTopLeftCell.column = FirstScrolled(GridAxis::Columns(*this), horzScroll);
+    m_idTopLeftCell.row = FirstScrolled(GridAxis::Rows(*this), vertScroll);
     return m_idTopLeftCell;
 }
 
 CellRange CGridCtrl::GetVisibleNonFixedCellRange(LPRECT pRect /*= nullptr*/, BOOL bForce /*= FALSE*/) {
-    CRect rect;
-    GetClientRect(rect);
-    const CCellID idTopLeft = GetTopleftNonFixedCell(bForce);
-
-    // Rows from the top-left row down until the client bottom is reached.
-    int bottom = GetFixedRowHeight();
-    int i = idTopLeft.row;
-    for (; i < GetRowCount(); i++) {
-        bottom += GetRowHeight(i);
-        if (bottom >= rect.bottom) {
-            bottom = rect.bottom;
-            break;
-        }
-    }
-    const int maxVisibleRow = std::min(i, GetRowCount() - 1);
-
-    int right = GetFixedColumnWidth();
-    i = idTopLeft.column;
-    for (; i < GetColumnCount(); i++) {
-        right += GetColumnWidth(i);
-        if (right >= rect.right) {
-            right = rect.right;
-            break;
-        }
-    }
-    const int maxVisibleCol = std::min(i, GetColumnCount() - 1);
-
-    if (pRect) {
-        pRect->left = pRect->top = 0;
-        pRect->right = std::min<LONG>(right, rect.right);
-        pRect->bottom = std::min<LONG>(bottom, rect.bottom);
-    }
-    return CellRange(idTopLeft.row, idTopLeft.column, maxVisibleRow, maxVisibleCol);
+    CRect client;
+    GetClientRect(client);
+    const CCellID topLeft = GetTopleftNonFixedCell(bForce);
+    const ViewReach reach = ReachOfView(*this, topLeft, client);
+    if (pRect) *pRect = CRect(0, 0, std::min<int>(reach.across.end, client.right), std::min<int>(reach.down.end, client.bottom));
+    return CellRange(topLeft.row, topLeft.column, std::min(reach.down.index, GetRowCount() - 1),
+                     std::min(reach.across.index, GetColumnCount() - 1));
 }
 
 CellRange CGridCtrl::GetVisibleFixedCellRange(LPRECT pRect /*= nullptr*/, BOOL bForce /*= FALSE*/) {
-    CRect rect;
-    GetClientRect(rect);
-    const CCellID idTopLeft = GetTopleftNonFixedCell(bForce);
-
-    int bottom = GetFixedRowHeight();
-    int i = idTopLeft.row;
-    for (; i < GetRowCount(); i++) {
-        bottom += GetRowHeight(i);
-        if (bottom >= rect.bottom) {
-            bottom = rect.bottom;
-            break;
-        }
-    }
-    const int maxVisibleRow = std::min(i, GetRowCount() - 1);
-
-    int right = 0;
-    i = 0;
-    for (; i < GetFixedColumnCount(); i++) {
-        right += GetColumnWidth(i);
-        if (right >= rect.right) {
-            right = rect.right;
-            break;
-        }
-    }
-    const int maxVisibleCol = std::min(i, GetColumnCount() - 1);
-
-    if (pRect) {
-        pRect->left = pRect->top = 0;
-        pRect->right = std::min<LONG>(right, rect.right);
-        pRect->bottom = std::min<LONG>(bottom, rect.bottom);
-    }
-    return CellRange(idTopLeft.row, 0, maxVisibleRow, maxVisibleCol);
+    CRect client;
+    GetClientRect(client);
+    const CCellID topLeft = GetTopleftNonFixedCell(bForce);
+    const ViewReach reach = ReachOfView(*this, topLeft, client);
+    const GridAxis::Reach across = GridAxis::Columns(*this).ReachFrom(0, GetFixedColumnCount() - 1, 0, client.right);
+    if (pRect) *pRect = CRect(0, 0, std::min<int>(across.end, client.right), std::min<int>(reach.down.end, client.bottom));
+    return CellRange(topLeft.row, 0, std::min(reach.down.index, GetRowCount() - 1),
+                     std::min(across.index, GetColumnCount() - 1));
 }
 
 CellRange CGridCtrl::GetUnobstructedNonFixedCellRange(BOOL bForce /*= FALSE*/) {
-    CRect rect;
-    GetClientRect(rect);
-    const CCellID idTopLeft = GetTopleftNonFixedCell(bForce);
+    CRect client;
+    GetClientRect(client);
+    const CCellID topLeft = GetTopleftNonFixedCell(bForce);
+    const ViewReach reach = ReachOfView(*this, topLeft, client);
 
     // A last row or column that is only partly visible does not count, unless it is the first one.
-    int bottom = GetFixedRowHeight();
-    int i = idTopLeft.row;
-    for (; i < GetRowCount(); i++) {
-        bottom += GetRowHeight(i);
-        if (bottom >= rect.bottom) break;
-    }
-    int maxVisibleRow = std::min(i, GetRowCount() - 1);
-    if (maxVisibleRow > idTopLeft.row && bottom > rect.bottom) maxVisibleRow--;
-
-    int right = GetFixedColumnWidth();
-    i = idTopLeft.column;
-    for (; i < GetColumnCount(); i++) {
-        right += GetColumnWidth(i);
-        if (right >= rect.right) break;
-    }
-    int maxVisibleCol = std::min(i, GetColumnCount() - 1);
-    if (maxVisibleCol > idTopLeft.column && right > rect.right) maxVisibleCol--;
-
-    return CellRange(idTopLeft.row, idTopLeft.column, maxVisibleRow, maxVisibleCol);
+    int maxRow = std::min(reach.down.index, GetRowCount() - 1);
+    if (maxRow > topLeft.row && reach.down.end > client.bottom) maxRow--;
+    int maxCol = std::min(reach.across.index, GetColumnCount() - 1);
+    if (maxCol > topLeft.column && reach.across.end > client.right) maxCol--;
+    return CellRange(topLeft.row, topLeft.column, maxRow, maxCol);
 }
 
 CellRange CGridCtrl::GetCellRange() const { return CellRange(0, 0, GetRowCount() - 1, GetColumnCount() - 1); }
@@ -131,28 +104,15 @@ CellRange CGridCtrl::GetCellRange() const { return CellRange(0, 0, GetRowCount()
 BOOL CGridCtrl::GetCellOrigin(int nRow, int nCol, LPPOINT p) {
     if (!p || !IsValid(nRow, nCol)) return FALSE;
 
-    CCellID idTopLeft;
-    if (nCol >= m_nFixedCols || nRow >= m_nFixedRows) idTopLeft = GetTopleftNonFixedCell();
+    CCellID topLeft;
+    if (nCol >= m_nFixedCols || nRow >= m_nFixedRows) topLeft = GetTopleftNonFixedCell();
 
     // A non-fixed row or column scrolled away above or left of the view has no origin.
-    if ((nRow >= m_nFixedRows && nRow < idTopLeft.row) || (nCol >= m_nFixedCols && nCol < idTopLeft.column))
+    if ((nRow >= m_nFixedRows && nRow < topLeft.row) || (nCol >= m_nFixedCols && nCol < topLeft.column))
         return FALSE;
 
-    p->x = 0;
-    if (nCol < m_nFixedCols) {
-        for (int i = 0; i < nCol; i++) p->x += GetColumnWidth(i);
-    } else {
-        for (int i = 0; i < m_nFixedCols; i++) p->x += GetColumnWidth(i);
-        for (int i = idTopLeft.column; i < nCol; i++) p->x += GetColumnWidth(i);
-    }
-
-    p->y = 0;
-    if (nRow < m_nFixedRows) {
-        for (int i = 0; i < nRow; i++) p->y += GetRowHeight(i);
-    } else {
-        for (int i = 0; i < m_nFixedRows; i++) p->y += GetRowHeight(i);
-        for (int i = idTopLeft.row; i < nRow; i++) p->y += GetRowHeight(i);
-    }
+    p->x = OffsetOf(GridAxis::Columns(*this), nCol, topLeft.column);
+    p->y = OffsetOf(GridAxis::Rows(*this), nRow, topLeft.row);
     return TRUE;
 }
 
@@ -190,112 +150,49 @@ BOOL CGridCtrl::GetTextRect(int nRow, int nCol, LPRECT pRect) {
 BOOL CGridCtrl::GetTextRect(const CCellID& cell, LPRECT pRect) { return GetTextRect(cell.row, cell.column, pRect); }
 
 CCellID CGridCtrl::GetCellFromPt(CPoint point, BOOL bAllowFixedCellCheck /*= TRUE*/) {
-    CCellID cellID;  // (-1, -1)
-    const CCellID idTopLeft = GetTopleftNonFixedCell();
-    if (!bAllowFixedCellCheck && !IsValid(idTopLeft)) return cellID;
-
-    const int fixedColWidth = GetFixedColumnWidth();
-    if (point.x < 0 || (!bAllowFixedCellCheck && point.x < fixedColWidth)) {
-        cellID.column = -1;
-    } else if (point.x < fixedColWidth) {
-        int xpos = 0, col = 0;
-        while (col < m_nFixedCols) {
-            xpos += GetColumnWidth(col);
-            if (xpos > point.x) break;
-            col++;
-        }
-        cellID.column = col;
-    } else {
-        int xpos = fixedColWidth, col = idTopLeft.column;
-        while (col < GetColumnCount()) {
-            xpos += GetColumnWidth(col);
-            if (xpos > point.x) break;
-            col++;
-        }
-        cellID.column = col >= GetColumnCount() ? -1 : col;
-    }
-
-    const int fixedRowHeight = GetFixedRowHeight();
-    if (point.y < 0 || (!bAllowFixedCellCheck && point.y < fixedRowHeight)) {
-        cellID.row = -1;
-    } else if (point.y < fixedRowHeight) {
-        int ypos = 0, row = 0;
-        while (row < m_nFixedRows) {
-            ypos += GetRowHeight(row);
-            if (ypos > point.y) break;
-            row++;
-        }
-        cellID.row = row;
-    } else {
-        int ypos = fixedRowHeight, row = idTopLeft.row;
-        while (row < GetRowCount()) {
-            ypos += GetRowHeight(row);
-            if (ypos > point.y) break;
-            row++;
-        }
-        cellID.row = row >= GetRowCount() ? -1 : row;
-    }
-    return cellID;
+    const CCellID topLeft = GetTopleftNonFixedCell();
+    if (!bAllowFixedCellCheck && !IsValid(topLeft)) return CCellID();
+    const bool allowFixed = bAllowFixedCellCheck != FALSE;
+    return CCellID(GridAxis::Rows(*this).IndexAt(point.y, topLeft.row, allowFixed),
+                   GridAxis::Columns(*this).IndexAt(point.x, topLeft.column, allowFixed));
 }
 
 BOOL CGridCtrl::MouseOverRowResizeArea(CPoint point) {
     if (point.x >= GetFixedColumnWidth()) return FALSE;
-
-    const CCellID idCurrentCell = GetCellFromPt(point);
+    const CCellID cell = GetCellFromPt(point);
     CPoint start;
-    if (!GetCellOrigin(idCurrentCell, &start)) return FALSE;
-
-    const int endy = start.y + GetRowHeight(idCurrentCell.row);
-    return ((point.y - start.y < m_nResizeCaptureRange && idCurrentCell.row != 0) ||
-            endy - point.y < m_nResizeCaptureRange)
-               ? TRUE
-               : FALSE;
+    if (!GetCellOrigin(cell, &start)) return FALSE;
+    return NearDivider(GridAxis::Rows(*this), point.y, start.y, cell.row, m_nResizeCaptureRange) ? TRUE : FALSE;
 }
 
 BOOL CGridCtrl::MouseOverColumnResizeArea(CPoint point) {
     if (point.y >= GetFixedRowHeight()) return FALSE;
-
-    const CCellID idCurrentCell = GetCellFromPt(point);
+    const CCellID cell = GetCellFromPt(point);
     CPoint start;
-    if (!GetCellOrigin(idCurrentCell, &start)) return FALSE;
-
-    const int endx = start.x + GetColumnWidth(idCurrentCell.column);
-    return ((point.x - start.x < m_nResizeCaptureRange && idCurrentCell.column != 0) ||
-            endx - point.x < m_nResizeCaptureRange)
-               ? TRUE
-               : FALSE;
+    if (!GetCellOrigin(cell, &start)) return FALSE;
+    return NearDivider(GridAxis::Columns(*this), point.x, start.x, cell.column, m_nResizeCaptureRange) ? TRUE
+                                                                                                       : FALSE;
 }
 
 BOOL CGridCtrl::IsCellVisible(int nRow, int nCol) {
     if (!::IsWindow(GetSafeHwnd()) || !IsValid(nRow, nCol)) return FALSE;
 
-    CCellID idTopLeft;
+    CCellID topLeft;
     if (nCol >= GetFixedColumnCount() || nRow >= GetFixedRowCount()) {
-        idTopLeft = GetTopleftNonFixedCell();
-        if (nCol >= GetFixedColumnCount() && nCol < idTopLeft.column) return FALSE;
-        if (nRow >= GetFixedRowCount() && nRow < idTopLeft.row) return FALSE;
+        topLeft = GetTopleftNonFixedCell();
+        if (nCol >= GetFixedColumnCount() && nCol < topLeft.column) return FALSE;
+        if (nRow >= GetFixedRowCount() && nRow < topLeft.row) return FALSE;
     }
 
-    CRect rect;
-    GetClientRect(rect);
-
-    // The left (top) edge of every column (row) up to the cell's; stops as soon as one lies beyond the
-    // client area, so a test far below the view costs no more than the rows on screen.
-    int x = 0, first = 0;
-    if (nCol >= GetFixedColumnCount()) x = GetFixedColumnWidth(), first = idTopLeft.column;
-    for (int i = first; i <= nCol; i++) {
-        if (x >= rect.right) return FALSE;
-        x += GetColumnWidth(i);
-    }
-
-    int y = 0;
-    first = 0;
-    if (nRow >= GetFixedRowCount()) y = GetFixedRowHeight(), first = idTopLeft.row;
-    for (int i = first; i <= nRow; i++) {
-        if (y >= rect.bottom) return FALSE;
-        y += GetRowHeight(i);
-    }
-    return TRUE;
+    CRect client;
+    GetClientRect(client);
+    const GridAxis rows = GridAxis::Rows(*this), cols = GridAxis::Columns(*this);
+    const bool fixedCol = nCol < GetFixedColumnCount(), fixedRow = nRow < GetFixedRowCount();
+    return StartsBefore(cols, fixedCol ? 0 : topLeft.column, nCol, fixedCol ? 0 : cols.FixedExtent(), client.right) &&
+                   StartsBefore(rows, fixedRow ? 0 : topLeft.row, nRow, fixedRow ? 0 : rows.FixedExtent(),
+                                client.bottom)
+               ? TRUE
+               : FALSE;
 }
 
 BOOL CGridCtrl::IsCellVisible(const CCellID& cell) { return IsCellVisible(cell.row, cell.column); }

@@ -2,6 +2,7 @@
 // and End keys (the selection follows unless a mouse selection is running), and the dialog code that
 // tells a dialog which keys the grid takes.
 #include "grid/GridCtrl.h"
+#include "grid/GridAxis.h"
 
 #include <algorithm>
 
@@ -10,29 +11,6 @@ namespace {
 bool IsKeyDown(int key) { return ::GetKeyState(key) < 0; }
 bool IsCtrlPressed() { return IsKeyDown(VK_CONTROL); }
 bool IsShiftPressed() { return IsKeyDown(VK_SHIFT); }
-
-// The nearest row or column before or after the given one that is not hidden and not fixed; -1 when
-// there is none.
-int PrevVisibleColumn(const CGridCtrl& grid, int col) {
-    for (int c = col - 1; c >= grid.GetFixedColumnCount(); c--)
-        if (grid.GetColumnWidth(c) > 0) return c;
-    return -1;
-}
-int NextVisibleColumn(const CGridCtrl& grid, int col) {
-    for (int c = col + 1; c < grid.GetColumnCount(); c++)
-        if (grid.GetColumnWidth(c) > 0) return c;
-    return -1;
-}
-int PrevVisibleRow(const CGridCtrl& grid, int row) {
-    for (int r = row - 1; r >= grid.GetFixedRowCount(); r--)
-        if (grid.GetRowHeight(r) > 0) return r;
-    return -1;
-}
-int NextVisibleRow(const CGridCtrl& grid, int row) {
-    for (int r = row + 1; r < grid.GetRowCount(); r++)
-        if (grid.GetRowHeight(r) > 0) return r;
-    return -1;
-}
 
 } // namespace
 
@@ -63,6 +41,7 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         OnEditPaste();
     }
 
+    const GridAxis rows = GridAxis::Rows(*this), columns = GridAxis::Columns(*this);
     CCellID next = m_idCurrentCell;
     bool changeLine = false;  // Tab wrapped to another row
     bool horzScrolled = false, vertScrolled = false;
@@ -78,11 +57,11 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     const bool backTab = nChar == VK_TAB && shift;
     const bool forwardTab = nChar == VK_TAB && !shift;
     if (nChar == VK_LEFT || backTab) {
-        if (const int col = PrevVisibleColumn(*this, next.column); col >= 0) {
+        if (const int col = columns.NextVisible(next.column, -1); col >= 0) {
             next.column = col;
         } else if (backTab) {
             // Shift+Tab in the first column goes to the last visible cell of the previous row.
-            const int row = next.column == m_nFixedCols ? PrevVisibleRow(*this, next.row) : -1;
+            const int row = next.column == m_nFixedCols ? rows.NextVisible(next.row, -1) : -1;
             if (row < 0) {
                 CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
                 return;
@@ -97,11 +76,11 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             if (CWnd* parent = GetParent()) parent->SendMessage(WM_NEXTDLGCTL, 0, 0);
             return;
         }
-        if (const int col = NextVisibleColumn(*this, next.column); col >= 0) {
+        if (const int col = columns.NextVisible(next.column, 1); col >= 0) {
             next.column = col;
         } else if (forwardTab) {
             // Tab in the last column goes to the first cell of the next row.
-            const int row = next.column == GetColumnCount() - 1 ? NextVisibleRow(*this, next.row) : -1;
+            const int row = next.column == GetColumnCount() - 1 ? rows.NextVisible(next.row, 1) : -1;
             if (row < 0) {
                 CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
                 return;
@@ -113,10 +92,10 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     } else {
         switch (nChar) {
         case VK_UP:
-            if (const int row = PrevVisibleRow(*this, next.row); row >= 0) next.row = row;
+            if (const int row = rows.NextVisible(next.row, -1); row >= 0) next.row = row;
             break;
         case VK_DOWN:
-            if (const int row = NextVisibleRow(*this, next.row); row >= 0) next.row = row;
+            if (const int row = rows.NextVisible(next.row, 1); row >= 0) next.row = row;
             break;
         case VK_NEXT:
         case VK_PRIOR: {

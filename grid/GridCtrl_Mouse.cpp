@@ -7,6 +7,7 @@
 // change it, so a dragged size is applied at the release and the tracking line stays where the press
 // drew it.
 #include "grid/GridCtrl.h"
+#include "grid/GridAxis.h"
 #include "win/system.h"
 
 #include <algorithm>
@@ -88,90 +89,63 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
 
     bool started = true;
     if (m_MouseMode == GridMouseMode::OverColumnDivide)
-        started = StartSizingColumn(point);
+        started = StartSizing(false, point);
     else if (m_MouseMode == GridMouseMode::OverRowDivide)
-        started = StartSizingRow(point);
+        started = StartSizing(true, point);
     else
         StartSelection(nFlags);
     if (started) m_LastMousePoint = point;
 }
 
-BOOL CGridCtrl::StartSizingColumn(CPoint point) {
-    m_MouseMode = GridMouseMode::SizingColumn;
+// Sizing a column (a row) starts at its divider: the mode is set, the tracking line drawn at the press
+// and the cursor confined to the part of the client area right of (below) the sized column's (row's)
+// left (top) edge. The same steps serve both, with x, widths and columns or y, heights and rows.
+BOOL CGridCtrl::StartSizing(bool rows, CPoint point) {
+    m_MouseMode = rows ? GridMouseMode::SizingRow : GridMouseMode::SizingColumn;
+    const GridAxis axis = rows ? GridAxis::Rows(*this) : GridAxis::Columns(*this);
+    int& index = rows ? m_LeftClickDownCell.row : m_LeftClickDownCell.column;
+    const int p = rows ? point.y : point.x;
     const int r = m_nResizeCaptureRange;
-    const int lastCol = GetColumnCount() - 1;
-    const bool lastIsNarrow = GetColumnWidth(lastCol) < r;
+    const int last = axis.Count() - 1;
+    const bool lastIsNarrow = axis.Size(last) < r;
+    // The origin of the sized row (column) along the axis.
+    auto originOf = [&](int i, int& origin) {
+        CPoint at;
+        if (!GetCellOrigin(rows ? i : 0, rows ? 0 : i, &at)) return false;
+        origin = rows ? at.y : at.x;
+        return true;
+    };
 
-    // A last column narrower than the capture range is taken by a press near the right end of the cells.
+    // A last row or column narrower than the capture range is taken by a press near the end of the cells.
     CRect visibleRect;
     GetVisibleNonFixedCellRange(visibleRect);
-    if (lastIsNarrow && std::abs(point.x - visibleRect.right) < r) m_LeftClickDownCell.column = lastCol;
+    if (lastIsNarrow && std::abs(p - (rows ? visibleRect.bottom : visibleRect.right)) < r) index = last;
 
-    CPoint start;
-    if (!GetCellOrigin(0, m_LeftClickDownCell.column, &start)) return FALSE;
+    int start = 0;
+    if (!originOf(index, start)) return FALSE;
 
-    if (!m_bHiddenColUnhide) {
-        // Hidden columns cannot be dragged open: size the nearest visible column left of the divider.
-        const bool nearRightEdge = point.x - start.x >= r;
-        if (!(nearRightEdge && m_LeftClickDownCell.column == lastCol)) {
-            const int k = nearRightEdge ? 0 : 1;
-            while (m_LeftClickDownCell.column - k >= 0 && GetColumnWidth(m_LeftClickDownCell.column - k) <= 0)
-                m_LeftClickDownCell.column--;
-            if (m_LeftClickDownCell.column - k < 0) return FALSE;
+    if (!(rows ? m_bHiddenRowUnhide : m_bHiddenColUnhide)) {
+        // Hidden ones cannot be dragged open: size the nearest visible one before the divider.
+        const bool nearFarEdge = p - start >= r;
+        if (!(nearFarEdge && index == last)) {
+            const int k = nearFarEdge ? 0 : 1;
+            while (index - k >= 0 && axis.Size(index - k) <= 0) index--;
+            if (index - k < 0) return FALSE;
         }
     }
 
-    CRect rect;
-    GetClientRect(rect);
-    InvertBand(*this, CRect(point.x, rect.top, point.x + 2, rect.bottom));
+    CRect client;
+    GetClientRect(client);
+    InvertBand(*this, rows ? CRect(client.left, p, client.right, p + 2) : CRect(p, client.top, p + 2, client.bottom));
 
-    // A press just right of a divider sizes the column left of it.
-    if (point.x - start.x < r && !(m_LeftClickDownCell.column == lastCol && lastIsNarrow)) {
-        m_LeftClickDownCell.column--;
-        if (!GetCellOrigin(0, m_LeftClickDownCell.column, &start)) return FALSE;
+    // A press just after a divider sizes the row or column before it.
+    if (p - start < r && !(index == last && lastIsNarrow)) {
+        index--;
+        if (!originOf(index, start)) return FALSE;
     }
 
-    CRect clip(start.x + 1, rect.top, start.x + 1 + rect.Width() - GetFixedColumnWidth(), rect.bottom);
-    ClientToScreen(clip);
-    ::ClipCursor(clip);
-    return TRUE;
-}
-
-BOOL CGridCtrl::StartSizingRow(CPoint point) {
-    m_MouseMode = GridMouseMode::SizingRow;
-    const int r = m_nResizeCaptureRange;
-    const int lastRow = GetRowCount() - 1;
-    const bool lastIsNarrow = GetRowHeight(lastRow) < r;
-
-    CRect visibleRect;
-    GetVisibleNonFixedCellRange(visibleRect);
-    if (lastIsNarrow && std::abs(point.y - visibleRect.bottom) < r) m_LeftClickDownCell.row = lastRow;
-
-    CPoint start;
-    if (!GetCellOrigin(m_LeftClickDownCell, &start)) return FALSE;
-
-    if (!m_bHiddenRowUnhide) {
-        // Hidden rows cannot be dragged open: size the nearest visible row above the divider.
-        const bool nearBottomEdge = point.y - start.y >= r;
-        if (!(nearBottomEdge && m_LeftClickDownCell.row == lastRow)) {
-            const int k = nearBottomEdge ? 0 : 1;
-            while (m_LeftClickDownCell.row - k >= 0 && GetRowHeight(m_LeftClickDownCell.row - k) <= 0)
-                m_LeftClickDownCell.row--;
-            if (m_LeftClickDownCell.row - k < 0) return FALSE;
-        }
-    }
-
-    CRect rect;
-    GetClientRect(rect);
-    InvertBand(*this, CRect(rect.left, point.y, rect.right, point.y + 2));
-
-    // A press just below a divider sizes the row above it.
-    if (point.y - start.y < r && !(m_LeftClickDownCell.row == lastRow && lastIsNarrow)) {
-        m_LeftClickDownCell.row--;
-        if (!GetCellOrigin(m_LeftClickDownCell.row, 0, &start)) return FALSE;
-    }
-
-    CRect clip(rect.left, start.y + 1, rect.right, start.y + 1 + rect.Height() - GetFixedRowHeight());
+    CRect clip = rows ? CRect(client.left, start + 1, client.right, start + 1 + client.Height() - axis.FixedExtent())
+                      : CRect(start + 1, client.top, start + 1 + client.Width() - axis.FixedExtent(), client.bottom);
     ClientToScreen(clip);
     ::ClipCursor(clip);
     return TRUE;

@@ -3,6 +3,7 @@
 //
 // A scroll position is the number of pixels of non-fixed rows (columns) scrolled away.
 #include "grid/GridCtrl.h"
+#include "grid/GridAxis.h"
 #include "grid/GridDropTarget.h"
 #include "win/system.h"
 
@@ -173,127 +174,75 @@ void CGridCtrl::EnsureVisible(const CCellID& cell) { EnsureVisible(cell.row, cel
 
 // ---- Scrolling messages
 
-void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
+void CGridCtrl::OnHScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) { ScrollView(SB_HORZ, nSBCode); }
+
+void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) { ScrollView(SB_VERT, nSBCode); }
+
+// Both bars scroll the same way, the horizontal one by columns and widths, the vertical one by rows and
+// heights. The codes are named by the vertical bar (SB_LINEUP = SB_LINELEFT ... SB_BOTTOM = SB_RIGHT).
+void CGridCtrl::ScrollView(int bar, UINT code) {
     StopEditing();
     HideTitleTip();
-    if (nSBCode > SB_RIGHT) return;
+    if (code > SB_BOTTOM) return;
 
-    const int scrollPos = GetScrollPos32(SB_HORZ);
+    const bool vertical = bar == SB_VERT;
+    const GridAxis axis = vertical ? GridAxis::Rows(*this) : GridAxis::Columns(*this);
+    const int maximum = vertical ? m_nVScrollMax : m_nHScrollMax;
+    const int scrollPos = GetScrollPos32(bar);
     const CCellID idTopLeft = GetTopleftNonFixedCell();
+    const int topLeft = vertical ? idTopLeft.row : idTopLeft.column;
+
+    // What scrolls: the area below the fixed rows (right of the fixed columns).
     CRect rect;
     GetClientRect(rect);
-    rect.left = GetFixedColumnWidth();  // what scrolls: the area right of the fixed columns
+    (vertical ? rect.top : rect.left) = axis.FixedExtent();
+    const int page = vertical ? rect.Height() : rect.Width();
 
-    switch (nSBCode) {
-    case SB_LINERIGHT:
-        if (scrollPos < m_nHScrollMax) {
-            int col = idTopLeft.column;  // step over hidden columns
-            while (col < GetColumnCount() - 1 && GetColumnWidth(col) < 1) col++;
-            SetScrollPos32(SB_HORZ, scrollPos + GetColumnWidth(col));
-            if (GetScrollPos32(SB_HORZ) == scrollPos) break;
-            InvalidateRect(rect);
-        }
-        break;
-    case SB_LINELEFT:
-        if (scrollPos > 0 && idTopLeft.column > GetFixedColumnCount()) {
-            int col = idTopLeft.column - 1;
-            while (col > GetFixedColumnCount() && GetColumnWidth(col) < 1) col--;
-            SetScrollPos32(SB_HORZ, std::max(0, scrollPos - GetColumnWidth(col)));
-            InvalidateRect(rect);
-        }
-        break;
-    case SB_PAGERIGHT:
-        if (scrollPos < m_nHScrollMax) {
-            SetScrollPos32(SB_HORZ, std::min(m_nHScrollMax, scrollPos + rect.Width()));
-            InvalidateRect(rect);
-        }
-        break;
-    case SB_PAGELEFT:
-        if (scrollPos > 0) {
-            SetScrollPos32(SB_HORZ, std::max(0, scrollPos - rect.Width()));
-            InvalidateRect(rect);
-        }
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: {
-        SetScrollPos32(SB_HORZ, GetScrollPos32(SB_HORZ, TRUE));
-        m_idTopLeftCell.row = -1;
-        if (GetTopleftNonFixedCell() != idTopLeft) InvalidateRect(rect);
-        break;
-    }
-    case SB_LEFT:
-        if (scrollPos > 0) {
-            SetScrollPos32(SB_HORZ, 0);
-            Invalidate();
-        }
-        break;
-    case SB_RIGHT:
-        if (scrollPos < m_nHScrollMax) {
-            SetScrollPos32(SB_HORZ, m_nHScrollMax);
-            Invalidate();
-        }
-        break;
-    default: break;
-    }
-}
-
-void CGridCtrl::OnVScroll(UINT nSBCode, UINT /*nPos*/, CScrollBar* /*pScrollBar*/) {
-    StopEditing();
-    HideTitleTip();
-    if (nSBCode > SB_BOTTOM) return;
-
-    const int scrollPos = GetScrollPos32(SB_VERT);
-    const CCellID idTopLeft = GetTopleftNonFixedCell();
-    CRect rect;
-    GetClientRect(rect);
-    rect.top = GetFixedRowHeight();  // what scrolls: the area below the fixed rows
-
-    switch (nSBCode) {
+    switch (code) {
     case SB_LINEDOWN:
-        if (scrollPos < m_nVScrollMax) {
-            int row = idTopLeft.row;  // step over hidden rows
-            while (row < GetRowCount() - 1 && GetRowHeight(row) < 1) row++;
-            SetScrollPos32(SB_VERT, scrollPos + GetRowHeight(row));
-            if (GetScrollPos32(SB_VERT) == scrollPos) break;
+        if (scrollPos < maximum) {
+            int index = topLeft;  // step over hidden rows
+            while (index < axis.Count() - 1 && axis.Size(index) < 1) index++;
+            SetScrollPos32(bar, scrollPos + axis.Size(index));
+            if (GetScrollPos32(bar) == scrollPos) break;
             InvalidateRect(rect);
         }
         break;
     case SB_LINEUP:
-        if (scrollPos > 0 && idTopLeft.row > GetFixedRowCount()) {
-            int row = idTopLeft.row - 1;
-            while (row > GetFixedRowCount() && GetRowHeight(row) < 1) row--;
-            SetScrollPos32(SB_VERT, std::max(0, scrollPos - GetRowHeight(row)));
+        if (scrollPos > 0 && topLeft > axis.FixedCount()) {
+            int index = topLeft - 1;
+            while (index > axis.FixedCount() && axis.Size(index) < 1) index--;
+            SetScrollPos32(bar, std::max(0, scrollPos - axis.Size(index)));
             InvalidateRect(rect);
         }
         break;
     case SB_PAGEDOWN:
-        if (scrollPos < m_nVScrollMax) {
-            SetScrollPos32(SB_VERT, std::min(m_nVScrollMax, scrollPos + rect.Height()));
+        if (scrollPos < maximum) {
+            SetScrollPos32(bar, std::min(maximum, scrollPos + page));
             InvalidateRect(rect);
         }
         break;
     case SB_PAGEUP:
         if (scrollPos > 0) {
-            SetScrollPos32(SB_VERT, std::max(0, scrollPos - rect.Height()));
+            SetScrollPos32(bar, std::max(0, scrollPos - page));
             InvalidateRect(rect);
         }
         break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: {
-        SetScrollPos32(SB_VERT, GetScrollPos32(SB_VERT, TRUE));
+    case SB_THUMBTRACK:
+        SetScrollPos32(bar, GetScrollPos32(bar, TRUE));
         m_idTopLeftCell.row = -1;
         if (GetTopleftNonFixedCell() != idTopLeft) InvalidateRect(rect);
         break;
-    }
     case SB_TOP:
         if (scrollPos > 0) {
-            SetScrollPos32(SB_VERT, 0);
+            SetScrollPos32(bar, 0);
             Invalidate();
         }
         break;
     case SB_BOTTOM:
-        if (scrollPos < m_nVScrollMax) {
-            SetScrollPos32(SB_VERT, m_nVScrollMax);
+        if (scrollPos < maximum) {
+            SetScrollPos32(bar, maximum);
             Invalidate();
         }
         break;
