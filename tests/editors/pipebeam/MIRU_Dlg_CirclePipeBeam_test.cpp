@@ -258,6 +258,21 @@ TEST_F(PipeBeamDialog, ALengthTheBeamRefusesKeepsTheDialogOpen) {
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
 }
 
+TEST_F(PipeBeamDialog, OkWithNoSectionLeftSelectedKeepsTheBeamsSectionAndMakesNoNamelessOne) {
+    const KX_ID user = MIRU_SectionMgr::Instance()->CreateUserSection(SectionType_CirclePipe);
+    MIRU_ObjPtr<MIRU_SectionBase>(user)->SetSectionName("P");
+    MIRU_ObjPtr<MIRU_SectionBase>(user)->SetBeUser(true);
+    MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
+    const KX_ID stored = Beam(dialog.GetObjectID()).GetSection();
+    ASSERT_TRUE(host::win::userChoose(Hwnd(), IDC_CPB_SECTION, L"P"));
+    // The section goes while it is chosen (as in the definition dialog that "+" opens); the refill loses it.
+    MIRU_SectionMgr::Instance()->Delete(user);
+    ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_ADD_SECTION));
+    ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_OK));
+    EXPECT_EQ(Beam(dialog.GetObjectID()).GetSection(), stored);
+    EXPECT_FALSE(MIRU_SectionMgr::Instance()->FindByName("").IsValid());
+}
+
 TEST_F(PipeBeamDialog, InsertAndDeleteNeedARowAfterTheStartNode) {
     MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
     SelectRow(1);
@@ -346,7 +361,10 @@ TEST_F(PipeBeamDialog, DeletingTheOnlyProgramAndOkDestroysItsObject) {
     MIRU_Dlg_CirclePipeBeam& dialog = Open(beam);
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_PANEL_TOGGLE));
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_DELETE_PROGRAM));
-    EXPECT_EQ(host::win::controlsOf(Hwnd()).size() > 0, true);
+    for (const host::win::ControlView& control : host::win::controlsOf(Hwnd()))
+        if (control.id == IDC_CPB_PROGRAMS) {
+            EXPECT_TRUE(control.items.empty());
+        }
     EXPECT_EQ(dialog.Grid().GetRowCount(), 7); // the grid keeps its nodes
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_MODIFY_PROGRAM)); // nothing to store into
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_OK));
