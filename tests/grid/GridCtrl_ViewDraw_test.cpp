@@ -9,7 +9,9 @@
 #include "GridCtrl_View_fixture.h"
 #include "grid/GridCellCheck.h"
 #include "grid/GridCellCombo.h"
+#include "grid/GridCellComboEx.h"
 #include "grid/GridMemDC.h"
+#include "win/picture.h"
 
 namespace gridview {
 namespace {
@@ -40,9 +42,20 @@ std::vector<std::string> GridLines(const std::vector<std::string>& log) {
     return lines;
 }
 
-// The small grid of the golden drawing: a heading row and column, text, check-box and combo cells, an own
-// background, a selected cell, the focus cell and the sort arrow.
-void Decorate(CGridCtrl& grid) {
+// The small grid of the golden drawing: a heading row and column, text, check-box, combo and picture
+// cells, an own background, a selected cell, the focus cell and the sort arrow. `pictures` is the image
+// list of the picture column (two pictures, 20 x 12).
+void Decorate(CGridCtrl& grid, CImageList& pictures) {
+    CBitmap strip;
+    strip.CreateCompatibleBitmap(nullptr, 40, 12);
+    pictures.Create(20, 12, ILC_MASK, 1, 1);
+    pictures.Add(&strip, RGB(255, 255, 255));
+    grid.SetColumnImageLists({{4, &pictures}});
+    grid.SetCellType(1, 4, RUNTIME_CLASS(GridCellComboEx));
+    grid.SetItemImage(1, 4, 1);
+    grid.SetItemText(1, 4, L"");
+    grid.SetRowHeight(1, 26);  // room for a picture inside the margins
+
     grid.SetCellType(1, 2, RUNTIME_CLASS(CGridCellCheck));
     static_cast<CGridCellCheck*>(grid.GetCell(1, 2))->SetCheck(TRUE);
     grid.SetCellType(2, 2, RUNTIME_CLASS(CGridCellCheck));
@@ -56,18 +69,25 @@ void Decorate(CGridCtrl& grid) {
 }
 
 TEST_F(GridDrawTest, ASmallGridWithEveryKindOfCellDrawsItsGoldenRecording) {
-    Make(3, 4, 1, 1, 300, 80);
+    Make(3, 5, 1, 1, 300, 80);
     grid->SetDoubleBuffering(FALSE);  // so that the window's own paint DC records every call
     grid->SetGridBkColor(RGB(255, 255, 255));
-    Decorate(*grid);
+    CImageList pictures;
+    Decorate(*grid, pictures);
 
-    const std::string drawn = Joined(host::win::paint(hwnd()));
+    const std::vector<std::string> log = host::win::paint(hwnd());
+    const std::string drawn = Joined(log);
     const std::string path = std::string(MIRU_TEST_DATA) + "/grid/golden/small_grid_paint.txt";
     if (std::getenv("MIRU_UPDATE_GOLDEN")) std::ofstream(path) << drawn;
     std::ifstream in(path);
     std::stringstream golden;
     golden << in.rdbuf();
     EXPECT_EQ(golden.str(), drawn);
+
+    // Pictures for people, beside the test run: the recording, and the grid window as it is shown.
+    std::string error;
+    EXPECT_TRUE(host::win::writeLogPng(log, 300, 80, "grid_small_paint.png", &error)) << error;
+    EXPECT_TRUE(host::win::writeWindowPng(hwnd(), "grid_small_window.png", &error)) << error;
 }
 
 TEST_F(GridDrawTest, GridLineModes) {

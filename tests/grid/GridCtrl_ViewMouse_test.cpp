@@ -152,6 +152,30 @@ TEST_F(GridMouseTest, DraggingAColumnDividerSizesTheColumnLeftOfItAtTheRelease) 
     EXPECT_EQ(parent.log.back(), "command 1234 0") << "also after sizing";
 }
 
+TEST_F(GridMouseTest, TheTrackingLineIsInvertedAtThePressAndAgainThereAtTheRelease) {
+    Make(10, 5);
+    host::win::takeWindowLog(hwnd());
+    Down(101, 10);
+    ::SendMessage(hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(120, 10));
+    Up(130, 10);
+    std::vector<std::string> inverts;
+    for (const auto& line : host::win::takeWindowLog(hwnd()))
+        if (line.rfind("InvertRect", 0) == 0) inverts.push_back(line);
+    EXPECT_EQ(inverts, (std::vector<std::string>{"InvertRect(101,0,103,110)", "InvertRect(101,0,103,110)"}));
+    EXPECT_EQ(grid->GetColumnWidth(1), 90);
+}
+
+TEST_F(GridMouseTest, AClickOnTheFocusCellOutsideItsTextDoesNotEdit) {
+    Make(10, 5);
+    Click(Centre(2, 2).x, Centre(2, 2).y);
+    CRect cell;
+    ASSERT_TRUE(grid->GetCellRect(2, 2, cell));
+    Down(cell.right, cell.top + 5);  // the last pixel column lies outside the text rectangle
+    EXPECT_EQ(grid->GetMouseMode(), GridMouseMode::SelectCells);
+    Up(cell.right, cell.top + 5);
+    EXPECT_FALSE(grid->GetCell(2, 2)->IsEditing());
+}
+
 TEST_F(GridMouseTest, SizingLimits) {
     struct Case {
         const char* name;
