@@ -45,7 +45,7 @@ void MIRU_CirclePipeColumnParams::FitStrutSections() {
 bool MIRU_CirclePipeColumnParams::HeightsAccepted() const {
     if (heights.empty()) return false;
     for (double h : heights)
-        if (!(h >= kTiny)) return false;
+        if (!miru::IsSegmentLength(h)) return false;
     return true;
 }
 

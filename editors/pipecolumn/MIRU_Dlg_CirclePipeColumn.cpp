@@ -162,10 +162,21 @@ void MIRU_Dlg_CirclePipeColumn::SaveToObject() {
 }
 
 bool MIRU_Dlg_CirclePipeColumn::CheckBeforeSave() {
-    // Heights the column would refuse are refused here, before anything is written.
-    if (m_params.HeightsAccepted()) return true;
-    Warn(L"段高度不正确，请更改！");
-    return false;
+    // What the column's setters would refuse is refused here, before anything is written, so that OK never
+    // closes over a value that was not taken. The brace widths count only with the brace on.
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
+    if (!column.Ptr()) return true;
+    if (!column->CheckLengthZs(m_params.heights)) {
+        Warn(L"段高度不正确，请更改！");
+        return false;
+    }
+    const bool widths = !m_params.hasBrace ||
+                        (column->CheckLengthYB(m_params.braceBottom) && column->CheckLengthYT(m_params.braceTop));
+    if (!column->CheckLengthSoil(m_params.soil) || !widths) {
+        Warn(L"参数不正确，请更改！");
+        return false;
+    }
+    return true;
 }
 
 void MIRU_Dlg_CirclePipeColumn::DrawPreview() {

@@ -196,6 +196,34 @@ TEST_F(PipeColumnDialog, HeightsTheColumnWouldRefuseKeepTheDialogOpenAndTheColum
     EXPECT_EQ((std::vector<double>{8000, 7000, 8000}), Column(id).GetLengthZs());
 }
 
+TEST_F(PipeColumnDialog, SizesTheColumnWouldRefuseKeepTheDialogOpen) {
+    const struct {
+        const char* what;
+        void (*script)();
+        bool refused;
+    } cases[] = {
+        {"bottom width 0", [] { Set(IDC_CPC_BRACEBOTTOM, "0"); }, true},
+        {"top width 100000", [] { Set(IDC_CPC_BRACETOP, "100000"); }, true},
+        {"soil 100000", [] { Set(IDC_CPC_SOIL, "100000"); }, true},
+        {"soil no number", [] { Set(IDC_CPC_SOIL, "abc"); }, false},
+        {"bottom width 0, brace off", [] { Set(IDC_CPC_BRACEBOTTOM, "0"), Check(IDC_CPC_HASBRACE, false); }, false},
+        {"soil 10000, not drawn but taken", [] { Set(IDC_CPC_SOIL, "10000"); }, false},
+    };
+    for (const auto& c : cases) {
+        FreshComponentHost();
+        const KX_ID id = ListedColumn(c.what);
+        const std::vector<std::string> before = Texts(id);
+        c.script();
+        Ok();
+        if (c.refused) Cancel();
+        EXPECT_EQ(c.refused ? IDCANCEL : IDOK, Run(id)) << c.what;
+        EXPECT_EQ(c.refused ? 1u : 0u, Seen("box \"警告\" \"参数不正确，请更改！\"")) << c.what;
+        if (c.refused) {
+            EXPECT_EQ(before, Texts(id)) << c.what;
+        }
+    }
+}
+
 TEST_F(PipeColumnDialog, ACellEditRenumbersTheRowsAndTakesTheHeights) {
     Open open{ListedColumn("A")};
     ListCtrlACLengths& list = open.dlg->HeightList();
