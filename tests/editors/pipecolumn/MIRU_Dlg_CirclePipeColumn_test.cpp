@@ -124,12 +124,19 @@ TEST_F(PipeColumnDialog, CancelOfANewColumnLeavesTheDocumentAsItWas) {
     (void)SharedPipeGroundWireColumn();
     const std::vector<std::string> sections = ListedSectionNames();
     const std::size_t objects = host::kx::objectCount();
-    Set(IDC_CPC_SOIL, "800");
-    Cancel();
-    EXPECT_EQ(IDCANCEL, Run(KX_ID()));
-    EXPECT_TRUE(AllColumns().empty());
-    EXPECT_EQ(sections, ListedSectionNames());
-    EXPECT_EQ(objects, host::kx::objectCount());
+    // Esc, and the dialog's own "取消" button.
+    for (bool esc : {true, false}) {
+        Set(IDC_CPC_SOIL, "800");
+        if (esc) {
+            Cancel();
+        } else {
+            Click(IDC_CPC_CANCEL);
+        }
+        EXPECT_EQ(IDCANCEL, Run(KX_ID())) << esc;
+        EXPECT_TRUE(AllColumns().empty()) << esc;
+        EXPECT_EQ(sections, ListedSectionNames()) << esc;
+        EXPECT_EQ(objects, host::kx::objectCount()) << esc;
+    }
 }
 
 TEST_F(PipeColumnDialog, AColumnThatCannotBeMadeOpensNothingAndOkEndsAsCancel) {
