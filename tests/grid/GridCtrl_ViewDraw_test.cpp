@@ -217,6 +217,25 @@ TEST_F(GridDrawTest, AFontSentToTheGridBecomesTheDefaultCellsFont) {
     EXPECT_EQ(handle, static_cast<HFONT>(*grid->GetDefaultCell(FALSE, FALSE)->GetFontObject()));
 }
 
+TEST_F(GridDrawTest, AVirtualGridHintsTheRangeItDrawsAndThenTheEmptyRange) {
+    Make(1, 1);
+    grid->SetVirtualMode(TRUE);
+    grid->SetRowCount(50);
+    grid->SetColumnCount(3);
+    grid->SetFixedRowCount(1);
+    grid->SetFixedColumnCount(1);
+    for (int r = 0; r < 50; r++) grid->SetRowHeight(r, kRowHeight);
+    grid->ResetScrollBars();
+    grid->SetDoubleBuffering(FALSE);
+    parent.log.clear();
+    const auto log = host::win::paint(hwnd());
+    std::vector<std::string> hints;
+    for (const auto& line : parent.log)
+        if (line.rfind("cachehint", 0) == 0) hints.push_back(line);
+    EXPECT_EQ(hints, (std::vector<std::string>{"cachehint 1,1-5,2", "cachehint -1,-1--1,-1"}));
+    EXPECT_NE(Joined(log).find("\"v5,2\""), std::string::npos) << "the owner's texts are drawn";
+}
+
 TEST_F(GridDrawTest, TheSortArrowIsDrawnOnlyInTheSortedHeading) {
     Make(3, 3, 1, 1, 300, 80);
     grid->SetDoubleBuffering(FALSE);

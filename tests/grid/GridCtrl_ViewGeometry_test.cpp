@@ -133,6 +133,20 @@ TEST_F(GridGeometryTest, ScrollBarsFollowTheVirtualSize) {
     EXPECT_FALSE(grid->IsVisibleVScroll()) << "three rows fit";
 }
 
+TEST_F(GridGeometryTest, ResizingTheWindowResetsTheScrollBars) {
+    Make(10, 5);
+    ASSERT_TRUE(grid->IsVisibleVScroll());
+    CRect window;
+    grid->GetWindowRect(window);
+    grid->MoveWindow(0, 0, window.Width(), window.Height() + 100);  // now every row fits
+    EXPECT_FALSE(grid->IsVisibleVScroll());
+    EXPECT_FALSE(grid->IsVisibleHScroll());
+    grid->MoveWindow(0, 0, window.Width() - 150, window.Height());
+    EXPECT_TRUE(grid->IsVisibleVScroll());
+    EXPECT_TRUE(grid->IsVisibleHScroll());
+    EXPECT_EQ(host::win::dropTargets(), std::vector<HWND>{hwnd()}) << "the first size registers the drop target";
+}
+
 TEST_F(GridGeometryTest, LineScrollingStepsOverHiddenRowsAndStopsAtTheEnd) {
     Make(10, 5);
     ASSERT_TRUE(grid->SetRowHeight(1, 0));

@@ -1,6 +1,7 @@
 // The grid's keyboard: the focus cell moves by the arrow, Tab, page, Home and End keys, the selection
 // follows it (Shift keeps where it started), the parent hears of each change, and the view scrolls.
 #include "GridCtrl_View_fixture.h"
+#include "platform/cstring_text.h"
 
 namespace gridview {
 namespace {
@@ -139,6 +140,25 @@ TEST_F(GridKeysTest, DialogCodeAsksForArrowsCharactersAndTab) {
     host::win::setKeyDown(VK_CONTROL, false);
     grid->SetHandleTabKey(FALSE);
     EXPECT_EQ(::SendMessage(hwnd(), WM_GETDLGCODE, 0, 0), 0x81);
+}
+
+TEST_F(GridKeysTest, EditKeys) {
+    Make(6, 4);
+    grid->SetFocusCell(2, 2);
+    Key('A', false, true);
+    EXPECT_EQ(Selection(), "1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,1 4,2 4,3 5,1 5,2 5,3") << "Ctrl+A";
+    EXPECT_EQ(Cell(grid->GetFocusCell()), "2,2");
+
+    grid->SetSelectedRange(3, 1, 3, 2);
+    Key(VK_DELETE);
+    EXPECT_EQ(CStringToStdString(grid->GetItemText(3, 1)), "") << "Delete clears the selected texts";
+    EXPECT_EQ(CStringToStdString(grid->GetItemText(3, 2)), "");
+    EXPECT_EQ(CStringToStdString(grid->GetItemText(3, 3)), "r3c3");
+
+    Key(VK_F2);
+    EXPECT_TRUE(grid->GetCell(2, 2)->IsEditing()) << "F2 edits the focus cell";
+    grid->StopEditing();
+    host::testing::pumpMessages();
 }
 
 TEST_F(GridKeysTest, ListModeSelectsWholeRows) {

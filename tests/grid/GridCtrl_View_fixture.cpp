@@ -18,6 +18,21 @@ std::string CodeName(UINT code) {
 } // namespace
 
 BOOL GridParent::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->code == GVN_ODCACHEHINT) {  // a record of its own: the range about to be drawn
+        const CellRange& r = reinterpret_cast<const GridCacheHint*>(lParam)->range;
+        log.push_back("cachehint " + std::to_string(r.GetMinRow()) + "," + std::to_string(r.GetMinCol()) + "-" +
+                      std::to_string(r.GetMaxRow()) + "," + std::to_string(r.GetMaxCol()));
+        *result = 0;
+        return TRUE;
+    }
+    if (header->code == GVN_GETDISPINFO) {  // the virtual grid asks for a cell: answer its text
+        auto* notify = reinterpret_cast<GridNotify*>(lParam);
+        notify->item.text = (L"v" + std::to_wstring(notify->item.row) + L"," + std::to_wstring(notify->item.column)).c_str();
+        notify->item.mask |= GVIF_TEXT;
+        *result = 0;
+        return TRUE;
+    }
     const auto* notify = reinterpret_cast<const GridNotify*>(lParam);
     log.push_back(CodeName(notify->hdr.code) + " " + std::to_string(notify->item.row) + "," +
                   std::to_string(notify->item.column));

@@ -24,8 +24,9 @@ inline constexpr int kFixedWidth = 40;
 inline constexpr int kColumnWidth = 60;
 
 // Logs "<code> <row>,<column>" for each grid notification (code by name: click, dblclk, rclick,
-// selchanging, selchanged, other codes as numbers), "command <id>" for WM_COMMAND and "nextdlgctl" for
-// WM_NEXTDLGCTL.
+// selchanging, selchanged, other codes as numbers), "cachehint <range>" for a cache hint, "command <id>
+// <code>" for WM_COMMAND and "nextdlgctl" for WM_NEXTDLGCTL. A virtual grid's requests for a cell are
+// answered with the text "v<row>,<column>" and not logged.
 class GridParent : public CWnd {
 public:
     std::vector<std::string> log;
