@@ -1,6 +1,7 @@
 #include "sections/MIRU_Dlg_ArrayColModify.h"
 
 #include "grid/GridCellCombo.h"
+#include "grid/GridCellComboEx.h"
 
 namespace {
 
@@ -111,11 +112,14 @@ void MIRU_Dlg_ArrayColModify::OnAddRow() {
     m_grid.SetItemFormat(row, 0, kNodeFormat);
     switch (m_params.mode) {
     case ArrayColModify_Picture:
-        // The value is the picture index; the grid draws it from the column's image list.
+        // The value is the picture index, chosen from the pictures and drawn from the column's image list.
+        m_grid.SetCellType(row, 1, RUNTIME_CLASS(GridCellComboEx));
         m_grid.SetItemImage(row, 1, 0);
-        if (CGridCellBase* cell = m_grid.GetCell(row, 1)) {
-            cell->SetImageValue(1);
-            cell->SetClickEdit(1);
+        if (auto* pictures = dynamic_cast<GridCellComboEx*>(m_grid.GetCell(row, 1))) {
+            pictures->SetImageOptions(m_bitmapIds, &m_itemWidth);
+            pictures->SetStyle(kDropDownList);
+            pictures->SetImageValue(1);
+            pictures->SetClickEdit(1);
         }
         break;
     case ArrayColModify_Choice:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/GridCellComboEx.h"
 #include "host/win/user.h"
 #include "sections/MIRU_Dlg_SectionDef.h"
 #include "tests/sections/MIRU_Dlg_SectionGrid_fixture.h"
@@ -140,6 +141,12 @@ TEST_F(ArrayColModifyDialog, PictureRowsStartAtPictureZero) {
     Open(ArrayColModify_Picture, 0, 5, {116, 117});
     AddRows(1);
     EXPECT_EQ(Grid().GetItemImage(1, 1), 0);
+    auto* pictures = dynamic_cast<GridCellComboEx*>(Grid().GetCell(1, 1));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->GetBitmapIds(), (std::vector<int>{116, 117}));
+    EXPECT_EQ(pictures->GetItemWidth(), 20.0);
+    EXPECT_EQ(pictures->GetImageValue(), 1);
+    EXPECT_NE(Grid().GetColumnImageList(1), nullptr) << "the grid draws the value column's pictures";
     EditCell(Grid(), 1, 0, L"0,2");
     m_editor->OnOK();
     EXPECT_EQ(m_opener.images, (std::map<int, int>{{0, 0}, {2, 0}}));
