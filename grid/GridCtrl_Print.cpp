@@ -36,6 +36,34 @@ BOOL MakeBold(const CFont& font, CFont& bold) {
     return bold.CreateFontIndirect(&lf);
 }
 
+// The grid lines of one printed cell: along its bottom edge from left - overlapX (horizontal lines),
+// along its right edge from top - overlapY (vertical lines), and the extra top edge at y = topY and
+// left edge at x = leftX where asked.
+struct CellLines {
+    int overlapX = 0, overlapY = 0;
+    bool top = false, left = false;
+    int topY = 0, leftX = 0;
+};
+
+void PrintCellLines(CDC* dc, const CRect& rect, int gridLines, const CellLines& lines) {
+    if (gridLines == GVL_BOTH || gridLines == GVL_HORZ) {
+        dc->MoveTo(rect.left - lines.overlapX, rect.bottom);
+        dc->LineTo(rect.right, rect.bottom);
+        if (lines.top) {
+            dc->MoveTo(rect.left - lines.overlapX, lines.topY);
+            dc->LineTo(rect.right, lines.topY);
+        }
+    }
+    if (gridLines == GVL_BOTH || gridLines == GVL_VERT) {
+        dc->MoveTo(rect.right, rect.top - lines.overlapY);
+        dc->LineTo(rect.right, rect.bottom);
+        if (lines.left) {
+            dc->MoveTo(lines.leftX, rect.top - lines.overlapY);
+            dc->LineTo(lines.leftX, rect.bottom);
+        }
+    }
+}
+
 } // namespace
 
 void CGridCtrl::SetPrintLayout(int header, int footer, int left, int right, int top, int bottom, int gap) {
@@ -188,8 +216,6 @@ void CGridCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
         return;
     }
 
-    const bool horizontal = m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ;
-    const bool vertical = m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT;
     const int firstRow = m_nCurrPrintRow;
     CRect rect;
     rect.bottom = -1;
@@ -204,24 +230,9 @@ void CGridCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
             rect.right = rect.left + GetColumnWidth(col) - 1;
             if (rect.right > m_nPageWidth) break;
             if (CGridCellBase* cell = GetCell(row, col)) cell->PrintCell(dc, row, col, rect);
-            if (horizontal) {
-                const int overlap = col == 0 ? 0 : 1;
-                dc->MoveTo(rect.left - overlap, rect.bottom);
-                dc->LineTo(rect.right, rect.bottom);
-                if (row == 0) {
-                    dc->MoveTo(rect.left - overlap, rect.top);
-                    dc->LineTo(rect.right, rect.top);
-                }
-            }
-            if (vertical) {
-                const int overlap = row == firstRow ? 0 : 1;
-                dc->MoveTo(rect.right, rect.top - overlap);
-                dc->LineTo(rect.right, rect.bottom);
-                if (col == 0) {
-                    dc->MoveTo(rect.left, rect.top - overlap);
-                    dc->LineTo(rect.left, rect.bottom);
-                }
-            }
+            PrintCellLines(dc, rect, m_nGridLines,
+                           {.overlapX = col == 0 ? 0 : 1, .overlapY = row == firstRow ? 0 : 1, .top = row == 0,
+                            .left = col == 0, .topY = rect.top, .leftX = rect.left});
         }
     }
 
@@ -235,32 +246,17 @@ void CGridCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
 
 void CGridCtrl::PrintHeadingCells(int firstCol, int stopCol, int& row, CRect& rect, CDC* dc, BOOL& firstLine) {
     if (!dc) return;
-    const bool horizontal = m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ;
     const bool vertical = m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT;
     for (int col = firstCol; col < stopCol; ++col) {
         rect.left = rect.right + 1;
         rect.right = rect.left + GetColumnWidth(col) - 1;
         if (rect.right > m_nPageWidth) break;
         if (CGridCellBase* cell = GetCell(row, col)) cell->PrintCell(dc, row, col, rect);
-        if (horizontal) {
-            const int overlap = col == 0 ? 0 : 1;
-            dc->MoveTo(rect.left - overlap, rect.bottom);
-            dc->LineTo(rect.right, rect.bottom);
-            if (row == 0) {
-                dc->MoveTo(rect.left - overlap, rect.top);
-                dc->LineTo(rect.right, rect.top);
-            }
-        }
-        if (vertical) {
-            const int overlap = row == 0 ? 0 : 1;
-            dc->MoveTo(rect.right, rect.top - overlap);
-            dc->LineTo(rect.right, rect.bottom);
-            if (firstLine) {
-                dc->MoveTo(rect.left - 1, rect.top - overlap);
-                dc->LineTo(rect.left - 1, rect.bottom);
-                firstLine = FALSE;
-            }
-        }
+        // The first cell drawn with vertical lines also closes the row at its left.
+        PrintCellLines(dc, rect, m_nGridLines,
+                       {.overlapX = col == 0 ? 0 : 1, .overlapY = row == 0 ? 0 : 1, .top = row == 0,
+                        .left = firstLine != FALSE, .topY = rect.top, .leftX = rect.left - 1});
+        if (vertical) firstLine = FALSE;
     }
 }
 
@@ -288,7 +284,6 @@ void CGridCtrl::PrintRowHeadings(CDC* dc, CPrintInfo* info) {
     if (!dc || !info) return;
     CFont* oldFont = dc->SelectObject(&m_PrinterFont);
     const bool horizontal = m_nGridLines == GVL_BOTH || m_nGridLines == GVL_HORZ;
-    const bool vertical = m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT;
     CRect rect;
     rect.right = -1;
     BOOL firstLine = TRUE;
@@ -301,25 +296,11 @@ void CGridCtrl::PrintRowHeadings(CDC* dc, CPrintInfo* info) {
             rect.bottom = rect.top + GetRowHeight(row) - 1;
             if (rect.bottom > m_nPageHeight) break;
             if (CGridCellBase* cell = GetCell(row, col)) cell->PrintCell(dc, row, col, rect);
-            if (horizontal) {
-                const int overlap = col == 0 ? 0 : 1;
-                dc->MoveTo(rect.left - overlap, rect.bottom);
-                dc->LineTo(rect.right, rect.bottom);
-                if (firstLine) {
-                    dc->MoveTo(rect.left - overlap, rect.top - 1);
-                    dc->LineTo(rect.right, rect.top - 1);
-                    firstLine = FALSE;
-                }
-            }
-            if (vertical) {
-                const int overlap = row == 0 ? 0 : 1;
-                dc->MoveTo(rect.right, rect.top - overlap);
-                dc->LineTo(rect.right, rect.bottom);
-                if (col == 0) {
-                    dc->MoveTo(rect.left, rect.top - overlap);
-                    dc->LineTo(rect.left, rect.bottom);
-                }
-            }
+            // The first cell drawn with horizontal lines also closes the column at its top.
+            PrintCellLines(dc, rect, m_nGridLines,
+                           {.overlapX = col == 0 ? 0 : 1, .overlapY = row == 0 ? 0 : 1, .top = firstLine != FALSE,
+                            .left = col == 0, .topY = rect.top - 1, .leftX = rect.left});
+            if (horizontal) firstLine = FALSE;
         }
     }
     dc->SelectObject(oldFont);

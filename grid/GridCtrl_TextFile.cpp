@@ -28,15 +28,28 @@ std::vector<CString> SplitFields(const wchar_t* line, wchar_t separator) {
     }
 }
 
+// Opens the file, reporting a failure in the platform's file-error box.
+bool OpenReported(CStdioFile& file, LPCTSTR fileName, UINT flags) {
+    CFileException error;
+    if (file.Open(fileName, flags | CFile::typeText, &error)) return true;
+    error.ReportError();
+    return false;
+}
+
+// Ends a file whose reading or writing failed: the error goes, the file is let go without finishing it
+// (a file being written then never takes the old file's place), and the user is told.
+BOOL FileFailed(CFileException* error, CStdioFile& file, LPCTSTR message) {
+    error->Delete();
+    file.Abort();
+    AfxMessageBox(message);
+    return FALSE;
+}
+
 } // namespace
 
 BOOL CGridCtrl::SaveText(LPCTSTR fileName, TCHAR separator) {
     CStdioFile file;
-    CFileException error;
-    if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
-        error.ReportError();
-        return FALSE;
-    }
+    if (!OpenReported(file, fileName, CFile::modeCreate | CFile::modeWrite)) return FALSE;
     try {
         const int cols = m_nCols;
         for (int row = 0; row < m_nRows; ++row) {
@@ -49,11 +62,7 @@ BOOL CGridCtrl::SaveText(LPCTSTR fileName, TCHAR separator) {
         }
         file.Close();
     } catch (CFileException* e) {
-        // The file takes the old file's place only once everything is written, so the old one stays whole.
-        e->Delete();
-        file.Abort();
-        AfxMessageBox(L"Unable to save grid list");
-        return FALSE;
+        return FileFailed(e, file, L"Unable to save grid list");
     }
     return TRUE;
 }
@@ -61,11 +70,7 @@ BOOL CGridCtrl::SaveText(LPCTSTR fileName, TCHAR separator) {
 BOOL CGridCtrl::LoadText(LPCTSTR fileName, TCHAR separator) {
     if (m_bVirtualMode) return FALSE;
     CStdioFile file;
-    CFileException error;
-    if (!file.Open(fileName, CFile::modeRead | CFile::typeText, &error)) {
-        error.ReportError();
-        return FALSE;
-    }
+    if (!OpenReported(file, fileName, CFile::modeRead)) return FALSE;
     DeleteAllItems();
     try {
         wchar_t buffer[kLineBuffer];
@@ -85,10 +90,7 @@ BOOL CGridCtrl::LoadText(LPCTSTR fileName, TCHAR separator) {
         AutoSizeColumns(m_nAutoSizeColumnStyle);
         file.Close();
     } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        AfxMessageBox(L"Unable to load grid data");
-        return FALSE;
+        return FileFailed(e, file, L"Unable to load grid data");
     }
     return TRUE;
 }

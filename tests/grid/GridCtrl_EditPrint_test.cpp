@@ -160,6 +160,47 @@ TEST_F(GridPrintTest, WithoutGridLinesOnlyTheHeaderAndFooterRulesAreDrawn) {
               2);
 }
 
+// Without heading rows and columns the cells draw no borders of their own, so every line on the page is a
+// grid line or a header or footer rule. Neighbouring cells overlap by one pixel, except at the page's
+// first row and the grid's first column.
+TEST_F(GridPrintTest, GridLinesFollowTheLineMode) {
+    const std::vector<std::string> horizontal = {
+        "0,19-59,19", "0,0-59,0", "59,19-119,19", "59,0-119,0", "0,39-59,39", "59,39-119,39"};
+    const std::vector<std::string> vertical = {
+        "59,0-59,19", "0,0-0,19", "119,0-119,19", "59,19-59,39", "0,19-0,39", "119,19-119,39"};
+    struct Case {
+        int mode;
+        std::vector<std::string> body;
+    } cases[] = {
+        {GVL_BOTH, {"0,19-59,19", "0,0-59,0", "59,0-59,19", "0,0-0,19", "59,19-119,19", "59,0-119,0", "119,0-119,19",
+                    "0,39-59,39", "59,19-59,39", "0,19-0,39", "59,39-119,39", "119,19-119,39"}},
+        {GVL_HORZ, horizontal},
+        {GVL_VERT, vertical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Make(2, 2, 0, 0);
+        grid->SetColumnWidth(0, kColumnWidth);
+        grid->SetGridLines(c.mode);
+        Print(kPaper);
+        std::vector<std::string> lines;
+        std::string from;
+        const auto pages = Pages();
+        ASSERT_EQ(pages.size(), 1u);
+        for (const std::string& call : pages[0]) {
+            if (call.rfind("MoveTo(", 0) == 0) from = call.substr(7, call.size() - 8);
+            if (call.rfind("LineTo(", 0) == 0) lines.push_back(from + "-" + call.substr(7, call.size() - 8));
+        }
+        // The header rule first and the footer rule last, the body's lines between them.
+        ASSERT_EQ(lines.size(), c.body.size() + 2);
+        EXPECT_EQ(lines.front(), "0,20-120,20");
+        EXPECT_EQ(lines.back(), "0,0-120,0");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end() - 1), c.body);
+        host::testing::resetHost();
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, L"parent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+    }
+}
+
 TEST_F(GridPrintTest, ACancelledDialogPrintsNothing) {
     Make(4, 3);
     grid->PrintGrid();
