@@ -234,7 +234,8 @@ TEST_F(GridClipboardTest, PasteGoesIntoAnOpenTextEditorNotIntoTheGrid) {
     Command(ID_EDIT_PASTE);
     EXPECT_EQ(Text(1, 1), "r1c1");
     EXPECT_EQ(Text(1, 2), "r1c2");
-    EXPECT_TRUE(cell->IsEditing());
+    ASSERT_TRUE(cell->IsEditing());
+    EXPECT_EQ(host::win::textOf(cell->GetEditWnd()->GetSafeHwnd()), L"r1c1p,q");  // at the caret, the end
 }
 
 TEST_F(GridClipboardTest, SelectAllSelectsEveryBodyCellBetweenTwoNotifications) {

@@ -190,6 +190,35 @@ TEST_F(GridEditTest, ACharacterOpensTheFocusCellsEditor) {
     EXPECT_NE(Editor(1, 2), nullptr);
 }
 
+// Typed into the grid, a letter replaces the focus cell's text and the Back key takes off its last
+// character; Return stores the result.
+TEST_F(GridEditTest, TypingIntoTheGridEditsTheFocusCell) {
+    struct Case {
+        UINT first;
+        std::vector<UINT> more;
+        const char* stored;
+    } cases[] = {
+        {'x', {'y'}, "xy"},
+        {VK_BACK, {}, "r1c"},
+        {VK_BACK, {'9'}, "r1c9"},
+        {L'中', {L'文'}, "中文"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Make(4, 3);
+        grid->SetFocusCell(1, 1);
+        ::SendMessage(hwnd(), c.first < 128 ? WM_CHAR : WM_IME_CHAR, c.first, 1);
+        host::testing::pumpMessages();  // the editor replays the first character
+        CWnd* editor = Editor(1, 1);
+        ASSERT_NE(editor, nullptr);
+        for (UINT ch : c.more) ::SendMessage(editor->GetSafeHwnd(), ch < 128 ? WM_CHAR : WM_IME_CHAR, ch, 1);
+        ::SendMessage(editor->GetSafeHwnd(), WM_CHAR, VK_RETURN, 1);
+        host::testing::pumpMessages();
+        EXPECT_EQ(CStringToStdString(grid->GetItemText(1, 1)), c.stored);
+        EXPECT_EQ(Editor(1, 1), nullptr);
+    }
+}
+
 TEST_F(GridEditTest, CharactersThatOpenNoEditor) {
     Make(4, 3);
     grid->SetFocusCell(1, 1);
