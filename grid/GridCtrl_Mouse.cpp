@@ -201,7 +201,8 @@ void CGridCtrl::OnLButtonUp(UINT nFlags, CPoint point) {
         // The size is applied only when the divider moved and the sized cell still has a place on screen;
         // the gesture ends either way, so the grid does not stay in a sizing mode.
         CPoint start;
-        if (m_LeftClickDownPoint != point && (point.x != 0 || point.y != 0) &&
+        const bool moved = m_LeftClickDownPoint.x != point.x || m_LeftClickDownPoint.y != point.y;
+        if (moved && (point.x != 0 || point.y != 0) &&
             GetCellOrigin(m_LeftClickDownCell, &start)) {
             if (columns) {
                 const int least = m_bAllowColHide ? 0 : 1;
