@@ -30,7 +30,11 @@ MIRU_EditorBase::MIRU_EditorBase(const MIRU_EditorKind& kind, const KX_ID& id, C
     m_preview = libP4K::CreateWindowPreview();
 }
 
-MIRU_EditorBase::~MIRU_EditorBase() { libP4K::DestroyWindowPreview(m_preview); }
+MIRU_EditorBase::~MIRU_EditorBase() {
+    libP4K::DestroyWindowPreview(m_preview);
+    // A new object whose dialog never ended (it could not be shown) is not left behind in the document.
+    if (m_isNew && !m_ended) MIRU_EditorBase::DestroyCreated();
+}
 
 BOOL MIRU_EditorBase::OnInitDialog() {
     CDialogEx::OnInitDialog();
@@ -86,10 +90,12 @@ void MIRU_EditorBase::OnOK() {
     if (!CheckName(ItemText(m_kind.nameEditId))) return;
     if (!CheckBeforeSave()) return;
     SaveToObject();
+    m_ended = true;
     EndDialog(IDOK);
 }
 
 void MIRU_EditorBase::OnCancel() {
+    m_ended = true;
     EndDialog(IDCANCEL);
     if (m_isNew) {
         DestroyCreated();

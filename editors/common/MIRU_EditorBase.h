@@ -7,7 +7,8 @@
 // - on OK it reads the name, refuses an empty name and a name that another listed component of exactly
 //   its class has (an edited component only when its name changed), lets the kind refuse its values, and
 //   then writes every value through the object's setters;
-// - on Cancel (button, Esc or closing) it destroys the object it created, or restores the edited one;
+// - on Cancel (button, Esc or closing) it destroys the object it created, or restores the edited one; a
+//   new object whose dialog never ended (its template is missing, say) is destroyed with the editor;
 // - it owns a host preview window: created as an object in the constructor, as a window over the frame
 //   control in OnInitDialog, destroyed first thing in the destructor, and made current again after a
 //   nested editor with a preview of its own has run;
@@ -143,6 +144,8 @@ private:
     const MIRU_EditorKind& m_kind;
     KX_ID m_id;
     bool m_isNew = false;
+    // OK or Cancel has run.
+    bool m_ended = false;
     CWnd* m_preview = nullptr;
     int m_previewReady = 0;
     std::string m_openingName;

@@ -151,6 +151,21 @@ TEST_F(PipeColumnDialog, AColumnThatCannotBeMadeOpensNothingAndOkEndsAsCancel) {
     EXPECT_FALSE(host::p4k::previews().front()->windowed);
 }
 
+TEST_F(PipeColumnDialog, ANewColumnWhoseDialogNeverEndedGoesWithTheEditor) {
+    (void)SharedPipeGroundWireColumn();
+    const std::size_t objects = host::kx::objectCount();
+    {
+        MIRU_Dlg_CirclePipeColumn dlg(KX_ID(), nullptr);
+        EXPECT_EQ(1u, AllColumns().size());
+    }
+    EXPECT_TRUE(AllColumns().empty());
+    EXPECT_EQ(objects, host::kx::objectCount());
+    // An edited column stays, of course.
+    const KX_ID id = ListedColumn("A");
+    { MIRU_Dlg_CirclePipeColumn dlg(id, nullptr); }
+    EXPECT_EQ((std::vector<KX_ID>{id}), AllColumns());
+}
+
 TEST_F(PipeColumnDialog, TheNameIsCheckedOnOk) {
     const struct {
         const char* what;
