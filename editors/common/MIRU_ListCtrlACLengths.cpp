@@ -10,6 +10,11 @@ std::wstring Number(int value) { return AStrToWStr(strFmt("%d", value)); }
 
 } // namespace
 
+void ListCtrlACLengths::PreSubclassWindow() {
+    CListCtrl::PreSubclassWindow();
+    ModifyStyle(0, LVS_EDITLABELS);
+}
+
 bool ListCtrlACLengths::EndCellEdit(int row, int column, const std::wstring& text) {
     if (row < 0 || row >= GetItemCount() || column < 1 || column >= GetColumnCount()) return false;
     SetItemText(row, column, text.c_str());

@@ -13,6 +13,9 @@ class ListCtrlACLengths : public CListCtrl {
 public:
     ListCtrlACLengths() = default;
 
+    // Bound to its control, the list lets its labels be edited.
+    void PreSubclassWindow() override;
+
     // The end of an in-place edit of (row, column) with the typed text, as the label editor ends it: the
     // text is stored, the rows are renumbered, then the parent is notified. A row or column out of range
     // changes nothing and notifies nothing; column 0 (the number) is never edited.

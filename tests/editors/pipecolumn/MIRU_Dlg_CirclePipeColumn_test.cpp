@@ -81,6 +81,7 @@ TEST_F(PipeColumnDialog, ANewColumnShowsTheClassDefaults) {
     EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "4", "5"}), segments.items);
     EXPECT_EQ(2, segments.selected);
     EXPECT_EQ((std::vector<std::string>{"1\t8000", "2\t8000", "3\t8000"}), open.Control(IDC_CPC_HEIGHTS).items);
+    EXPECT_NE(0u, open.Control(IDC_CPC_HEIGHTS).style & LVS_EDITLABELS);
     EXPECT_EQ("0", open.Control(IDC_CPC_SOIL).text);
     EXPECT_EQ("200", open.Control(IDC_CPC_BRACETOP).text);
     EXPECT_EQ("4000", open.Control(IDC_CPC_BRACEBOTTOM).text);
