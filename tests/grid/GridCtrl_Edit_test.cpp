@@ -258,5 +258,20 @@ TEST_F(GridEditTest, EscapeReportsTheInitialTextSoTheCellKeepsIt) {
     EXPECT_FALSE(grid->GetCell(1, 1)->IsEditing());
 }
 
+// The grid going away with an editor open ends that edit quietly: the editor's window goes with the
+// grid's and the editor object deletes itself.
+TEST_F(GridEditTest, DestroyingTheGridWithAnOpenEditorLeavesNothingBehind) {
+    Make(4, 3);
+    grid->SetFocusCell(2, 2);
+    Key(VK_F2);
+    CWnd* editor = Editor(2, 2);
+    ASSERT_NE(editor, nullptr);
+    const HWND editorHwnd = editor->GetSafeHwnd();
+    grid.reset();
+    host::testing::pumpMessages();
+    EXPECT_FALSE(::IsWindow(editorHwnd));
+    EXPECT_TRUE(host::testing::violations().empty());
+}
+
 } // namespace
 } // namespace gridview
