@@ -71,6 +71,8 @@ public:
     // The edited or created object; the pane reads it after IDOK.
     KX_ID GetObjectID() const { return m_id; }
     bool IsNewObject() const { return m_isNew; }
+    // OK or Cancel has ended the dialog.
+    bool HasEnded() const { return m_ended; }
     // The object's name when an existing object was opened ("" for a new one); set by the kind's
     // LoadFromObject through RememberOpeningName.
     const std::string& OpeningName() const { return m_openingName; }
