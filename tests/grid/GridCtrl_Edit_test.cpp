@@ -273,5 +273,24 @@ TEST_F(GridEditTest, DestroyingTheGridWithAnOpenEditorLeavesNothingBehind) {
     EXPECT_TRUE(host::testing::violations().empty());
 }
 
+// One keyboard session as the parent sees it: type into a cell, Tab on to the next, type, Return.
+TEST_F(GridEditTest, AnEditSessionNotifiesTheParentInOrder) {
+    Make(3, 4);
+    grid->SetFocusCell(1, 1);
+    ::SendMessage(hwnd(), WM_CHAR, 'a', 1);
+    host::testing::pumpMessages();
+    ::SendMessage(Editor(1, 1)->GetSafeHwnd(), WM_CHAR, VK_TAB, 1);
+    host::testing::pumpMessages();
+    ASSERT_NE(Editor(1, 2), nullptr);
+    ::SendMessage(Editor(1, 2)->GetSafeHwnd(), WM_CHAR, 'b', 1);
+    ::SendMessage(Editor(1, 2)->GetSafeHwnd(), WM_CHAR, VK_RETURN, 1);
+    host::testing::pumpMessages();
+    EXPECT_EQ(CStringToStdString(grid->GetItemText(1, 1)), "a");
+    EXPECT_EQ(CStringToStdString(grid->GetItemText(1, 2)), "b");
+    // Begin and end of the first edit, the focus moving on, begin and end of the second.
+    EXPECT_EQ(parent.notifications(), (std::vector<std::string>{"-175 1,1", "-176 1,1", "selchanging 1,2",
+                                                                "selchanged 1,2", "-175 1,2", "-176 1,2"}));
+}
+
 } // namespace
 } // namespace gridview
