@@ -170,6 +170,19 @@ void MIRU_PaneBase::SelectLastRow() {
 
 void MIRU_PaneBase::Warn(const CString& text) { MessageBox(text, L"警告", MB_OK | MB_ICONWARNING); }
 
+int MIRU_PaneBase::SelectedRowOrWarn(const wchar_t* warning) {
+    const int row = SelectedRow();
+    if (row < 0) Warn(warning);
+    return row;
+}
+
+void MIRU_PaneBase::ListNew(const KX_ID& component) {
+    MIRU_GJMgr::Instance()->AddUnique(component);
+    FillList();
+    UpdateData(FALSE);
+    SelectLastRow();
+}
+
 void MIRU_PaneBase::HighlightCopies(const KX_ID& component, bool on) {
     MIRU_ObjPtr<MIRU_GJBase> object(component);
     if (!object.Ptr()) return;
@@ -243,19 +256,12 @@ void MIRU_PaneBase::OnAdd() {
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
         if (!RunEditor(KX_ID(), created)) return;
     }
-    if (!created.IsDerived(m_layout.objectClass())) return;
-    MIRU_GJMgr::Instance()->AddUnique(created);
-    FillList();
-    UpdateData(FALSE);
-    SelectLastRow();
+    if (created.IsDerived(m_layout.objectClass())) ListNew(created);
 }
 
 void MIRU_PaneBase::OnModify() {
-    const int row = SelectedRow();
-    if (row < 0) {
-        Warn(kPaneSelectRowToModify);
-        return;
-    }
+    const int row = SelectedRowOrWarn(kPaneSelectRowToModify);
+    if (row < 0) return;
     const KX_ID id = RowObject(row);
     if (!id.IsValid()) return;
     RememberBeforeEdit(id);
@@ -284,27 +290,17 @@ void MIRU_PaneBase::RegenerateAll(const KX_ID& component) {
 }
 
 void MIRU_PaneBase::OnCopy() {
-    const int row = SelectedRow();
-    if (row < 0) {
-        Warn(kPaneSelectRowToModify);
-        return;
-    }
+    const int row = SelectedRowOrWarn(kPaneSelectRowToModify);
+    if (row < 0) return;
     const KX_ID source = RowObject(row);
     if (!source.IsValid()) return;
     const KX_ID copy = MakeCopy(source);
-    if (!copy.IsValid()) return;
-    MIRU_GJMgr::Instance()->AddUnique(copy);
-    FillList();
-    UpdateData(FALSE);
-    SelectLastRow();
+    if (copy.IsValid()) ListNew(copy);
 }
 
 void MIRU_PaneBase::OnDelete() {
-    const int row = SelectedRow();
-    if (row < 0) {
-        Warn(kPaneSelectRowToDelete);
-        return;
-    }
+    const int row = SelectedRowOrWarn(kPaneSelectRowToDelete);
+    if (row < 0) return;
     const KX_ID id = RowObject(row);
     // The row's count, and the component's own records in case the list is older than a placement made
     // elsewhere: a placed component stays, or its host elements would name a component that is gone.
@@ -322,11 +318,8 @@ void MIRU_PaneBase::OnDelete() {
 }
 
 void MIRU_PaneBase::OnPlace() {
-    const int row = SelectedRow();
-    if (row < 0) {
-        Warn(m_layout.placeWithoutRowText);
-        return;
-    }
+    const int row = SelectedRowOrWarn(m_layout.placeWithoutRowText);
+    if (row < 0) return;
     qCadInterfaceMgr::AbortSCOperator(nullptr);
     {
         ModelBracket bracket;

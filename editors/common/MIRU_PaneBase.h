@@ -154,6 +154,10 @@ private:
     std::vector<KX_ID> Components(bool derived) const;
     // The row gets the state selected and focused and is scrolled into view, after the list got the focus.
     void SelectRow(int row);
+    // The valid selected row; -1, after the warning, when there is none.
+    int SelectedRowOrWarn(const wchar_t* warning);
+    // A new component joins the list as its selected last row.
+    void ListNew(const KX_ID& component);
     // Regenerates every placed copy of the component after its editor ended with IDOK.
     void RegenerateAll(const KX_ID& component);
 

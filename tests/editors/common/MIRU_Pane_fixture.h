@@ -45,6 +45,15 @@ protected:
     }
 };
 
+// An editor that makes its edit on the component and ends with OK.
+inline std::function<bool(const KX_ID&, KX_ID&)> AcceptingEditor(std::function<void(const KX_ID&)> edit) {
+    return [edit](const KX_ID& component, KX_ID& result) {
+        edit(component);
+        result = component;
+        return true;
+    };
+}
+
 class PaneTest : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }

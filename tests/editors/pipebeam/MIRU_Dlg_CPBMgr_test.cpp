@@ -157,11 +157,9 @@ TEST_F(CPBMgr, ModifyRegeneratesEveryCopyBetweenItsPointsAndItsRowsFollowTheNewG
     RowsForBeam(id);
     const std::vector<FrameRecord> before = Records(id);
     ASSERT_EQ(before.size(), 2u);
-    pane->editor = [](const KX_ID& component, KX_ID& result) {
+    pane->editor = AcceptingEditor([](const KX_ID& component) {
         ObjectOf<MIRU_CirclePipeBeam>(component).SetBeamSecLength({0.0, 1000.0, 2000.0});
-        result = component;
-        return true;
-    };
+    });
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
     EXPECT_TRUE(Boxes().empty());
@@ -190,11 +188,9 @@ TEST_F(CPBMgr, ACopyThatCannotBeGeneratedAgainKeepsItsElementsAndRows) {
     // The first copy's elements were deleted outside the module; then the edit gives the beam a section
     // that is no pipe, so the second cannot be generated either.
     MIRU_ToolsHelper::Instance()->RemoveHostElements(before[0].GetElementIds());
-    pane->editor = [](const KX_ID& component, KX_ID& result) {
+    pane->editor = AcceptingEditor([](const KX_ID& component) {
         ObjectOf<MIRU_CirclePipeBeam>(component).SetSection(FindOrCreateLibrarySection("L70X6", 1));
-        result = component;
-        return true;
-    };
+    });
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box(CStringToStdString(miru::panes::NotModifiedText(

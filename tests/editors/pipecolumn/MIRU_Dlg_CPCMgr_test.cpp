@@ -253,11 +253,9 @@ TEST_F(CPCMgr, ModifyRegeneratesEveryCopyAtItsOwnPointAndAngleWithTheGroundWireC
     ASSERT_EQ(before.size(), 2u);
     ASSERT_EQ(topsBefore.size(), 2u);
 
-    pane->editor = [](const KX_ID& component, KX_ID& result) {
+    pane->editor = AcceptingEditor([](const KX_ID& component) {
         (void)ObjectOf<MIRU_CirclePipeColumn>(component).SetLengthZs({9000.0, 9000.0, 9000.0});
-        result = component;
-        return true;
-    };
+    });
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
 
@@ -293,11 +291,9 @@ TEST_F(CPCMgr, ModifyWithoutTheGroundWireColumnRemovesTheTopCopiesAndDropsTheirR
     const KX_ID groundWire = Column(id).GetGCLR();
     RowsForGroundWire(groundWire);
     const std::vector<int> topElements = Records(groundWire).at(0).GetElementIds();
-    pane->editor = [](const KX_ID& component, KX_ID& result) {
+    pane->editor = AcceptingEditor([](const KX_ID& component) {
         ObjectOf<MIRU_CirclePipeColumn>(component).SetHasExtra(false);
-        result = component;
-        return true;
-    };
+    });
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
     EXPECT_FALSE(Column(id).GetGCLR().IsValid());
@@ -336,11 +332,9 @@ TEST_F(CPCMgr, ACopyThatCannotBeGeneratedAgainStaysAndIsReported) {
         before = Records(id);
         const std::vector<FrameRecord> topsBefore = Records(groundWire);
         const std::vector<int> rowsBefore = RowFrames(groundWire);
-        pane->editor = [&c](const KX_ID& component, KX_ID& result) {
+        pane->editor = AcceptingEditor([&c](const KX_ID& component) {
             c.edit(ObjectOf<MIRU_CirclePipeColumn>(component));
-            result = component;
-            return true;
-        };
+        });
         const std::size_t boxesBefore = Boxes().size();
         ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
         ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
