@@ -217,6 +217,43 @@ TEST_F(GridDrawTest, AFontSentToTheGridBecomesTheDefaultCellsFont) {
     EXPECT_EQ(handle, static_cast<HFONT>(*grid->GetDefaultCell(FALSE, FALSE)->GetFontObject()));
 }
 
+TEST_F(GridDrawTest, TheSortArrowNeedsRoomInTheHeading) {
+    Make(3, 3, 1, 1, 300, 80);
+    grid->SetDoubleBuffering(FALSE);
+    ASSERT_TRUE(grid->SetColumnWidth(2, 16));  // less than the margins and the arrow need
+    const int plain = CountStarting(host::win::paint(hwnd()), "LineTo");
+    grid->SetSortColumn(2);
+    EXPECT_EQ(CountStarting(host::win::paint(hwnd()), "LineTo"), plain);
+}
+
+// A printed cell on a printer of `colours` colours (2 for black and white), as the printer records it.
+std::string Printed(CGridCtrl& grid, int row, int col, int colours) {
+    host::win::PrinterSpec spec;
+    spec.numColors = colours;
+    host::win::armPrinter(spec);
+    const std::size_t before = host::win::printerLog().size();  // the log keeps earlier jobs
+    CPrintDialog dialog(FALSE);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    CDC printer;
+    printer.Attach(dialog.GetPrinterDC());
+    EXPECT_TRUE(grid.GetCell(row, col)->PrintCell(&printer, row, col, CRect(0, 0, 100, 20)));
+    printer.DeleteDC();
+    const std::vector<std::string> log = host::win::printerLog();
+    return Joined(std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(before), log.end()));
+}
+
+TEST_F(GridDrawTest, PrintedCellsTakeTheirColoursOnlyWhenAskedAndGreyOnATwoColourPrinter) {
+    Make(3, 3);
+    grid->SetItemFgColour(1, 1, RGB(255, 0, 0));
+    EXPECT_NE(Printed(*grid, 1, 1, -1).find("SetTextColor(#000000)"), std::string::npos) << "colours off: black";
+    grid->SetPrintColours(TRUE);
+    EXPECT_NE(Printed(*grid, 1, 1, -1).find("SetTextColor(#FF0000)"), std::string::npos);
+    EXPECT_NE(Printed(*grid, 1, 1, 2).find("SetTextColor(#4C0000)"), std::string::npos) << "red 255 prints as 76";
+    const std::string heading = Printed(*grid, 0, 1, -1);
+    EXPECT_NE(heading.find("FillSolidRect(0,0,101,21,#F0F0F0)"), std::string::npos) << "a heading prints its face";
+    EXPECT_EQ(Printed(*grid, 2, 2, -1).find("FillSolidRect"), std::string::npos) << "a plain cell prints no fill";
+}
+
 TEST_F(GridDrawTest, AVirtualGridHintsTheRangeItDrawsAndThenTheEmptyRange) {
     Make(1, 1);
     grid->SetVirtualMode(TRUE);
