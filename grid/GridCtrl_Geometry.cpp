@@ -211,7 +211,7 @@ BOOL CGridCtrl::IsCellSelected(int nRow, int nCol) const {
     if (GetVirtualMode()) {
         if (!IsSelectable()) return FALSE;
         CCellID cell;
-        const DWORD key = MAKELONG(nRow, nCol);
+        const DWORD key = SelectionKey(nRow, nCol);
         return m_SelectedCellMap.Lookup(key, cell) ? TRUE : FALSE;
     }
     return (IsSelectable() && (GetItemState(nRow, nCol) & GridCellState::Selected)) ? TRUE : FALSE;

@@ -271,6 +271,10 @@ TEST_F(GridDrawTest, AVirtualGridHintsTheRangeItDrawsAndThenTheEmptyRange) {
         if (line.rfind("cachehint", 0) == 0) hints.push_back(line);
     EXPECT_EQ(hints, (std::vector<std::string>{"cachehint 1,1-5,2", "cachehint -1,-1--1,-1"}));
     EXPECT_NE(Joined(log).find("\"v5,2\""), std::string::npos) << "the owner's texts are drawn";
+
+    grid->SetSelectedRange(1, 1, 2, 2);  // a virtual grid keeps its selection in the map alone
+    EXPECT_TRUE(grid->IsCellSelected(2, 2));
+    EXPECT_FALSE(grid->IsCellSelected(3, 2));
 }
 
 TEST_F(GridDrawTest, TheSortArrowIsDrawnOnlyInTheSortedHeading) {
