@@ -17,12 +17,9 @@ constexpr int kNumberColumnWidth = 50;
 
 std::vector<CString> ToCStrings(const std::vector<std::string>& names) {
     std::vector<CString> texts;
-    for (const std::string& name : names) texts.push_back(Wide(name));
+    for (const std::string& name : names) texts.push_back(StdStringToCString(name));
     return texts;
 }
-
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
-std::string Narrow(const CString& text) { return WStrToAStr(std::wstring(static_cast<const wchar_t*>(text))); }
 
 void SetupGrid(CGridCtrl& grid) {
     grid.DeleteAllItems();
@@ -75,13 +72,13 @@ void SetColumnModify(CGridCtrl& grid, int on) {
             if (CGridCellBase* cell = grid.GetCell(row, col)) cell->SetColumnModify(on);
 }
 
-std::string CellName(const CGridCtrl& grid, int row, int col) { return Narrow(grid.GetItemText(row, col)); }
+std::string CellName(const CGridCtrl& grid, int row, int col) { return CStringToStdString(grid.GetItemText(row, col)); }
 
 void FillNameCombo(CComboBox& combo, const std::vector<std::string>& names, const std::string& selected) {
     combo.ResetContent();
     int match = -1;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        combo.AddString(Wide(names[i]));
+        combo.AddString(StdStringToCString(names[i]));
         if (match < 0 && names[i] == selected) match = static_cast<int>(i);
     }
     combo.SetCurSel(match);
@@ -92,7 +89,7 @@ std::string SelectedName(const CComboBox& combo) {
     if (selected < 0) return {};
     CString text;
     combo.GetLBText(selected, text);
-    return Narrow(text);
+    return CStringToStdString(text);
 }
 
 void RunSectionDefinition() {
@@ -104,7 +101,7 @@ void RunSectionDefinition() {
 
 std::map<int, std::string> ColumnEditorNames() {
     std::map<int, std::string> names;
-    for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults()) names[node] = Narrow(text);
+    for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults()) names[node] = CStringToStdString(text);
     return names;
 }
 

@@ -18,8 +18,6 @@ inline constexpr UINT kCellReadOnly = 0x0008;
 inline constexpr int kAssignSectionMask = 25;
 
 std::vector<CString> ToCStrings(const std::vector<std::string>& names);
-CString Wide(const std::string& text);
-std::string Narrow(const CString& text);
 
 // Empties the grid and sets it up: white background, no drag and drop, light yellow cells, auto-size style
 // 3, single-row selection, editable, list mode off, selection off, no end-edit notification.

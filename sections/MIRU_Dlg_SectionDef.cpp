@@ -11,9 +11,6 @@ namespace {
 constexpr DWORD kParamListStyles = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_ONECLICKACTIVATE;
 const wchar_t* const kCaption = L"警告";
 
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
-std::string Narrow(const CString& text) { return WStrToAStr(std::wstring(static_cast<const wchar_t*>(text))); }
-
 int IndexOf(const std::vector<std::string>& names, const std::string& name) {
     const auto it = std::find(names.begin(), names.end(), name);
     return static_cast<int>(it - names.begin());
@@ -85,7 +82,7 @@ std::string MIRU_Dlg_SectionDef::SelectedName() const {
     if (selected < 0 || selected >= m_names.GetCount()) return {};
     CString text;
     m_names.GetText(selected, text);
-    return Narrow(text);
+    return CStringToStdString(text);
 }
 
 bool MIRU_Dlg_SectionDef::AddMode() const { return IsDlgButtonChecked(IDC_SECTIONDEF_ADDMODE) != 0; }
@@ -105,7 +102,7 @@ void MIRU_Dlg_SectionDef::FillSectionList(const std::wstring& kind, int index) {
     m_names.ResetContent();
     const MIRU_SectionMgr* mgr = MIRU_SectionMgr::Instance();
     for (const std::string& name : MIRU_SectionDefParams::NamesOf(kind))
-        m_names.AddColorString(Wide(name), mgr->IsUserSection(name) ? kUserSectionColour : kLibrarySectionColour);
+        m_names.AddColorString(StdStringToCString(name), mgr->IsUserSection(name) ? kUserSectionColour : kLibrarySectionColour);
     if (m_names.GetCount() > 0) m_names.SetCurSel(index < m_names.GetCount() ? index : -1);
 }
 
@@ -122,7 +119,7 @@ void MIRU_Dlg_SectionDef::ShowSectionParams(const std::wstring& kind) {
     const std::vector<SectionDefRow> rows = m_state.Show(kind, name);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = m_params.InsertItem(static_cast<int>(i), rows[i].label.c_str());
-        m_params.SetItemText(row, 1, Wide(rows[i].value));
+        m_params.SetItemText(row, 1, StdStringToCString(rows[i].value));
     }
     SetValuesEditable(!MIRU_SectionMgr::Instance()->IsLibrarySection(name));
 }
@@ -139,13 +136,13 @@ std::vector<SectionDefRow> MIRU_Dlg_SectionDef::ReadRows() const {
     std::vector<SectionDefRow> rows;
     for (int i = 0; i < m_params.GetItemCount(); ++i) {
         const CString label = m_params.GetItemText(i, 0);
-        rows.push_back({std::wstring(static_cast<const wchar_t*>(label)), Narrow(m_params.GetItemText(i, 1))});
+        rows.push_back({std::wstring(static_cast<const wchar_t*>(label)), CStringToStdString(m_params.GetItemText(i, 1))});
     }
     return rows;
 }
 
 void MIRU_Dlg_SectionDef::SetRowName(const std::string& name) {
-    if (m_params.GetItemCount() > 0) m_params.SetItemText(0, 1, Wide(name));
+    if (m_params.GetItemCount() > 0) m_params.SetItemText(0, 1, StdStringToCString(name));
 }
 
 void MIRU_Dlg_SectionDef::ShowChanged(const std::wstring& kind, const std::string& name) {

@@ -270,16 +270,21 @@ SectionDefOutcome MIRU_SectionDefParams::ReadDimensions(const std::wstring& kind
     return ok;
 }
 
+SectionDefOutcome MIRU_SectionDefParams::CreateFromRows(const std::wstring& kind, const std::string& name,
+                                                        const std::vector<SectionDefRow>& rows) const {
+    std::vector<double> values;
+    SectionDefOutcome read = ReadDimensions(kind, rows, values);
+    if (!read.done()) return read;
+    return CreateUser(BitOfKind(kind), name, values);
+}
+
 SectionDefOutcome MIRU_SectionDefParams::Add(const std::wstring& kind, const std::vector<SectionDefRow>& rows) {
     const std::string name = rows.empty() ? std::string() : rows[0].value;
     if (name.empty()) return SectionDefOutcome::Refuse(text::kNameEmpty);
     if (NameExists(name)) return SectionDefOutcome::Refuse(text::kNameExists);
     if (std::none_of(rows.begin() + 1, rows.end(), [](const SectionDefRow& r) { return StringUtil::IsNumber(r.value); }))
         return {};
-    std::vector<double> values;
-    SectionDefOutcome read = ReadDimensions(kind, rows, values);
-    if (!read.done()) return read;
-    return CreateUser(BitOfKind(kind), name, values);
+    return CreateFromRows(kind, name, rows);
 }
 
 SectionDefOutcome MIRU_SectionDefParams::Copy(const std::wstring& kind, const std::string& selected,
@@ -287,10 +292,7 @@ SectionDefOutcome MIRU_SectionDefParams::Copy(const std::wstring& kind, const st
     if (selected.empty()) return SectionDefOutcome::Refuse(text::kNoCopySelection);
     const std::string newName = MakeUniqueName(selected);
     if (!rows.empty()) rows[0].value = newName;
-    std::vector<double> values;
-    SectionDefOutcome read = ReadDimensions(kind, rows, values);
-    if (!read.done()) return read;
-    return CreateUser(BitOfKind(kind), newName, values);
+    return CreateFromRows(kind, newName, rows);
 }
 
 SectionDefOutcome MIRU_SectionDefParams::Modify(const std::wstring& kind, const std::string& selected,

@@ -98,4 +98,7 @@ private:
     // The dimensions of rows 1..n: ignored or refused as described above.
     SectionDefOutcome ReadDimensions(const std::wstring& kind, const std::vector<SectionDefRow>& rows,
                                      std::vector<double>& values) const;
+    // A new user section of the kind named `name` with the dimensions of the rows.
+    SectionDefOutcome CreateFromRows(const std::wstring& kind, const std::string& name,
+                                     const std::vector<SectionDefRow>& rows) const;
 };

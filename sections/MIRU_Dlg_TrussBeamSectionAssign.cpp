@@ -1,5 +1,6 @@
 #include "sections/MIRU_Dlg_TrussBeamSectionAssign.h"
 
+#include "platform.h"
 #include "sections/MIRU_Dlg_SectionAssign_Grid.h"
 #include "sections/MIRU_Dlg_SectionAssign_Params.h"
 
@@ -10,11 +11,9 @@ constexpr std::size_t kHeadingCount = 6;
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(MIRU_Dlg_TrussBeamSectionAssign, CDialogEx)
+IMPLEMENT_DYNAMIC(MIRU_Dlg_TrussBeamSectionAssign, MIRU_Dlg_SectionListAssign)
 
-BEGIN_MESSAGE_MAP(MIRU_Dlg_TrussBeamSectionAssign, CDialogEx)
-    ON_BN_CLICKED(IDC_TBSECTION_DEFINE, &MIRU_Dlg_TrussBeamSectionAssign::OnDefineSections)
-    ON_BN_CLICKED(IDC_TBSECTION_COLUMNMODIFY, &MIRU_Dlg_TrussBeamSectionAssign::OnColumnModify)
+BEGIN_MESSAGE_MAP(MIRU_Dlg_TrussBeamSectionAssign, MIRU_Dlg_SectionListAssign)
     ON_NOTIFY(NM_DBLCLK, IDC_TBSECTION_GRID, &MIRU_Dlg_TrussBeamSectionAssign::OnGridDblClick)
     ON_MESSAGE(WM_ARRAYCOLMODIFY, &MIRU_Dlg_TrussBeamSectionAssign::OnArrayColModify)
 END_MESSAGE_MAP()
@@ -23,26 +22,9 @@ MIRU_Dlg_TrussBeamSectionAssign::MIRU_Dlg_TrussBeamSectionAssign(
     const CString& title, const KX_ID& topChord, const KX_ID& bottomChord, const std::vector<KX_ID>& list1,
     const std::vector<KX_ID>& list2, const std::vector<KX_ID>& list3, const std::vector<KX_ID>& list4,
     const std::vector<KX_ID>& list5, std::vector<CString> headings, CWnd* parent)
-    : CDialogEx(IDD_MIRU_TRUSSBEAMSECTIONASSIGN, parent),
+    : MIRU_Dlg_SectionListAssign(IDD_MIRU_TRUSSBEAMSECTIONASSIGN, IDC_TBSECTION_GRID, title, parent),
       m_params(MIRU_TrussBeamSectionAssignParams::FromIds(topChord, bottomChord, {list1, list2, list3, list4, list5})),
-      m_headings(std::move(headings)), m_title(title) {}
-
-MIRU_Dlg_TrussBeamSectionAssign::~MIRU_Dlg_TrussBeamSectionAssign() {
-    if (m_columnEditor && m_columnEditor->GetSafeHwnd()) m_columnEditor->DestroyWindow();
-}
-
-void MIRU_Dlg_TrussBeamSectionAssign::DoDataExchange(CDataExchange* dx) {
-    CDialogEx::DoDataExchange(dx);
-    DDX_Control(dx, IDC_TBSECTION_GRID, m_grid);
-}
-
-BOOL MIRU_Dlg_TrussBeamSectionAssign::OnInitDialog() {
-    CDialogEx::OnInitDialog();
-    SetWindowText(m_title);
-    FillGrid();
-    assign::SetColumnModify(m_grid, 0);
-    return TRUE;
-}
+      m_headings(std::move(headings)) {}
 
 void MIRU_Dlg_TrussBeamSectionAssign::FillGrid() {
     if (!m_params.valid || m_headings.size() != kHeadingCount) return;
@@ -62,7 +44,7 @@ void MIRU_Dlg_TrussBeamSectionAssign::FillGrid() {
         assign::SetNumberCell(m_grid, row, 0, row - 1);
         for (int col = 1; col < static_cast<int>(kHeadingCount); ++col) {
             const auto& list = m_params.lists[static_cast<std::size_t>(MIRU_TrussBeamSectionAssignParams::ListOfColumn(col) - 1)];
-            assign::SetChoiceCell(m_grid, row, col, assign::Wide(list.names[static_cast<std::size_t>(row - 1)]), choices);
+            assign::SetChoiceCell(m_grid, row, col, StdStringToCString(list.names[static_cast<std::size_t>(row - 1)]), choices);
         }
     }
     assign::SetColumnWidths(m_grid, 0.2);
@@ -79,21 +61,6 @@ void MIRU_Dlg_TrussBeamSectionAssign::SaveToMembers() {
         auto& list = m_params.lists[static_cast<std::size_t>(MIRU_TrussBeamSectionAssignParams::ListOfColumn(col) - 1)];
         for (int row = 1; row <= panels; ++row) list.SetName(row - 1, assign::CellName(m_grid, row, col));
     }
-}
-
-void MIRU_Dlg_TrussBeamSectionAssign::OnOK() {
-    SaveToMembers();
-    EndDialog(IDOK);
-}
-
-void MIRU_Dlg_TrussBeamSectionAssign::OnDefineSections() {
-    assign::RunSectionDefinition();
-    SaveToMembers();
-    FillGrid();
-}
-
-void MIRU_Dlg_TrussBeamSectionAssign::OnColumnModify() {
-    assign::SetColumnModify(m_grid, IsDlgButtonChecked(IDC_TBSECTION_COLUMNMODIFY) ? 1 : 0);
 }
 
 void MIRU_Dlg_TrussBeamSectionAssign::OnGridDblClick(NMHDR* notify, LRESULT* result) {

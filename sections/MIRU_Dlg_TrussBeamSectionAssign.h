@@ -7,12 +7,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
-#include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "sections/MIRU_Dlg_SectionListAssign.h"
 #include "sections/MIRU_Dlg_TrussBeamSectionAssign_Params.h"
 #include "win.h"
 
@@ -21,11 +19,11 @@ enum : int {
     IDC_TBSECTION_TOPCHORD = 10068,
     IDC_TBSECTION_BOTTOMCHORD = 10172,
     IDC_TBSECTION_GRID = 10173,
-    IDC_TBSECTION_COLUMNMODIFY = 10143,
-    IDC_TBSECTION_DEFINE = 1001,
+    IDC_TBSECTION_COLUMNMODIFY = IDC_SECTIONLIST_COLUMNMODIFY,
+    IDC_TBSECTION_DEFINE = IDC_SECTIONLIST_DEFINE,
 };
 
-class MIRU_Dlg_TrussBeamSectionAssign : public CDialogEx {
+class MIRU_Dlg_TrussBeamSectionAssign : public MIRU_Dlg_SectionListAssign {
     DECLARE_DYNAMIC(MIRU_Dlg_TrussBeamSectionAssign)
 public:
     // Lists 1 … 5 are the per-panel sections of the five member groups; headings are the six grid headings.
@@ -33,34 +31,21 @@ public:
                                     const std::vector<KX_ID>& list1, const std::vector<KX_ID>& list2,
                                     const std::vector<KX_ID>& list3, const std::vector<KX_ID>& list4,
                                     const std::vector<KX_ID>& list5, std::vector<CString> headings, CWnd* parent);
-    ~MIRU_Dlg_TrussBeamSectionAssign() override;
 
     // The ids of the stored names; leaves the outputs alone when the inputs were inconsistent.
     void GetResult(KX_ID& topChord, KX_ID& bottomChord, std::vector<KX_ID>& list1, std::vector<KX_ID>& list2,
                    std::vector<KX_ID>& list3, std::vector<KX_ID>& list4, std::vector<KX_ID>& list5) const;
 
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    void DoDataExchange(CDataExchange* dx) override;
-
-    CGridCtrl& Grid() { return m_grid; }
-    MIRU_Dlg_ArrayColModify* ColumnEditor() { return m_columnEditor.get(); }
     const MIRU_TrussBeamSectionAssignParams& Params() const { return m_params; }
 
 protected:
-    afx_msg void OnDefineSections();
-    afx_msg void OnColumnModify();
+    void FillGrid() override;
+    void SaveToMembers() override;
     afx_msg void OnGridDblClick(NMHDR* notify, LRESULT* result);
     afx_msg LRESULT OnArrayColModify(WPARAM column, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillGrid();
-    void SaveToMembers();
-
     MIRU_TrussBeamSectionAssignParams m_params;
     std::vector<CString> m_headings;
-    CString m_title;
-    CGridCtrl m_grid;
-    std::unique_ptr<MIRU_Dlg_ArrayColModify> m_columnEditor;
 };

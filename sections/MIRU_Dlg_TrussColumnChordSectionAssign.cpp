@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform.h"
 #include "sections/MIRU_Dlg_SectionAssign_Grid.h"
 #include "sections/MIRU_Dlg_SectionAssign_Params.h"
 
@@ -69,7 +70,7 @@ void MIRU_Dlg_TrussColumnChordSectionAssign::FillGrid() {
     for (int row = 1; row <= records; ++row) {
         assign::SetNumberCell(m_grid, row, 0, row);
         assign::SetChoiceCell(m_grid, row, 1, Number(ends[static_cast<std::size_t>(row - 1)]), endChoices);
-        assign::SetChoiceCell(m_grid, row, 2, assign::Wide(names[static_cast<std::size_t>(row - 1)]), sections);
+        assign::SetChoiceCell(m_grid, row, 2, StdStringToCString(names[static_cast<std::size_t>(row - 1)]), sections);
     }
     // The last segment ends at the last panel; its end is not offered.
     m_grid.SetItemState(records, 1, m_grid.GetItemState(records, 1) | assign::kCellReadOnly);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform.h"
 #include "sections/MIRU_Dlg_SectionAssign_Grid.h"
 #include "sections/MIRU_Dlg_SectionAssign_Params.h"
 
@@ -10,11 +11,9 @@ namespace assign = miru::sectionassign;
 constexpr int kGroups = 4;
 } // namespace
 
-IMPLEMENT_DYNAMIC(MIRU_Dlg_TrussColumnSectionAssign, CDialogEx)
+IMPLEMENT_DYNAMIC(MIRU_Dlg_TrussColumnSectionAssign, MIRU_Dlg_SectionListAssign)
 
-BEGIN_MESSAGE_MAP(MIRU_Dlg_TrussColumnSectionAssign, CDialogEx)
-    ON_BN_CLICKED(IDC_TCSECTION_DEFINE, &MIRU_Dlg_TrussColumnSectionAssign::OnDefineSections)
-    ON_BN_CLICKED(IDC_TCSECTION_COLUMNMODIFY, &MIRU_Dlg_TrussColumnSectionAssign::OnColumnModify)
+BEGIN_MESSAGE_MAP(MIRU_Dlg_TrussColumnSectionAssign, MIRU_Dlg_SectionListAssign)
     ON_NOTIFY(NM_DBLCLK, IDC_TCSECTION_GRID, &MIRU_Dlg_TrussColumnSectionAssign::OnGridDblClick)
     ON_MESSAGE(WM_ARRAYCOLMODIFY, &MIRU_Dlg_TrussColumnSectionAssign::OnArrayColModify)
 END_MESSAGE_MAP()
@@ -24,25 +23,8 @@ MIRU_Dlg_TrussColumnSectionAssign::MIRU_Dlg_TrussColumnSectionAssign(const CStri
                                                                      const std::vector<KX_ID>& list2,
                                                                      const std::vector<KX_ID>& list3,
                                                                      const std::vector<KX_ID>& list4, CWnd* parent)
-    : CDialogEx(IDD_MIRU_TRUSSCOLUMNSECTIONASSIGN, parent),
-      m_params(MIRU_TrussColumnSectionAssignParams::FromIds({list1, list2, list3, list4})), m_title(title) {}
-
-MIRU_Dlg_TrussColumnSectionAssign::~MIRU_Dlg_TrussColumnSectionAssign() {
-    if (m_columnEditor && m_columnEditor->GetSafeHwnd()) m_columnEditor->DestroyWindow();
-}
-
-void MIRU_Dlg_TrussColumnSectionAssign::DoDataExchange(CDataExchange* dx) {
-    CDialogEx::DoDataExchange(dx);
-    DDX_Control(dx, IDC_TCSECTION_GRID, m_grid);
-}
-
-BOOL MIRU_Dlg_TrussColumnSectionAssign::OnInitDialog() {
-    CDialogEx::OnInitDialog();
-    SetWindowText(m_title);
-    FillGrid();
-    assign::SetColumnModify(m_grid, 0);
-    return TRUE;
-}
+    : MIRU_Dlg_SectionListAssign(IDD_MIRU_TRUSSCOLUMNSECTIONASSIGN, IDC_TCSECTION_GRID, title, parent),
+      m_params(MIRU_TrussColumnSectionAssignParams::FromIds({list1, list2, list3, list4})) {}
 
 void MIRU_Dlg_TrussColumnSectionAssign::FillGrid() {
     assign::SetupGrid(m_grid);
@@ -55,7 +37,7 @@ void MIRU_Dlg_TrussColumnSectionAssign::FillGrid() {
         assign::SetNumberCell(m_grid, row, 0, row);
         for (int col = 1; col <= kGroups; ++col)
             assign::SetChoiceCell(m_grid, row, col,
-                                  assign::Wide(m_params.lists[static_cast<std::size_t>(col - 1)].names[static_cast<std::size_t>(row - 1)]),
+                                  StdStringToCString(m_params.lists[static_cast<std::size_t>(col - 1)].names[static_cast<std::size_t>(row - 1)]),
                                   choices);
     }
     assign::SetColumnWidths(m_grid, 0.25);
@@ -69,21 +51,6 @@ void MIRU_Dlg_TrussColumnSectionAssign::SaveToMembers() {
     for (int col = 1; col <= kGroups && col < m_grid.GetColumnCount(); ++col)
         for (int row = 1; row <= segments; ++row)
             m_params.lists[static_cast<std::size_t>(col - 1)].SetName(row - 1, assign::CellName(m_grid, row, col));
-}
-
-void MIRU_Dlg_TrussColumnSectionAssign::OnOK() {
-    SaveToMembers();
-    EndDialog(IDOK);
-}
-
-void MIRU_Dlg_TrussColumnSectionAssign::OnDefineSections() {
-    assign::RunSectionDefinition();
-    SaveToMembers();
-    FillGrid();
-}
-
-void MIRU_Dlg_TrussColumnSectionAssign::OnColumnModify() {
-    assign::SetColumnModify(m_grid, IsDlgButtonChecked(IDC_TCSECTION_COLUMNMODIFY) ? 1 : 0);
 }
 
 void MIRU_Dlg_TrussColumnSectionAssign::OnGridDblClick(NMHDR* notify, LRESULT* result) {

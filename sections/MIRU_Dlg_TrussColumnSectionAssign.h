@@ -5,55 +5,40 @@
 // The choices live in MIRU_TrussColumnSectionAssignParams. Callers take GetResult after IDOK only.
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "sections/MIRU_Dlg_SectionListAssign.h"
 #include "sections/MIRU_Dlg_TrussColumnSectionAssign_Params.h"
 #include "win.h"
 
 enum : int {
     IDD_MIRU_TRUSSCOLUMNSECTIONASSIGN = 161,
     IDC_TCSECTION_GRID = 10237,
-    IDC_TCSECTION_COLUMNMODIFY = 10143,
-    IDC_TCSECTION_DEFINE = 1001,
+    IDC_TCSECTION_COLUMNMODIFY = IDC_SECTIONLIST_COLUMNMODIFY,
+    IDC_TCSECTION_DEFINE = IDC_SECTIONLIST_DEFINE,
 };
 
-class MIRU_Dlg_TrussColumnSectionAssign : public CDialogEx {
+class MIRU_Dlg_TrussColumnSectionAssign : public MIRU_Dlg_SectionListAssign {
     DECLARE_DYNAMIC(MIRU_Dlg_TrussColumnSectionAssign)
 public:
     MIRU_Dlg_TrussColumnSectionAssign(const CString& title, const std::vector<KX_ID>& list1,
                                       const std::vector<KX_ID>& list2, const std::vector<KX_ID>& list3,
                                       const std::vector<KX_ID>& list4, CWnd* parent);
-    ~MIRU_Dlg_TrussColumnSectionAssign() override;
 
     // The ids of the stored names; leaves the outputs alone when the inputs had different lengths.
     void GetResult(std::vector<KX_ID>& list1, std::vector<KX_ID>& list2, std::vector<KX_ID>& list3,
                    std::vector<KX_ID>& list4) const;
 
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    void DoDataExchange(CDataExchange* dx) override;
-
-    CGridCtrl& Grid() { return m_grid; }
-    MIRU_Dlg_ArrayColModify* ColumnEditor() { return m_columnEditor.get(); }
     const MIRU_TrussColumnSectionAssignParams& Params() const { return m_params; }
 
 protected:
-    afx_msg void OnDefineSections();
-    afx_msg void OnColumnModify();
+    void FillGrid() override;
+    void SaveToMembers() override;
     afx_msg void OnGridDblClick(NMHDR* notify, LRESULT* result);
     afx_msg LRESULT OnArrayColModify(WPARAM column, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillGrid();
-    void SaveToMembers();
-
     MIRU_TrussColumnSectionAssignParams m_params;
-    CString m_title;
-    CGridCtrl m_grid;
-    std::unique_ptr<MIRU_Dlg_ArrayColModify> m_columnEditor;
 };

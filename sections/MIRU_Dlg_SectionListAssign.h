@@ -1,0 +1,46 @@
+// The frame the per-segment section dialogs share (truss-beam panels, lattice-column web segments): a grid
+// of section names bound to one control, the "列修改" box that sets the column-modify flag of every data
+// cell, the "截面定义" button that defines sections on the spot and refills the grid with the edits kept,
+// and the column editor opened last. Each dialog fills and reads its own grid.
+#pragma once
+
+#include <memory>
+
+#include "grid/GridCtrl.h"
+#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "win.h"
+
+enum : int {
+    IDC_SECTIONLIST_COLUMNMODIFY = 10143,
+    IDC_SECTIONLIST_DEFINE = 1001,
+};
+
+class MIRU_Dlg_SectionListAssign : public CDialogEx {
+    DECLARE_DYNAMIC(MIRU_Dlg_SectionListAssign)
+public:
+    MIRU_Dlg_SectionListAssign(UINT templateId, int gridId, const CString& title, CWnd* parent);
+    ~MIRU_Dlg_SectionListAssign() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+    CGridCtrl& Grid() { return m_grid; }
+    MIRU_Dlg_ArrayColModify* ColumnEditor() { return m_columnEditor.get(); }
+
+protected:
+    // The grid from the stored names, and the stored names from the grid.
+    virtual void FillGrid() = 0;
+    virtual void SaveToMembers() = 0;
+
+    afx_msg void OnDefineSections();
+    afx_msg void OnColumnModify();
+    DECLARE_MESSAGE_MAP()
+
+    CString m_title;
+    CGridCtrl m_grid;
+    std::unique_ptr<MIRU_Dlg_ArrayColModify> m_columnEditor;
+
+private:
+    int m_gridId;
+};
