@@ -11,18 +11,13 @@
 #include "sections/MIRU_Dlg_TrussBeamSectionAssign_Params.h"
 #include "sections/MIRU_Dlg_TrussColumnChordSectionAssign_Params.h"
 #include "sections/MIRU_Dlg_TrussColumnSectionAssign_Params.h"
-#include "tests/sections/MIRU_Section_fixture.h"
+#include "tests/sections/MIRU_Dlg_Section_fixture.h"
 
 namespace {
 
 using miru::sectionassign::ResolveSectionName;
 
-class SectionAssignParams : public SectionTest {
-protected:
-    static KX_ID Library(const std::string& name) {
-        return Mgr().CreateLibrarySection(MIRU_SectionMgr::TypeOfLibraryName(name), name);
-    }
-};
+class SectionAssignParams : public SectionDialogTest {};
 
 TEST_F(SectionAssignParams, NamesResolveToListedSectionsOrLibraryEntriesOnly) {
     const KX_ID l70 = Library("L70X6");

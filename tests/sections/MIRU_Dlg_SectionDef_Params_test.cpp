@@ -9,7 +9,7 @@
 
 #include "core/MIRU_GJMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
-#include "tests/sections/MIRU_Section_fixture.h"
+#include "tests/sections/MIRU_Dlg_Section_fixture.h"
 
 namespace {
 
@@ -21,34 +21,14 @@ const std::wstring kRect = L"矩形";
 const std::wstring kPipe = L"圆管";
 const std::wstring kSolid = L"实心圆钢";
 
-class SectionDefParams : public SectionTest {
+class SectionDefParams : public SectionDialogTest {
 protected:
-    void TearDown() override {
-        MIRU_GJMgr::Release();
-        SectionTest::TearDown();
-    }
 
     // Rows as a user would leave them: the name and the value texts.
     static std::vector<SectionDefRow> Rows(const std::string& name, const std::vector<std::string>& values) {
         std::vector<SectionDefRow> rows{{text::kNameLabel, name}};
         for (const std::string& v : values) rows.push_back({L"x", v});
         return rows;
-    }
-
-    // A user pipe listed with the manager.
-    static MIRU_SectionCirclePipe& UserPipe(const std::string& name, double d, double t) {
-        auto& pipe = MakeUser<MIRU_SectionCirclePipe>(SectionType_CirclePipe, name);
-        EXPECT_TRUE(pipe.SetDiameter(d));
-        EXPECT_TRUE(pipe.SetThickness(t));
-        return pipe;
-    }
-
-    // Lists a pipe beam that uses the section, so the section counts as used.
-    static void UseInBeam(const KX_ID& section) {
-        MIRU_NewObject<MIRU_CirclePipeBeam> beam(cur_rq_doc().Ptr());
-        ASSERT_NE(beam.Ptr(), nullptr);
-        beam->SetSection(section);
-        MIRU_GJMgr::Instance()->AddUnique(beam->GetID());
     }
 
     static std::size_t SectionCount() { return Mgr().GetSectionIDs().size(); }

@@ -14,23 +14,20 @@
 #include "host/win/user.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "platform/platform_testing.h"
-#include "tests/sections/MIRU_Section_fixture.h"
+#include "tests/sections/MIRU_Dlg_Section_fixture.h"
 
 namespace {
 
 using host::testing::Answer;
 
-class SectionDefDialog : public SectionTest {
+class SectionDefDialog : public SectionDialogTest {
 protected:
     void TearDown() override {
         if (m_dlg) {
             m_dlg->DestroyWindow();
             m_dlg.reset();
         }
-        EXPECT_TRUE(host::testing::remainingAnswers().empty()) << "unused answers";
-        for (const std::string& v : host::testing::violations()) ADD_FAILURE() << v;
-        MIRU_GJMgr::Release();
-        SectionTest::TearDown();
+        SectionDialogTest::TearDown();
     }
 
     // The dialog opened modeless, so that a test can look at it between user actions.
@@ -65,26 +62,6 @@ protected:
         ASSERT_TRUE(editor->IsWindowVisible());
         editor->SetWindowText(text.c_str());
         m_dlg->GetDlgItem(IDC_SECTIONDEF_KIND)->SetFocus();
-    }
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> boxes;
-        for (const std::string& line : host::testing::transcriptLines())
-            if (line.rfind("box ", 0) == 0) boxes.push_back(line);
-        return boxes;
-    }
-    static std::string Box(const std::string& text) { return "box \"警告\" \"" + text + "\" -> ok (default)"; }
-
-    static MIRU_SectionCirclePipe& UserPipe(const std::string& name, double d, double t) {
-        auto& pipe = MakeUser<MIRU_SectionCirclePipe>(SectionType_CirclePipe, name);
-        EXPECT_TRUE(pipe.SetDiameter(d));
-        EXPECT_TRUE(pipe.SetThickness(t));
-        return pipe;
-    }
-    static void UseInBeam(const KX_ID& section) {
-        MIRU_NewObject<MIRU_CirclePipeBeam> beam(cur_rq_doc().Ptr());
-        ASSERT_NE(beam.Ptr(), nullptr);
-        beam->SetSection(section);
-        MIRU_GJMgr::Instance()->AddUnique(beam->GetID());
     }
 
     std::unique_ptr<MIRU_Dlg_SectionDef> m_dlg;

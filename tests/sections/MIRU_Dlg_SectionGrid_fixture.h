@@ -1,5 +1,5 @@
-// Shared by the tests of the grid dialogs: a fresh host and section manager, edits of grid cells as a user
-// makes them (F2, the text, Return), and the message boxes the user saw.
+// Shared by the tests of the grid dialogs: edits of grid cells as a user makes them (F2, the text, Return)
+// and the texts of grid cells.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,21 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
 #include "grid/GridCtrl.h"
 #include "platform.h"
-#include "tests/sections/MIRU_Section_fixture.h"
-#include "testing.h"
+#include "tests/sections/MIRU_Dlg_Section_fixture.h"
 
-class SectionGridTest : public SectionTest {
+class SectionGridTest : public SectionDialogTest {
 protected:
-    void TearDown() override {
-        EXPECT_TRUE(host::testing::remainingAnswers().empty()) << "unused answers";
-        for (const std::string& v : host::testing::violations()) ADD_FAILURE() << v;
-        MIRU_GJMgr::Release();
-        SectionTest::TearDown();
-    }
-
     // Opens the cell's in-place editor as F2 does, gives it the text and ends it with Return.
     static void EditCell(CGridCtrl& grid, int row, int col, const std::wstring& text) {
         grid.SetFocusCell(row, col);
@@ -43,17 +34,5 @@ protected:
         std::vector<std::string> texts;
         for (int r = 0; r < grid.GetRowCount(); ++r) texts.push_back(Text(grid, r, col));
         return texts;
-    }
-
-    static std::vector<std::string> Boxes() {
-        std::vector<std::string> boxes;
-        for (const std::string& line : host::testing::transcriptLines())
-            if (line.rfind("box ", 0) == 0) boxes.push_back(line);
-        return boxes;
-    }
-    static std::string Box(const std::string& text) { return "box \"警告\" \"" + text + "\" -> ok (default)"; }
-
-    static KX_ID Library(const std::string& name) {
-        return Mgr().CreateLibrarySection(MIRU_SectionMgr::TypeOfLibraryName(name), name);
     }
 };

@@ -1,0 +1,48 @@
+// Shared by the tests of the section dialogs: a fresh host and section manager, sections made and used,
+// and the message boxes the user saw.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_CirclePipeBeam.h"
+#include "tests/sections/MIRU_Section_fixture.h"
+#include "testing.h"
+
+class SectionDialogTest : public SectionTest {
+protected:
+    void TearDown() override {
+        EXPECT_TRUE(host::testing::remainingAnswers().empty()) << "unused answers";
+        for (const std::string& v : host::testing::violations()) ADD_FAILURE() << v;
+        MIRU_GJMgr::Release();
+        SectionTest::TearDown();
+    }
+
+    static MIRU_SectionCirclePipe& UserPipe(const std::string& name, double d, double t) {
+        auto& pipe = MakeUser<MIRU_SectionCirclePipe>(SectionType_CirclePipe, name);
+        EXPECT_TRUE(pipe.SetDiameter(d));
+        EXPECT_TRUE(pipe.SetThickness(t));
+        return pipe;
+    }
+    // Lists a pipe beam that uses the section, so that the section counts as used.
+    static void UseInBeam(const KX_ID& section) {
+        MIRU_NewObject<MIRU_CirclePipeBeam> beam(cur_rq_doc().Ptr());
+        ASSERT_NE(beam.Ptr(), nullptr);
+        beam->SetSection(section);
+        MIRU_GJMgr::Instance()->AddUnique(beam->GetID());
+    }
+    static KX_ID Library(const std::string& name) {
+        return Mgr().CreateLibrarySection(MIRU_SectionMgr::TypeOfLibraryName(name), name);
+    }
+
+    static std::vector<std::string> Boxes() {
+        std::vector<std::string> boxes;
+        for (const std::string& line : host::testing::transcriptLines())
+            if (line.rfind("box ", 0) == 0) boxes.push_back(line);
+        return boxes;
+    }
+    static std::string Box(const std::string& text) { return "box \"警告\" \"" + text + "\" -> ok (default)"; }
+};
