@@ -34,6 +34,15 @@ protected:
         for (const KX_ID& id : ids) names.push_back(NameOf(id));
         return names;
     }
+    struct Result {
+        KX_ID column, brace;
+        std::vector<KX_ID> struts;
+    };
+    template <class T> static Result ResultOf(const T& source) {
+        Result r;
+        source.GetResult(r.column, r.brace, r.struts);
+        return r;
+    }
     static void Queue(Answer::Kind kind, int id = 0, const std::string& text = {}) {
         host::testing::queueAnswer(Answer::make(kind, id, text));
     }
@@ -48,9 +57,7 @@ TEST_F(CPCSectionAssign, ShowsOneNamePerJointAndGivesTheSameSectionsBack) {
     EXPECT_EQ(p.struts.names, (std::vector<std::string>{"L70X6", "", "D194X10.0"}));
 
     const std::size_t before = SectionCount();
-    KX_ID c, b;
-    std::vector<KX_ID> s;
-    p.GetResult(c, b, s);
+    const auto [c, b, s] = ResultOf(p);
     EXPECT_EQ(c, column);
     EXPECT_EQ(b, brace);
     EXPECT_EQ(s, (std::vector<KX_ID>{angle, KX_ID(), brace}));
@@ -64,9 +71,7 @@ TEST_F(CPCSectionAssign, NamesThatNameNothingGiveTheOriginalsAndMakeNoSection) {
     p.struts.SetName(0, "XYZ");
     p.struts.SetName(1, "");
     const std::size_t before = SectionCount();
-    KX_ID c, b;
-    std::vector<KX_ID> s;
-    p.GetResult(c, b, s);
+    const auto [c, b, s] = ResultOf(p);
     EXPECT_EQ(c, column);
     EXPECT_EQ(b, brace);
     EXPECT_EQ(s, (std::vector<KX_ID>{angle, angle}));
@@ -78,9 +83,7 @@ TEST_F(CPCSectionAssign, LibraryNamesWithoutObjectsBecomeSectionsOfTheirKind) {
     p.columnName = "D219X8.0";
     p.struts.SetName(0, "D168X8.0");
     p.struts.SetName(1, "L63X5");
-    KX_ID c, b;
-    std::vector<KX_ID> s;
-    p.GetResult(c, b, s);
+    const auto [c, b, s] = ResultOf(p);
     EXPECT_TRUE(c.IsDerived(MIRU_SectionCirclePipe::RTTI()));
     EXPECT_EQ(NameOf(c), "D219X8.0");
     EXPECT_EQ(b, brace);
@@ -93,9 +96,7 @@ TEST_F(CPCSectionAssign, LibraryNamesWithoutObjectsBecomeSectionsOfTheirKind) {
 TEST_F(CPCSectionAssign, AColumnWithoutJointsStillGetsItsChosenColumnSection) {
     auto p = MIRU_CPCSectionAssignParams::FromIds(column, brace, {});
     p.columnName = "D219X8.0";
-    KX_ID c = column, b = brace;
-    std::vector<KX_ID> s{angle};
-    p.GetResult(c, b, s);
+    const auto [c, b, s] = ResultOf(p);
     EXPECT_EQ(NameOf(c), "D219X8.0");
     EXPECT_EQ(b, brace);
     EXPECT_TRUE(s.empty());
@@ -105,9 +106,7 @@ TEST_F(CPCSectionAssign, AColumnOrBraceThatIsNoPipeShowsNoNameAndStaysAsGiven) {
     auto p = MIRU_CPCSectionAssignParams::FromIds(angle, brace, {angle});
     EXPECT_EQ(p.columnName, "");
     EXPECT_EQ(p.braceName, "D194X10.0");
-    KX_ID c, b;
-    std::vector<KX_ID> s;
-    p.GetResult(c, b, s);
+    const auto [c, b, s] = ResultOf(p);
     EXPECT_EQ(c, angle);
     EXPECT_EQ(b, brace);
 }
@@ -126,9 +125,7 @@ TEST_F(CPCSectionAssign, OkTakesTheChosenComboNamesAndCancelKeepsTheGivenOnes) {
     Queue(Answer::Kind::Ok);
     MIRU_Dlg_CPCSectionAssign ok(column, brace, {angle}, nullptr);
     ASSERT_EQ(ok.DoModal(), IDOK);
-    KX_ID c, b;
-    std::vector<KX_ID> s;
-    ok.GetResult(c, b, s);
+    const auto [c, b, s] = ResultOf(ok);
     EXPECT_EQ(NameOf(c), "D219X8.0");
     EXPECT_EQ(b, brace);
     EXPECT_EQ(s, std::vector<KX_ID>{angle});
@@ -168,9 +165,7 @@ TEST_F(CPCSectionAssign, TheGridShowsOneComboRowPerJointAndOkReadsItBack) {
 
     grid.SetItemText(2, 1, L"D168X8.0");
     ASSERT_TRUE(host::win::userClick(dialog.GetSafeHwnd(), IDOK));
-    KX_ID c, b;
-    std::vector<KX_ID> s;
-    dialog.GetResult(c, b, s);
+    const auto [c, b, s] = ResultOf(dialog);
     EXPECT_EQ(Names(s), (std::vector<std::string>{"L70X6", "D168X8.0"}));
     dialog.DestroyWindow();
 }
