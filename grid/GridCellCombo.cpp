@@ -15,6 +15,32 @@ bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 bool IsDropDownList(DWORD style) { return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
 }  // namespace
 
+BOOL LeaveInPlaceList(CWnd* list, UINT message, UINT ch, UINT& lastChar) {
+    const bool leaves = message == WM_KEYDOWN ? IsNavigationKey(ch) && CtrlHeld()
+                                              : ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE;
+    if (!leaves) return FALSE;
+    lastChar = ch;
+    if (CWnd* parent = list->GetParent()) parent->SetFocus();
+    return TRUE;
+}
+
+BOOL EndsOnFocusLoss(const CWnd* list, const CWnd* newWnd) {
+    return newWnd != list && IsDropDownList(list->GetStyle());
+}
+
+CSize InPlaceListCellExtent(CSize ordinary) {
+    return CSize(ordinary.cx + GetSystemMetrics(SM_CXVSCROLL), std::max(static_cast<int>(ordinary.cy), GetSystemMetrics(SM_CYHSCROLL)));
+}
+
+void CloseInPlaceList(CWnd* list, UINT mask, int row, int col, UINT lastChar, int image) {
+    const HWND self = list->m_hWnd;
+    CString text;
+    if (::IsWindow(self)) list->GetWindowText(text);
+    ReportEndOfEdit(list, mask, row, col, text, lastChar, image);
+    // The window, and the list object with it, may have gone while the grid handled the report.
+    if (::IsWindow(self)) ::PostMessage(self, WM_CLOSE, 0, 0);
+}
+
 // ---- the edit part
 
 IMPLEMENT_DYNAMIC(CComboEdit, CEdit)
@@ -120,25 +146,7 @@ CInPlaceList::CInPlaceList(CWnd* parent, CRect& rect, DWORD style, UINT id, int 
 
 CInPlaceList::~CInPlaceList() = default;
 
-void CInPlaceList::EndEdit() {
-    CString text;
-    if (::IsWindow(m_hWnd)) GetWindowText(text);
-
-    GridNotify record;
-    record.hdr.hwndFrom = m_hWnd;
-    record.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    record.hdr.code = GVN_ENDLABELEDIT;
-    record.item.mask = GVIF_TEXT | GVIF_PARAM;
-    record.item.row = m_nRow;
-    record.item.column = m_nCol;
-    record.item.text = text;
-    record.item.data = static_cast<LPARAM>(m_nLastChar);
-
-    CWnd* owner = GetOwner();
-    if (owner && ::IsWindow(owner->m_hWnd))
-        owner->SendMessage(WM_NOTIFY, record.hdr.idFrom, reinterpret_cast<LPARAM>(&record));
-    if (::IsWindow(m_hWnd)) PostMessage(WM_CLOSE);
-}
+void CInPlaceList::EndEdit() { CloseInPlaceList(this, GVIF_TEXT | GVIF_PARAM, m_nRow, m_nCol, m_nLastChar); }
 
 int CInPlaceList::GetCorrectDropWidth() {
     constexpr int kMaxWidth = 200;
@@ -162,27 +170,16 @@ void CInPlaceList::PostNcDestroy() {
 
 void CInPlaceList::OnKillFocus(CWnd* newWnd) {
     CComboBox::OnKillFocus(newWnd);
-    if (newWnd == this) return;
-    if (IsDropDownList(GetStyle())) EndEdit();
+    if (EndsOnFocusLoss(this, newWnd)) EndEdit();
 }
 
 void CInPlaceList::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-    if (IsNavigationKey(ch) && CtrlHeld()) {
-        m_nLastChar = ch;
-        if (CWnd* parent = GetParent()) parent->SetFocus();
-        return;
-    }
-    CComboBox::OnKeyDown(ch, repeat, flags);
+    if (!LeaveInPlaceList(this, WM_KEYDOWN, ch, m_nLastChar)) CComboBox::OnKeyDown(ch, repeat, flags);
 }
 
 void CInPlaceList::OnKeyUp(UINT ch, UINT repeat, UINT flags) {
     if (ch == VK_ESCAPE) SetWindowText(m_sInitText);
-    if (ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE) {
-        m_nLastChar = ch;
-        if (CWnd* parent = GetParent()) parent->SetFocus();
-        return;
-    }
-    CComboBox::OnKeyUp(ch, repeat, flags);
+    if (!LeaveInPlaceList(this, WM_KEYUP, ch, m_nLastChar)) CComboBox::OnKeyUp(ch, repeat, flags);
 }
 
 void CInPlaceList::OnDropdown() { SetDroppedWidth(static_cast<UINT>(GetCorrectDropWidth())); }
@@ -218,12 +215,7 @@ CWnd* CGridCellCombo::GetEditWnd() const {
     return &list->m_edit;
 }
 
-CSize CGridCellCombo::GetCellExtent(CDC* dc) {
-    CSize size = CGridCell::GetCellExtent(dc);
-    size.cx += GetSystemMetrics(SM_CXVSCROLL);
-    size.cy = std::max(static_cast<int>(size.cy), GetSystemMetrics(SM_CYHSCROLL));
-    return size;
-}
+CSize CGridCellCombo::GetCellExtent(CDC* dc) { return InPlaceListCellExtent(CGridCell::GetCellExtent(dc)); }
 
 void CGridCellCombo::EndEdit() {
     if (auto* list = dynamic_cast<CInPlaceList*>(m_pEditWnd)) list->EndEdit();

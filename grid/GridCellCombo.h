@@ -9,6 +9,17 @@
 
 class CInPlaceList;
 
+// The closing keys of the in-place lists: Ctrl with an arrow or page key on key down, Tab, Return and
+// Escape on key up. Such a key is kept as the last character and the focus goes to the grid, which ends
+// the edit through the focus loss. TRUE when the key was one of them.
+BOOL LeaveInPlaceList(CWnd* list, UINT message, UINT ch, UINT& lastChar);
+// Ends an in-place list's edit on a focus loss, unless the focus stays with it or it has an edit part.
+BOOL EndsOnFocusLoss(const CWnd* list, const CWnd* newWnd);
+// The extent of a cell with an in-place list: room for the drop-down button, at least a bar high.
+CSize InPlaceListCellExtent(CSize ordinary);
+// Reports the end of a list's edit to the grid, then closes the list unless the report destroyed it.
+void CloseInPlaceList(CWnd* list, UINT mask, int row, int col, UINT lastChar, int image = -1);
+
 // The edit part of the in-place combo: passes the closing keys on to the combo.
 class CComboEdit : public CEdit {
     DECLARE_DYNAMIC(CComboEdit)

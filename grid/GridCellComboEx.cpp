@@ -10,7 +10,6 @@ namespace {
 constexpr DWORD kInPlaceComboStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_AUTOHSCROLL;
 constexpr COLORREF kMaskColour = RGB(255, 255, 255);
 
-bool IsNavigationKey(UINT ch) { return ch >= VK_PRIOR && ch <= VK_DOWN; }
 bool IsDropDownList(DWORD style) { return (style & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
 }  // namespace
 
@@ -75,26 +74,7 @@ CInPlaceListEx::CInPlaceListEx(CWnd* parent, CRect& rect, DWORD style, UINT id, 
 
 CInPlaceListEx::~CInPlaceListEx() = default;
 
-void CInPlaceListEx::EndEdit() {
-    CString text;
-    if (::IsWindow(m_hWnd)) GetWindowText(text);
-
-    GridNotify record;
-    record.hdr.hwndFrom = m_hWnd;
-    record.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    record.hdr.code = GVN_ENDLABELEDIT;
-    record.item.mask = GVIF_IMAGE;
-    record.item.row = m_nRow;
-    record.item.column = m_nCol;
-    record.item.text = text;
-    record.item.data = static_cast<LPARAM>(m_nLastChar);
-    record.item.image = m_nSelImage;
-
-    CWnd* owner = GetOwner();
-    if (owner && ::IsWindow(owner->m_hWnd))
-        owner->SendMessage(WM_NOTIFY, record.hdr.idFrom, reinterpret_cast<LPARAM>(&record));
-    if (::IsWindow(m_hWnd)) PostMessage(WM_CLOSE);
-}
+void CInPlaceListEx::EndEdit() { CloseInPlaceList(this, GVIF_IMAGE, m_nRow, m_nCol, m_nLastChar, m_nSelImage); }
 
 void CInPlaceListEx::PostNcDestroy() {
     CComboBoxEx::PostNcDestroy();
@@ -103,27 +83,16 @@ void CInPlaceListEx::PostNcDestroy() {
 
 void CInPlaceListEx::OnKillFocus(CWnd* newWnd) {
     CComboBoxEx::OnKillFocus(newWnd);
-    if (newWnd == this) return;
-    if (IsDropDownList(GetStyle())) EndEdit();
+    if (EndsOnFocusLoss(this, newWnd)) EndEdit();
 }
 
 void CInPlaceListEx::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
-    if (IsNavigationKey(ch) && GetKeyState(VK_CONTROL) < 0) {
-        m_nLastChar = ch;
-        if (CWnd* parent = GetParent()) parent->SetFocus();
-        return;
-    }
-    CComboBoxEx::OnKeyDown(ch, repeat, flags);
+    if (!LeaveInPlaceList(this, WM_KEYDOWN, ch, m_nLastChar)) CComboBoxEx::OnKeyDown(ch, repeat, flags);
 }
 
 void CInPlaceListEx::OnKeyUp(UINT ch, UINT repeat, UINT flags) {
     if (ch == VK_ESCAPE) SetCurSel(m_nInitSel);
-    if (ch == VK_TAB || ch == VK_RETURN || ch == VK_ESCAPE) {
-        m_nLastChar = ch;
-        if (CWnd* parent = GetParent()) parent->SetFocus();
-        return;
-    }
-    CComboBoxEx::OnKeyUp(ch, repeat, flags);
+    if (!LeaveInPlaceList(this, WM_KEYUP, ch, m_nLastChar)) CComboBoxEx::OnKeyUp(ch, repeat, flags);
 }
 
 void CInPlaceListEx::OnDropdown() {}
@@ -158,12 +127,7 @@ CWnd* GridCellComboEx::GetEditWnd() const {
     return &list->m_edit;
 }
 
-CSize GridCellComboEx::GetCellExtent(CDC* dc) {
-    CSize size = CGridCell::GetCellExtent(dc);
-    size.cx += GetSystemMetrics(SM_CXVSCROLL);
-    size.cy = std::max(static_cast<int>(size.cy), GetSystemMetrics(SM_CYHSCROLL));
-    return size;
-}
+CSize GridCellComboEx::GetCellExtent(CDC* dc) { return InPlaceListCellExtent(CGridCell::GetCellExtent(dc)); }
 
 void GridCellComboEx::EndEdit() {
     if (auto* list = dynamic_cast<CInPlaceListEx*>(m_pEditWnd)) list->EndEdit();

@@ -394,6 +394,11 @@ public:
 protected:
     typedef CArray<CGridCellBase*, CGridCellBase*> GRID_ROW;
 
+    // The cell of that position for writing: null without one, and in virtual mode.
+    CGridCellBase* WritableCell(int row, int col) const;
+    // Adds or takes away the fixed bits of the rows (or columns) first .. last - 1 in every cell across;
+    // the cells that become fixed, or stop being fixed altogether, take the default colours.
+    void ChangeFixedBits(bool rows, int first, int last, bool fixing);
     // The stored column of display position `col` (col itself when the order has no entry for it).
     int StoredColumn(int col) const;
     static DWORD SelectionKey(int row, int col) { return static_cast<DWORD>((col << 16) | (row & 0xFFFF)); }

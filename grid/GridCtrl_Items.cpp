@@ -7,10 +7,14 @@
 
 #include "grid/GridCtrl.h"
 
+CGridCellBase* CGridCtrl::WritableCell(int row, int col) const {
+    return m_bVirtualMode ? nullptr : GetCell(row, col);
+}
+
 BOOL CGridCtrl::SetItem(const GridItem* item) {
-    if (!item || m_bVirtualMode) return FALSE;
+    if (!item) return FALSE;
     const int row = item->row, col = item->column;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     SetModified(TRUE, row, col);
     if (item->mask & GVIF_TEXT) SetItemText(row, col, item->text);
@@ -44,8 +48,7 @@ BOOL CGridCtrl::GetItem(GridItem* item) {
 }
 
 BOOL CGridCtrl::SetItemText(int row, int col, LPCTSTR text) {
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetText(text);
     SetModified(TRUE, row, col);
@@ -53,7 +56,7 @@ BOOL CGridCtrl::SetItemText(int row, int col, LPCTSTR text) {
 }
 
 BOOL CGridCtrl::SetItemTextFmt(int row, int col, LPCTSTR format, ...) {
-    if (m_bVirtualMode || !GetCell(row, col) || !format) return FALSE;
+    if (!WritableCell(row, col) || !format) return FALSE;
     CString text;
     va_list args;
     va_start(args, format);
@@ -63,7 +66,7 @@ BOOL CGridCtrl::SetItemTextFmt(int row, int col, LPCTSTR format, ...) {
 }
 
 BOOL CGridCtrl::SetItemTextFmtID(int row, int col, UINT formatId, ...) {
-    if (m_bVirtualMode || !GetCell(row, col)) return FALSE;
+    if (!WritableCell(row, col)) return FALSE;
     CString format;
     if (!format.LoadString(formatId)) return FALSE;
     CString text;
@@ -75,8 +78,7 @@ BOOL CGridCtrl::SetItemTextFmtID(int row, int col, UINT formatId, ...) {
 }
 
 BOOL CGridCtrl::SetItemData(int row, int col, LPARAM data) {
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetData(data);
     SetModified(TRUE, row, col);
@@ -89,8 +91,7 @@ LPARAM CGridCtrl::GetItemData(int row, int col) const {
 }
 
 BOOL CGridCtrl::SetItemImage(int row, int col, int image) {
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetImage(image);
     SetModified(TRUE, row, col);
@@ -113,8 +114,7 @@ BOOL CGridCtrl::SetItemState(int row, int col, UINT state) {
         CCellID cell(row, col);
         m_SelectedCellMap.SetAt(key, cell);
     }
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetState(state);
     return TRUE;
@@ -126,8 +126,7 @@ UINT CGridCtrl::GetItemState(int row, int col) const {
 }
 
 BOOL CGridCtrl::SetItemFormat(int row, int col, UINT format) {
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetFormat(format);
     return TRUE;
@@ -139,8 +138,7 @@ UINT CGridCtrl::GetItemFormat(int row, int col) const {
 }
 
 BOOL CGridCtrl::SetItemBkColour(int row, int col, COLORREF colour) {
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetBackClr(colour);
     return TRUE;
@@ -152,8 +150,7 @@ COLORREF CGridCtrl::GetItemBkColour(int row, int col) const {
 }
 
 BOOL CGridCtrl::SetItemFgColour(int row, int col, COLORREF colour) {
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetTextClr(colour);
     return TRUE;
@@ -165,8 +162,7 @@ COLORREF CGridCtrl::GetItemFgColour(int row, int col) const {
 }
 
 BOOL CGridCtrl::SetItemFont(int row, int col, const LOGFONTW* font) {
-    if (m_bVirtualMode) return FALSE;
-    CGridCellBase* cell = GetCell(row, col);
+    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetFont(font);
     return TRUE;

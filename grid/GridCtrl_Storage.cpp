@@ -125,23 +125,8 @@ BOOL CGridCtrl::SetFixedRowCount(int fixedRows) {
     if (m_idCurrentCell.row < fixedRows) SetFocusCell(-1, -1);
 
     if (!m_bVirtualMode) {
-        for (int row = m_nFixedRows; row < fixedRows; ++row)
-            for (int col = 0; col < m_nCols; ++col) {
-                SetItemState(row, col, GetItemState(row, col) | kFixedRowBits);
-                SetItemBkColour(row, col, CLR_DEFAULT);
-                SetItemFgColour(row, col, CLR_DEFAULT);
-            }
-        for (int row = fixedRows; row < m_nFixedRows; ++row)
-            for (int col = 0; col < m_nCols; ++col) {
-                const UINT state = GetItemState(row, col);
-                if (col < m_nFixedCols) {
-                    SetItemState(row, col, state & ~GridCellState::FixedRow);
-                } else {
-                    SetItemState(row, col, state & ~kFixedRowBits);
-                    SetItemBkColour(row, col, CLR_DEFAULT);
-                    SetItemFgColour(row, col, CLR_DEFAULT);
-                }
-            }
+        ChangeFixedBits(true, m_nFixedRows, fixedRows, true);
+        ChangeFixedBits(true, fixedRows, m_nFixedRows, false);
     }
     m_nFixedRows = fixedRows;
     Refresh();
@@ -157,27 +142,32 @@ BOOL CGridCtrl::SetFixedColumnCount(int fixedCols) {
     m_idTopLeftCell.row = -1;
 
     if (!m_bVirtualMode) {
-        for (int col = m_nFixedCols; col < fixedCols; ++col)
-            for (int row = 0; row < m_nRows; ++row) {
-                SetItemState(row, col, GetItemState(row, col) | kFixedColBits);
-                SetItemBkColour(row, col, CLR_DEFAULT);
-                SetItemFgColour(row, col, CLR_DEFAULT);
-            }
-        for (int col = fixedCols; col < m_nFixedCols; ++col)
-            for (int row = 0; row < m_nRows; ++row) {
-                const UINT state = GetItemState(row, col);
-                if (row < m_nFixedRows) {
-                    SetItemState(row, col, state & ~GridCellState::FixedColumn);
-                } else {
-                    SetItemState(row, col, state & ~kFixedColBits);
-                    SetItemBkColour(row, col, CLR_DEFAULT);
-                    SetItemFgColour(row, col, CLR_DEFAULT);
-                }
-            }
+        ChangeFixedBits(false, m_nFixedCols, fixedCols, true);
+        ChangeFixedBits(false, fixedCols, m_nFixedCols, false);
     }
     m_nFixedCols = fixedCols;
     Refresh();
     return TRUE;
+}
+
+void CGridCtrl::ChangeFixedBits(bool rows, int first, int last, bool fixing) {
+    const UINT lineBits = rows ? kFixedRowBits : kFixedColBits;
+    const UINT lineBit = rows ? GridCellState::FixedRow : GridCellState::FixedColumn;
+    const int across = rows ? m_nCols : m_nRows;
+    for (int line = first; line < last; ++line)
+        for (int other = 0; other < across; ++other) {
+            const int row = rows ? line : other, col = rows ? other : line;
+            const UINT state = GetItemState(row, col);
+            // A cell that stays fixed the other way keeps its Fixed bit and its colours.
+            const bool fixedAcross = rows ? col < m_nFixedCols : row < m_nFixedRows;
+            if (!fixing && fixedAcross) {
+                SetItemState(row, col, state & ~lineBit);
+                continue;
+            }
+            SetItemState(row, col, fixing ? state | lineBits : state & ~lineBits);
+            SetItemBkColour(row, col, CLR_DEFAULT);
+            SetItemFgColour(row, col, CLR_DEFAULT);
+        }
 }
 
 int CGridCtrl::InsertColumn(LPCTSTR heading, UINT format, int col) {

@@ -104,6 +104,12 @@ struct GridNotify {
     GridItem item;
 };
 
+// Sends an in-place editor's end-of-edit report to its owner (the grid): code GVN_ENDLABELEDIT from the
+// editor's window and id, with the edited cell, the members the mask names and, as data, the key that
+// ended the edit. The owner may destroy the editor while it handles the report.
+inline void ReportEndOfEdit(CWnd* editor, UINT mask, int row, int col, const CString& text, UINT lastChar,
+                            int image = -1);
+
 // The cache hint of the virtual mode: the block of cells about to be drawn, printed, copied or measured
 // (the empty range after it).
 struct GridCacheHint {
@@ -195,3 +201,20 @@ inline constexpr const wchar_t* GRIDCTRL_CLASSNAME = L"MFCGridCtrl";
 #ifndef ID_EDIT_SELECT_ALL
 #define ID_EDIT_SELECT_ALL 0xE12A
 #endif
+
+inline void ReportEndOfEdit(CWnd* editor, UINT mask, int row, int col, const CString& text, UINT lastChar,
+                            int image) {
+    GridNotify record;
+    record.hdr.hwndFrom = editor->GetSafeHwnd();
+    record.hdr.idFrom = static_cast<UINT_PTR>(editor->GetDlgCtrlID());
+    record.hdr.code = GVN_ENDLABELEDIT;
+    record.item.mask = mask;
+    record.item.row = row;
+    record.item.column = col;
+    record.item.text = text;
+    record.item.data = static_cast<LPARAM>(lastChar);
+    record.item.image = image;
+    CWnd* owner = editor->GetOwner();
+    if (owner && ::IsWindow(owner->m_hWnd))
+        owner->SendMessage(WM_NOTIFY, record.hdr.idFrom, reinterpret_cast<LPARAM>(&record));
+}
