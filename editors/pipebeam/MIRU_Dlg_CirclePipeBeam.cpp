@@ -102,6 +102,12 @@ MIRU_Dlg_CirclePipeBeam::MIRU_Dlg_CirclePipeBeam(KX_ID id, double targetLength, 
     m_ledger.Note(GetObjectID());
 }
 
+MIRU_Dlg_CirclePipeBeam::~MIRU_Dlg_CirclePipeBeam() {
+    if (!IsNewObject() || HasEnded()) return;
+    DestroyCreated();
+    m_ledger.Close(KX_ID());
+}
+
 void MIRU_Dlg_CirclePipeBeam::DoDataExchange(CDataExchange* dx) {
     MIRU_EditorBase::DoDataExchange(dx);
     DDX_Control(dx, IDC_CPB_GRID, m_grid);

@@ -55,6 +55,8 @@ class MIRU_Dlg_CirclePipeBeam : public MIRU_EditorBase {
 public:
     // An invalid id makes a new beam; a target length below 0 means none.
     MIRU_Dlg_CirclePipeBeam(KX_ID id, double targetLength, CWnd* parent);
+    // A new beam whose dialog never ended goes with its programs and default sections.
+    ~MIRU_Dlg_CirclePipeBeam() override;
 
     BOOL OnInitDialog() override;
     void OnCancel() override;

@@ -175,6 +175,13 @@ TEST_F(PipeBeamDialog, CancelOfANewBeamLeavesNoBeamNoProgramAndNoDefaultSection)
     EXPECT_EQ(SectionCount(), 0u);
 }
 
+TEST_F(PipeBeamDialog, ANewBeamWhoseDialogNeverRanLeavesNothingBehind) {
+    { MIRU_Dlg_CirclePipeBeam dialog(KX_ID(), 15000.0, nullptr); }
+    EXPECT_EQ(Beams(), 0u);
+    EXPECT_EQ(Programs(), 0u);
+    EXPECT_EQ(SectionCount(), 0u);
+}
+
 TEST_F(PipeBeamDialog, OkOfANewBeamStoresTheDefaultsWithItsOneProgram) {
     Queue(Answer::Kind::Set, IDC_CPB_NAME, "Gate");
     Queue(Answer::Kind::Click, IDC_CPB_OK);
