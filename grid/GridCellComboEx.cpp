@@ -45,8 +45,8 @@ CInPlaceListEx::CInPlaceListEx(CWnd* parent, CRect& rect, DWORD style, UINT id, 
     if (!Create(style | kInPlaceComboStyle, dropRect, parent, id)) return;
 
     // One picture per choice, each cut from its bitmap at the item width.
-    if (!bitmapIds.empty()) {
-        m_ImageList.Create(static_cast<UINT>(bitmapIds.front()), static_cast<int>(itemWidth), 0, kMaskColour);
+    if (!bitmapIds.empty() &&
+        m_ImageList.Create(static_cast<UINT>(bitmapIds.front()), static_cast<int>(itemWidth), 0, kMaskColour)) {
         for (std::size_t i = 1; i < bitmapIds.size(); ++i) {
             CBitmap bitmap;
             if (bitmap.LoadBitmap(static_cast<UINT>(bitmapIds[i]))) m_ImageList.Add(&bitmap, kMaskColour);
