@@ -164,9 +164,16 @@ TEST_F(CPCSectionAssign, TheGridShowsOneComboRowPerJointAndOkReadsItBack) {
     EXPECT_EQ(grid.GetCell(2, 1)->GetColumnModify(), 1);
 
     grid.SetItemText(2, 1, L"D168X8.0");
+    // "截面定义" (cancelled here) reads the choices back and fills again: they survive, the flags start clear.
+    ASSERT_TRUE(host::win::userChoose(dialog.GetSafeHwnd(), IDC_CPCSECTION_BRACE, L"D219X8.0"));
+    ASSERT_TRUE(host::win::userClick(dialog.GetSafeHwnd(), IDC_CPCSECTION_DEFINE));
+    EXPECT_EQ(dialog.Params().braceName, "D219X8.0");
+    EXPECT_EQ(dialog.Grid().GetItemText(2, 1), CString(L"D168X8.0"));
+    EXPECT_EQ(dialog.Grid().GetCell(2, 1)->GetColumnModify(), 0);
     ASSERT_TRUE(host::win::userClick(dialog.GetSafeHwnd(), IDOK));
     const auto [c, b, s] = ResultOf(dialog);
     EXPECT_EQ(Names(s), (std::vector<std::string>{"L70X6", "D168X8.0"}));
+    EXPECT_EQ(NameOf(b), "D219X8.0");
     dialog.DestroyWindow();
 }
 
