@@ -214,8 +214,15 @@ void Canvas::text(const RECT& r, const std::wstring& raw, COLORREF c, UINT forma
     } else if (format & DT_BOTTOM) {
         y = r.bottom - total;
     }
+    // Clipped to the rectangle; a single line only to its width, since the fixed text metrics make
+    // text rectangles shorter than the font the picture draws with.
     const bool clip = !(format & DT_NOCLIP);
-    if (clip) pushClip(r);
+    if (clip && (format & DT_SINGLELINE)) {
+        const LONG spare = static_cast<LONG>(std::max(0.0, (lineHeight - (r.bottom - r.top)) / 2.0 + 1));
+        pushClip(RECT{r.left, r.top - spare, r.right, r.bottom + spare});
+    } else if (clip) {
+        pushClip(r);
+    }
     for (const std::wstring& l : lines) {
         double w = textWidth(narrow(l), font);
         double x = (format & DT_CENTER) ? r.left + (width - w) / 2.0 : (format & DT_RIGHT) ? r.right - w : r.left;

@@ -85,7 +85,8 @@ CPrintDialog::~CPrintDialog() = default;
 
 INT_PTR CPrintDialog::DoModal() {
     auto& p = printing();
-    host::testing::logCall("CPrintDialog.DoModal", std::to_string(m_flags));
+    host::testing::logCall("CPrintDialog.DoModal", std::to_string(m_flags) + "," +
+                                                        (m_parent ? host::win::describeWindow(m_parent->m_hWnd) : "null"));
     if (!p.armed) {
         host::testing::transcript("print dialog: cancelled (no printer)");
         return IDCANCEL;
