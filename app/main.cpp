@@ -136,6 +136,9 @@ int main(int argc, char** argv) {
     };
     const miru::app::RunResult result = miru::app::run(session.steps, proc, out->string() + "/", pictureViews);
     bool written = miru::app::writeOutputs(*out, result.endedActive || !viewsWritten, error);
+    // The host's own windows (its view, the panes' bars) go with the host once the module has let go of
+    // them; a session that leaves the module active keeps everything as it stands.
+    if (!result.endedActive) host::testing::resetHost();
     if (viewsFailed) {
         error += (error.empty() ? "" : "; ") + viewsError;
         written = false;
