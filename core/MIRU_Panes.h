@@ -1,6 +1,7 @@
-// The manager panes that the pane manager hosts, as far as the module core needs them: each is a modeless
-// dialog on its own template with a close button, a list refill and a close-time clean-up flag. The
-// component subsystems fill in their lists, buttons and placing.
+// The manager panes that the pane manager hosts: each is a modeless dialog on its own template with a
+// close button, a list refill and a close-time clean-up flag (core/MIRU_PaneShell.h). The pipe-column and
+// pipe-beam panes are complete component panes on the shared pane shell (editors/common/MIRU_PaneBase.h);
+// the other component panes are still shells whose subsystems fill in their lists, buttons and placing.
 #pragma once
 
 #include <vector>
@@ -9,7 +10,7 @@
 #include "p4k/data_block.h"
 #include "win.h"
 
-// The component panes. The close button id is the one of each pane's template.
+// The component panes not built yet. The close button id is the one of each pane's template.
 #define MIRU_COMPONENT_PANE(Class, templateId, closeId)                                                     \
     class Class : public MIRU_PaneShell {                                                                    \
     public:                                                                                                  \
