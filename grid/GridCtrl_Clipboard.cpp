@@ -157,8 +157,8 @@ BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* dataObject, BOOL s
         ++targetRow;
     }
 
-    if (selectPastedCells && pasted.IsValid()) {
-        SetSelectedRange(pasted, TRUE, TRUE);
+    if (selectPastedCells) {
+        SetSelectedRange(pasted, TRUE, TRUE);  // a paste that wrote nothing leaves nothing selected
     } else {
         ResetSelectedRange();
         Refresh();

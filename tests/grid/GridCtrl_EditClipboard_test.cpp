@@ -145,6 +145,11 @@ TEST_F(GridClipboardTest, PastedCellsBecomeTheSelection) {
     Paste(1, 1, "1,2\n3,4");
     EXPECT_EQ(Selection(), "1,1 1,2 2,1 2,2");
     EXPECT_TRUE(grid->GetModified(2, 2));
+    // A paste that writes nothing leaves nothing selected.
+    const std::string before = Dump();
+    Paste(3, 3, "");
+    EXPECT_EQ(Selection(), "");
+    EXPECT_EQ(Dump(), before);
 }
 
 TEST_F(GridClipboardTest, PasteSkipsHiddenColumnsAndRows) {
