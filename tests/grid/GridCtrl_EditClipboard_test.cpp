@@ -308,5 +308,44 @@ TEST_F(GridClipboardTest, TheEditCommandsAreEnabledByTheSelectionFocusAndClipboa
     EXPECT_FALSE(enabled(ID_EDIT_SELECT_ALL));
 }
 
+// Records the cache hints a virtual grid sends before and after it reads a block of cells.
+class HintParent : public CWnd {
+public:
+    std::vector<std::string> hints;
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == GVN_ODCACHEHINT) {
+            const CellRange& r = reinterpret_cast<const GridCacheHint*>(lParam)->range;
+            hints.push_back(std::to_string(r.GetMinRow()) + "," + std::to_string(r.GetMinCol()) + "-" +
+                            std::to_string(r.GetMaxRow()) + "," + std::to_string(r.GetMaxCol()));
+        }
+        *result = 0;
+        return TRUE;
+    }
+};
+
+BOOL VirtualText(GridItem* item, LPARAM, int) {
+    item->text = (L"v" + std::to_wstring(item->row) + L"." + std::to_wstring(item->column)).c_str();
+    return TRUE;
+}
+
+TEST_F(GridClipboardTest, AVirtualGridCopiesWhatItsCallbackGivesBetweenTwoCacheHints) {
+    HintParent owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, L"owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CGridCtrl virtualGrid;
+    ASSERT_TRUE(virtualGrid.Create(CRect(0, 0, 300, 200), &owner, kGridId, WS_CHILD | WS_VISIBLE));
+    virtualGrid.SetVirtualMode(TRUE);
+    virtualGrid.SetCallbackFunc(&VirtualText, 0);
+    ASSERT_TRUE(virtualGrid.SetRowCount(4) && virtualGrid.SetColumnCount(4));
+    ASSERT_TRUE(virtualGrid.SetFixedRowCount(1) && virtualGrid.SetFixedColumnCount(1));
+    virtualGrid.SetSelectedRange(1, 1, 2, 2);
+    owner.hints.clear();
+    ::SendMessage(virtualGrid.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ID_EDIT_COPY, 0), 0);
+    EXPECT_EQ(host::win::clipboardText(), "v1.1\tv1.2\r\nv2.1\tv2.2");
+    EXPECT_EQ(owner.hints, (std::vector<std::string>{"1,1-2,2", "-1,-1--1,-1"}));
+    virtualGrid.DestroyWindow();
+    owner.DestroyWindow();
+}
+
 } // namespace
 } // namespace gridview
