@@ -16,10 +16,10 @@ public:
     BOOL GetTextRect(LPRECT rect) override;
     CSize GetCellExtent(CDC* dc) override;
     void OnClick(CPoint pointCellRelative) override;
+    // Where the box lies inside the last drawn rectangle (grid client coordinates).
+    CRect GetCheckPlacement() const;
 
 protected:
-    // Where the box lies inside the last drawn rectangle.
-    CRect GetCheckPlacement() const;
 
     BOOL m_bChecked = FALSE;
     CRect m_Rect;

@@ -127,19 +127,28 @@ CInPlaceList::CInPlaceList(CWnd* parent, CRect& rect, DWORD style, UINT id, int 
         m_edit.SetFocus();
     else
         SetFocus();
+    // A combo hands typing and selection to its edit part; this is done here directly.
+    const bool hasEdit = ::IsWindow(m_edit.m_hWnd);
+    CWnd* typing = hasEdit ? static_cast<CWnd*>(&m_edit) : this;
+    const auto select = [&](int start, int end) {
+        if (hasEdit)
+            m_edit.SetSel(start, end);
+        else
+            SetEditSel(start, end);
+    };
     const int length = GetWindowTextLength();
     switch (firstChar) {
     case VK_LBUTTON:
     case VK_RETURN:
-        SetEditSel(length, length);
+        select(length, length);
         return;
     case VK_BACK:
-        SetEditSel(length, length);
-        SendMessage(WM_CHAR, firstChar);
+        select(length, length);
+        typing->SendMessage(WM_CHAR, firstChar);
         return;
     default:
-        SetEditSel(0, -1);
-        if (!IsNavigationKey(firstChar)) SendMessage(WM_CHAR, firstChar);
+        select(0, -1);
+        if (!IsNavigationKey(firstChar)) typing->SendMessage(WM_CHAR, firstChar);
         return;
     }
 }

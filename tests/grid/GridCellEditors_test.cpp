@@ -178,6 +178,24 @@ TEST_F(GridComboTest, ADropDownComboKeepsAnUnlistedTextInItsEditPart) {
     EXPECT_FALSE(combo->IsEditing());
 }
 
+TEST_F(GridComboTest, TypingIntoADropDownComboReplacesItsText) {
+    Make(3, 3);
+    ASSERT_TRUE(grid->SetCellType(1, 1, RUNTIME_CLASS(CGridCellCombo)));
+    auto* combo = static_cast<CGridCellCombo*>(grid->GetCell(1, 1));
+    combo->SetOptions({L"甲", L"乙"});
+    grid->SetFocusCell(1, 1);
+    grid->BeginCellEdit(1, 1, CPoint(-1, -1), 'x');
+    host::testing::pumpMessages();
+    CComboBox* list = List();
+    ASSERT_NE(list, nullptr);
+    CString text;
+    list->GetWindowText(text);
+    EXPECT_EQ(text, CString(L"x"));
+    list->SendMessage(WM_KEYUP, VK_RETURN, 0);
+    host::testing::pumpMessages();
+    EXPECT_EQ(Text(1, 1), L"x");
+}
+
 TEST_F(GridComboTest, TheDropWidthIsCappedAt200Pixels) {
     MakeCombo(CBS_DROPDOWNLIST, L"", {L"短", CString(L'长', 80)});
     CComboBox* list = List();
