@@ -71,20 +71,8 @@ void CInPlaceEdit::EndEdit() {
 
     CString text;
     GetWindowText(text);
-
-    GridNotify dispinfo{};
-    dispinfo.hdr.hwndFrom = GetSafeHwnd();
-    dispinfo.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    dispinfo.hdr.code = GVN_ENDLABELEDIT;
-    dispinfo.item.mask = GVIF_TEXT | GVIF_PARAM;
-    dispinfo.item.row = m_nRow;
-    dispinfo.item.column = m_nColumn;
-    dispinfo.item.text = text;
-    dispinfo.item.data = static_cast<LPARAM>(m_nLastChar);
-
     const HWND self = GetSafeHwnd();
-    if (CWnd* owner = GetOwner())
-        owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&dispinfo));
+    ReportEndOfEdit(this, GVIF_TEXT | GVIF_PARAM, m_nRow, m_nColumn, text, m_nLastChar);
 
     // The window may have gone while the owner handled the notification; this object with it.
     if (::IsWindow(self)) ::SendMessage(self, WM_CLOSE, 0, 0);
