@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "window_table.h"
+#include "win/system.h"
 
 using host::win::Kind;
 using host::win::Window;
@@ -164,6 +165,28 @@ void focusNotification(HWND h, bool gained) {
     }
 }
 
+// Where a screen point lies on the window, as DefWindowProc answers WM_NCHITTEST.
+UINT hitTest(HWND h, const Window& w, POINT p) {
+    POINT base{0, 0};
+    if (find(w.parent)) base = clientOrigin(w.parent);
+    const RECT outer{base.x + w.rect.left, base.y + w.rect.top, base.x + w.rect.right, base.y + w.rect.bottom};
+    auto inside = [&](const RECT& r) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; };
+    if (!inside(outer)) return HTNOWHERE;
+    const RECT in = nonClientInsets(w);
+    const POINT c = clientOrigin(h);
+    const RECT client{c.x, c.y, outer.right - in.right, outer.bottom - in.bottom};
+    if (inside(client)) return HTCLIENT;
+    if (w.kind != Kind::ScrollBar && (w.style & WS_VSCROLL) &&
+        inside(RECT{client.right, client.top, client.right + GetSystemMetrics(SM_CXVSCROLL), client.bottom}))
+        return HTVSCROLL;
+    if (w.kind != Kind::ScrollBar && (w.style & WS_HSCROLL) &&
+        inside(RECT{client.left, client.bottom, client.right, client.bottom + GetSystemMetrics(SM_CYHSCROLL)}))
+        return HTHSCROLL;
+    if ((w.style & WS_CAPTION) == WS_CAPTION && p.y < client.top && p.y >= client.top - GetSystemMetrics(SM_CYCAPTION))
+        return HTCAPTION;
+    return HTBORDER;
+}
+
 } // namespace
 
 LRESULT defaultProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -220,6 +243,7 @@ LRESULT defaultProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
             destroyWindow(h);
         }
         return 0;
+    case WM_NCHITTEST: return static_cast<LRESULT>(hitTest(h, *w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: w->invalid = false; return 0;
     default: return 0;

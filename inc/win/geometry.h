@@ -8,8 +8,10 @@ public:
     CSize() : SIZE{0, 0} {}
     CSize(int cx_, int cy_) : SIZE{cx_, cy_} {}
     CSize(SIZE s) : SIZE(s) {}
-    bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
-    bool operator!=(const SIZE& o) const { return !(*this == o); }
+    friend bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
+    friend bool operator==(const CSize& a, const SIZE& b) { return a.cx == b.cx && a.cy == b.cy; }
+    friend bool operator!=(const CSize& a, const CSize& b) { return !(a == b); }
+    friend bool operator!=(const CSize& a, const SIZE& b) { return !(a == b); }
 };
 
 class CPoint : public POINT {
@@ -18,8 +20,10 @@ public:
     CPoint(int x_, int y_) : POINT{x_, y_} {}
     CPoint(POINT p) : POINT(p) {}
     void Offset(int dx, int dy) { x += dx, y += dy; }
-    bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
-    bool operator!=(const POINT& o) const { return !(*this == o); }
+    friend bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
+    friend bool operator==(const CPoint& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+    friend bool operator!=(const CPoint& a, const CPoint& b) { return !(a == b); }
+    friend bool operator!=(const CPoint& a, const POINT& b) { return !(a == b); }
     CPoint operator+(const SIZE& s) const { return CPoint(x + s.cx, y + s.cy); }
     CPoint operator-(const SIZE& s) const { return CPoint(x - s.cx, y - s.cy); }
     CSize operator-(const POINT& p) const { return CSize(x - p.x, y - p.y); }
@@ -63,8 +67,14 @@ public:
     BOOL IntersectRect(LPCRECT a, LPCRECT b);  // FALSE (and empty) when they do not overlap
     BOOL UnionRect(LPCRECT a, LPCRECT b);
 
-    bool operator==(const RECT& o) const {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    // Hidden friends with exact types, so that C++20's reversed comparisons find one best match.
+    friend bool operator==(const CRect& a, const CRect& b) { return Same(a, b); }
+    friend bool operator==(const CRect& a, const RECT& b) { return Same(a, b); }
+    friend bool operator!=(const CRect& a, const CRect& b) { return !Same(a, b); }
+    friend bool operator!=(const CRect& a, const RECT& b) { return !Same(a, b); }
+
+private:
+    static bool Same(const RECT& a, const RECT& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }
-    bool operator!=(const RECT& o) const { return !(*this == o); }
 };

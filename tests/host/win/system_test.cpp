@@ -90,6 +90,31 @@ TEST_F(WinTest, MouseMessagesMoveThePointerAndWindowFromPointFindsTheDeepestWind
     EXPECT_EQ(WindowFromPoint(CPoint(115, 117)), popup.m_hWnd);  // a later popup lies on top
 }
 
+TEST_F(WinTest, HitTestsTellClientScrollBarCaptionAndBorder) {
+    CWnd top, child;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, L"窗口", WS_POPUP | WS_VISIBLE | WS_CAPTION, CRect(100, 100, 400, 300), nullptr, 0));
+    ASSERT_TRUE(child.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, CRect(10, 10, 110, 60),
+                               &top, 1));
+    CPoint origin(0, 0);
+    child.ClientToScreen(&origin);
+    CRect client;
+    child.GetClientRect(&client);
+    struct Case {
+        CPoint at;
+        UINT code;
+    } cases[] = {
+        {origin, HTCLIENT},
+        {origin + CSize(client.Width() - 1, client.Height() - 1), HTCLIENT},
+        {origin + CSize(client.Width(), 5), HTVSCROLL},
+        {origin - CSize(1, 1), HTBORDER},
+        {origin + CSize(500, 0), HTNOWHERE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(child.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(c.at.x, c.at.y)), static_cast<LRESULT>(c.code))
+            << c.at.x << "," << c.at.y;
+    EXPECT_EQ(top.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(150, 105)), static_cast<LRESULT>(HTCAPTION));
+}
+
 TEST_F(WinTest, NonClientMetricsTakeTheTwoStructureSizesOnly) {
     NONCLIENTMETRICSW m{};
     m.cbSize = sizeof m;
