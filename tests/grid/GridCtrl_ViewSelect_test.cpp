@@ -58,6 +58,25 @@ TEST_F(GridSelectTest, FocusCellIsRaisedOutOfTheHeadingsAndCarriesTheFocusedBit)
     EXPECT_NE(grid->GetItemState(3, 2) & GridCellState::Focused, 0U);
 }
 
+// The texts drawn by the window's own device contexts since the last look (single-cell redraws).
+std::vector<std::string> RedrawnTexts(HWND window) {
+    std::vector<std::string> texts;
+    for (const auto& line : host::win::takeWindowLog(window))
+        if (line.rfind("DrawText(\"", 0) == 0) texts.push_back(line.substr(10, line.find('"', 10) - 10));
+    return texts;
+}
+
+TEST_F(GridSelectTest, MovingTheFocusRedrawsBothCellsAndTheirHeadingsWithoutAPaint) {
+    Make(6, 5);
+    grid->SetFocusCell(2, 2);
+    RedrawnTexts(hwnd());
+    grid->SetFocusCell(3, 3);
+    EXPECT_EQ(RedrawnTexts(hwnd()), (std::vector<std::string>{"r2c2", "r0c2", "r2c0", "r3c3", "r0c3", "r3c0"}));
+    grid->SetTrackFocusCell(FALSE);
+    grid->SetFocusCell(3, 4);
+    EXPECT_EQ(RedrawnTexts(hwnd()), (std::vector<std::string>{"r3c3", "r3c4"})) << "without heading tracking";
+}
+
 TEST_F(GridSelectTest, NothingIsSelectedWhenSelectionIsOff) {
     Make(6, 5);
     grid->EnableSelection(FALSE);
