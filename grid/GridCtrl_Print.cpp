@@ -64,6 +64,19 @@ void PrintCellLines(CDC* dc, const CRect& rect, int gridLines, const CellLines& 
     }
 }
 
+// Moves a cell rectangle's edges on by one cell of `size`: the next cell starts one past the end of the
+// last. False when the cell would end beyond `limit` (it does not fit the page).
+bool NextCell(LONG& start, LONG& end, int size, int limit) {
+    start = end + 1;
+    end = start + size - 1;
+    return end <= limit;
+}
+
+// A cell prints itself into its rectangle; a missing cell leaves it empty.
+void PrintCellAt(CGridCtrl& grid, CDC* dc, int row, int col, const CRect& rect) {
+    if (CGridCellBase* cell = grid.GetCell(row, col)) cell->PrintCell(dc, row, col, rect);
+}
+
 } // namespace
 
 void CGridCtrl::SetPrintLayout(int header, int footer, int left, int right, int top, int bottom, int gap) {
@@ -221,15 +234,11 @@ void CGridCtrl::PrintPage(CDC* dc, CPrintInfo* info) {
     rect.bottom = -1;
     for (; m_nCurrPrintRow < m_nRows; ++m_nCurrPrintRow) {
         const int row = m_nCurrPrintRow;
-        rect.top = rect.bottom + 1;
-        rect.bottom = rect.top + GetRowHeight(row) - 1;
-        if (rect.bottom > m_nPageHeight) break;
+        if (!NextCell(rect.top, rect.bottom, GetRowHeight(row), m_nPageHeight)) break;
         rect.right = -1;
         for (int col = m_nCurrPrintCol; col < m_nCols; ++col) {
-            rect.left = rect.right + 1;
-            rect.right = rect.left + GetColumnWidth(col) - 1;
-            if (rect.right > m_nPageWidth) break;
-            if (CGridCellBase* cell = GetCell(row, col)) cell->PrintCell(dc, row, col, rect);
+            if (!NextCell(rect.left, rect.right, GetColumnWidth(col), m_nPageWidth)) break;
+            PrintCellAt(*this, dc, row, col, rect);
             PrintCellLines(dc, rect, m_nGridLines,
                            {.overlapX = col == 0 ? 0 : 1, .overlapY = row == firstRow ? 0 : 1, .top = row == 0,
                             .left = col == 0, .topY = rect.top, .leftX = rect.left});
@@ -248,10 +257,8 @@ void CGridCtrl::PrintHeadingCells(int firstCol, int stopCol, int& row, CRect& re
     if (!dc) return;
     const bool vertical = m_nGridLines == GVL_BOTH || m_nGridLines == GVL_VERT;
     for (int col = firstCol; col < stopCol; ++col) {
-        rect.left = rect.right + 1;
-        rect.right = rect.left + GetColumnWidth(col) - 1;
-        if (rect.right > m_nPageWidth) break;
-        if (CGridCellBase* cell = GetCell(row, col)) cell->PrintCell(dc, row, col, rect);
+        if (!NextCell(rect.left, rect.right, GetColumnWidth(col), m_nPageWidth)) break;
+        PrintCellAt(*this, dc, row, col, rect);
         // The first cell drawn with vertical lines also closes the row at its left.
         PrintCellLines(dc, rect, m_nGridLines,
                        {.overlapX = col == 0 ? 0 : 1, .overlapY = row == 0 ? 0 : 1, .top = row == 0,
@@ -292,10 +299,8 @@ void CGridCtrl::PrintRowHeadings(CDC* dc, CPrintInfo* info) {
         rect.right = rect.left + GetColumnWidth(col) - 1;
         rect.bottom = -1;
         for (int row = m_nCurrPrintRow; row < m_nRows; ++row) {
-            rect.top = rect.bottom + 1;
-            rect.bottom = rect.top + GetRowHeight(row) - 1;
-            if (rect.bottom > m_nPageHeight) break;
-            if (CGridCellBase* cell = GetCell(row, col)) cell->PrintCell(dc, row, col, rect);
+            if (!NextCell(rect.top, rect.bottom, GetRowHeight(row), m_nPageHeight)) break;
+            PrintCellAt(*this, dc, row, col, rect);
             // The first cell drawn with horizontal lines also closes the column at its top.
             PrintCellLines(dc, rect, m_nGridLines,
                            {.overlapX = col == 0 ? 0 : 1, .overlapY = row == 0 ? 0 : 1, .top = firstLine != FALSE,
