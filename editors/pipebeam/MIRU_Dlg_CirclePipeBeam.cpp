@@ -209,11 +209,10 @@ void MIRU_Dlg_CirclePipeBeam::FillNodeGrid() {
             m_grid.SetCellType(r, c, RUNTIME_CLASS(CGridCellCheck));
             if (auto* check = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(r, c))) check->SetCheck(flags[c - 2]);
         }
-        // Only the lengths after the start node are edited in place.
-        for (int c = 0; c < kColumns; ++c) {
-            if (c == 1 && r >= 2) continue;
-            m_grid.SetItemState(r, c, m_grid.GetItemState(r, c) | GridCellState::ReadOnly);
-        }
+        // The numbers and the start node's length are fixed; the other lengths are edited in place. The
+        // hang-point boxes stay editable, because a check cell toggles only where the grid lets it edit.
+        m_grid.SetItemState(r, 0, m_grid.GetItemState(r, 0) | GridCellState::ReadOnly);
+        if (r == 1) m_grid.SetItemState(r, 1, m_grid.GetItemState(r, 1) | GridCellState::ReadOnly);
         for (int c : {0, 2, 3, 4})
             if (CGridCellBase* cell = m_grid.GetCell(r, c)) cell->SetColumnModify(0);
     }

@@ -83,15 +83,24 @@ protected:
         grid.SetSelectedRange(row, 0, row, grid.GetColumnCount() - 1, FALSE, TRUE);
         GridNotice(NM_CLICK, row, 0);
     }
-    void TypeLength(int row, const wchar_t* text) {
-        m_dialog->Grid().SetItemText(row, 1, text);
-        GridNotice(GVN_ENDLABELEDIT, row, 1);
-    }
+    // A length typed into a cell, as the grid's edit ends it (and tells the dialog).
+    void TypeLength(int row, const wchar_t* text) { EXPECT_TRUE(m_dialog->Grid().EditCellText(row, 1, text)); }
+    // A click on a check cell: the box toggles itself, then the grid tells the dialog.
     void ToggleFlag(int row, int column) {
-        auto* check = dynamic_cast<CGridCellCheck*>(m_dialog->Grid().GetCell(row, column));
+        CGridCtrl& grid = m_dialog->Grid();
+        auto* check = dynamic_cast<CGridCellCheck*>(grid.GetCell(row, column));
         ASSERT_NE(check, nullptr);
-        check->SetCheck(!check->GetCheck());
-        GridNotice(NM_CLICK, row, column);
+        const BOOL before = check->GetCheck();
+        host::win::paint(grid.GetSafeHwnd()); // the box is where the cell was drawn
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(row, column, &cell));
+        // The box stands in the middle of the cell.
+        const CPoint at = cell.CenterPoint();
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        grid.SendMessage(WM_LBUTTONUP, 0, where);
+        host::testing::pumpMessages();
+        EXPECT_NE(check->GetCheck(), before);
     }
     std::string GridLengths() {
         std::string text;
@@ -282,6 +291,7 @@ TEST_F(PipeBeamDialog, OkWithNoSectionLeftSelectedKeepsTheBeamsSectionAndMakesNo
 
 TEST_F(PipeBeamDialog, InsertAndDeleteNeedARowAfterTheStartNode) {
     MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
+    EXPECT_FALSE(dialog.Grid().EditCellText(1, 1, L"100")); // the start node's length is fixed
     SelectRow(1);
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_INSERT));
     EXPECT_EQ(dialog.Grid().GetRowCount(), 7);
