@@ -94,6 +94,11 @@ public:
     int GetColumnModify() const { return m_nColumnModify; }
     void SetImageValue(int on) { m_nImageValue = on; }
     int GetImageValue() const { return m_nImageValue; }
+    // The names under which the editing dialogs set the click-edit and image-value flags.
+    void SetCellEditable(int on) { SetClickEdit(on); }
+    void SetEditable(int on) { SetClickEdit(on); }
+    void SetImageCell(int on) { SetImageValue(on); }
+    void SetImageEdit(int on) { SetImageValue(on); }
 
 protected:
     // The image list whose pictures this cell shows: the grid-wide list when it holds images, else the

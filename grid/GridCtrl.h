@@ -114,6 +114,9 @@ public:
     void EnableDragAndDrop(BOOL on) { m_bAllowDragAndDrop = on; }
     BOOL GetDragAndDrop() const { return m_bAllowDragAndDrop; }
     void SetEndEditNotify(BOOL on) { m_bNotifyAfterEdit = on; }
+    // The names under which the editing dialogs switch the item-changed notification after an edit.
+    void EnableEndEditNotify(BOOL on) { SetEndEditNotify(on); }
+    void SetNotifySelChangeOnEdit(BOOL on) { SetEndEditNotify(on); }
     BOOL GetEndEditNotify() const { return m_bNotifyAfterEdit; }
     void SetHandleTabKey(BOOL on) { m_bHandleTabKey = on; }
     BOOL GetHandleTabKey() const { return m_bHandleTabKey; }
