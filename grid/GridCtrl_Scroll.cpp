@@ -117,36 +117,16 @@ void CGridCtrl::EnsureVisible(int nRow, int nCol) {
     CWnd* pFocusWnd = GetFocus();  // scrolling must not move the keyboard focus
     const CellRange visibleCells = GetVisibleNonFixedCellRange();
 
-    // One line message per non-hidden column (row) between the view and the cell.
-    int right = nCol - visibleCells.GetMaxCol();
-    int left = visibleCells.GetMinCol() - nCol;
-    int down = nRow - visibleCells.GetMaxRow();
-    int up = visibleCells.GetMinRow() - nRow;
-
-    int iColumnStart = visibleCells.GetMaxCol() + 1;
-    while (right > 0) {
-        if (GetColumnWidth(iColumnStart) > 0) SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
-        right--;
-        iColumnStart++;
-    }
-    iColumnStart = visibleCells.GetMinCol() - 1;
-    while (left > 0) {
-        if (GetColumnWidth(iColumnStart) > 0) SendMessage(WM_HSCROLL, SB_LINELEFT, 0);
-        left--;
-        iColumnStart--;
-    }
-    int iRowStart = visibleCells.GetMaxRow() + 1;
-    while (down > 0) {
-        if (GetRowHeight(iRowStart) > 0) SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
-        down--;
-        iRowStart++;
-    }
-    iRowStart = visibleCells.GetMinRow() - 1;
-    while (up > 0) {
-        if (GetRowHeight(iRowStart) > 0) SendMessage(WM_VSCROLL, SB_LINEUP, 0);
-        up--;
-        iRowStart--;
-    }
+    // One line message per column (row) between the view and the cell, hidden ones left out.
+    auto linesTowards = [this](const GridAxis& axis, UINT message, UINT code, int from, int count, int step) {
+        for (int i = 0, index = from; i < count; i++, index += step)
+            if (axis.Size(index) > 0) SendMessage(message, code, 0);
+    };
+    const GridAxis rows = GridAxis::Rows(*this), cols = GridAxis::Columns(*this);
+    linesTowards(cols, WM_HSCROLL, SB_LINERIGHT, visibleCells.GetMaxCol() + 1, nCol - visibleCells.GetMaxCol(), 1);
+    linesTowards(cols, WM_HSCROLL, SB_LINELEFT, visibleCells.GetMinCol() - 1, visibleCells.GetMinCol() - nCol, -1);
+    linesTowards(rows, WM_VSCROLL, SB_LINEDOWN, visibleCells.GetMaxRow() + 1, nRow - visibleCells.GetMaxRow(), 1);
+    linesTowards(rows, WM_VSCROLL, SB_LINEUP, visibleCells.GetMinRow() - 1, visibleCells.GetMinRow() - nRow, -1);
 
     // A cell that still reaches beyond the client area is scrolled in line by line while that moves it.
     CRect rectCell;
@@ -288,32 +268,22 @@ void CGridCtrl::OnTimer(UINT_PTR nIDEvent) {
     const int fixedRowHeight = GetFixedRowHeight();
     const int fixedColWidth = GetFixedColumnWidth();
 
-    // Past the bottom (top) the focus moves a row and the selection follows the cursor's column.
-    CPoint pt = origPt;
-    if (pt.y > rect.bottom) {
-        SendMessage(WM_KEYDOWN, VK_DOWN, 0);
-        pt.x = std::clamp<LONG>(pt.x, rect.left, rect.right);
-        pt.y = rect.bottom;
+    // The key moves the focus one cell towards the cursor (and scrolls); the selection then grows to the
+    // cell at the cursor, held at the edge of the cells it lies beyond.
+    auto follow = [&](UINT key, CPoint pt) {
+        SendMessage(WM_KEYDOWN, key, 0);
         OnSelecting(GetCellFromPt(pt));
-    } else if (pt.y < fixedRowHeight) {
-        SendMessage(WM_KEYDOWN, VK_UP, 0);
-        pt.x = std::clamp<LONG>(pt.x, rect.left, rect.right);
-        pt.y = fixedRowHeight + 1;
-        OnSelecting(GetCellFromPt(pt));
-    }
-
-    pt = origPt;
-    if (pt.x > rect.right) {
-        SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
-        pt.y = std::clamp<LONG>(pt.y, rect.top, rect.bottom);
-        pt.x = rect.right;
-        OnSelecting(GetCellFromPt(pt));
-    } else if (pt.x < fixedColWidth) {
-        SendMessage(WM_KEYDOWN, VK_LEFT, 0);
-        pt.y = std::clamp<LONG>(pt.y, rect.top, rect.bottom);
-        pt.x = fixedColWidth + 1;
-        OnSelecting(GetCellFromPt(pt));
-    }
+    };
+    const LONG clampedX = std::clamp<LONG>(origPt.x, rect.left, rect.right);
+    const LONG clampedY = std::clamp<LONG>(origPt.y, rect.top, rect.bottom);
+    if (origPt.y > rect.bottom)
+        follow(VK_DOWN, CPoint(clampedX, rect.bottom));
+    else if (origPt.y < fixedRowHeight)
+        follow(VK_UP, CPoint(clampedX, fixedRowHeight + 1));
+    if (origPt.x > rect.right)
+        follow(VK_RIGHT, CPoint(rect.right, clampedY));
+    else if (origPt.x < fixedColWidth)
+        follow(VK_LEFT, CPoint(fixedColWidth + 1, clampedY));
 }
 
 BOOL CGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {

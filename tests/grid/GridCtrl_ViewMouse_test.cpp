@@ -251,6 +251,29 @@ TEST_F(GridMouseTest, TheAutoScrollTimerGrowsTheSelectionDownwards) {
     EXPECT_FALSE(host::win::fireTimer(hwnd(), GRID_AUTOSCROLL_TIMER)) << "the release kills the timer";
 }
 
+TEST_F(GridMouseTest, TheAutoScrollTimerFollowsTheCursorInEachDirection) {
+    struct Case {
+        const char* name;
+        int x, y;  // where the cursor is, in client coordinates
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"right of the grid", 400, 50, "2,3"}, {"above the cells", 70, 5, "1,2"}, {"left of the cells", 10, 50, "2,1"},
+        {"inside: nothing", 130, 50, "2,2"},
+    };
+    for (const auto& c : cases) {
+        Make(10, 12, 1, 1, 200, 110);
+        const CPoint p = Centre(2, 2);
+        Down(p.x, p.y);
+        CPoint screen(c.x, c.y);
+        grid->ClientToScreen(&screen);
+        host::win::setCursorPos(screen);
+        ASSERT_TRUE(host::win::fireTimer(hwnd(), GRID_AUTOSCROLL_TIMER)) << c.name;
+        EXPECT_EQ(Cell(grid->GetFocusCell()), c.focus) << c.name;
+        Up(p.x, p.y);
+    }
+}
+
 TEST_F(GridMouseTest, LosingTheCaptureStopsTheAutoScrollTimer) {
     Make(10, 5);
     Down(Centre(2, 2).x, Centre(2, 2).y);
