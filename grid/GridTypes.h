@@ -103,6 +103,7 @@ struct GridNotify {
     NMHDR hdr{};
     GridItem item;
 };
+typedef GridNotify NM_GRIDVIEW;  // the name some dialogs give the record
 
 // Sends an in-place editor's end-of-edit report to its owner (the grid): code GVN_ENDLABELEDIT from the
 // editor's window and id, with the edited cell, the members the mask names and, as data, the key that
