@@ -111,8 +111,7 @@ TEST_F(ArrayColModifyDialog, OkHandsTheResultsToTheOpenerFromInsideOk) {
     AddRows(3);
     EditCell(Grid(), 1, 0, L"1-3");
     EditCell(Grid(), 2, 0, L"5");
-    // The choice the drop-down list commits into the value cell.
-    Grid().SetItemText(2, 1, L"L63X5");
+    ChooseInCell(Grid(), 2, 1, L"L63X5");
     m_editor->OnOK();
     EXPECT_EQ(m_opener.tags, (std::vector<int>{3}));
     EXPECT_EQ(m_opener.texts,

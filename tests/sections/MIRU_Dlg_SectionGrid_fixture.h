@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/GridCtrl.h"
+#include "host/win/user.h"
 #include "platform.h"
 #include "tests/sections/MIRU_Dlg_Section_fixture.h"
 
@@ -24,6 +25,14 @@ protected:
         ASSERT_NE(editor, nullptr);
         editor->SetWindowText(text.c_str());
         ::SendMessage(editor->GetSafeHwnd(), WM_CHAR, VK_RETURN, 1);
+        host::testing::pumpMessages();
+    }
+
+    // Opens the drop-down list of a choice cell as F2 does and picks the item, as a user chooses a section.
+    static void ChooseInCell(CGridCtrl& grid, int row, int col, const std::wstring& item) {
+        grid.SetFocusCell(row, col);
+        ::SendMessage(grid.GetSafeHwnd(), WM_KEYDOWN, VK_F2, 1);
+        ASSERT_TRUE(host::win::userChoose(grid.GetSafeHwnd(), IDC_INPLACE_CONTROL, item)) << row << "," << col;
         host::testing::pumpMessages();
     }
 

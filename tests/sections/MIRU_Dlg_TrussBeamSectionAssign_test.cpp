@@ -112,8 +112,7 @@ TEST_F(TrussBeamSectionDialog, AnInvalidIdKeepsItsRowAndComesBackUnchanged) {
 
 TEST_F(TrussBeamSectionDialog, OkTakesTheGridAndCancelDoesNot) {
     Open();
-    // The choices the drop-down cells commit.
-    Grid().SetItemText(1, 2, L"D20");
+    ChooseInCell(Grid(), 1, 2, L"D20");
     ASSERT_TRUE(host::win::userChoose(Hwnd(), IDC_TBSECTION_BOTTOMCHORD, L"L70X6"));
     m_dlg->EndDialog(IDCANCEL);
     Result r = Get();
@@ -121,7 +120,7 @@ TEST_F(TrussBeamSectionDialog, OkTakesTheGridAndCancelDoesNot) {
     EXPECT_EQ(r.bottom, chord);
 
     Open();
-    Grid().SetItemText(1, 2, L"D20");
+    ChooseInCell(Grid(), 1, 2, L"D20");
     ASSERT_TRUE(host::win::userChoose(Hwnd(), IDC_TBSECTION_BOTTOMCHORD, L"L70X6"));
     m_dlg->OnOK();
     r = Get();
@@ -139,8 +138,14 @@ TEST_F(TrussBeamSectionDialog, ColumnModifyBoxSetsTheFlagOfEveryDataCell) {
     for (int row = 1; row < 4; ++row)
         for (int col = 1; col < 6; ++col) EXPECT_EQ(Grid().GetCell(row, col)->GetColumnModify(), 1) << row << col;
     EXPECT_EQ(Grid().GetCell(0, 1)->GetColumnModify(), 0);
+    // A choice in row 2 of column 4 goes into every row of that column.
+    ChooseInCell(Grid(), 2, 4, L"D20");
+    EXPECT_EQ(Column(Grid(), 4), (std::vector<std::string>{"平面斜杆", "D20", "D20", "D20"}));
+    EXPECT_EQ(Column(Grid(), 3), (std::vector<std::string>{"立面斜杆", "L70X6", "L63X5", "L70X6"}));
     ASSERT_TRUE(host::win::userCheck(Hwnd(), IDC_TBSECTION_COLUMNMODIFY, false));
     EXPECT_EQ(Grid().GetCell(2, 4)->GetColumnModify(), 0);
+    ChooseInCell(Grid(), 1, 4, L"L63X5");
+    EXPECT_EQ(Column(Grid(), 4), (std::vector<std::string>{"平面斜杆", "L63X5", "D20", "D20"}));
 }
 
 TEST_F(TrussBeamSectionDialog, TheColumnEditorOfAHeadingSetsPanelsOfItsList) {
@@ -153,7 +158,7 @@ TEST_F(TrussBeamSectionDialog, TheColumnEditorOfAHeadingSetsPanelsOfItsList) {
     EXPECT_EQ(editor->Tag(), 2);
     ASSERT_TRUE(host::win::userClick(editor->GetSafeHwnd(), IDC_ARRAYCOL_ADD));
     EditCell(editor->Grid(), 1, 0, L"1");
-    editor->Grid().SetItemText(1, 1, L"D20");
+    ChooseInCell(editor->Grid(), 1, 1, L"D20");
     editor->OnOK();
     EXPECT_EQ(Column(Grid(), 2), (std::vector<std::string>{"平面立杆", "L70X6", "D20", "L70X6"}));
     EXPECT_EQ(m_dlg->Params().lists[0].names[1], "D20");
@@ -164,7 +169,7 @@ TEST_F(TrussBeamSectionDialog, TheColumnEditorOfAHeadingSetsPanelsOfItsList) {
 
 TEST_F(TrussBeamSectionDialog, SectionsDefinedOnTheSpotJoinTheChoicesAndEditsSurvive) {
     Open();
-    Grid().SetItemText(3, 5, L"L63X5");
+    ChooseInCell(Grid(), 3, 5, L"L63X5");
     host::testing::queueAnswer(Answer::make(Answer::Kind::Choose, IDC_SECTIONDEF_KIND, "实心圆钢"));
     host::testing::queueAnswer(Answer::make(Answer::Kind::Choose, IDC_SECTIONDEF_NAMES, "D20"));
     host::testing::queueAnswer(Answer::make(Answer::Kind::Click, IDC_SECTIONDEF_COPY));

@@ -102,7 +102,7 @@ TEST_F(LatticeSectionDialogs, WebColumnEditorAcceptsSegmentsOneToN) {
     EXPECT_EQ(host::win::textOf(::GetDlgItem(editor->GetSafeHwnd(), IDC_ARRAYCOL_RANGE)), L"可修改节点区间：1～3");
     ASSERT_TRUE(host::win::userClick(editor->GetSafeHwnd(), IDC_ARRAYCOL_ADD));
     EditCell(editor->Grid(), 1, 0, L"1");
-    editor->Grid().SetItemText(1, 1, L"D20");
+    ChooseInCell(editor->Grid(), 1, 1, L"D20");
     editor->OnOK();
     EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"内腹杆", "D20", "L63X5", "L50X5"}));
     m_web->OnOK();
@@ -177,8 +177,8 @@ TEST_F(LatticeSectionDialogs, ChordSegmentButtons) {
 TEST_F(LatticeSectionDialogs, ChordEndsThatRunBackwardsLoseNoLength) {
     OpenChords();
     // The user picks ends 5, 3 (the last stays 6).
-    ChordGrid().SetItemText(1, 1, L"5");
-    ChordGrid().SetItemText(2, 1, L"3");
+    ChooseInCell(ChordGrid(), 1, 1, L"5");
+    ChooseInCell(ChordGrid(), 2, 1, L"3");
     m_chords->OnOK();
     const std::vector<ChordSectionRecord> result = m_chords->GetResult();
     ASSERT_EQ(result.size(), 2u);
