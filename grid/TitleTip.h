@@ -17,6 +17,7 @@ public:
     ~CTitleTip() override;
 
     // Creates the pop-up window for the parent (the grid); TRUE at once when already created.
+    using CWnd::Create;
     virtual BOOL Create(CWnd* parentWnd);
     // Shows the text over the title rectangle (parent client coordinates) when it does not fit there.
     // The tip stays while the mouse moves inside the hover rectangle (the title rectangle when null).
