@@ -248,6 +248,23 @@ bool post(HWND h, UINT message, WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
+// As a message loop does: the window's object and then those of its parents (owners for top-level
+// windows) may take the message in PreTranslateMessage; it is then not dispatched. A window destroyed
+// meanwhile gets nothing more.
+bool pretranslated(MSG& m) {
+    m.pt = POINT{0, 0};
+    GetCursorPos(&m.pt);
+    for (HWND h = m.hwnd; h;) {
+        Window* w = find(h);
+        if (!w) return true;
+        HWND next = w->parent ? w->parent : w->owner;
+        if (w->object && !w->hostOwned && w->object->PreTranslateMessage(&m)) return true;
+        if (!find(m.hwnd)) return true;
+        h = next;
+    }
+    return false;
+}
+
 int pump() {
     int count = 0;
     auto& q = table().posted;
@@ -260,8 +277,9 @@ int pump() {
         MSG m = q.front();
         q.pop_front();
         if (!find(m.hwnd)) continue;
-        send(m.hwnd, m.message, m.wParam, m.lParam);
         ++count;
+        if (pretranslated(m)) continue;
+        send(m.hwnd, m.message, m.wParam, m.lParam);
     }
     return count;
 }

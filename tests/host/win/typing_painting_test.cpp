@@ -210,6 +210,33 @@ TEST_F(WinTest, ADcSharingAPrinterHandleRecordsOnThePrinter) {
     EXPECT_EQ(host::win::printerLog(), (std::vector<std::string>{"TextOut(5,6,\"页\")", "DeleteDC()"}));
 }
 
+// Takes posted F2 key presses before its children see them, as a window's PreTranslateMessage may.
+class Filtering : public CWnd {
+public:
+    std::vector<std::string> seen;
+    BOOL PreTranslateMessage(MSG* msg) override {
+        seen.push_back(std::to_string(msg->message) + (msg->hwnd == m_hWnd ? " own" : " child"));
+        return msg->message == WM_KEYDOWN && msg->wParam == VK_F2;
+    }
+};
+
+TEST_F(WinTest, PostedMessagesPassThePreTranslateChainBeforeDispatch) {
+    Filtering owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    Filtering parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 100, 100), &owner, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &parent, 5));
+    edit.PostMessage(WM_KEYDOWN, VK_F2, 1);  // taken by the parent: never dispatched
+    edit.PostMessage(WM_CHAR, L'7', 1);      // passes both, then types
+    EXPECT_EQ(host::testing::pumpMessages(), 2);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, L"7");
+    EXPECT_EQ(parent.seen, (std::vector<std::string>{"256 child", "258 child"}));
+    EXPECT_EQ(owner.seen, (std::vector<std::string>{"258 child"}));  // the owner of a top-level parent
+}
+
 TEST_F(WinTest, DefaultPositionAndSizeGiveAnEmptyRectangleAtTheOrigin) {
     CWnd tip;
     ASSERT_TRUE(tip.CreateEx(WS_EX_TOOLWINDOW, nullptr, L"", WS_POPUP | WS_BORDER, CW_USEDEFAULT, CW_USEDEFAULT,
