@@ -18,8 +18,8 @@ protected:
         GridViewTest::TearDown();
     }
     // Prints through the print dialog on an armed printer.
-    void Print(const host::win::PrinterSpec& spec = {}) {
-        host::win::armPrinter(spec);
+    void Print(const host::win::PrinterSpec& printer = {}) {
+        host::win::armPrinter(printer);
         grid->PrintGrid();
     }
     // The printer log cut into pages: each page is what was recorded from StartPage to EndPage.
@@ -223,7 +223,7 @@ TEST_F(GridPrintTest, AGivenDialogsPrinterIsUsedWithoutAskingAgain) {
 
 TEST_F(GridPrintTest, AFailedStartOrPageAbortsTheDocument) {
     struct Case {
-        host::win::PrinterSpec spec;
+        host::win::PrinterSpec printer;
         std::size_t pages;
     } cases[] = {
         {{.horzRes = 2200, .vertRes = 4400, .failStartDoc = true}, 0},
@@ -232,7 +232,7 @@ TEST_F(GridPrintTest, AFailedStartOrPageAbortsTheDocument) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pages);
         Make(60, 3);  // four pages
-        Print(c.spec);
+        Print(c.printer);
         EXPECT_EQ(Pages().size(), c.pages);
         const auto log = host::win::printerLog();
         ASSERT_GE(log.size(), 2u);
