@@ -522,6 +522,7 @@ TEST_F(PipeBeamDialog, ATruncatedTemplateIsRefusedAndChangesNothing) {
     const std::string before = GridLengths();
     Queue(Answer::Kind::File, 0, path);
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_IMPORT));
+    EXPECT_EQ(Boxes("模板文件读取失败"), 1);
     EXPECT_EQ(Text(IDC_CPB_NAME), L"A");
     EXPECT_EQ(GridLengths(), before);
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
