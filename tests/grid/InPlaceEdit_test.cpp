@@ -164,9 +164,16 @@ TEST_F(InPlaceEditTest, EndingKeysReportTextAndKeyOnce) {
 
 TEST_F(InPlaceEditTest, AMouseStartedEditKeepsArrowsInsideTheText) {
     CInPlaceEdit* edit = Start(L"abc", VK_LBUTTON);
+    int s = -1, e = -1;
     Key(VK_LEFT);
+    Key(VK_LEFT);
+    edit->GetSel(s, e);
+    EXPECT_EQ(s, 1);  // the caret moved inside the text
+    EXPECT_EQ(e, 1);
     Key(VK_RIGHT);
     Key(VK_UP);
+    Char('X');
+    EXPECT_EQ(EditText(), L"abXc");
     EXPECT_TRUE(owner.reports.empty());
     EXPECT_TRUE(::IsWindow(editHwnd));
     // Ctrl with an arrow still leaves.
@@ -175,7 +182,7 @@ TEST_F(InPlaceEditTest, AMouseStartedEditKeepsArrowsInsideTheText) {
     host::win::setKeyDown(VK_CONTROL, false);
     ASSERT_EQ(owner.reports.size(), 1u);
     EXPECT_EQ(owner.reports[0].key, static_cast<LPARAM>(VK_DOWN));
-    (void)edit;
+    EXPECT_EQ(owner.reports[0].text, "abXc");
 }
 
 TEST_F(InPlaceEditTest, HomeAndEndNeverLeave) {
