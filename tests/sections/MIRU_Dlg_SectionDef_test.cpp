@@ -94,6 +94,26 @@ TEST_F(SectionDefDialog, PipeMaskListsLibraryPipesInBlackThenUserPipesInBlue) {
     EXPECT_TRUE(m_dlg->ParamList().IsReadOnlyColumn(1)) << "a library section's values are read-only";
 }
 
+// The window as template 108 lays it out, for the rectangles of a fresh document (no names).
+TEST_F(SectionDefDialog, LayoutOfTheRectangleDialog) {
+    Open(SectionType_Rectangle);
+    EXPECT_EQ(host::win::dump(Hwnd()),
+              "#32770 0 \"截面\" style=90c80080 rect=0,0,531x439\n"
+              "  Button -1 \"\" style=50000007 rect=12,6,501x62 check=0\n"
+              "  Static -1 \"截面类型：\" style=50000000 rect=21,30,65x15\n"
+              "  ComboBox 10056 \"矩形\" style=50210003 rect=89,26,104x57 sel=0 items=[矩形]\n"
+              "  Button 10062 \"截面添加开关\" style=50010003 rect=217,30,100x19 check=0\n"
+              "  Button -1 \"已定义截面\" style=50000007 rect=12,75,170x285 check=0\n"
+              "  ListBox 10054 \"\" style=50a10161 rect=18,98,157x255 sel=-1 items=[]\n"
+              "  Button -1 \"截面属性(单位：mm)\" style=50000007 rect=208,75,305x285 check=0\n"
+              "  SysListView32 10057 \"\" style=50810801 rect=217,98,215x255 rows=3\n"
+              "  Button 10058 \"添加\" style=58010000 rect=438,98,68x26 check=0\n"
+              "  Button 10059 \"复制\" style=50010000 rect=438,150,68x26 check=0\n"
+              "  Button 10060 \"修改\" style=58010000 rect=438,204,68x27 check=0\n"
+              "  Button 10061 \"删除\" style=58010000 rect=438,263,68x26 check=0\n"
+              "  Button 1 \"关闭\" style=50010001 rect=438,373,68x26 check=0\n");
+}
+
 TEST_F(SectionDefDialog, MaskZeroSetsNothingUp) {
     Open(0);
     EXPECT_TRUE(View(IDC_SECTIONDEF_KIND).items.empty());
