@@ -74,7 +74,8 @@ TEST_F(GridModelTest, ACopyKeepsTheEffectiveFormatAndMarginWhenTheDefaultsChange
     EXPECT_EQ(copy.GetImage(), 3);
     EXPECT_EQ(copy.GetGrid(), grid.get());
     EXPECT_TRUE(copy.IsDefaultFont());
-    copy = copy;  // copying onto itself changes nothing
+    CGridCell& same = copy;
+    copy = same;  // copying onto itself changes nothing
     EXPECT_STREQ(copy.GetText(), L"r1c1");
 }
 
