@@ -69,6 +69,25 @@ TEST_F(PipeBeamTemplate, ExportThenImportGivesTheSameValues) {
     EXPECT_EQ(q.programs[0].id, p.programs[0].id); // the beam's GX_1 keeps its object
 }
 
+// Whatever state the editor is in, its export holds every member the import requires.
+TEST_F(PipeBeamTemplate, EveryExportIsAcceptedByTheImport) {
+    const KX_ID beam = DefaultBeam();
+    MIRU_CirclePipeBeamParams deleted = Loaded(beam);
+    ASSERT_TRUE(deleted.DeleteProgram("GX_1"));
+    MIRU_CirclePipeBeamParams unnamed = Loaded(beam);
+    unnamed.sectionName.clear();
+    unnamed.name.clear();
+    MIRU_CirclePipeBeamParams full = Loaded(beam);
+    full.symmetric = false;
+    full.MirrorHalf();
+    for (const MIRU_CirclePipeBeamParams* p : {&deleted, &unnamed, &full}) {
+        MIRU_CirclePipeBeamParams q;
+        EXPECT_TRUE(miru::cpb::ReadTemplate(miru::cpb::WriteTemplate(*p), q));
+        EXPECT_EQ(q.segments, p->segments);
+        EXPECT_EQ(q.GetProgramNames(), p->GetProgramNames());
+    }
+}
+
 TEST_F(PipeBeamTemplate, AUserSectionTravelsWithItsDimensions) {
     const KX_ID user = MIRU_SectionMgr::Instance()->CreateUserSection(SectionType_CirclePipe);
     auto& pipe = *MIRU_ObjPtr<MIRU_SectionCirclePipe>(user).Ptr();
