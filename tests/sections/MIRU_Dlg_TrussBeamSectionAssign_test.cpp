@@ -114,10 +114,12 @@ TEST_F(TrussBeamSectionDialog, OkTakesTheGridAndCancelDoesNot) {
     Open();
     ChooseInCell(Grid(), 1, 2, L"D20");
     ASSERT_TRUE(host::win::userChoose(Hwnd(), IDC_TBSECTION_BOTTOMCHORD, L"L70X6"));
+    const std::size_t sections = Mgr().GetSectionIDs().size();
     m_dlg->EndDialog(IDCANCEL);
     Result r = Get();
     EXPECT_EQ(r.l1, lists[0]) << "grid edits are not stored by Cancel";
     EXPECT_EQ(r.bottom, chord);
+    EXPECT_EQ(Mgr().GetSectionIDs().size(), sections) << "a cancelled choice makes no section";
 
     Open();
     ChooseInCell(Grid(), 1, 2, L"D20");
