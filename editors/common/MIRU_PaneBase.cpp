@@ -30,7 +30,9 @@ struct ModelBracket {
 
 namespace miru::panes {
 
-CString IdText(const KX_ID& id) { return StdStringToCString(id.ToAStr()); }
+CString IdText(const KX_ID& id) {
+    return StdStringToCString(id.ToAStr());
+}
 
 CString IntText(int value) {
     CString text;
@@ -44,7 +46,9 @@ CString LengthText(double value) {
     return text;
 }
 
-CString YesNo(bool value) { return CString(value ? L"是" : L"否"); }
+CString YesNo(bool value) {
+    return CString(value ? L"是" : L"否");
+}
 
 CString NotModifiedText(const std::vector<int>& groups) {
     std::wstring text = L"ID:";
@@ -58,7 +62,8 @@ CString NotModifiedText(const std::vector<int>& groups) {
 
 std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
     Json::Value config;
-    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(copy.GetGroupId(), copy.GetElementIds(), config);
+    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(copy.GetGroupId(), copy.GetElementIds(),
+                                                                    config);
 }
 
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found) {
@@ -168,7 +173,9 @@ void MIRU_PaneBase::SelectLastRow() {
     SelectRow(count > 0 ? count - 1 : 0);
 }
 
-void MIRU_PaneBase::Warn(const CString& text) { MessageBox(text, L"警告", MB_OK | MB_ICONWARNING); }
+void MIRU_PaneBase::Warn(const CString& text) {
+    MessageBox(text, L"警告", MB_OK | MB_ICONWARNING);
+}
 
 int MIRU_PaneBase::SelectedRowOrWarn(const wchar_t* warning) {
     const int row = SelectedRow();
@@ -191,7 +198,8 @@ void MIRU_PaneBase::HighlightCopies(const KX_ID& component, bool on) {
 }
 
 void MIRU_PaneBase::ClearHighlight() {
-    for (const KX_ID& id : Components(true)) HighlightCopies(id, false);
+    for (const KX_ID& id : Components(true))
+        HighlightCopies(id, false);
 }
 
 void MIRU_PaneBase::ClearHighlightOnDestroy() {
@@ -209,11 +217,21 @@ double MIRU_PaneBase::TypedAngle() const {
     return _wtof(text) * kPi / 180;
 }
 
-void MIRU_PaneBase::OnAngle0() { m_angle = kRadioAngles[0]; }
-void MIRU_PaneBase::OnAngle90() { m_angle = kRadioAngles[1]; }
-void MIRU_PaneBase::OnAngle180() { m_angle = kRadioAngles[2]; }
-void MIRU_PaneBase::OnAngle270() { m_angle = kRadioAngles[3]; }
-void MIRU_PaneBase::OnAngleChange() { m_angle = TypedAngle(); }
+void MIRU_PaneBase::OnAngle0() {
+    m_angle = kRadioAngles[0];
+}
+void MIRU_PaneBase::OnAngle90() {
+    m_angle = kRadioAngles[1];
+}
+void MIRU_PaneBase::OnAngle180() {
+    m_angle = kRadioAngles[2];
+}
+void MIRU_PaneBase::OnAngle270() {
+    m_angle = kRadioAngles[3];
+}
+void MIRU_PaneBase::OnAngleChange() {
+    m_angle = TypedAngle();
+}
 
 void MIRU_PaneBase::OnAngleSetFocus() {
     for (const int radio : m_layout.angleRadioIds)
@@ -233,7 +251,8 @@ void MIRU_PaneBase::OnSize(UINT type, int cx, int cy) {
     m_list.MoveWindow(list.left, list.top, list.Width(), cy - m_layout.listHeightMargin, TRUE);
     const int x = static_cast<int>(list.Width() * m_layout.buttonFactor);
     const int y = cy - 30;
-    for (const auto& [id, left] : {std::pair{m_layout.placeButtonId, x + 80}, std::pair{m_layout.closeButtonId, x}}) {
+    for (const auto& [id, left] :
+         {std::pair{m_layout.placeButtonId, x + 80}, std::pair{m_layout.closeButtonId, x}}) {
         CWnd* button = GetDlgItem(id);
         if (!button) continue;
         CRect r;
@@ -346,9 +365,10 @@ void MIRU_PaneBase::OnListClick(NMHDR*, LRESULT* result) {
     if (row < 0 || row >= m_list.GetItemCount()) return;
     m_list.SetItemState(row, LVIS_DROPHILITED, LVIS_DROPHILITED);
     *result = 0;
-    const std::string selected = CStringToStdString(
-        m_list.GetItemText(row, static_cast<int>(m_layout.columns.size()) - 1));
-    for (const KX_ID& id : Components(true)) HighlightCopies(id, id.ToAStr() == selected);
+    const std::string selected =
+        CStringToStdString(m_list.GetItemText(row, static_cast<int>(m_layout.columns.size()) - 1));
+    for (const KX_ID& id : Components(true))
+        HighlightCopies(id, id.ToAStr() == selected);
 }
 
 void MIRU_PaneBase::OnListKillFocus(NMHDR*, LRESULT* result) {

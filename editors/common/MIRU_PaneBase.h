@@ -46,7 +46,7 @@ struct MIRU_PaneLayout {
     int closeButtonId = 0;
     // The columns after the placeholder is deleted; the first is the row number, the last the hidden id.
     std::vector<MIRU_PaneColumn> columns;
-    int countSubItem = 2;  // "个数": the number of placed copies
+    int countSubItem = 2; // "个数": the number of placed copies
     // The angle radios 0°, 90°, 180°, 270° and the typed-degrees edit; all 0 for a pane without angle.
     int angleRadioIds[4] = {0, 0, 0, 0};
     int angleEditId = 0;

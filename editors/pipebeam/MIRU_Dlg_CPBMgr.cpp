@@ -12,7 +12,6 @@
 #include "model/MIRU_CirclePipeBeam.h"
 #include "platform.h"
 
-
 using namespace miru::panes;
 
 namespace {
@@ -20,7 +19,9 @@ namespace {
 constexpr const char* kPickStart = "按Esc键结束或点取圆管梁起点：";
 constexpr const char* kPickEnd = "按Esc键结束或点取圆管梁终点：";
 
-const KX_RTTI* PipeBeamClass() { return MIRU_CirclePipeBeam::RTTI(); }
+const KX_RTTI* PipeBeamClass() {
+    return MIRU_CirclePipeBeam::RTTI();
+}
 
 // The start and then the end point; false as soon as the user ends with Esc.
 bool PickStartAndEnd(gePoint3d& start, gePoint3d& end) {
@@ -50,13 +51,15 @@ const MIRU_PaneLayout& MIRU_Dlg_CPBMgr::PaneLayout() {
 }
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_CPBMgr, MIRU_PaneBase)
-    MIRU_PANE_MESSAGE_ENTRIES(MIRU_Dlg_CPBMgr)
-    ON_BN_CLICKED(IDC_CLOSE, &MIRU_Dlg_CPBMgr::OnCancel)
+MIRU_PANE_MESSAGE_ENTRIES(MIRU_Dlg_CPBMgr)
+ON_BN_CLICKED(IDC_CLOSE, &MIRU_Dlg_CPBMgr::OnCancel)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_CPBMgr::MIRU_Dlg_CPBMgr(CWnd* parent) : MIRU_PaneBase(PaneLayout(), parent) {}
 
-MIRU_Dlg_CPBMgr::~MIRU_Dlg_CPBMgr() { ClearHighlightOnDestroy(); }
+MIRU_Dlg_CPBMgr::~MIRU_Dlg_CPBMgr() {
+    ClearHighlightOnDestroy();
+}
 
 void MIRU_Dlg_CPBMgr::InitPane() {
     CheckDlgButton(IDC_WITH_LENGTH, BST_UNCHECKED);

@@ -13,7 +13,7 @@ public:
         IDC_CLOSE = 10335,
         IDC_PLACE = 10334,
         IDC_LIST = 10051,
-        IDC_GROUP = IDC_STATIC,  // the group box carries the static id (65535)
+        IDC_GROUP = IDC_STATIC, // the group box carries the static id (65535)
         IDC_WITH_LENGTH = 10040,
         IDC_ADD = 10041,
         IDC_MODIFY = 10042,

@@ -10,17 +10,22 @@
 #include "model/MIRU_CirclePipeColumn.h"
 #include "platform.h"
 
-
 using namespace miru::panes;
 
 namespace {
 
-const KX_RTTI* PipeColumnClass() { return MIRU_CirclePipeColumn::RTTI(); }
+const KX_RTTI* PipeColumnClass() {
+    return MIRU_CirclePipeColumn::RTTI();
+}
 
-double ColumnHeight(const MIRU_CirclePipeColumn& column) { return f64VectorSum(column.GetLengthZs()); }
+double ColumnHeight(const MIRU_CirclePipeColumn& column) {
+    return f64VectorSum(column.GetLengthZs());
+}
 
 // The top point of a placed copy whose insertion point is the base.
-gePoint3d TopOf(const gePoint3d& base, double height) { return base + geVector3d(0.0, 0.0, height); }
+gePoint3d TopOf(const gePoint3d& base, double height) {
+    return base + geVector3d(0.0, 0.0, height);
+}
 
 } // namespace
 
@@ -33,7 +38,8 @@ const MIRU_PaneLayout& MIRU_Dlg_CPCMgr::PaneLayout() {
         l.groupBoxId = IDC_GROUP;
         l.placeButtonId = IDC_PLACE;
         l.closeButtonId = IDC_CLOSE;
-        l.columns = {{L"序号", 40}, {L"名称", 60}, {L"个数", 50}, {L"是否端撑", 60}, {L"是否避雷针", 75}, {L"KX_ID", 0}};
+        l.columns = {{L"序号", 40},     {L"名称", 60},       {L"个数", 50},
+                     {L"是否端撑", 60}, {L"是否避雷针", 75}, {L"KX_ID", 0}};
         l.countSubItem = 2;
         l.angleRadioIds[0] = IDC_ANGLE0;
         l.angleRadioIds[1] = IDC_ANGLE90;
@@ -50,19 +56,22 @@ const MIRU_PaneLayout& MIRU_Dlg_CPCMgr::PaneLayout() {
 }
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_CPCMgr, MIRU_PaneBase)
-    MIRU_PANE_MESSAGE_ENTRIES(MIRU_Dlg_CPCMgr)
-    MIRU_PANE_ANGLE_MESSAGE_ENTRIES(MIRU_Dlg_CPCMgr)
-    ON_BN_CLICKED(IDC_CLOSE, &MIRU_Dlg_CPCMgr::OnCloseButton)
+MIRU_PANE_MESSAGE_ENTRIES(MIRU_Dlg_CPCMgr)
+MIRU_PANE_ANGLE_MESSAGE_ENTRIES(MIRU_Dlg_CPCMgr)
+ON_BN_CLICKED(IDC_CLOSE, &MIRU_Dlg_CPCMgr::OnCloseButton)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_CPCMgr::MIRU_Dlg_CPCMgr(CWnd* parent) : MIRU_PaneBase(PaneLayout(), parent) {}
 
-MIRU_Dlg_CPCMgr::~MIRU_Dlg_CPCMgr() { ClearHighlightOnDestroy(); }
+MIRU_Dlg_CPCMgr::~MIRU_Dlg_CPCMgr() {
+    ClearHighlightOnDestroy();
+}
 
 std::vector<CString> MIRU_Dlg_CPCMgr::RowTexts(const KX_ID& component) const {
     MIRU_ObjPtr<MIRU_CirclePipeColumn> column(component);
     if (!column.Ptr()) return {};
-    return {StdStringToCString(column->GetFrameName()), YesNo(column->GetHasBrace()), YesNo(column->GetHasExtra())};
+    return {StdStringToCString(column->GetFrameName()), YesNo(column->GetHasBrace()),
+            YesNo(column->GetHasExtra())};
 }
 
 bool MIRU_Dlg_CPCMgr::RunEditor(const KX_ID& component, KX_ID& result) {
@@ -79,7 +88,8 @@ KX_ID MIRU_Dlg_CPCMgr::MakeCopy(const KX_ID& source) {
     return copy->GetID();
 }
 
-void MIRU_Dlg_CPCMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup, bool refill) {
+void MIRU_Dlg_CPCMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup,
+                              bool refill) {
     GeometryCreateColumn generator(column, point, angle);
     generator.Generate(outGroup);
     if (refill) {
@@ -130,7 +140,8 @@ bool MIRU_Dlg_CPCMgr::RegenerateCopy(const KX_ID& component, const FrameRecord& 
         // The hang-line rows of the removed ground-wire copy follow the new one only when the same
         // ground-wire column was really built again on the new top.
         if (newGroundWire.IsValid() && newGroundWire == oldGroundWire && newTopGroup != -1)
-            MIRU_HangLineProgramMgr::Instance()->RenumberFrame(oldGroundWire, oldTop.GetGroupId(), newTopGroup);
+            MIRU_HangLineProgramMgr::Instance()->RenumberFrame(oldGroundWire, oldTop.GetGroupId(),
+                                                               newTopGroup);
         else
             MIRU_HangLineProgramMgr::Instance()->RemoveFrame(oldGroundWire, oldTop.GetGroupId());
     }

@@ -83,5 +83,5 @@ TEST_F(PaneBase, ThePaneSwitchesItsHighlightsOffWhenItGoesUnlessTheModuleWasShow
     }
 }
 
-}  // namespace
-}  // namespace miru::testing
+} // namespace
+} // namespace miru::testing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bek/bek_testing.h"
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "core/MIRU_PaneMgr.h"
@@ -18,7 +19,6 @@
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_GJBase.h"
-#include "bek/bek_testing.h"
 #include "p4k/p4k_testing.h"
 #include "platform.h"
 #include "testing.h"
@@ -28,8 +28,7 @@ namespace miru::testing {
 
 // A pane of kind Pane whose editor is a test function: it gets the component (invalid for a new one) and
 // says whether the user pressed OK, with the result id.
-template <class Pane>
-class ScriptedPane : public Pane {
+template <class Pane> class ScriptedPane : public Pane {
 public:
     using Editor = std::function<bool(const KX_ID& component, KX_ID& result)>;
     ScriptedPane() : Pane(nullptr) {}
@@ -58,7 +57,8 @@ class PaneTest : public ::testing::Test {
 protected:
     void SetUp() override { Fresh(); }
     void TearDown() override {
-        for (ScriptedPaneHolder& p : m_scripted) p.destroy();
+        for (ScriptedPaneHolder& p : m_scripted)
+            p.destroy();
         m_scripted.clear();
         EXPECT_TRUE(host::testing::violations().empty()) << host::testing::violations().front();
         EXPECT_TRUE(host::testing::remainingAnswers().empty()) << "answers left unused";
@@ -74,8 +74,7 @@ protected:
     }
 
     // A scripted pane made from its template as a modeless window, destroyed when the test ends.
-    template <class Pane>
-    ScriptedPane<Pane>* Scripted() {
+    template <class Pane> ScriptedPane<Pane>* Scripted() {
         auto* pane = new ScriptedPane<Pane>();
         {
             AFX_MANAGE_STATE(AfxGetStaticModuleState());
@@ -90,8 +89,7 @@ protected:
     }
 
     // A component of T in the document, listed as a pane lists it.
-    template <class T>
-    static KX_ID Listed() {
+    template <class T> static KX_ID Listed() {
         const KX_ID id = NewInDocument<T>();
         MIRU_GJMgr::Instance()->AddUnique(id);
         return id;
@@ -101,8 +99,12 @@ protected:
     static bool ClickRow(CWnd* pane, int listId, int row) {
         return host::win::userClickRow(pane->m_hWnd, listId, row, 0);
     }
-    static void Pick(double x, double y, double z) { host::testing::queueAnswer(host::testing::Answer::pick(x, y, z)); }
-    static void Esc() { host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Esc)); }
+    static void Pick(double x, double y, double z) {
+        host::testing::queueAnswer(host::testing::Answer::pick(x, y, z));
+    }
+    static void Esc() {
+        host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Esc));
+    }
 
     // The list's rows, each as its texts joined by "\t".
     static std::vector<std::string> Rows(CWnd* pane, int listId) {
@@ -117,9 +119,13 @@ protected:
             if (line.rfind("box ", 0) == 0) boxes.push_back(line);
         return boxes;
     }
-    static std::string Box(const std::string& text) { return "box \"警告\" \"" + text + "\" -> ok (default)"; }
+    static std::string Box(const std::string& text) {
+        return "box \"警告\" \"" + text + "\" -> ok (default)";
+    }
 
-    static std::vector<FrameRecord> Records(const KX_ID& id) { return ObjectOf<MIRU_GJBase>(id).GetFrameID(); }
+    static std::vector<FrameRecord> Records(const KX_ID& id) {
+        return ObjectOf<MIRU_GJBase>(id).GetFrameID();
+    }
     static std::vector<int> Groups(const KX_ID& id) { return ObjectOf<MIRU_GJBase>(id).GetFrameGroupIDs(); }
     static bool ElementsExist(const std::vector<int>& elements) {
         for (int e : elements)
@@ -144,12 +150,14 @@ protected:
     // member program given; and the frames of the component's rows there.
     static void RowsForEveryCopy(const KX_ID& component, const KX_ID& memberProgram) {
         std::vector<GJHangLineRow> rows;
-        for (int group : Groups(component)) rows.push_back({group, memberProgram, KX_ID(), KX_ID()});
+        for (int group : Groups(component))
+            rows.push_back({group, memberProgram, KX_ID(), KX_ID()});
         ObjectOf<MIRU_HangLineProgram>(FirstProgram()).SetRows(component, rows);
     }
     static std::vector<int> RowFrames(const KX_ID& component) {
         std::vector<int> frames;
-        for (const GJHangLineRow& row : ObjectOf<MIRU_HangLineProgram>(FirstProgram()).FindEntry(component).GetRows())
+        for (const GJHangLineRow& row :
+             ObjectOf<MIRU_HangLineProgram>(FirstProgram()).FindEntry(component).GetRows())
             frames.push_back(row.frame);
         return frames;
     }

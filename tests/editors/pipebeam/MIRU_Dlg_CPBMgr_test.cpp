@@ -23,7 +23,8 @@ protected:
         return id;
     }
 
-    static void PlaceThroughPane(Pane* pane, int row, const std::vector<std::pair<gePoint3d, gePoint3d>>& beams) {
+    static void PlaceThroughPane(Pane* pane, int row,
+                                 const std::vector<std::pair<gePoint3d, gePoint3d>>& beams) {
         ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
         for (const auto& [s, e] : beams) {
             Pick(s.x, s.y, s.z);
@@ -33,7 +34,9 @@ protected:
         ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
     }
 
-    static void RowsForBeam(const KX_ID& beam) { RowsForEveryCopy(beam, Beam(beam).GetGJHangLineProgram().at(0)); }
+    static void RowsForBeam(const KX_ID& beam) {
+        RowsForEveryCopy(beam, Beam(beam).GetGJHangLineProgram().at(0));
+    }
 };
 
 TEST_F(CPBMgr, ListsThePipeBeamsWithTheirLengthAndTheHiddenId) {
@@ -54,7 +57,7 @@ TEST_F(CPBMgr, EachStartAndEndPlacesOneBeamAndEscAtTheEndPlacesNothing) {
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     Pick(0, 0, 10000);
     Pick(6000, 0, 10000);
-    Pick(0, 5000, 10000);  // a start point, then Esc at the end prompt
+    Pick(0, 5000, 10000); // a start point, then Esc at the end prompt
     Esc();
     ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
     const std::vector<FrameRecord> records = Records(id);
@@ -73,7 +76,7 @@ TEST_F(CPBMgr, AddTakesTheTargetLengthFromTwoPicksOnlyWhenAskedAndWhenBothWerePi
     struct Case {
         const char* name;
         bool withLength;
-        std::vector<std::pair<bool, gePoint3d>> picks;  // false: Esc
+        std::vector<std::pair<bool, gePoint3d>> picks; // false: Esc
         double target;
         bool endPrompt;
     };
@@ -96,13 +99,15 @@ TEST_F(CPBMgr, AddTakesTheTargetLengthFromTwoPicksOnlyWhenAskedAndWhenBothWerePi
         if (c.withLength) {
             ASSERT_TRUE(host::win::userCheck(pane->m_hWnd, Pane::IDC_WITH_LENGTH, true)) << c.name;
         }
-        for (const auto& [picked, p] : c.picks) picked ? Pick(p.x, p.y, p.z) : Esc();
+        for (const auto& [picked, p] : c.picks)
+            picked ? Pick(p.x, p.y, p.z) : Esc();
         ASSERT_TRUE(Click(pane, Pane::IDC_ADD)) << c.name;
         EXPECT_EQ(seen, c.target) << c.name;
         ASSERT_EQ(pane->editorCalls.size(), 1u) << c.name;
         EXPECT_FALSE(pane->editorCalls[0].IsValid()) << c.name;
         const std::string transcript = host::testing::transcriptText();
-        EXPECT_EQ(transcript.find("按Esc键结束或点取圆管梁终点：") != std::string::npos, c.endPrompt) << c.name;
+        EXPECT_EQ(transcript.find("按Esc键结束或点取圆管梁终点：") != std::string::npos, c.endPrompt)
+            << c.name;
         EXPECT_EQ(host::p4k::pickCycleDepth(), 0) << c.name;
         EXPECT_TRUE(Rows(pane, Pane::IDC_LIST).empty()) << c.name;
     }
@@ -144,7 +149,7 @@ TEST_F(CPBMgr, EscInThePaneClosesTheWholeBarLikeClose) {
             host::win::userCancel(pane->m_hWnd);
         else
             ASSERT_TRUE(Click(pane, Pane::IDC_CLOSE));
-        EXPECT_TRUE(MIRU_PaneMgr::Exists());  // the release waits until the handler has returned
+        EXPECT_TRUE(MIRU_PaneMgr::Exists()); // the release waits until the handler has returned
         host::testing::pumpMessages();
         EXPECT_FALSE(MIRU_PaneMgr::Exists()) << esc;
     }
@@ -193,8 +198,8 @@ TEST_F(CPBMgr, ACopyThatCannotBeGeneratedAgainKeepsItsElementsAndRows) {
     });
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Box(CStringToStdString(miru::panes::NotModifiedText(
-                           {before[0].GetGroupId(), before[1].GetGroupId()})))});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{Box(CStringToStdString(
+                           miru::panes::NotModifiedText({before[0].GetGroupId(), before[1].GetGroupId()})))});
     EXPECT_EQ(Groups(id), (std::vector<int>{before[0].GetGroupId(), before[1].GetGroupId()}));
     EXPECT_TRUE(ElementsExist(before[1].GetElementIds()));
     EXPECT_EQ(RowFrames(id), Groups(id));
@@ -214,5 +219,5 @@ TEST_F(CPBMgr, ModifyClosedWithCancelRegeneratesNothingAndKeepsTheRowSelected) {
     EXPECT_EQ(Records(id).size(), 1u);
 }
 
-}  // namespace
-}  // namespace miru::testing
+} // namespace
+} // namespace miru::testing

@@ -25,7 +25,8 @@ protected:
     // A placed copy per point through the pane's place button, ended by Esc.
     static void PlaceThroughPane(Pane* pane, int row, const std::vector<gePoint3d>& points) {
         ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
-        for (const gePoint3d& p : points) Pick(p.x, p.y, p.z);
+        for (const gePoint3d& p : points)
+            Pick(p.x, p.y, p.z);
         Esc();
         ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
     }
@@ -42,8 +43,8 @@ TEST_F(CPCMgr, ListsThePipeColumnsWithTheHiddenIdAndTheirPlacedCount) {
     Column(b).SetHasExtra(false);
     Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(Rows(pane, Pane::IDC_LIST),
-              (std::vector<std::string>{"1\tGZ_1\t0\t是\t是\t" + IdText(a), "2\tGZ_2\t0\t否\t否\t" + IdText(b)}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST), (std::vector<std::string>{"1\tGZ_1\t0\t是\t是\t" + IdText(a),
+                                                                    "2\tGZ_2\t0\t否\t否\t" + IdText(b)}));
     EXPECT_EQ(pane->List().GetColumnCount(), 6);
     EXPECT_EQ(pane->List().GetColumnWidth(4), 75);
     EXPECT_EQ(pane->List().GetColumnWidth(5), 0);
@@ -100,8 +101,8 @@ TEST_F(CPCMgr, ModifyThroughTheEditorRegeneratesAfterOkAndNotAfterCancel) {
 TEST_F(CPCMgr, EachPickPlacesOneCopyAtThePanesAngleUntilEsc) {
     struct Case {
         const char* name;
-        int radio;              // clicked before placing (0: none)
-        const wchar_t* typed;   // typed into the angle edit (null: nothing)
+        int radio;            // clicked before placing (0: none)
+        const wchar_t* typed; // typed into the angle edit (null: nothing)
         double angle;
     };
     const Case cases[] = {
@@ -126,7 +127,8 @@ TEST_F(CPCMgr, EachPickPlacesOneCopyAtThePanesAngleUntilEsc) {
         PlaceThroughPane(pane, 0, {{0, 0, 0}, {6000, 0, 0}});
         const std::vector<FrameRecord> records = Records(id);
         ASSERT_EQ(records.size(), 2u) << c.name;
-        for (const FrameRecord& r : records) EXPECT_NEAR(AngleOf(r), c.angle, 1e-6) << c.name;
+        for (const FrameRecord& r : records)
+            EXPECT_NEAR(AngleOf(r), c.angle, 1e-6) << c.name;
         // Three pick cycles, the last one ended by Esc, each inside its own line-state switch pair.
         EXPECT_EQ(host::bek::lineStateSwitches() - switchesBefore, 6) << c.name;
         EXPECT_EQ(host::testing::countCalls("libP4K::TELO_RQ_Init"), 3u) << c.name;
@@ -160,9 +162,11 @@ TEST_F(CPCMgr, ButtonsWithoutASelectedRowWarnAndChangeNothing) {
     Listed<MIRU_CirclePipeColumn>();
     Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
     const std::string modelBefore = host::testing::modelJson();
-    for (int button : {Pane::IDC_MODIFY, Pane::IDC_COPY, Pane::IDC_DELETE, Pane::IDC_PLACE}) ASSERT_TRUE(Click(pane, button));
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("请先选中需要修改的行！"), Box("请先选中需要修改的行！"),
-                                                 Box("请先选中需要删除的行！"), Box("请先选中需要布置的圆管柱！")}));
+    for (int button : {Pane::IDC_MODIFY, Pane::IDC_COPY, Pane::IDC_DELETE, Pane::IDC_PLACE})
+        ASSERT_TRUE(Click(pane, button));
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{Box("请先选中需要修改的行！"), Box("请先选中需要修改的行！"),
+                                        Box("请先选中需要删除的行！"), Box("请先选中需要布置的圆管柱！")}));
     EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
     EXPECT_EQ(host::testing::modelJson(), modelBefore);
 }
@@ -231,8 +235,10 @@ TEST_F(CPCMgr, ARowClickHighlightsThatColumnsCopiesAndThePipeGroundWireColumnsOn
 
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
     EXPECT_TRUE(Highlighted(Records(b)[0].GetElementIds()));
-    for (int e : Records(a)[0].GetElementIds()) EXPECT_FALSE(host::bek::model().highlighted.count(e));
-    for (int e : Records(groundWire)[0].GetElementIds()) EXPECT_FALSE(host::bek::model().highlighted.count(e));
+    for (int e : Records(a)[0].GetElementIds())
+        EXPECT_FALSE(host::bek::model().highlighted.count(e));
+    for (int e : Records(groundWire)[0].GetElementIds())
+        EXPECT_FALSE(host::bek::model().highlighted.count(e));
 
     // Closing the pane switches every highlight off.
     MIRU_PaneMgr::Release();
@@ -272,14 +278,19 @@ TEST_F(CPCMgr, ModifyRegeneratesEveryCopyAtItsOwnPointAndAngleWithTheGroundWireC
         ASSERT_EQ(origin.size(), 1u);
         EXPECT_TRUE(origin[0].IsEqualTo(points[i])) << i;
         FrameRecord top;
-        EXPECT_TRUE(miru::panes::FindGroundWireCopyAt(groundWire, points[i] + geVector3d(0, 0, 27000), true, top)) << i;
-        EXPECT_FALSE(miru::panes::FindGroundWireCopyAt(groundWire, points[i] + geVector3d(0, 0, 24000), false, top)) << i;
+        EXPECT_TRUE(
+            miru::panes::FindGroundWireCopyAt(groundWire, points[i] + geVector3d(0, 0, 27000), true, top))
+            << i;
+        EXPECT_FALSE(
+            miru::panes::FindGroundWireCopyAt(groundWire, points[i] + geVector3d(0, 0, 24000), false, top))
+            << i;
     }
     // One ground-wire copy per column copy, the old ones gone, and their hang-line rows follow the new
     // groups.
     const std::vector<FrameRecord> topsAfter = Records(groundWire);
     ASSERT_EQ(topsAfter.size(), 2u);
-    for (const FrameRecord& old : topsBefore) EXPECT_FALSE(AnyElementExists(old.GetElementIds()));
+    for (const FrameRecord& old : topsBefore)
+        EXPECT_FALSE(AnyElementExists(old.GetElementIds()));
     EXPECT_EQ(RowFrames(groundWire), Groups(groundWire));
     EXPECT_EQ(pane->SelectedRow(), 0);
 }
@@ -291,9 +302,8 @@ TEST_F(CPCMgr, ModifyWithoutTheGroundWireColumnRemovesTheTopCopiesAndDropsTheirR
     const KX_ID groundWire = Column(id).GetGCLR();
     RowsForGroundWire(groundWire);
     const std::vector<int> topElements = Records(groundWire).at(0).GetElementIds();
-    pane->editor = AcceptingEditor([](const KX_ID& component) {
-        ObjectOf<MIRU_CirclePipeColumn>(component).SetHasExtra(false);
-    });
+    pane->editor = AcceptingEditor(
+        [](const KX_ID& component) { ObjectOf<MIRU_CirclePipeColumn>(component).SetHasExtra(false); });
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
     EXPECT_FALSE(Column(id).GetGCLR().IsValid());
@@ -317,29 +327,30 @@ TEST_F(CPCMgr, ACopyThatCannotBeGeneratedAgainStaysAndIsReported) {
     struct Case {
         const char* name;
         std::function<void(MIRU_CirclePipeColumn&)> edit;
-        std::vector<int> reported;  // indexes into before
-        int missing;                // the index of the copy without elements
+        std::vector<int> reported; // indexes into before
+        int missing;               // the index of the copy without elements
     };
     const Case cases[] = {
         {"copy without origin", [](MIRU_CirclePipeColumn&) {}, {1}, 1},
         // An angle as column section: no copy can be generated, so all stay as they were.
         {"refused by the generator",
          [](MIRU_CirclePipeColumn& c) { (void)c.SetColumnSec(FindOrCreateLibrarySection("L70X6", 1)); },
-         {0, 1, 2}, 0},
+         {0, 1, 2},
+         0},
     };
     for (const Case& c : cases) {
         host::testing::clearAnswers();
         before = Records(id);
         const std::vector<FrameRecord> topsBefore = Records(groundWire);
         const std::vector<int> rowsBefore = RowFrames(groundWire);
-        pane->editor = AcceptingEditor([&c](const KX_ID& component) {
-            c.edit(ObjectOf<MIRU_CirclePipeColumn>(component));
-        });
+        pane->editor = AcceptingEditor(
+            [&c](const KX_ID& component) { c.edit(ObjectOf<MIRU_CirclePipeColumn>(component)); });
         const std::size_t boxesBefore = Boxes().size();
         ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
         ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
         std::vector<int> groups;
-        for (int i : c.reported) groups.push_back(before[i].GetGroupId());
+        for (int i : c.reported)
+            groups.push_back(before[i].GetGroupId());
         const std::vector<std::string> boxes = Boxes();
         ASSERT_EQ(boxes.size(), boxesBefore + 1) << c.name;
         EXPECT_EQ(boxes.back(), Box(CStringToStdString(miru::panes::NotModifiedText(groups)))) << c.name;
@@ -357,5 +368,5 @@ TEST_F(CPCMgr, ACopyThatCannotBeGeneratedAgainStaysAndIsReported) {
     }
 }
 
-}  // namespace
-}  // namespace miru::testing
+} // namespace
+} // namespace miru::testing
