@@ -137,6 +137,17 @@ TEST_F(CPCMgr, EachPickPlacesOneCopyAtThePanesAngleUntilEsc) {
     }
 }
 
+TEST_F(CPCMgr, EscOnlyEndsThePaneWhileCloseReleasesTheBar) {
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+    host::win::userCancel(pane->m_hWnd);
+    host::testing::pumpMessages();
+    EXPECT_TRUE(MIRU_PaneMgr::Exists());
+    EXPECT_EQ(MIRU_PaneMgr::Instance()->Pane(), pane);
+    ASSERT_TRUE(Click(pane, Pane::IDC_CLOSE));
+    host::testing::pumpMessages();
+    EXPECT_FALSE(MIRU_PaneMgr::Exists());
+}
+
 TEST_F(CPCMgr, ClickingIntoTheAngleEditUnchecksTheRadios) {
     Listed<MIRU_CirclePipeColumn>();
     Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
