@@ -3,6 +3,7 @@
 #include "host_commands.h"
 #include "platform/wide_text.h"
 #include "testing.h"
+#include "dock/dock_testing.h"
 #include "win/user.h"
 
 #include <exception>
@@ -73,7 +74,7 @@ std::string execute(const Step& step, MessageProc proc, const std::string& folde
         // A command that shows a pane leaves it open: the dialog answers still queued are the user's work
         // in it (clicks on its buttons and rows, with the dialogs, prompts and boxes they open taking
         // their own answers in turn).
-        if (HWND pane = host::win::inputTarget(nullptr)) host::win::runAnswers(pane);
+        if (HWND pane = host::dock::currentPane()) host::win::runAnswers(pane);
         break;
     }
     case Step::Kind::Answer:
