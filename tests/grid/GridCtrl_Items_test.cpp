@@ -266,3 +266,39 @@ TEST_F(GridModelTest, SortingALargeColumnOrdersEveryRow) {
 
 }  // namespace
 }  // namespace gridmodel
+
+namespace gridmodel {
+namespace {
+
+// Stored rows in descending order of their number: a stand-in for a comparison of the owner's data.
+bool LaterRowFirst(int a, int b) { return a > b; }
+
+TEST_F(GridModelTest, VirtualModeSortsAndEditsTheRowOrderInsteadOfCells) {
+    Make(0, 0, 0, 0);
+    grid->SetVirtualMode(TRUE);
+    ASSERT_TRUE(grid->SetRowCount(5));
+    ASSERT_TRUE(grid->SetColumnCount(2));
+    ASSERT_TRUE(grid->SetFixedRowCount(1));
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 1, 2, 3, 4}));
+
+    EXPECT_FALSE(grid->SortItems(1, TRUE));  // no row comparison given
+    grid->SetVirtualCompare(&LaterRowFirst);
+    ASSERT_TRUE(grid->SortItems(1, TRUE));
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 4, 3, 2, 1}));  // the heading row stays
+    EXPECT_EQ(grid->GetVirtualSortColumn(), 1);
+    ASSERT_TRUE(grid->SortItems(1, FALSE));
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 1, 2, 3, 4}));
+
+    // Deleting display row 2 drops its entry and closes the gap in the stored numbers.
+    ASSERT_TRUE(grid->DeleteRow(2));
+    EXPECT_EQ(grid->GetRowCount(), 4);
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(grid->InsertRow(L""), 4);
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 1, 2, 3, 4}));
+    ASSERT_TRUE(grid->DeleteNonFixedRows());
+    EXPECT_EQ(grid->GetRowCount(), 1);
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0}));
+}
+
+}  // namespace
+}  // namespace gridmodel
