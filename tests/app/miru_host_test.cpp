@@ -103,6 +103,17 @@ std::size_t count(const std::string& text, const std::string& word) {
     return n;
 }
 
+// What the user sees of the pipe-column pane command when a column is added with the editor's defaults
+// and placed at the origin.
+const std::string kAddAndPlaceAColumn = "> command CirclePipeColumn\n"
+                                        "dialog 115 \"\" opened (modeless)\n"
+                                        "dialog 114 \"圆管柱\" opened\n"
+                                        "dialog 114 \"圆管柱\" closed: IDOK\n"
+                                        "请点取插入点或按Esc键结束：\n"
+                                        "> pick (0 0 0)\n"
+                                        "请点取插入点或按Esc键结束：\n"
+                                        "> esc\n";
+
 // The nodes of the host model that elements of both kinds meet at (by the elements' "TELO_CT"), as points.
 std::set<std::tuple<double, double, double>> SharedNodes(const Json::Value& model, const std::string& kindA,
                                                          const std::string& kindB) {
@@ -148,15 +159,8 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     EXPECT_EQ(outTranscript(), "> start\n"
                                "> command OrthoGrids1\n"
                                "dialog 110 \"正交网格\" opened\n"
-                               "dialog 110 \"正交网格\" closed: IDOK\n"
-                               "> command CirclePipeColumn\n"
-                               "dialog 115 \"\" opened (modeless)\n"
-                               "dialog 114 \"圆管柱\" opened\n"
-                               "dialog 114 \"圆管柱\" closed: IDOK\n"
-                               "请点取插入点或按Esc键结束：\n"
-                               "> pick (0 0 0)\n"
-                               "请点取插入点或按Esc键结束：\n"
-                               "> esc\n"
+                               "dialog 110 \"正交网格\" closed: IDOK\n" +
+                                   kAddAndPlaceAColumn +
                                "请点取插入点或按Esc键结束：\n"
                                "> pick (6000 0 0)\n"
                                "请点取插入点或按Esc键结束：\n"
@@ -225,15 +229,7 @@ TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {
                               "command CirclePipeColumn\n"
                               "stop\n");
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(outTranscript(), "> start\n"
-                               "> command CirclePipeColumn\n"
-                               "dialog 115 \"\" opened (modeless)\n"
-                               "dialog 114 \"圆管柱\" opened\n"
-                               "dialog 114 \"圆管柱\" closed: IDOK\n"
-                               "请点取插入点或按Esc键结束：\n"
-                               "> pick (0 0 0)\n"
-                               "请点取插入点或按Esc键结束：\n"
-                               "> esc\n"
+    EXPECT_EQ(outTranscript(), "> start\n" + kAddAndPlaceAColumn +
                                "> stop\n"
                                "dialog 115 \"\" closed\n");
     const std::string model = readText(dir / "out/model.json");
