@@ -21,8 +21,8 @@ struct Picture {
 Picture renderLogPicture(const std::vector<std::string>& log, int width, int height);
 Picture renderWindowPicture(HWND window);  // empty (0 x 0) for a window that is gone or has no size
 
-// Text is drawn at the size of its font; a single line of DrawText is clipped to its rectangle's width
-// and may stand out above and below it (the fixed text metrics make text rectangles short).
+// Text is drawn at the size of its font, clipped to its rectangle's width; a rectangle lower than one line
+// (the fixed text metrics make text rectangles short) still shows the whole first line.
 // Draws a recorded DC log (CDC::Log(), paint(), takeWindowLog(), printerLog()) on a white picture of
 // width x height pixels, device (0, 0) at the top left. False, with a message in *error, on failure.
 bool writeLogPng(const std::vector<std::string>& log, int width, int height, const std::string& path,

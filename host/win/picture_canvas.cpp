@@ -143,6 +143,19 @@ void Canvas::arrow(const RECT& box, bool down, COLORREF c) {
     cairo_fill(m_cr);
 }
 
+void Canvas::disc(const RECT& box, COLORREF fill, COLORREF outline) {
+    const double r = std::min(box.right - box.left, box.bottom - box.top) / 2.0 - 0.5;
+    cairo_save(m_cr);
+    cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_arc(m_cr, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, std::max(r, 0.5), 0, 2 * 3.14159265358979);
+    colour(fill);
+    cairo_fill_preserve(m_cr);
+    colour(outline);
+    cairo_set_line_width(m_cr, 1);
+    cairo_stroke(m_cr);
+    cairo_restore(m_cr);
+}
+
 void Canvas::useFont(const Font& font) {
     cairo_select_font_face(m_cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -214,14 +227,13 @@ void Canvas::text(const RECT& r, const std::wstring& raw, COLORREF c, UINT forma
     } else if (format & DT_BOTTOM) {
         y = r.bottom - total;
     }
-    // Clipped to the rectangle; a single line only to its width, since the fixed text metrics make
-    // text rectangles shorter than the font the picture draws with.
+    // Clipped to the rectangle's width, and to its height grown to hold one line round where that line
+    // stands: the fixed text metrics make text rectangles shorter than the font the picture draws with.
     const bool clip = !(format & DT_NOCLIP);
-    if (clip && (format & DT_SINGLELINE)) {
-        const LONG spare = static_cast<LONG>(std::max(0.0, (lineHeight - (r.bottom - r.top)) / 2.0 + 1));
-        pushClip(RECT{r.left, r.top - spare, r.right, r.bottom + spare});
-    } else if (clip) {
-        pushClip(r);
+    if (clip) {
+        const LONG top = static_cast<LONG>(std::floor(std::min<double>(r.top, y)));
+        const LONG bottom = static_cast<LONG>(std::ceil(std::max<double>(r.bottom, y + lineHeight)));
+        pushClip(RECT{r.left, top, r.right, bottom});
     }
     for (const std::wstring& l : lines) {
         double w = textWidth(narrow(l), font);

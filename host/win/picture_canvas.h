@@ -40,6 +40,7 @@ public:
     void invert(const RECT& r);
     void checkMark(const RECT& box, COLORREF colour);
     void arrow(const RECT& box, bool down, COLORREF colour);  // a small filled triangle in the box
+    void disc(const RECT& box, COLORREF fill, COLORREF outline);  // a circle in the box
     // Text in a rectangle with DrawText alignment flags (DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM,
     // DT_SINGLELINE, DT_WORDBREAK, DT_END_ELLIPSIS, DT_NOCLIP, DT_NOPREFIX, DT_EXPANDTABS).
     void text(const RECT& r, const std::wstring& text, COLORREF colour, UINT format, const Font& font);

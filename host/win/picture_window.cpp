@@ -119,10 +119,15 @@ void button(Canvas& c, HWND h, const Window& w, RECT r) {
     if ((check || radio) && !(w.style & BS_PUSHLIKE)) {
         const int mid = (r.top + r.bottom) / 2;
         RECT box{r.left, mid - 6, r.left + 13, mid + 7};
-        c.fill(box, enabledAll(h) ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_BTNFACE));
-        c.frame(box, RGB(51, 51, 51));
-        if (w.check && check) c.checkMark(box, ink);
-        if (w.check && radio) c.fill(inset(box, 4), ink);
+        const COLORREF paper = enabledAll(h) ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_BTNFACE);
+        if (radio) {
+            c.disc(box, paper, RGB(51, 51, 51));
+            if (w.check) c.disc(inset(box, 3), ink, ink);
+        } else {
+            c.fill(box, paper);
+            c.frame(box, RGB(51, 51, 51));
+            if (w.check) c.checkMark(box, ink);
+        }
         c.text(RECT{r.left + 17, r.top, r.right, r.bottom}, w.text, ink, DT_SINGLELINE | DT_VCENTER, f);
         return;
     }
