@@ -488,20 +488,30 @@ BOOL CGridCtrl::SortItems(GridCompareFunc compare, int col, BOOL ascending, LPAR
 
 BOOL CGridCtrl::SortRows(GridCompareFunc compare, int col, BOOL ascending, LPARAM data, int low, int high) {
     if (col < 0 || col >= m_nCols || high >= m_nRows || low >= high) return FALSE;
-    const CGridCellBase* pivot = GetCell((low + high) / 2, col);
     const int sign = ascending ? 1 : -1;
-    int lo = low, hi = high;
-    while (lo <= hi) {
-        while (lo < high && sign * compare(GetCell(lo, col), pivot, data) < 0) ++lo;
-        while (hi > low && sign * compare(GetCell(hi, col), pivot, data) > 0) --hi;
-        if (lo <= hi) {
-            if (compare(GetCell(lo, col), GetCell(hi, col), data) != 0) SwapRows(lo, hi);
-            ++lo;
-            --hi;
+    // Quicksort around the middle row's cell. The smaller part is sorted by recursion and the larger one
+    // by the loop, so the depth stays logarithmic whatever the texts; the parts are disjoint, so the
+    // result is the same as sorting the lower part first.
+    while (low < high) {
+        const CGridCellBase* pivot = GetCell((low + high) / 2, col);
+        int lo = low, hi = high;
+        while (lo <= hi) {
+            while (lo < high && sign * compare(GetCell(lo, col), pivot, data) < 0) ++lo;
+            while (hi > low && sign * compare(GetCell(hi, col), pivot, data) > 0) --hi;
+            if (lo <= hi) {
+                if (compare(GetCell(lo, col), GetCell(hi, col), data) != 0) SwapRows(lo, hi);
+                ++lo;
+                --hi;
+            }
+        }
+        if (hi - low < high - lo) {
+            if (low < hi) SortRows(compare, col, ascending, data, low, hi);
+            low = lo;
+        } else {
+            if (lo < high) SortRows(compare, col, ascending, data, lo, high);
+            high = hi;
         }
     }
-    if (low < hi) SortRows(compare, col, ascending, data, low, hi);
-    if (lo < high) SortRows(compare, col, ascending, data, lo, high);
     return TRUE;
 }
 
