@@ -14,9 +14,6 @@ IMPLEMENT_DYNCREATE(PickyCell, CGridCell)
 
 namespace {
 
-// The in-place editor window of the grid (control id 8), or null.
-CWnd* Editor(CGridCtrl& g) { return g.GetDlgItem(IDC_INPLACE_CONTROL); }
-
 TEST_F(GridModelTest, BeginCellEditOpensTheEditorAfterAskingTheOwner) {
     Make(3, 3);
     grid->BeginCellEdit(1, 2, CPoint(-1, -1), VK_LBUTTON);

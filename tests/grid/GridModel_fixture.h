@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,30 @@ protected:
 
     NotifyLog parent;
     std::unique_ptr<ModelGrid> grid;
+};
+
+// The in-place editor window of the grid (control id 8), or null.
+inline CWnd* Editor(CGridCtrl& g) { return g.GetDlgItem(IDC_INPLACE_CONTROL); }
+
+// The rectangle of the first "DrawFrameControl(l,t,r,b,...)" in a paint log.
+inline CRect FirstFrameControl(const std::vector<std::string>& log) {
+    const std::regex call(R"(\s*DrawFrameControl\((-?\d+),(-?\d+),(-?\d+),(-?\d+),.*)");
+    for (const std::string& line : log) {
+        std::smatch m;
+        if (std::regex_match(line, m, call))
+            return CRect(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]));
+    }
+    return CRect();
+}
+
+// Cells driven by a user: a press and release of the left button at a grid point.
+class GridCellEditorTest : public GridModelTest {
+protected:
+    void Press(CPoint p) {
+        grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        host::testing::pumpMessages();
+    }
 };
 
 }  // namespace gridmodel
