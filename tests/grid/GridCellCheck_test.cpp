@@ -60,6 +60,7 @@ TEST_F(GridCheckTest, SetCheckReturnsThePreviousStateAndDrawsTheCheckedBox) {
     for (const std::string& line : host::win::paint(grid->m_hWnd))
         if (line.find("DrawFrameControl(") != std::string::npos) checkedDrawn = line.find(",4,1024)") != std::string::npos;
     EXPECT_TRUE(checkedDrawn);
+    EXPECT_FALSE(check->Draw(nullptr, 1, 1, CRect(0, 0, 40, 20)));  // nothing to draw into
     // A check cell that was never drawn changes state all the same.
     CGridCellCheck fresh;
     EXPECT_FALSE(fresh.SetCheck(TRUE));

@@ -198,6 +198,29 @@ TEST_F(GridModelTest, ShrinkingReorderedColumnsDropsTheLastStoredOnes) {
     EXPECT_EQ(grid->GetColumnOrder(), (std::vector<int>{0, 1}));
 }
 
+TEST_F(GridModelTest, WidthsFollowTheColumnOrderWhenFittedOrDeleted) {
+    Make(2, 3, 0, 0);
+    grid->SetItemText(1, 2, L"the widest text of all");
+    for (int c = 0; c < 3; ++c) grid->SetColumnWidth(c, 10 + c);
+    int* layout = nullptr;
+    const int count = grid->GetColumnLayout(&layout);
+    layout[2] = 2, layout[3] = 0, layout[4] = 1;  // display 0 shows stored column 2
+    grid->SetColumnLayout(layout, count);
+    delete[] layout;
+    ASSERT_EQ(grid->GetColumnWidth(0), 12);
+
+    CClientDC dc(grid.get());
+    const int widest = grid->GetCell(1, 0)->GetCellExtent(&dc).cx;
+    ASSERT_TRUE(grid->AutoSizeColumn(0, GVS_BOTH));
+    EXPECT_EQ(grid->GetColumnWidth(0), widest);
+    EXPECT_EQ(grid->GetColumnWidth(1), 10);  // stored column 0 keeps its width
+
+    ASSERT_TRUE(grid->DeleteColumn(0));  // takes the stored column 2 with its width
+    EXPECT_EQ(RowTexts(*grid, 1), L"r1c0|r1c1");
+    EXPECT_EQ(grid->GetColumnWidth(0), 10);
+    EXPECT_EQ(grid->GetColumnWidth(1), 11);
+}
+
 TEST_F(GridModelTest, AFailedAllocationLeavesWholeRowsAndColumns) {
     Make(2, 2);
     host::win::failNextAllocation();
