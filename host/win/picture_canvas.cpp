@@ -1,15 +1,31 @@
 // The drawing surface of the window pictures (cairo), its primitives and its fixed text rendering.
 #include "picture_canvas.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "window_table.h"
 
 namespace host::win::picture {
 namespace {
+
+// The font and surface caches of cairo and fontconfig live until the process ends; they are released
+// then, so that leak checking sees only the program's own memory.
+void releaseCachesAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
 
 std::wstring withoutPrefixes(const std::wstring& text) {
     std::wstring out;
@@ -30,7 +46,8 @@ std::wstring expandTabs(const std::wstring& text) {
 
 Canvas::Canvas(int width, int height, COLORREF background)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)),
-      m_surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_width, m_height)), m_cr(cairo_create(m_surface)) {
+      m_surface((releaseCachesAtExit(), cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_width, m_height))),
+      m_cr(cairo_create(m_surface)) {
     cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
