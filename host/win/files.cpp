@@ -378,18 +378,3 @@ HGLOBAL CSharedFile::Detach() {
     Close();
     return block;
 }
-
-void CSharedFile::SetHandle(HGLOBAL block, BOOL allowGrow) {
-    Close();
-    std::size_t size = GlobalSize(block);
-    if (allowGrow && m_growBytes == 0) m_growBytes = 4096;
-    if (!allowGrow) m_growBytes = 0;
-    if (size == 0) return;
-    std::size_t keepGrow = m_growBytes;
-    m_growBytes = static_cast<UINT>(size);  // one step of exactly the block's size
-    Grow(size);
-    m_growBytes = static_cast<UINT>(keepGrow);
-    std::memcpy(m_buffer, GlobalLock(block), size);
-    GlobalUnlock(block);
-    m_size = size;
-}

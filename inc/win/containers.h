@@ -107,8 +107,6 @@ private:
 };
 
 class CUIntArray : public CArray<UINT, UINT> {};
-class CDWordArray : public CArray<DWORD, DWORD> {};
-class CWordArray : public CArray<WORD, WORD> {};
 class CObArray : public CArray<CObject*, CObject*> {};
 class CPtrArray : public CArray<void*, void*> {};
 

@@ -140,7 +140,6 @@ public:
     ~CSharedFile() override;
     // The block holding what was written (null when nothing was); the file is empty afterwards.
     HGLOBAL Detach();
-    void SetHandle(HGLOBAL block, BOOL allowGrow = TRUE);
 
 private:
     UINT m_allocFlags;
