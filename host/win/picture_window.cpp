@@ -313,6 +313,15 @@ bool sizeOk(int width, int height, std::string* error) {
     return false;
 }
 
+// A top-level window owned by `root` or by a window inside it.
+bool ownedWithin(HWND popup, HWND root) {
+    const Window* p = find(popup);
+    if (!p || p->parent || popup == root) return false;
+    for (HWND o = p->owner; o; o = find(o) ? find(o)->parent : nullptr)
+        if (o == root) return true;
+    return false;
+}
+
 std::unique_ptr<Canvas> logCanvas(const std::vector<std::string>& log, int width, int height) {
     auto canvas = std::make_unique<Canvas>(width, height, RGB(255, 255, 255));
     picture::renderLog(*canvas, log, POINT{0, 0});
@@ -331,8 +340,13 @@ std::unique_ptr<Canvas> windowCanvas(HWND window, std::string* error) {
     auto canvas = std::make_unique<Canvas>(width, height, GetSysColor(COLOR_BTNFACE));
     const bool shown = w->style & WS_VISIBLE;
     w->style |= WS_VISIBLE;  // the picture shows the window itself even while it is hidden
+    POINT screen{w->rect.left, w->rect.top};
+    if (find(w->parent)) screen = POINT{screen.x + clientOrigin(w->parent).x, screen.y + clientOrigin(w->parent).y};
     drawWindow(*canvas, window, POINT{-w->rect.left, -w->rect.top});
     if (Window* still = find(window); still && !shown) still->style &= ~WS_VISIBLE;
+    // Visible popups that the window or one of its children owns (title tips, drop-down lists) lie on top.
+    for (HWND popup : allWindows())
+        if (ownedWithin(popup, window)) drawWindow(*canvas, popup, POINT{-screen.x, -screen.y});
     return canvas;
 }
 

@@ -91,6 +91,9 @@ TEST_F(WinTest, AWindowPictureShowsItsFrameControlsAndSelfPaintingChildren) {
     dialog.GetWindowRect(&window);
     CPoint client(0, 0);
     dialog.ClientToScreen(&client);
+    class Tip : public Swatch {} tip;  // a popup owned by the self-painting child, as a title tip is
+    ASSERT_TRUE(tip.CreateEx(WS_EX_TOOLWINDOW, nullptr, L"", WS_POPUP | WS_VISIBLE,
+                             CRect(client + CSize(200, 100), CSize(30, 20)), &swatch, 0));
     const CPoint inside(client.x - window.left, client.y - window.top);  // the client origin in the picture
 
     Picture p = host::win::renderWindowPicture(dialog.m_hWnd);  // hidden dialogs are pictured too
@@ -102,6 +105,7 @@ TEST_F(WinTest, AWindowPictureShowsItsFrameControlsAndSelfPaintingChildren) {
     EXPECT_EQ(p.at(inside.x + 15, inside.y + 15), RGB(0, 128, 0));        // inside the client edge
     EXPECT_NE(p.at(inside.x + 10, inside.y + 10), RGB(0, 128, 0));        // the sunken edge itself
     EXPECT_EQ(p.at(inside.x + 240, inside.y + 48), GetSysColor(COLOR_BTNFACE));  // the hidden child
+    EXPECT_EQ(p.at(inside.x + 202, inside.y + 102), RGB(0, 128, 0));             // the owned popup, on top
     // Edits are white boxes at their places.
     CRect edit;
     dialog.GetDlgItem(kEditA)->GetWindowRect(&edit);
