@@ -77,6 +77,11 @@ CEdit* CComboBoxEx::GetEditCtrl() const { return dynamic_cast<CEdit*>(GetDlgItem
 
 // Tool tips.
 
+BOOL CWnd::EnableToolTips(BOOL enable) {
+    host::testing::logCall("EnableToolTips", host::win::describeWindow(m_hWnd) + "," + std::to_string(enable));
+    return TRUE;
+}
+
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
     host::testing::logCall("ToolTip.Create", std::to_string(style));
     return CreateEx(WS_EX_TOOLWINDOW, TOOLTIPS_CLASS, L"", WS_POPUP | style, RECT{0, 0, 0, 0}, parent, 0, nullptr);

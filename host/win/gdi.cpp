@@ -243,11 +243,16 @@ HDC CDC::Detach() {
     return h;
 }
 
+// The saved copy leaves out the log and the earlier saves, so saving costs the same however much was drawn.
 int CDC::SaveDC() {
+    std::vector<std::string> log = std::move(m_state->log);
+    std::vector<State> saved = std::move(m_state->saved);
+    m_state->log.clear();
+    m_state->saved.clear();
     State copy = *m_state;
-    copy.log.clear();
-    copy.saved.clear();
-    m_state->saved.push_back(copy);
+    m_state->log = std::move(log);
+    m_state->saved = std::move(saved);
+    m_state->saved.push_back(std::move(copy));
     return static_cast<int>(m_state->saved.size());
 }
 

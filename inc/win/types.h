@@ -159,6 +159,10 @@ struct MEASUREITEMSTRUCT {
     ULONG_PTR itemData;
 };
 typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
+// Owner-draw control types, actions and item states (DRAWITEMSTRUCT).
+inline constexpr UINT ODT_MENU = 1, ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4, ODT_STATIC = 5;
+inline constexpr UINT ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4;
+inline constexpr UINT ODS_SELECTED = 0x1, ODS_GRAYED = 0x2, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8, ODS_FOCUS = 0x10;
 
 // List-view notification payloads.
 struct NMLISTVIEW {
@@ -462,6 +466,7 @@ inline constexpr DWORD LVS_LIST = 0x3UL;
 inline constexpr DWORD LVS_SINGLESEL = 0x4UL;
 inline constexpr DWORD LVS_SHOWSELALWAYS = 0x8UL;
 inline constexpr DWORD LVS_EDITLABELS = 0x200UL;
+inline constexpr DWORD LVS_ALIGNLEFT = 0x800UL;
 inline constexpr DWORD LVS_NOSORTHEADER = 0x8000UL;
 inline constexpr DWORD LVS_EX_GRIDLINES = 0x1UL;
 inline constexpr DWORD LVS_EX_CHECKBOXES = 0x4UL;

@@ -374,6 +374,9 @@ public:
     int GetScrollLimit(int bar) const;
     void ShowScrollBar(UINT bar, BOOL show = TRUE);
 
+    // Tool tips for the window's children: recorded ("EnableToolTips" in the call log); nothing is shown.
+    BOOL EnableToolTips(BOOL enable = TRUE);
+
     // A message box owned by this window (see AfxMessageBox).
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
 

@@ -237,6 +237,42 @@ TEST_F(WinTest, PostedMessagesPassThePreTranslateChainBeforeDispatch) {
     EXPECT_EQ(owner.seen, (std::vector<std::string>{"258 child"}));  // the owner of a top-level parent
 }
 
+TEST_F(WinTest, SavingADcKeepsItsLogAndRestoringBringsBackTheState) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    dc.SetTextColor(RGB(1, 2, 3));
+    const int saved = dc.SaveDC();
+    dc.SetTextColor(RGB(9, 9, 9));
+    dc.SetBkMode(TRANSPARENT);
+    EXPECT_TRUE(dc.RestoreDC(saved));
+    EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
+    EXPECT_EQ(dc.Log(), (std::vector<std::string>{"CreateCompatibleDC()", "SetTextColor(#010203)", "SetTextColor(#090909)",
+                                                  "SetBkMode(1)"}));
+    EXPECT_FALSE(dc.RestoreDC(saved));  // used up
+}
+
+// An owner-drawn list box that draws its items itself.
+class OwnList : public CListBox {
+public:
+    std::vector<UINT> drawn;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override { drawn.push_back(dis->itemID); }
+};
+
+TEST_F(WinTest, OwnerDrawRequestsReachTheControlWithoutAnEntryInTheParentsMap) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    OwnList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 80, 80), &parent, 7));
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_LISTBOX;
+    dis.CtlID = 7;
+    dis.itemID = 3;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.hwndItem = list.m_hWnd;
+    parent.SendMessage(WM_DRAWITEM, 7, reinterpret_cast<LPARAM>(&dis));
+    EXPECT_EQ(list.drawn, std::vector<UINT>{3});
+}
+
 TEST_F(WinTest, DefaultPositionAndSizeGiveAnEmptyRectangleAtTheOrigin) {
     CWnd tip;
     ASSERT_TRUE(tip.CreateEx(WS_EX_TOOLWINDOW, nullptr, L"", WS_POPUP | WS_BORDER, CW_USEDEFAULT, CW_USEDEFAULT,
