@@ -21,11 +21,16 @@ MIRU_EditorBase::MIRU_EditorBase(const MIRU_EditorKind& kind, const KX_ID& id, C
         if (KX_Object* object = id.GetObj()) m_before = miru::SnapshotMembers(*object);
     } else if (m_kind.create) {
         // The defaults of a new object may make sections; they are the editor's to take back on Cancel.
+        // So may they list a component of their own (the shared ground-wire column of the column tops).
         const std::vector<KX_ID> before = MIRU_SectionMgr::Instance()->GetSectionIDs();
+        const std::vector<KX_ID> listedBefore = MIRU_GJMgr::Instance()->GetAll();
         m_id = m_kind.create();
         m_isNew = m_id.IsValid();
         for (const KX_ID& section : MIRU_SectionMgr::Instance()->GetSectionIDs())
             if (std::find(before.begin(), before.end(), section) == before.end()) m_createdSections.push_back(section);
+        for (const KX_ID& component : MIRU_GJMgr::Instance()->GetAll())
+            if (component != m_id && std::find(listedBefore.begin(), listedBefore.end(), component) == listedBefore.end())
+                m_createdComponents.push_back(component);
     }
     m_preview = libP4K::CreateWindowPreview();
 }
@@ -108,6 +113,9 @@ void MIRU_EditorBase::OnCancel() {
 
 void MIRU_EditorBase::DestroyCreated() {
     m_id.Destroy();
+    // Components that the defaults listed go with their programs, before their sections are looked at.
+    for (const KX_ID& component : m_createdComponents) MIRU_GJMgr::Instance()->Remove(component);
+    m_createdComponents.clear();
     // Default sections that nothing else has come to use since.
     for (const KX_ID& section : m_createdSections)
         if (!MIRU_GJMgr::Instance()->IsSectionUsed(section)) MIRU_SectionMgr::Instance()->Delete(section);

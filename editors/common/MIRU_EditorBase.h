@@ -119,8 +119,9 @@ protected:
     // Before an edited object's member texts are fed back on Cancel: empties what the readers refuse to
     // set empty (a checked list that was legitimately empty), so that it comes back as it was.
     virtual void PrepareRestore(KX_Object&) {}
-    // Cancel of a new object: destroys what the editor created for it. The default destroys the object
-    // and the sections that its defaults made and that no listed component uses; an override (for the
+    // Cancel of a new object: destroys what the editor created for it. The default destroys the object,
+    // the components that its defaults listed and the sections that its defaults made and that no listed
+    // component uses; an override (for the
     // object's own hang-line programs, say) calls it.
     virtual void DestroyCreated();
 
@@ -153,6 +154,7 @@ private:
     std::string m_openingName;
     // The member texts of an edited object at opening, restored on Cancel.
     miru::MemberTexts m_before;
-    // The sections that the defaults of a new object made.
+    // The sections that the defaults of a new object made, and the components they listed.
+    std::vector<KX_ID> m_createdComponents;
     std::vector<KX_ID> m_createdSections;
 };

@@ -61,7 +61,13 @@ void MIRU_CirclePipeColumnParams::SaveToObject(MIRU_CirclePipeColumn& column) co
     column.SetLoadWind(shape, vibration);
     (void)column.SetColumnSec(columnSec);
     (void)column.SetBraceSec(braceSec);
-    (void)column.SetBeamSecSub(strutSecs);
+    // Heights of a single segment leave no joint: the strut list is then emptied, which the setter would
+    // refuse, keeping the struts of the former segments.
+    if (strutSecs.empty() && JointCount(heights.size()) == 0 && column.CheckLengthZs(heights)) {
+        column.ClearBeamSecSub();
+    } else {
+        (void)column.SetBeamSecSub(strutSecs);
+    }
     (void)column.SetLengthZs(heights);
     (void)column.SetLengthSoil(soil);
     (void)column.SetLengthYB(braceBottom);

@@ -140,6 +140,29 @@ TEST_F(PipeColumnDialog, CancelOfANewColumnLeavesTheDocumentAsItWas) {
     }
 }
 
+// In a document without a ground-wire column for column tops, the defaults of a new column list one;
+// Cancel (or an editor that never ran) takes it back with its sections, OK keeps it on the column.
+TEST_F(PipeColumnDialog, TheGroundWireColumnThatTheDefaultsMadeGoesWithACancelledColumn) {
+    (void)cur_rq_doc(); // the document itself, made on first use
+    const std::vector<std::string> sections = ListedSectionNames();
+    const std::size_t objects = host::kx::objectCount();
+    Cancel();
+    EXPECT_EQ(IDCANCEL, Run(KX_ID()));
+    EXPECT_TRUE(MIRU_GJMgr::Instance()->GetAll().empty());
+    EXPECT_EQ(sections, ListedSectionNames());
+    EXPECT_EQ(objects, host::kx::objectCount());
+    { MIRU_Dlg_CirclePipeColumn never(KX_ID(), nullptr); }
+    EXPECT_TRUE(MIRU_GJMgr::Instance()->GetAll().empty());
+    EXPECT_EQ(objects, host::kx::objectCount());
+
+    Ok();
+    KX_ID id;
+    EXPECT_EQ(IDOK, Run(KX_ID(), &id));
+    const KX_ID gclr = Column(id).GetGCLR();
+    EXPECT_TRUE(gclr.IsDerived(MIRU_GCLR_CP::RTTI()));
+    EXPECT_EQ((std::vector<KX_ID>{gclr}), MIRU_GJMgr::Instance()->GetAll());
+}
+
 TEST_F(PipeColumnDialog, AColumnThatCannotBeMadeOpensNothingAndOkEndsAsCancel) {
     host::kx::failCreation("MIRU_CirclePipeColumn");
     Ok();
@@ -272,6 +295,17 @@ TEST_F(PipeColumnDialog, ASegmentCountResetsEveryHeightAndStrut) {
     ASSERT_TRUE(host::win::userClick(open.Hwnd(), IDC_CPC_OK));
     EXPECT_EQ((std::vector<double>{8000, 8000}), Column(id).GetLengthZs());
     EXPECT_EQ((std::vector<std::string>{"L70X6"}), SectionNames(Column(id).GetBeamSecSub()));
+}
+
+// One segment has no joint: OK leaves the column without struts, not with those of its three segments.
+TEST_F(PipeColumnDialog, OneSegmentLeavesNoStrut) {
+    const KX_ID id = ListedColumn("A");
+    ASSERT_EQ(2u, Column(id).GetBeamSecSub().size());
+    Choose(IDC_CPC_SEGMENTS, "1");
+    Click(IDC_CPC_OK);
+    EXPECT_EQ(IDOK, Run(id));
+    EXPECT_EQ((std::vector<double>{8000}), Column(id).GetLengthZs());
+    EXPECT_TRUE(Column(id).GetBeamSecSub().empty());
 }
 
 TEST_F(PipeColumnDialog, EveryEditRedrawsThePreview) {
