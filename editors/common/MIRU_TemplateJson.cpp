@@ -1,6 +1,8 @@
 #include "editors/common/MIRU_TemplateJson.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "generation/MIRU_ToolsHelper.h"
 #include "sections/MIRU_Section.h"
@@ -36,6 +38,23 @@ bool HasObject(const Json::Value& value, const char* key) {
 bool HasArray(const Json::Value& value, const char* key) {
     const Json::Value* m = Member(value, key);
     return m && m->isArray();
+}
+
+std::map<unsigned, const Json::Value*> NumberedMembers(const Json::Value& value, const std::string& prefix,
+                                                       unsigned first, unsigned last) {
+    std::map<unsigned, const Json::Value*> members;
+    if (!value.isObject()) return members;
+    for (const std::string& key : value.getMemberNames()) {
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = key.substr(prefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        if (digits.size() > 1 && digits[0] == '0') continue;
+        if (digits.size() > 10) continue;
+        const unsigned long long number = std::strtoull(digits.c_str(), nullptr, 10);
+        if (number < first || number > last) continue;
+        members[static_cast<unsigned>(number)] = Member(value, key.c_str());
+    }
+    return members;
 }
 
 bool HasCount(const Json::Value& value, const char* key, unsigned limit) {

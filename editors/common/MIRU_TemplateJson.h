@@ -8,6 +8,7 @@
 
 #include <json/value.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ double Number(const Json::Value& value, const char* key, double fallback = 0.0);
 unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsigned fallback = 0);
 // Every element of an array member, when all of them are numbers; false (out untouched) otherwise.
 bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out);
+
+// The members of an object whose keys are `prefix` followed by a number in `first` .. `last`, written in
+// decimal without leading zeros, by number. Only the members present are looked at, so a large range
+// read from a file costs nothing, and a gap in the numbers skips only the numbers missing.
+std::map<unsigned, const Json::Value*> NumberedMembers(const Json::Value& value, const std::string& prefix,
+                                                       unsigned first, unsigned last);
 
 // The three keys of one section reference: name, library flag and type bit.
 struct SectionKeys {

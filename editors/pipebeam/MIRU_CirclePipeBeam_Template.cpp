@@ -188,12 +188,8 @@ bool ReadTemplate(const Json::Value& document, MIRU_CirclePipeBeamParams& params
     // Numbered programs, as far as the file has members to hold them.
     std::vector<BeamHangLineProgramInfo> read;
     const unsigned count = tpl::Count(programList, kProgramCount, kMaxProgramCount);
-    const unsigned present = programList.size();
-    for (unsigned k = 1; k <= count && k <= present; ++k) {
-        const Json::Value* program = tpl::Member(programList, std::to_string(k).c_str());
-        if (!program) continue;
+    for (const auto& [k, program] : tpl::NumberedMembers(programList, "", 1, count))
         if (std::optional<BeamHangLineProgramInfo> one = ReadProgram(*program)) read.push_back(std::move(*one));
-    }
 
     const std::optional<std::string> sectionName = ResolveSection(section);
     if (!sectionName) return false;

@@ -6,8 +6,6 @@
 // ("CPCSecUser", "CPCSupportSecUser"), which the reader prefers.
 #include <json/value.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -53,25 +51,6 @@ void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const
 const Json::Value& RoleUserData(const Json::Value& sections, const char* userKey) {
     const Json::Value* own = tpl::Member(sections, userKey);
     return own && own->isObject() ? *own : sections;
-}
-
-// The joint entries of the strut object by joint number, for the joints below `count`. Only the members
-// present are looked at, so a large count costs nothing.
-std::map<unsigned, const Json::Value*> StrutEntries(const Json::Value& struts, unsigned count) {
-    std::map<unsigned, const Json::Value*> entries;
-    const std::string prefix = kStruts;
-    for (const std::string& key : struts.getMemberNames()) {
-        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = key.substr(prefix.size());
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-        // Decimal without leading zeros, as the writer gives it.
-        if (digits.size() > 1 && digits[0] == '0') continue;
-        if (digits.size() > 10) continue;
-        const unsigned long long joint = std::strtoull(digits.c_str(), nullptr, 10);
-        if (joint >= count) continue;
-        entries[static_cast<unsigned>(joint)] = &struts[key];
-    }
-    return entries;
 }
 
 } // namespace
@@ -142,7 +121,10 @@ bool MIRU_CirclePipeColumnParams::ReadTemplate(const Json::Value& value) {
     strutSecs.clear();
     if (struts) {
         const unsigned count = tpl::Count(*struts, kStrutCount, kCountLimit);
-        for (const auto& [joint, entry] : StrutEntries(*struts, count)) {
+        // Joints 0 to count - 1, as far as the file has them.
+        const auto entries = count == 0 ? std::map<unsigned, const Json::Value*>()
+                                        : tpl::NumberedMembers(*struts, kStruts, 0, count - 1);
+        for (const auto& [joint, entry] : entries) {
             if (!tpl::HasSectionRef(*entry, kStrutKeys)) continue;
             const Json::Value* user = tpl::Member(*entry, kStrutUser);
             strutSecs.push_back(tpl::ReadSectionRef(*entry, kStrutKeys, user ? *user : Json::Value()));

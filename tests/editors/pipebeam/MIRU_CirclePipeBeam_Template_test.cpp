@@ -285,4 +285,23 @@ TEST_F(PipeBeamTemplate, AHugeProgramCountReadsOnlyTheProgramsPresent) {
     EXPECT_EQ(p.GetProgramNames(), std::vector<std::string>{"GX_1"});
 }
 
+// The numbers below the count that the file leaves out are skipped; the programs after the gap are read.
+TEST_F(PipeBeamTemplate, AGapInTheProgramNumbersSkipsOnlyTheMissingNumbers) {
+    MIRU_CirclePipeBeamParams p = Loaded(DefaultBeam());
+    p.AddProgram();
+    p.AddProgram();
+    Json::Value file = miru::cpb::WriteTemplate(p);
+    Json::Value& programs = BeamOf(file)["CPBeamHangLinePro"];
+    programs["7"] = programs["3"];
+    programs.removeMember("3");
+    programs["07"] = programs["2"];
+    programs["CPBeamHangLineProNum"] = 7;
+    ASSERT_TRUE(miru::cpb::ReadTemplate(file, p));
+    EXPECT_EQ(p.GetProgramNames(), (std::vector<std::string>{"GX_1", "GX_2", "GX_3"}));
+    // A number above the count is not read.
+    programs["CPBeamHangLineProNum"] = 6;
+    ASSERT_TRUE(miru::cpb::ReadTemplate(file, p));
+    EXPECT_EQ(p.GetProgramNames(), (std::vector<std::string>{"GX_1", "GX_2"}));
+}
+
 } // namespace
