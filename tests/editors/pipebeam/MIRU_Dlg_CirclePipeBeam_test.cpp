@@ -515,6 +515,40 @@ TEST_F(PipeBeamDialog, ExportThenImportIntoAnotherBeamGivesTheSameValues) {
     (void)dialog;
 }
 
+// A template without programs empties the program list: Cancel keeps the beam and its program as they
+// were, OK destroys the program the beam no longer lists.
+TEST_F(PipeBeamDialog, AnImportThatDropsTheProgramIsUndoneByCancelAndDestroysItOnOk) {
+    const std::string path = ::testing::TempDir() + "noprograms.miru_cpb.config";
+    std::ofstream(path) << R"({"MIRU_CirclePipeBeam": {
+        "CPBeamName": "T", "CPBeamFengZhen": 2.0, "CPBeamTiXing": 1.3, "CPBeamLength": 8000.0,
+        "CPBeamSymmetric": false,
+        "CPBeamSection": {"CPBeamSectionName": "D194X10.0", "CPBeamSectionFromDLL": true},
+        "CPBeamSecLength": [0.0, 4000.0, 4000.0],
+        "CPBeamHangLinePro": {"CPBeamHangLineProNum": 0}}})";
+    const KX_ID beam = ListedBeam("A");
+    const miru::MemberTexts before = miru::SnapshotMembers(*beam.GetObj());
+    ASSERT_EQ(Programs(), 1u);
+
+    Open(beam);
+    Queue(Answer::Kind::File, 0, path);
+    ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_IMPORT));
+    EXPECT_EQ(GridLengths(), "0.00 4000.00 4000.00 ");
+    ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
+    EXPECT_EQ(miru::SnapshotMembers(*beam.GetObj()), before);
+    EXPECT_EQ(Programs(), 1u);
+    EXPECT_TRUE(ProgramsListedOnce());
+
+    Open(beam);
+    Queue(Answer::Kind::File, 0, path);
+    ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_IMPORT));
+    host::win::userSet(Hwnd(), IDC_CPB_NAME, L"A");
+    ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_OK));
+    EXPECT_EQ(Beam(beam).GetBeamSecLength(), (std::vector<double>{0, 4000, 4000}));
+    EXPECT_TRUE(Beam(beam).GetGJHangLineProgram().empty());
+    EXPECT_EQ(Programs(), 0u);
+    EXPECT_EQ(Boxes("模板文件"), 0);
+}
+
 TEST_F(PipeBeamDialog, ATruncatedTemplateIsRefusedAndChangesNothing) {
     const std::string path = ::testing::TempDir() + "broken.miru_cpb.config";
     std::ofstream(path) << R"({"MIRU_CirclePipeBeam": {"CPBeamName": "X", "CPBeamFengZhen": 1.)";
