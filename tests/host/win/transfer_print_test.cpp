@@ -170,5 +170,25 @@ TEST_F(WinTest, ExtendedComboItemsCarryTheirImages) {
     EXPECT_EQ(read.iImage, 11);
 }
 
+TEST_F(WinTest, ToolTipsRecordWhatTheyAreToldAndShowNothing) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    CToolTipCtrl tips;
+    ASSERT_TRUE(tips.Create(&parent, TTS_ALWAYSTIP));
+    EXPECT_FALSE(tips.IsWindowVisible());
+    tips.SetDelayTime(TTDT_INITIAL, 500);
+    EXPECT_TRUE(tips.AddTool(&parent, L"截面", nullptr, 3));
+    tips.UpdateTipText(L"新", &parent, 3);
+    tips.Activate(TRUE);
+    std::vector<std::string> calls;
+    for (const std::string& c : host::testing::callLog())
+        if (c.rfind("ToolTip.", 0) == 0) calls.push_back(c);
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].substr(0, 14), "ToolTip.Create");
+    EXPECT_NE(calls[2].find("3,\"截面\""), std::string::npos) << calls[2];
+    EXPECT_NE(calls[3].find("\"新\""), std::string::npos) << calls[3];
+    EXPECT_NE(calls[4].find("1"), std::string::npos);
+}
+
 } // namespace
 } // namespace wintest
