@@ -464,6 +464,31 @@ TEST_F(PipeColumnDialog, ABadTemplateIsRefusedWithAWarningAndChangesNothing) {
     }
 }
 
+// More heights than the count combo offers: every row is listed, the count is left unselected, and OK
+// stores all heights with one strut per joint.
+TEST_F(PipeColumnDialog, ATemplateWithSixHeightsListsThemAllAndLeavesTheCountUnselected) {
+    const std::string file = PathOf("six.miru_cpc.config");
+    WriteFile(file, R"({"MIRU_CPC": {"CPCName": "六段", "CPCFengZhen": 1.3, "CPCTiXing": 2.0,
+        "CPCDepthSoil": 0, "CPCBraceWidthTop": 200, "CPCBraceWidthBtm": 4000, "HasBrace": true,
+        "CPCLengths": [3000, 3000, 3000, 3000, 3000, 3000],
+        "CPCSection": {"CPCSecName": "D325X16.0", "CPCSecFromDLL": true, "CPCSecSecType": 8,
+                       "CPCSupportSecName": "D325X16.0", "CPCSupportSecFromDLL": true, "CPCSupportSecSecType": 8}}})");
+    const KX_ID id = ListedColumn("A");
+    Open open{id};
+    File(file);
+    ASSERT_TRUE(host::win::userClick(open.Hwnd(), IDC_CPC_IMPORT));
+    const host::win::ControlView segments = open.Control(IDC_CPC_SEGMENTS);
+    EXPECT_EQ(5u, segments.items.size());
+    EXPECT_EQ(-1, segments.selected);
+    EXPECT_EQ((std::vector<std::string>{"1\t3000", "2\t3000", "3\t3000", "4\t3000", "5\t3000", "6\t3000"}),
+              open.Control(IDC_CPC_HEIGHTS).items);
+    ASSERT_TRUE(host::win::userClick(open.Hwnd(), IDC_CPC_OK));
+    EXPECT_EQ(std::vector<double>(6, 3000.0), Column(id).GetLengthZs());
+    EXPECT_EQ(std::vector<std::string>(5, "L70X6"), SectionNames(Column(id).GetBeamSecSub()));
+    EXPECT_EQ("六段", Column(id).GetFrameName());
+    EXPECT_EQ(0u, Seen("模板文件"));
+}
+
 TEST_F(PipeColumnDialog, AFailedExportIsReported) {
     Click(IDC_CPC_EXPORT);
     File(PathOf("no such folder/x.miru_cpc.config"));
