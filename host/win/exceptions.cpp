@@ -2,24 +2,7 @@
 #include <cwchar>
 
 #include "user.h"
-
-namespace host::win {
-namespace {
-
-bool& allocationArmed() {
-    static bool armed = false;
-    return armed;
-}
-
-void resetExceptions() { allocationArmed() = false; }
-
-testing::ResetRegistration registration{32, "win-exceptions", &resetExceptions};
-
-} // namespace
-
-void failNextAllocation() { allocationArmed() = true; }
-
-} // namespace host::win
+#include "window_table.h"
 
 BOOL CException::GetErrorMessage(LPTSTR buffer, UINT maxChars, UINT* helpContext) const {
     if (helpContext) *helpContext = 0;
@@ -38,5 +21,5 @@ void AfxThrowResourceException() { throw new CResourceException; }
 
 void AfxCheckAllocation(std::size_t bytes) {
     constexpr std::size_t kLargest = std::size_t{1} << 31;
-    if (std::exchange(host::win::allocationArmed(), false) || bytes > kLargest) AfxThrowMemoryException();
+    if (std::exchange(host::win::armedFailures().nextAllocation, false) || bytes > kLargest) AfxThrowMemoryException();
 }

@@ -13,15 +13,6 @@
 namespace host::win {
 namespace {
 
-bool& writesFail() {
-    static bool fail = false;
-    return fail;
-}
-
-void resetFiles() { writesFail() = false; }
-
-testing::ResetRegistration registration{33, "win-files", &resetFiles};
-
 int causeOf(int error, bool creating) {
     switch (error) {
     case ENOENT: return creating ? CFileException::badPath : CFileException::fileNotFound;
@@ -65,8 +56,6 @@ bool isDirectory(const std::string& path) {
 }
 
 } // namespace
-
-void failFileWrites(bool fail) { writesFail() = fail; }
 
 } // namespace host::win
 
@@ -179,7 +168,7 @@ UINT CFile::Read(void* buffer, UINT count) {
 void CFile::Write(const void* buffer, UINT count) {
     if (!m_file) Fail(CFileException::invalidFile, 0);
     if (count == 0) return;
-    if (host::win::writesFail()) {
+    if (host::win::armedFailures().fileWrites) {
         m_failed = true;
         Fail(CFileException::diskFull, ENOSPC);
     }

@@ -154,4 +154,11 @@ std::string describeWindow(HWND handle);  // "dialog 110 \"正交网格\"", "con
 
 void resetWindows();
 
+// What a test has armed to fail (host/win/user.h failNextAllocation, failFileWrites).
+struct ArmedFailures {
+    bool nextAllocation = false;
+    bool fileWrites = false;
+};
+ArmedFailures& armedFailures();
+
 } // namespace host::win
