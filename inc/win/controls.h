@@ -122,6 +122,94 @@ public:
 };
 
 // List view in report mode.
+//
+// Geometry: a header of kListViewHeaderHeight pixels, then rows of kListViewRowHeight pixels; the
+// cells of a row lie side by side by the column widths, from the client area's left edge. A point on a
+// cell hits that item's label (LVHT_ONITEMLABEL); the label and bounds rectangles of a sub-item are its
+// cell, except the bounds of sub-item 0, which span the whole row.
+//
+// Mouse: WM_LBUTTONDOWN and WM_LBUTTONDBLCLK (default processing, or the base handlers below) give the
+// list the focus, select the hit row and notify NM_CLICK / NM_DBLCLK with the hit cell (item -1 beside
+// the items).
+//
+// Label editing (LVS_EDITLABELS): EditLabel creates the label editor, an edit child of the list over the
+// item's label holding its text, then sends LVN_BEGINLABELEDITW (a non-zero answer refuses; the editor is
+// destroyed again), places the editor (WM_WINDOWPOSCHANGING reaches whatever object is bound to it),
+// selects its text and gives it the focus. The edit ends when the editor loses the focus or when Enter
+// reaches it through the message queue: LVN_ENDLABELEDITW carries the editor's text, and a non-zero answer
+// makes that text the item's label; Escape through the queue cancels (pszText null, nothing is stored).
+// The editor still exists while LVN_ENDLABELEDITW is handled, and is destroyed afterwards.
+//
+// Painting: WM_PAINT sends NM_CUSTOMDRAW at CDDS_PREPAINT, then per row at CDDS_ITEMPREPAINT when asked
+// (CDRF_NOTIFYITEMDRAW), then per cell at CDDS_ITEMPREPAINT | CDDS_SUBITEM when asked
+// (CDRF_NOTIFYSUBITEMDRAW); a cell answered with CDRF_SKIPDEFAULT is not drawn by the list.
+inline constexpr int kListViewHeaderHeight = 20;
+inline constexpr int kListViewRowHeight = 17;
+
+inline constexpr UINT LVHT_NOWHERE = 0x1;
+inline constexpr UINT LVHT_ONITEMICON = 0x2;
+inline constexpr UINT LVHT_ONITEMLABEL = 0x4;
+inline constexpr UINT LVHT_ONITEMSTATEICON = 0x8;
+inline constexpr UINT LVHT_ONITEM = LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON;
+inline constexpr int LVIR_BOUNDS = 0;
+inline constexpr int LVIR_ICON = 1;
+inline constexpr int LVIR_LABEL = 2;
+inline constexpr UINT LVM_FIRST = 0x1000;
+inline constexpr UINT LVM_GETEDITCONTROL = LVM_FIRST + 24;
+inline constexpr UINT LVM_SUBITEMHITTEST = LVM_FIRST + 57;
+inline constexpr UINT LVN_BEGINLABELEDITW = LVN_BEGINLABELEDIT;
+inline constexpr UINT LVN_ENDLABELEDITW = LVN_ENDLABELEDIT;
+
+struct LVHITTESTINFO {
+    POINT pt;
+    UINT flags;
+    int iItem, iSubItem, iGroup;
+};
+typedef LVHITTESTINFO* LPLVHITTESTINFO;
+struct LVITEMW {
+    UINT mask;
+    int iItem, iSubItem;
+    UINT state, stateMask;
+    LPWSTR pszText;
+    int cchTextMax;
+    int iImage;
+    LPARAM lParam;
+};
+typedef LVITEMW LVITEM;
+struct NMLVDISPINFOW {
+    NMHDR hdr;
+    LVITEMW item;
+};
+typedef NMLVDISPINFOW NMLVDISPINFO;
+
+// Custom draw.
+inline constexpr DWORD CDDS_PREPAINT = 0x1;
+inline constexpr DWORD CDDS_POSTPAINT = 0x2;
+inline constexpr DWORD CDDS_ITEM = 0x10000;
+inline constexpr DWORD CDDS_SUBITEM = 0x20000;
+inline constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
+inline constexpr LRESULT CDRF_DODEFAULT = 0x0;
+inline constexpr LRESULT CDRF_SKIPDEFAULT = 0x4;
+inline constexpr LRESULT CDRF_NOTIFYPOSTPAINT = 0x10;
+inline constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
+inline constexpr LRESULT CDRF_NOTIFYSUBITEMDRAW = 0x20;
+struct NMCUSTOMDRAW {
+    NMHDR hdr;
+    DWORD dwDrawStage;
+    HDC hdc;
+    RECT rc;
+    DWORD_PTR dwItemSpec;
+    UINT uItemState;
+    LPARAM lItemlParam;
+};
+typedef NMCUSTOMDRAW* LPNMCUSTOMDRAW;
+struct NMLVCUSTOMDRAW {
+    NMCUSTOMDRAW nmcd;
+    COLORREF clrText, clrTextBk;
+    int iSubItem;
+};
+typedef NMLVCUSTOMDRAW* LPNMLVCUSTOMDRAW;
+
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 public:
@@ -153,6 +241,30 @@ public:
     int SetSelectionMark(int index);
     BOOL EnsureVisible(int index, BOOL partialOK);
     int GetTopIndex() const;
+
+    // The hit item (-1 when none); info->pt in client coordinates, flags, item and sub-item filled in.
+    int SubItemHitTest(LPLVHITTESTINFO info) const;
+    // A sub-item's LVIR_LABEL or LVIR_BOUNDS rectangle in client coordinates; FALSE for no such cell.
+    BOOL GetSubItemRect(int item, int subItem, int area, CRect& rect) const;
+    // Starts editing the item's label; the label editor, or null when refused or not possible.
+    CEdit* EditLabel(int item);
+    // The label editor while an edit runs, else null.
+    CEdit* GetEditControl() const;
+
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    // The list view's own handling, for derived controls that add to it.
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnPaint();
+
+private:
+    LRESULT ListDefault(UINT message, WPARAM wParam, LPARAM lParam);
+    void Click(CPoint point, bool twice);
+    void Paint();
 };
 
 // Tree view. Setting TVIS_SELECTED as a state neither moves the caret (GetSelectedItem) nor notifies;
