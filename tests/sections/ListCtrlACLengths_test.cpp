@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,30 @@ TEST_F(LengthList, TheTestHookRefusesCellsItCannotEdit) {
     EXPECT_FALSE(m_list.EndCellEdit(0, 2, L"9"));
     EXPECT_TRUE(m_parent.seen.empty());
     EXPECT_EQ((std::vector<std::string>{"1|8000", "2|7000", "3|6000"}), Rows());
+}
+
+} // namespace
+
+namespace {
+
+// A list destroyed while its editor is open: no handler of the half-destroyed list runs, so the parent
+// hears of no edit.
+TEST_F(LengthList, AListDestroyedDuringAnEditTellsItsParentNothing) {
+    auto list = std::make_unique<ListCtrlACLengths>();
+    ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 170, 210, 290), &m_parent, kListId));
+    m_parent.list = list.get();
+    list->ResetColumns();
+    list->FillRows({100, 200});
+    CRect cell;
+    ASSERT_TRUE(list->GetSubItemRect(0, 1, LVIR_LABEL, cell));
+    const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+    list->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    list->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ASSERT_NE(nullptr, list->GetEditControl());
+    Type(list->GetEditControl(), L"150");
+    list.reset();
+    m_parent.list = &m_list;
+    for (const auto& rows : m_parent.seen) ADD_FAILURE() << rows.size();
 }
 
 } // namespace
