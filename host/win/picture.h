@@ -1,7 +1,8 @@
 // Pictures for people: recorded drawing and whole windows as PNG files (cairo, text in the pinned font
-// "Noto Sans CJK SC" from fonts-noto-cjk). Tests assert on the recorded calls, not on pixels; these are
+// "Noto Sans CJK SC" from fonts-noto-cjk). The module's tests assert on the recorded calls; pictures are
 // for looking at what a dialog or a grid shows. A picture is written beside its target and moved over it
-// when whole, so a failed write leaves an old picture in place.
+// when whole, so a failed write leaves an old picture in place. Writing fails, saying so, when the pinned
+// font is not installed, rather than writing a picture in another font.
 #pragma once
 
 #include <cstdint>

@@ -270,7 +270,29 @@ void Canvas::pushClip(const RECT& r) {
 
 void Canvas::popClip() { cairo_restore(m_cr); }
 
+bool pinnedFontInstalled(std::string* error) {
+    releaseCachesAtExit();
+    static const bool installed = [] {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFontFamily));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        bool same = false;
+        FcChar8* family = nullptr;
+        if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+            same = std::string(reinterpret_cast<const char*>(family)) == kFontFamily;
+        if (match) FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+        return same;
+    }();
+    if (!installed && error)
+        *error = std::string("the font \"") + kFontFamily + "\" is not installed (Debian package fonts-noto-cjk)";
+    return installed;
+}
+
 bool Canvas::writePng(const std::string& path, std::string* error) const {
+    if (!pinnedFontInstalled(error)) return false;
     // Written beside the target and moved over it when whole, so a failed write leaves the old picture.
     cairo_surface_flush(m_surface);
     const std::string partial = path + ".partial";

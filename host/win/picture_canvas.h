@@ -62,6 +62,9 @@ private:
     cairo_t* m_cr;
 };
 
+// Whether fontconfig resolves the pinned family to itself (else pictures would use a fallback font).
+bool pinnedFontInstalled(std::string* error);
+
 // Draws a recorded DC log onto the canvas with device (0, 0) of the DC at `origin` of the canvas.
 void renderLog(Canvas& canvas, const std::vector<std::string>& log, POINT origin);
 
