@@ -284,3 +284,23 @@ TEST_F(LengthList, AListDestroyedDuringAnEditTellsItsParentNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A double click takes the same steps as a press: on the selected cell it edits, elsewhere it selects.
+TEST_F(LengthList, ADoubleClickSelectsOrEditsAsAPressDoes) {
+    const auto doubleClick = [&](int row, int column) {
+        const CPoint p = Cell(row, column).CenterPoint();
+        m_list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+    };
+    doubleClick(2, 1);
+    EXPECT_EQ(nullptr, m_list.GetEditControl());
+    EXPECT_EQ(2, m_list.SelectedItem());
+    doubleClick(2, 1);
+    ASSERT_NE(nullptr, m_list.GetEditControl());
+    Type(m_list.GetEditControl(), L"4000");
+    Key(m_list.GetEditControl(), VK_RETURN);
+    EXPECT_EQ((std::vector<std::string>{"1|8000", "2|7000", "3|4000"}), Rows());
+}
+
+} // namespace
