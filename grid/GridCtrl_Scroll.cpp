@@ -77,9 +77,16 @@ void CGridCtrl::ResetScrollBars() {
     CRect visibleRect(GetFixedColumnWidth(), GetFixedRowHeight(), rect.right, rect.bottom);
     const CRect virtualRect(GetFixedColumnWidth(), GetFixedRowHeight(), GetVirtualWidth(), GetVirtualHeight());
 
-    // A vertical bar takes width from the visible area, which may then call for a horizontal bar.
-    if (virtualRect.Height() > visibleRect.Height()) visibleRect.right -= GetSystemMetrics(SM_CXVSCROLL);
-    if (virtualRect.Width() > visibleRect.Width()) visibleRect.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+    // A vertical bar takes width from the visible area, which may then call for a horizontal bar; a
+    // horizontal bar takes height, which may in turn call for the vertical bar, whose width the pages
+    // must then leave out too (else the end of the horizontal range stops short of the last column).
+    const bool vertBar = virtualRect.Height() > visibleRect.Height();
+    if (vertBar) visibleRect.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (virtualRect.Width() > visibleRect.Width()) {
+        visibleRect.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+        if (!vertBar && virtualRect.Height() > visibleRect.Height())
+            visibleRect.right -= GetSystemMetrics(SM_CXVSCROLL);
+    }
 
     if (virtualRect.Height() > visibleRect.Height()) {
         ShowScrollBars(SB_VERT, TRUE);

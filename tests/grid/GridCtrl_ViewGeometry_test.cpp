@@ -133,6 +133,31 @@ TEST_F(GridGeometryTest, ScrollBarsFollowTheVirtualSize) {
     EXPECT_FALSE(grid->IsVisibleVScroll()) << "three rows fit";
 }
 
+// Scrolled to both ends, the last column and the last row lie wholly inside the client area, also when
+// only the horizontal bar's height makes the rows need the vertical bar.
+TEST_F(GridGeometryTest, AtBothEndsTheLastCellIsWhollyShown) {
+    struct Case {
+        int rows, cols, clientW, clientH;
+    } cases[] = {
+        {5, 6, 280, 110},   // 100 pixels of rows fit 110, not the 93 the horizontal bar leaves
+        {10, 6, 280, 110},  // the rows alone need the vertical bar
+        {5, 11, 580, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cols * 1000 + c.clientW);
+        Make(c.rows, c.cols, 1, 1, c.clientW, c.clientH);
+        ASSERT_TRUE(grid->IsVisibleHScroll());
+        ASSERT_TRUE(grid->IsVisibleVScroll());
+        Scroll(SB_HORZ, SB_RIGHT);
+        Scroll(SB_VERT, SB_BOTTOM);
+        CRect cell, client;
+        ASSERT_TRUE(grid->GetCellRect(c.rows - 1, c.cols - 1, cell));
+        grid->GetClientRect(client);
+        EXPECT_LE(cell.right, client.right) << RectText(cell) << " in " << RectText(client);
+        EXPECT_LE(cell.bottom, client.bottom) << RectText(cell) << " in " << RectText(client);
+    }
+}
+
 TEST_F(GridGeometryTest, ResizingTheWindowResetsTheScrollBars) {
     Make(10, 5);
     ASSERT_TRUE(grid->IsVisibleVScroll());
