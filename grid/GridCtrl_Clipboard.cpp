@@ -140,18 +140,19 @@ BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* dataObject, BOOL s
 
         while (targetRow < m_nRows && GetRowHeight(targetRow) == 0) ++targetRow;
         int targetCol = cell.column;
-        while (!line.empty()) {
-            const std::size_t separator = line.find_first_of(L"\t,");
-            const std::wstring field = line.substr(0, separator);
+        // The fields are taken in place, so a long line costs no more than its length.
+        for (std::size_t fieldStart = 0; fieldStart < line.size();) {
+            const std::size_t separator = line.find_first_of(L"\t,", fieldStart);
+            const std::size_t fieldEnd = separator == std::wstring::npos ? line.size() : separator;
             while (targetCol < m_nCols && GetColumnWidth(targetCol) == 0) ++targetCol;
             if (IsValid(targetRow, targetCol)) {
-                EditCellText(targetRow, targetCol, TrimField(field));
+                EditCellText(targetRow, targetCol, TrimField(line.substr(fieldStart, fieldEnd - fieldStart)));
                 SetItemState(targetRow, targetCol, GetItemState(targetRow, targetCol) & ~GridCellState::Selected);
                 pasted.SetMaxRow(std::max(pasted.GetMaxRow(), targetRow));
                 pasted.SetMaxCol(std::max(pasted.GetMaxCol(), targetCol));
             }
             // The separator goes with the field; what follows the last separator is the last field.
-            line = separator == std::wstring::npos ? std::wstring() : line.substr(separator + 1);
+            fieldStart = fieldEnd == line.size() ? line.size() : fieldEnd + 1;
             ++targetCol;
         }
         ++targetRow;

@@ -175,6 +175,21 @@ TEST_F(GridClipboardTest, APasteNeverWritesPastTheGridsBounds) {
     EXPECT_EQ(Selection(), "2,2");
 }
 
+// A megabyte of fields on one line and many lines below the grid: the cells of the grid take the first
+// fields, and the rest is read through once (each field in place, never the rest of the line copied
+// again per field).
+TEST_F(GridClipboardTest, AnOverlongTextFillsOnlyTheGridsCells) {
+    Make(3, 4);
+    std::string text = "a,b\tc";
+    text.reserve(1 << 21);
+    while (text.size() < (1u << 20)) text += ",x";
+    text += "\r\nd, e ,f,";
+    for (int line = 0; line < 20000; ++line) text += "\n1,2";
+    Paste(1, 1, text);
+    EXPECT_EQ(Dump(), "r0c0|r0c1|r0c2|r0c3\nr1c0|a|b|c\nr2c0|d|e|f\n");
+    EXPECT_EQ(Selection(), "1,1 1,2 1,3 2,1 2,2 2,3");
+}
+
 // A CF_TEXT block without a terminating zero byte is read up to its end and no further.
 TEST_F(GridClipboardTest, AnUnterminatedClipboardBlockIsReadWithinItsSize) {
     Make(3, 4);
