@@ -1,7 +1,10 @@
 // In-place editing of the grid: the keys that start an edit, the end-of-edit report of the in-place
 // editors with the column-modify fill, and the title tip and drop target that the grid holds.
+#include <algorithm>
+
 #include "grid/GridCtrl.h"
 #include "grid/GridDropTarget.h"
+#include "grid/InPlaceEdit.h"
 #include "grid/TitleTip.h"
 
 namespace {
@@ -11,6 +14,20 @@ bool IsCtrlPressed() { return GetKeyState(VK_CONTROL) < 0; }
 // Keys that, having ended an edit, move the focus and open the next edit at once.
 bool MovesToNextEdit(LPARAM key) {
     return key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN);
+}
+
+// The cell that the text editor is open on: where the editor was opened, unless rows or columns were
+// inserted or deleted meanwhile and moved the cell elsewhere; (-1, -1) when no cell holds that editor.
+CCellID CellEditedBy(const CGridCtrl& grid, const CWnd* editor, const CCellID& openedAt) {
+    auto editedBy = [&](int row, int col) {
+        const CGridCellBase* cell = grid.GetCell(row, col);
+        return cell && cell->IsEditing() && cell->GetEditWnd() == editor;
+    };
+    if (editedBy(openedAt.row, openedAt.column)) return openedAt;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        for (int col = 0; col < grid.GetColumnCount(); ++col)
+            if (editedBy(row, col)) return CCellID(row, col);
+    return CCellID(-1, -1);
 }
 
 } // namespace
@@ -57,21 +74,30 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* header, LRESULT* result) {
     const GridItem& item = reinterpret_cast<GridNotify*>(header)->item;
     const LPARAM key = item.data;
 
+    // A report from one of the grid's in-place text editors goes to the cell that editor is open on,
+    // which rows or columns inserted or deleted meanwhile may have moved; when they deleted it, nothing
+    // is stored (the position now holds another cell).
+    CCellID edited(item.row, item.column);
+    CWnd* editor = CWnd::FromHandle(header->hwndFrom);
+    if (editor && editor->GetParent() == this && editor->IsKindOf(RUNTIME_CLASS(CInPlaceEdit)))
+        edited = CellEditedBy(*this, editor, edited);
+
     // The edited cell's flags decide; the target cells are not asked. An edit ended with Escape reports
-    // the cell's old value and fills nothing. The fill leaves the heading rows alone.
-    if (CGridCellBase* cell = GetCell(item.row, item.column)) {
+    // the cell's old value and fills nothing. The fill runs from row 1 and leaves the heading rows alone;
+    // row 0 holds the headings also when it is not fixed (a grid loaded from a text file).
+    if (CGridCellBase* cell = IsValid(edited) ? GetCell(edited.row, edited.column) : nullptr) {
         const bool image = cell->GetImageValue() != 0;
         const bool fill = cell->GetColumnModify() != 0 && key != VK_ESCAPE;
-        const int first = fill ? m_nFixedRows : item.row;
-        const int last = fill ? m_nRows - 1 : item.row;
+        const int first = fill ? std::max(1, m_nFixedRows) : edited.row;
+        const int last = fill ? m_nRows - 1 : edited.row;
         // A heading cell is outside the fill, but its edit ends all the same.
-        if (fill && item.row < first) cell->OnEndEdit();
+        if (fill && edited.row < first) cell->OnEndEdit();
         // The parent's answers to the commits may change the grid: the cell is not used again.
         for (int row = first; row <= last; ++row) {
             if (image)
-                CommitCellImage(row, item.column, item.image);
+                CommitCellImage(row, edited.column, item.image);
             else
-                CommitCellText(row, item.column, item.text);
+                CommitCellText(row, edited.column, item.text);
         }
     }
 

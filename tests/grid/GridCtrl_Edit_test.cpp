@@ -67,7 +67,9 @@ TEST_F(GridEditTest, ReturnStoresTheEditedTextInThatCellOnly) {
 }
 
 // The column-modify flag of the edited cell writes the value into every row below the headings, in
-// order, each through the commit (one end-edit notification per row); Escape fills nothing.
+// order, each through the commit (one end-edit notification per row); Escape fills nothing. Row 0 is
+// never filled, fixed or not: without fixed rows it still holds the headings (as after loading a text
+// file).
 TEST_F(GridEditTest, TheColumnModifyFlagFillsTheColumnBelowTheHeadings) {
     struct Case {
         int fixedRows;
@@ -78,7 +80,8 @@ TEST_F(GridEditTest, TheColumnModifyFlagFillsTheColumnBelowTheHeadings) {
         {1, VK_RETURN, {"r0c1", "9", "9", "9", "9"}, {"1,1", "2,1", "3,1", "4,1"}},
         {2, VK_RETURN, {"r0c1", "r1c1", "9", "9", "9"}, {"2,1", "3,1", "4,1"}},
         {1, VK_ESCAPE, {"r0c1", "r1c1", "r2c1", "r3c1", "r4c1"}, {}},
-        {0, VK_RETURN, {"9", "9", "9", "9", "9"}, {"0,1", "1,1", "2,1", "3,1", "4,1"}},
+        {0, VK_RETURN, {"r0c1", "9", "9", "9", "9"}, {"1,1", "2,1", "3,1", "4,1"}},
+        {0, VK_ESCAPE, {"r0c1", "r1c1", "r2c1", "r3c1", "r4c1"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixedRows * 1000 + static_cast<int>(c.key));
@@ -271,6 +274,43 @@ TEST_F(GridEditTest, DestroyingTheGridWithAnOpenEditorLeavesNothingBehind) {
     host::testing::pumpMessages();
     EXPECT_FALSE(::IsWindow(editorHwnd));
     EXPECT_TRUE(host::testing::violations().empty());
+}
+
+// Rows inserted or deleted while an editor is open move its cell: the edit is stored in that cell,
+// wherever it now stands, and ends there; when its row went, no other cell takes the text.
+TEST_F(GridEditTest, AnEditIsStoredInItsOwnCellAfterRowsMoved) {
+    struct Case {
+        const char* change;
+        std::vector<std::string> column;
+    } cases[] = {
+        {"delete above", {"r0c1", "r2c1", "typed", "r4c1", "r5c1"}},
+        {"insert above", {"r0c1", "", "r1c1", "r2c1", "typed", "r4c1", "r5c1"}},
+        {"delete edited", {"r0c1", "r1c1", "r2c1", "r4c1", "r5c1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Make(6, 3);
+        grid->SetFocusCell(3, 1);
+        Key(VK_F2);
+        CWnd* editor = Editor(3, 1);
+        ASSERT_NE(editor, nullptr);
+        const HWND editorHwnd = editor->GetSafeHwnd();
+        editor->SetWindowText(L"typed");
+        const std::string change = c.change;
+        if (change == "delete above") grid->DeleteRow(1);
+        if (change == "insert above") grid->InsertRow(L"", 1);
+        if (change == "delete edited") grid->DeleteRow(3);
+        parent.SetFocus();  // the editor loses the focus and ends
+        host::testing::pumpMessages();
+        EXPECT_FALSE(::IsWindow(editorHwnd));
+        EXPECT_EQ(Column(1), c.column);
+        for (int r = 0; r < grid->GetRowCount(); ++r) {
+            EXPECT_FALSE(grid->GetCell(r, 1)->IsEditing()) << r;
+            // Ending the edit of any cell afterwards finds no editor left behind.
+            grid->SetFocusCell(r, 1);
+            grid->StopEditing();
+        }
+    }
 }
 
 // One keyboard session as the parent sees it: type into a cell, Tab on to the next, type, Return.
