@@ -16,6 +16,7 @@
 namespace {
 
 constexpr UINT kListId = 300;
+constexpr UINT kButtonId = 301;
 
 // Records, for every end-of-edit notification, the rows as the list left them.
 class Parent : public CWnd {
@@ -32,11 +33,13 @@ protected:
         seen.push_back(rows);
         *result = 0;
     }
+    afx_msg void OnButton() { seen.push_back({"button"}); }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(Parent, CWnd)
     ON_NOTIFY(LVN_ENDLABELEDIT, kListId, &Parent::OnEnd)
+    ON_BN_CLICKED(kButtonId, &Parent::OnButton)
 END_MESSAGE_MAP()
 
 class LengthList : public ::testing::Test {
@@ -301,6 +304,23 @@ TEST_F(LengthList, ADoubleClickSelectsOrEditsAsAPressDoes) {
     Type(m_list.GetEditControl(), L"4000");
     Key(m_list.GetEditControl(), VK_RETURN);
     EXPECT_EQ((std::vector<std::string>{"1|8000", "2|7000", "3|4000"}), Rows());
+}
+
+} // namespace
+
+namespace {
+
+// A click on a button of the dialog while the editor is open: the edit ends as the focus moves, so the
+// dialog has the typed value before the button's handler runs.
+TEST_F(LengthList, ClickingAButtonDuringAnEditDeliversTheEditFirst) {
+    CButton button;
+    ASSERT_TRUE(button.Create(L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(220, 10, 300, 40), &m_parent, kButtonId));
+    Press(0, 1);
+    Press(0, 1);
+    Type(m_list.GetEditControl(), L"9000");
+    ASSERT_TRUE(host::win::userClick(m_parent.GetSafeHwnd(), kButtonId));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"1|9000", "2|7000", "3|6000"}, {"button"}}), m_parent.seen);
+    button.DestroyWindow();
 }
 
 } // namespace
