@@ -217,6 +217,22 @@ TEST_F(GridModelTest, VirtualModeFillsOneSharedCellPerLookup) {
     EXPECT_FALSE(grid->SetCellType(1, 1, RUNTIME_CLASS(CGridCellCheck)));
 }
 
+TEST_F(GridModelTest, TheVirtualCellShowsTheSelectionAndTheFocus) {
+    Make(0, 0, 0, 0);
+    grid->SetVirtualMode(TRUE);
+    ASSERT_TRUE(grid->SetRowCount(3));
+    ASSERT_TRUE(grid->SetColumnCount(3));
+    ASSERT_TRUE(grid->SetFixedColumnCount(1));
+    grid->SetCallbackFunc(&FillVirtual, 0);
+    // In virtual mode only the selection changes: there is no cell to take the state.
+    EXPECT_FALSE(grid->SetItemState(2, 2, GridCellState::Selected));
+    EXPECT_EQ(grid->GetCell(2, 2)->GetState(), static_cast<DWORD>(GridCellState::Selected));
+    grid->SetFocusCell(1, 2);
+    EXPECT_EQ(grid->GetCell(1, 2)->GetState(), static_cast<DWORD>(GridCellState::Focused));
+    EXPECT_EQ(grid->GetCell(1, 0)->GetState(), 0x50u);
+    EXPECT_EQ(grid->GetCell(2, 1)->GetState(), 0u);
+}
+
 TEST_F(GridModelTest, VirtualModeWithoutCallbackAsksTheOwner) {
     Make(0, 0);
     grid->SetVirtualMode(TRUE);
