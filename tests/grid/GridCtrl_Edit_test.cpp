@@ -37,6 +37,12 @@ protected:
             ::SendMessage(h, WM_KEYDOWN, key, 1);
         host::testing::pumpMessages();
     }
+    // Opens the editor of (row, col) with F2; the editor, or null when none opened.
+    CWnd* OpenWithF2(int row, int col) {
+        grid->SetFocusCell(row, col);
+        Key(VK_F2);
+        return Editor(row, col);
+    }
     std::vector<std::string> Column(int col) const {
         std::vector<std::string> texts;
         for (int r = 0; r < grid->GetRowCount(); ++r) texts.push_back(CStringToStdString(grid->GetItemText(r, col)));
@@ -265,9 +271,7 @@ TEST_F(GridEditTest, EscapeReportsTheInitialTextSoTheCellKeepsIt) {
 // grid's and the editor object deletes itself.
 TEST_F(GridEditTest, DestroyingTheGridWithAnOpenEditorLeavesNothingBehind) {
     Make(4, 3);
-    grid->SetFocusCell(2, 2);
-    Key(VK_F2);
-    CWnd* editor = Editor(2, 2);
+    CWnd* editor = OpenWithF2(2, 2);
     ASSERT_NE(editor, nullptr);
     const HWND editorHwnd = editor->GetSafeHwnd();
     grid.reset();
@@ -290,9 +294,7 @@ TEST_F(GridEditTest, AnEditIsStoredInItsOwnCellAfterRowsMoved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         Make(6, 3);
-        grid->SetFocusCell(3, 1);
-        Key(VK_F2);
-        CWnd* editor = Editor(3, 1);
+        CWnd* editor = OpenWithF2(3, 1);
         ASSERT_NE(editor, nullptr);
         const HWND editorHwnd = editor->GetSafeHwnd();
         editor->SetWindowText(L"typed");
