@@ -7,9 +7,6 @@ namespace {
 // Editor styles: child, centred, multi-line with Enter kept as a line break; hidden until placed.
 constexpr DWORD kEditorStyle = WS_CHILD | ES_CENTER | ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN;
 constexpr int kInitialDelay = 500;
-// Report-view layout used to find the cell under the mouse: a header row, then rows of one height.
-constexpr int kHeaderHeight = 20;
-constexpr int kRowHeight = 16;
 const wchar_t* const kNoCellTip = L"请单击某个单元格进行编辑";
 
 } // namespace
@@ -52,28 +49,19 @@ bool CListCtrlEdit::IsReadOnlyColumn(int column) const {
 }
 
 CRect CListCtrlEdit::CellRect(int item, int subItem) const {
-    int left = 0;
-    for (int c = 0; c < subItem; ++c) left += GetColumnWidth(c);
-    const int top = kHeaderHeight + item * kRowHeight;
-    return CRect(left, top, left + GetColumnWidth(subItem), top + kRowHeight);
+    CRect rect;
+    if (!GetSubItemRect(item, subItem, LVIR_LABEL, rect)) rect.SetRectEmpty();
+    return rect;
 }
 
 void CListCtrlEdit::HitCell(CPoint point, int& item, int& subItem) const {
+    LVHITTESTINFO hit{};
+    hit.pt = point;
     item = -1;
     subItem = -1;
-    if (point.y < kHeaderHeight || point.x < 0) return;
-    const int row = (point.y - kHeaderHeight) / kRowHeight;
-    if (row >= GetItemCount()) return;
-    int left = 0;
-    for (int c = 0; c < GetColumnCount(); ++c) {
-        const int right = left + GetColumnWidth(c);
-        if (point.x >= left && point.x < right) {
-            item = row;
-            subItem = c;
-            return;
-        }
-        left = right;
-    }
+    if (SubItemHitTest(&hit) < 0 || !(hit.flags & LVHT_ONITEMLABEL)) return;
+    item = hit.iItem;
+    subItem = hit.iSubItem;
 }
 
 void CListCtrlEdit::OnClick(NMHDR* notify, LRESULT* result) {

@@ -132,3 +132,29 @@ TEST_F(ListControls, NamesAreDrawnInTheirColourUnlessSelected) {
 }
 
 } // namespace
+
+// The hover cell and the editor's place follow the list view's own cell layout on every row, not only on
+// the first: the tooltip over a later row names that row's text, and the editor covers that row's cell.
+TEST_F(ListControls, HoverAndEditorFollowTheListsCellsOnLaterRows) {
+    List().RemoveReadOnlyColumn(1);
+    const int last = List().GetItemCount() - 1;
+    ASSERT_GE(last, 2);
+    CRect cell;
+    ASSERT_TRUE(List().GetSubItemRect(last, 1, LVIR_LABEL, cell));
+    const std::size_t before = host::testing::callLog().size();
+    List().SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.CenterPoint().x, cell.bottom - 2));
+    const std::string expected =
+        "\"" + WStrToAStr(std::wstring(static_cast<const wchar_t*>(List().GetItemText(last, 1)))) + "\"";
+    bool named = false;
+    const std::vector<std::string>& log = host::testing::callLog();
+    for (std::size_t i = before; i < log.size(); ++i)
+        if (log[i].rfind("ToolTip.UpdateTipText", 0) == 0) named = log[i].find(expected) != std::string::npos;
+    EXPECT_TRUE(named) << "the tip names the hovered cell of row " << last;
+
+    ASSERT_TRUE(host::win::userClickRow(m_dlg->GetSafeHwnd(), IDC_SECTIONDEF_PARAMS, last, 1));
+    ASSERT_NE(List().Editor(), nullptr);
+    CRect placed;
+    List().Editor()->GetWindowRect(&placed);
+    List().ScreenToClient(&placed);
+    EXPECT_EQ(placed, cell);
+}
