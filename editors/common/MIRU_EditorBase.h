@@ -121,8 +121,7 @@ protected:
     virtual void PrepareRestore(KX_Object&) {}
     // Cancel of a new object: destroys what the editor created for it. The default destroys the object,
     // the components that its defaults listed and the sections that its defaults made and that no listed
-    // component uses; an override (for the
-    // object's own hang-line programs, say) calls it.
+    // component uses; an override (for the object's own hang-line programs, say) calls it.
     virtual void DestroyCreated();
 
     void RememberOpeningName(const std::string& name) { m_openingName = name; }
