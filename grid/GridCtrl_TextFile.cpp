@@ -14,11 +14,12 @@ constexpr UINT kLineBuffer = 1024;
 
 // The fields of one line: each runs to the next separator, the line break or the end of the text.
 // A line break gives no empty field behind it; a separator right before it gives an empty last field.
+// The end of the text ends the line whatever the separator is (a zero separator splits nothing).
 std::vector<CString> SplitFields(const wchar_t* line, wchar_t separator) {
     std::vector<CString> fields;
     const wchar_t* start = line;
     for (const wchar_t* p = line;; ++p) {
-        if (*p == separator) {
+        if (*p == separator && *p != L'\0') {
             fields.emplace_back(std::wstring(start, p).c_str());
             start = p + 1;
         } else if (*p == L'\n' || *p == L'\0') {

@@ -122,6 +122,28 @@ TEST_F(GridTextFileTest, AnOverlongLineReadsAsSeveralRowsAndWritesNoCellOutsideT
     EXPECT_EQ(CStringToStdString(grid->GetItemText(4, 1)), "x");
 }
 
+// Whatever the separator, a line is read up to its end and no further (a last line without a line
+// break included): a zero separator splits no field, and a line break as separator gives an empty field
+// behind each line's break.
+TEST_F(GridTextFileTest, ASeparatorThatIsALineEndReadsNoFurtherThanTheLine) {
+    struct Case {
+        wchar_t separator;
+        const char* file;
+        const char* grid;
+    } cases[] = {
+        {L'\0', "a,b", "a,b\n"},
+        {L'\0', "a,b\nc", "a,b\nc\n"},
+        {L'\n', "a,b\nc", "a,b|\nc|\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Make(2, 2);
+        Write(Path("grid.txt"), c.file);
+        ASSERT_TRUE(grid->LoadText(Path("grid.txt").c_str(), c.separator));
+        EXPECT_EQ(Dump(), c.grid);
+    }
+}
+
 TEST_F(GridTextFileTest, AMissingFileIsReportedAndLeavesTheGridAsItWas) {
     Make(3, 2);
     const std::wstring missing = Path("missing.txt");
