@@ -14,7 +14,8 @@ namespace {
 using picture::Canvas;
 using picture::Font;
 
-constexpr int kHeaderHeight = 20, kRowHeight = 17, kIndent = 16;
+// List views lay out as the list-view control does (kListViewHeaderHeight, kListViewRowHeight).
+constexpr int kTreeRowHeight = 17, kIndent = 16;
 
 RECT offset(RECT r, POINT by) { return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
 RECT inset(RECT r, int d) { return RECT{r.left + d, r.top + d, r.right - d, r.bottom - d}; }
@@ -204,29 +205,29 @@ void listView(Canvas& c, HWND h, const Window& w, RECT r) {
     const Font f = fontOf(h);
     int x = r.left;
     for (const ListColumn& col : w.columns) {
-        RECT head{x, r.top, x + col.width, r.top + kHeaderHeight};
+        RECT head{x, r.top, x + col.width, r.top + kListViewHeaderHeight};
         c.fill(head, GetSysColor(COLOR_BTNFACE));
         c.edge(head, EDGE_RAISED, BF_RECT);
         c.text(inset(head, 3), col.heading, textColour(h), DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, f);
         x += col.width;
     }
-    int y = r.top + kHeaderHeight;
+    int y = r.top + kListViewHeaderHeight;
     for (const ListRow& row : w.rows) {
         if (y >= r.bottom) break;
         const bool selected = row.state & LVIS_SELECTED;
-        RECT line{r.left, y, std::max<LONG>(x, r.left), y + kRowHeight};
+        RECT line{r.left, y, std::max<LONG>(x, r.left), y + kListViewRowHeight};
         if (selected) c.fill(line, GetSysColor(COLOR_HIGHLIGHT));
         int cx = r.left;
         for (std::size_t k = 0; k < w.columns.size(); ++k) {
-            RECT cell{cx + 2, y, cx + w.columns[k].width - 2, y + kRowHeight};
+            RECT cell{cx + 2, y, cx + w.columns[k].width - 2, y + kListViewRowHeight};
             UINT align = w.columns[k].format == LVCFMT_RIGHT ? DT_RIGHT : w.columns[k].format == LVCFMT_CENTER ? DT_CENTER : 0;
             if (k < row.texts.size())
                 c.text(cell, row.texts[k], selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : textColour(h),
                        DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | align, f);
             cx += w.columns[k].width;
         }
-        if (w.listExStyle & LVS_EX_GRIDLINES) c.line(r.left, y + kRowHeight - 1, x, y + kRowHeight - 1, RGB(240, 240, 240));
-        y += kRowHeight;
+        if (w.listExStyle & LVS_EX_GRIDLINES) c.line(r.left, y + kListViewRowHeight - 1, x, y + kListViewRowHeight - 1, RGB(240, 240, 240));
+        y += kListViewRowHeight;
     }
     c.popClip();
 }
@@ -237,12 +238,12 @@ void treeItems(Canvas& c, HWND h, const Window& w, const std::vector<HTREEITEM>&
         auto node = w.nodes.find(it);
         if (node == w.nodes.end()) continue;
         const bool selected = it == w.caret || (node->second.state & TVIS_SELECTED);
-        item(c, h, RECT{r.left + depth * kIndent + kIndent, y, r.right, y + kRowHeight}, node->second.text, selected);
+        item(c, h, RECT{r.left + depth * kIndent + kIndent, y, r.right, y + kTreeRowHeight}, node->second.text, selected);
         if (!node->second.children.empty())
-            c.text(RECT{r.left + depth * kIndent, y, r.left + depth * kIndent + kIndent, y + kRowHeight},
+            c.text(RECT{r.left + depth * kIndent, y, r.left + depth * kIndent + kIndent, y + kTreeRowHeight},
                    (node->second.state & TVIS_EXPANDED) ? L"−" : L"+", textColour(h),
                    DT_SINGLELINE | DT_VCENTER | DT_CENTER, fontOf(h));
-        y += kRowHeight;
+        y += kTreeRowHeight;
         if (node->second.state & TVIS_EXPANDED) treeItems(c, h, w, node->second.children, depth + 1, r, y);
     }
 }
