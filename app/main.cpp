@@ -119,6 +119,10 @@ int main(int argc, char** argv) {
         std::cerr << "miru-host: " << error << "\n";
         return 1;
     }
+    if (!miru::app::startDialogPictures(*out, error)) {
+        std::cerr << "miru-host: " << error << "\n";
+        return 1;
+    }
     const miru::app::MessageProc proc = loadModule(error);
     if (!proc) {
         std::cerr << "miru-host: " << error << "\n";
@@ -135,12 +139,17 @@ int main(int argc, char** argv) {
         if (!miru::app::writeViews(*out, viewsError)) viewsFailed = true;
     };
     const miru::app::RunResult result = miru::app::run(session.steps, proc, out->string() + "/", pictureViews);
+    const std::string pictureFailures = miru::app::stopDialogPictures();
     bool written = miru::app::writeOutputs(*out, result.endedActive || !viewsWritten, error);
     // The host's own windows (its view, the panes' bars) go with the host once the module has let go of
     // them; a session that leaves the module active keeps everything as it stands.
     if (!result.endedActive) host::testing::resetHost();
     if (viewsFailed) {
         error += (error.empty() ? "" : "; ") + viewsError;
+        written = false;
+    }
+    if (!pictureFailures.empty()) {
+        error += (error.empty() ? "" : "; ") + pictureFailures;
         written = false;
     }
     if (!written) std::cerr << "miru-host: " << error << "\n";

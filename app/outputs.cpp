@@ -52,25 +52,46 @@ std::optional<fs::path> makeOutputFolder(const std::string& folder, std::string&
     return absolute;
 }
 
-bool writeViews(const fs::path& folder, std::string& error) {
-    const fs::path views = folder / "views";
+// Creates the picture folder and removes the pictures with that extension that an earlier run left.
+static bool freshPictureFolder(const fs::path& pictures, const char* extension, std::string& error) {
     std::error_code ec;
-    fs::create_directories(views, ec);
+    fs::create_directories(pictures, ec);
     if (ec) {
-        error = "cannot create " + views.string() + ": " + ec.message();
+        error = "cannot create " + pictures.string() + ": " + ec.message();
         return false;
     }
     std::vector<fs::path> old;
-    for (const auto& entry : fs::directory_iterator(views, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".svg") old.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(pictures, ec))
+        if (entry.is_regular_file() && entry.path().extension() == extension) old.push_back(entry.path());
     for (const auto& p : old)
         fs::remove(p, ec);
+    return true;
+}
+
+bool writeViews(const fs::path& folder, std::string& error) {
+    const fs::path views = folder / "views";
+    if (!freshPictureFolder(views, ".svg", error)) return false;
     std::string message;
     if (!host::testing::writeViews(views.string(), &message)) {
         error = "cannot write the views into " + views.string() + (message.empty() ? "" : ": " + message);
         return false;
     }
     return true;
+}
+
+bool startDialogPictures(const fs::path& folder, std::string& error) {
+    const fs::path dialogs = folder / "dialogs";
+    if (!freshPictureFolder(dialogs, ".png", error)) return false;
+    host::testing::setDialogPictures(dialogs.string());
+    return true;
+}
+
+std::string stopDialogPictures() {
+    std::string failures;
+    for (const std::string& e : host::testing::dialogPictureErrors())
+        failures += (failures.empty() ? "cannot picture the dialogs: " : "; ") + e;
+    host::testing::setDialogPictures("");
+    return failures;
 }
 
 bool writeOutputs(const fs::path& folder, bool views, std::string& error) {

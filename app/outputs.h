@@ -15,6 +15,11 @@ std::optional<std::filesystem::path> makeOutputFolder(const std::string& folder,
 // before are removed first).
 bool writeViews(const std::filesystem::path& folder, std::string& error);
 
+// Empties dialogs/ (its png pictures) and has the host picture every dialog into it as it closes.
+bool startDialogPictures(const std::filesystem::path& folder, std::string& error);
+// Stops the dialog pictures; gives those that could not be written as one message, empty when all were.
+std::string stopDialogPictures();
+
 // Writes model.json, combinations.json, transcript.txt and, when `views` is set, the views. Each file is written to a
 // temporary name and renamed, so a failure leaves the old file whole.
 bool writeOutputs(const std::filesystem::path& folder, bool views, std::string& error);

@@ -73,6 +73,11 @@ void setProject(const std::string& folder, const std::string& name);  // platfor
 std::string modelJson();                                                // bek: the host model, canonical JSON
 bool writeViews(const std::string& dir, std::string* error);            // p4k: one SVG per view into dir
 int pumpMessages();                                                     // win: runs posted messages, returns how many
+// win: while the folder is not empty, every dialog is pictured into it as PNG just before it closes
+// ("NN-ID.png": NN its place in the order of closing, ID its template); the pictures that could not be
+// written, with the reason. Setting the folder starts the numbering again.
+void setDialogPictures(const std::string& folder);
+std::vector<std::string> dialogPictureErrors();
 
 // Each stand-in registers its reset once (from a static initialiser or on first use); resetHost() runs
 // them all in ascending order of `order`, then clears the answers and the records above. Lower orders

@@ -160,6 +160,9 @@ HWND createWindow(const CreateParams& p, CWnd* object) {
 void destroyWindow(HWND h) {
     Window* w = find(h);
     if (!w || w->destroying) return;
+    pictureDialogBeforeClose(h);
+    w = find(h);
+    if (!w || w->destroying) return;
     w->destroying = true;
     Table& t = table();
     if (t.focus && isDescendant(t.focus, h)) {

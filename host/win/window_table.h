@@ -110,6 +110,7 @@ struct CreateParams {
 // sends WM_NCCREATE/WM_CREATE. Null when WM_CREATE answers -1 (the window is destroyed again).
 HWND createWindow(const CreateParams& params, CWnd* object);
 void destroyWindow(HWND handle);
+void pictureDialogBeforeClose(HWND handle);  // dialog_pictures.cpp
 // Detaches the object from its window without any message (used by ~CWnd), then destroys the window.
 void objectGone(CWnd* object);
 // A window-system object of the control class of that kind (CEdit for edits ...), for windows that the

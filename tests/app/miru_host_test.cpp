@@ -1,4 +1,5 @@
 // Runs the built miru-host on small sessions and checks its exit codes, messages and outputs.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -338,3 +339,19 @@ TEST_F(MiruHost, OutputFolderThatIsAFileFails) {
 }
 
 } // namespace
+
+// Every dialog the session opened is pictured as it closed, numbered in the order of closing; the pictures
+// of an earlier run go first.
+TEST_F(MiruHost, DialogsArePicturedAsTheyClose) {
+    fs::create_directories(dir / "out/dialogs");
+    writeText(dir / "out/dialogs/07-999.png", "stale");
+    const Outcome o = session("start\nset 10048 \"6000*2\"\nset 10049 \"5000\"\nok\ncommand OrthoGrids1\n"
+                              "command OrthoGrids1\nstop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "out/dialogs")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"01-110.png", "02-110.png"}));
+    const std::string png = readText(dir / "out/dialogs/01-110.png");
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
