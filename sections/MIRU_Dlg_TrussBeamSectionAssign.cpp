@@ -75,6 +75,9 @@ void MIRU_Dlg_TrussBeamSectionAssign::OnGridDblClick(NMHDR* notify, LRESULT* res
 LRESULT MIRU_Dlg_TrussBeamSectionAssign::OnArrayColModify(WPARAM column, LPARAM) {
     const int c = static_cast<int>(column);
     if (c < 1) return 0;
+    // The grid is refilled from the stored names: store the choices made in it so far first, so that the
+    // editor's column is the only change the user sees.
+    SaveToMembers();
     m_params.ApplyColumnResults(c, assign::ColumnEditorNames());
     FillGrid();
     return 0;

@@ -68,6 +68,9 @@ void MIRU_Dlg_TrussColumnSectionAssign::OnGridDblClick(NMHDR* notify, LRESULT* r
 LRESULT MIRU_Dlg_TrussColumnSectionAssign::OnArrayColModify(WPARAM column, LPARAM) {
     const int c = static_cast<int>(column);
     if (c < 1) return 0;
+    // The grid is refilled from the stored names: store the choices made in it so far first, so that the
+    // editor's column is the only change the user sees.
+    SaveToMembers();
     m_params.ApplyColumnResults(c, assign::ColumnEditorNames());
     FillGrid();
     return 0;

@@ -169,6 +169,33 @@ TEST_F(TrussBeamSectionDialog, TheColumnEditorOfAHeadingSetsPanelsOfItsList) {
     EXPECT_EQ(m_dlg->ColumnEditor(), editor);
 }
 
+// The column editor's reply refills the grid from the stored names: choices made in the grid and the chord
+// lists before it are kept, beside the editor's own column.
+TEST_F(TrussBeamSectionDialog, EditsMadeBeforeTheColumnEditorsOkSurviveItsRefill) {
+    Open();
+    ChooseInCell(Grid(), 3, 5, L"L63X5");
+    ChooseInCell(Grid(), 1, 2, L"L63X5");
+    ASSERT_TRUE(host::win::userChoose(Hwnd(), IDC_TBSECTION_TOPCHORD, L"L70X6"));
+    DoubleClickHeading(2);
+    MIRU_Dlg_ArrayColModify* editor = m_dlg->ColumnEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(host::win::userClick(editor->GetSafeHwnd(), IDC_ARRAYCOL_ADD));
+    EditCell(editor->Grid(), 1, 0, L"2");
+    ChooseInCell(editor->Grid(), 1, 1, L"D20");
+    editor->OnOK();
+    EXPECT_EQ(Column(Grid(), 5), (std::vector<std::string>{"内腹杆", "L70X6", "L63X5", "L63X5"}));
+    EXPECT_EQ(Column(Grid(), 2), (std::vector<std::string>{"平面立杆", "L63X5", "L63X5", "D20"}));
+    const host::win::ControlView top = View(IDC_TBSECTION_TOPCHORD);
+    ASSERT_GE(top.selected, 0);
+    EXPECT_EQ(top.items[static_cast<std::size_t>(top.selected)], "L70X6");
+    m_dlg->OnOK();
+    const Result r = Get();
+    EXPECT_EQ(r.top, a);
+    EXPECT_EQ(r.l5, (std::vector<KX_ID>{a, b, b}));
+    EXPECT_EQ(r.l1[0], b);
+    EXPECT_EQ(r.l1[2], Mgr().FindByName("D20"));
+}
+
 TEST_F(TrussBeamSectionDialog, SectionsDefinedOnTheSpotJoinTheChoicesAndEditsSurvive) {
     Open();
     ChooseInCell(Grid(), 3, 5, L"L63X5");

@@ -114,6 +114,29 @@ TEST_F(LatticeSectionDialogs, WebColumnEditorAcceptsSegmentsOneToN) {
     EXPECT_EQ(l4[1], b);
 }
 
+TEST_F(LatticeSectionDialogs, WebEditsMadeBeforeTheColumnEditorsOkSurviveItsRefill) {
+    OpenWeb(L"矩形格构柱腹杆截面");
+    CGridCtrl& grid = m_web->Grid();
+    ChooseInCell(grid, 2, 1, L"L70X6");
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(0, 4, &cell));
+    const CPoint at = cell.CenterPoint();
+    ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    MIRU_Dlg_ArrayColModify* editor = m_web->ColumnEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(host::win::userClick(editor->GetSafeHwnd(), IDC_ARRAYCOL_ADD));
+    EditCell(editor->Grid(), 1, 0, L"3");
+    ChooseInCell(editor->Grid(), 1, 1, L"D20");
+    editor->OnOK();
+    EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"前后斜杆", "L70X6", "L70X6", "L50X5"}));
+    EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"内腹杆", "L70X6", "L63X5", "D20"}));
+    m_web->OnOK();
+    std::vector<KX_ID> l1, l2, l3, l4;
+    m_web->GetResult(l1, l2, l3, l4);
+    EXPECT_EQ(l1, (std::vector<KX_ID>{a, a, c}));
+}
+
 TEST_F(LatticeSectionDialogs, WebListsOfDifferentLengthsShowNothingAndGiveNothing) {
     lists[3].pop_back();
     OpenWeb(L"矩形格构柱腹杆截面");
