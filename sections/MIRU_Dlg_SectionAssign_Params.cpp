@@ -22,6 +22,10 @@ KX_ID ResolveSectionName(const std::string& name, const KX_ID& original) {
     return created.IsValid() ? created : original;
 }
 
+bool NamesASection(const std::string& name) {
+    return !name.empty() && (MIRU_SectionMgr::Instance()->FindByName(name).IsValid() || PIVE_Query::GetPIVE(name));
+}
+
 std::vector<std::string> ChordChoices() {
     const MIRU_SectionMgr* mgr = MIRU_SectionMgr::Instance();
     std::vector<std::string> names = mgr->GetCirclePipeNames();

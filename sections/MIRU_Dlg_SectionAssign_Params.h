@@ -20,6 +20,9 @@ std::string NameOfSection(const KX_ID& id);
 // The listed section of that name; else a new library section when the host library has an entry of
 // that exact name; else `original`.
 KX_ID ResolveSectionName(const std::string& name, const KX_ID& original);
+// The name is a listed section or an entry of the host library, so that ResolveSectionName finds or
+// makes its section.
+bool NamesASection(const std::string& name);
 
 // The chord choices: pipe names, then angle names (library names, then user names).
 std::vector<std::string> ChordChoices();

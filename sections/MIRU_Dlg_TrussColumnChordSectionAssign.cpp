@@ -93,6 +93,7 @@ int MIRU_Dlg_TrussColumnChordSectionAssign::SelectedRow() const { return m_grid.
 
 void MIRU_Dlg_TrussColumnChordSectionAssign::OnOK() {
     SaveToMembers();
+    m_params.Commit();
     EndDialog(IDOK);
 }
 

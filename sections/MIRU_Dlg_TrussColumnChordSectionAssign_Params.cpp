@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "sections/MIRU_Dlg_SectionAssign_Params.h"
+#include "sections/MIRU_SectionMgr.h"
 
 MIRU_ChordSectionAssignParams::MIRU_ChordSectionAssignParams(std::vector<ChordSectionRecord> given)
     : records(std::move(given)) {
-    for (const ChordSectionRecord& r : records) lengths.insert(lengths.end(), r.lengths.begin(), r.lengths.end());
+    for (const ChordSectionRecord& r : records) {
+        lengths.insert(lengths.end(), r.lengths.begin(), r.lengths.end());
+        names.push_back(miru::sectionassign::NameOfSection(r.section));
+    }
 }
 
 std::vector<int> MIRU_ChordSectionAssignParams::Ends() const {
@@ -19,28 +23,37 @@ std::vector<int> MIRU_ChordSectionAssignParams::Ends() const {
     return ends;
 }
 
-std::vector<std::string> MIRU_ChordSectionAssignParams::Names() const {
-    std::vector<std::string> names;
-    for (const ChordSectionRecord& r : records) names.push_back(miru::sectionassign::NameOfSection(r.section));
-    return names;
-}
-
 void MIRU_ChordSectionAssignParams::Rebuild(const std::vector<std::pair<int, std::string>>& rows) {
     const int count = static_cast<int>(lengths.size());
     std::vector<ChordSectionRecord> rebuilt;
+    std::vector<std::string> chosen;
     int start = 0;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const KX_ID previous = k < records.size() ? records[k].section : KX_ID();
-        const KX_ID section = miru::sectionassign::ResolveSectionName(rows[k].second, previous);
+        KX_ID section = k < records.size() ? records[k].section : KX_ID();
+        std::string name = k < names.size() ? names[k] : std::string();
+        if (miru::sectionassign::NamesASection(rows[k].second)) {
+            name = rows[k].second;
+            const KX_ID listed = MIRU_SectionMgr::Instance()->FindByName(name);
+            if (listed.IsValid()) section = listed;
+        }
         const int end = std::min(rows[k].first, count);
         if (end <= start) continue;
         rebuilt.emplace_back(section, std::vector<double>(lengths.begin() + start, lengths.begin() + end));
+        chosen.push_back(std::move(name));
         start = end;
     }
     // Lengths past the last end stay with the last segment.
     if (start < count && !rebuilt.empty())
         rebuilt.back().lengths.insert(rebuilt.back().lengths.end(), lengths.begin() + start, lengths.end());
-    if (!rebuilt.empty() || lengths.empty()) records = std::move(rebuilt);
+    if (!rebuilt.empty() || lengths.empty()) {
+        records = std::move(rebuilt);
+        names = std::move(chosen);
+    }
+}
+
+void MIRU_ChordSectionAssignParams::Commit() {
+    for (std::size_t k = 0; k < records.size() && k < names.size(); ++k)
+        records[k].section = miru::sectionassign::ResolveSectionName(names[k], records[k].section);
 }
 
 bool MIRU_ChordSectionAssignParams::AddSegment() {
@@ -56,7 +69,7 @@ bool MIRU_ChordSectionAssignParams::AddSegment() {
     const auto cut = segment.lengths.begin() + (p - s);
     ChordSectionRecord front(segment.section, std::vector<double>(segment.lengths.begin(), cut));
     segment.lengths.erase(segment.lengths.begin(), cut);
-    records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), std::move(front));
+    SplitAt(i, std::move(front));
     return true;
 }
 
@@ -67,7 +80,7 @@ bool MIRU_ChordSectionAssignParams::InsertSegment(int row) {
     if (segment.lengths.size() < 2) return false;
     ChordSectionRecord front(segment.section, std::vector<double>(segment.lengths.begin(), segment.lengths.end() - 1));
     segment.lengths.erase(segment.lengths.begin(), segment.lengths.end() - 1);
-    records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), std::move(front));
+    SplitAt(i, std::move(front));
     return true;
 }
 
@@ -77,5 +90,13 @@ bool MIRU_ChordSectionAssignParams::DeleteSegment(int row) {
     std::vector<double>& next = records[i + 1].lengths;
     next.insert(next.begin(), records[i].lengths.begin(), records[i].lengths.end());
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < names.size()) names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
     return true;
+}
+
+void MIRU_ChordSectionAssignParams::SplitAt(std::size_t i, ChordSectionRecord front) {
+    records.insert(records.begin() + static_cast<std::ptrdiff_t>(i), std::move(front));
+    // The new front segment takes the choice of the segment it was cut from.
+    const std::string name = i < names.size() ? names[i] : std::string();
+    names.insert(names.begin() + static_cast<std::ptrdiff_t>(std::min(i, names.size())), name);
 }

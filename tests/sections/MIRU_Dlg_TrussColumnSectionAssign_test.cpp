@@ -197,6 +197,34 @@ TEST_F(LatticeSectionDialogs, ChordSegmentButtons) {
     EXPECT_EQ(Sections(result), (std::vector<KX_ID>{a, c}));
 }
 
+// A library name chosen for a segment becomes its section at OK only: the segment buttons and Cancel leave
+// the document's sections as they were.
+TEST_F(LatticeSectionDialogs, ChordLibraryChoicesMakeSectionsAtOkOnly) {
+    const std::size_t sections = Mgr().GetSectionIDs().size();
+    OpenChords();
+    ChooseInCell(ChordGrid(), 1, 2, L"D325X16.0");
+    ASSERT_TRUE(host::win::userClick(ChordHwnd(), IDC_CHORDSECTION_ADD));
+    EXPECT_EQ(Column(ChordGrid(), 2), (std::vector<std::string>{"截面", "D325X16.0", "D325X16.0", "L63X5", "L50X5"}));
+    ClickRow(3);
+    ASSERT_TRUE(host::win::userClick(ChordHwnd(), IDC_CHORDSECTION_DELETE));
+    EXPECT_EQ(Column(ChordGrid(), 2), (std::vector<std::string>{"截面", "D325X16.0", "D325X16.0", "L50X5"}));
+    EXPECT_EQ(Mgr().GetSectionIDs().size(), sections) << "nothing is made before OK";
+    m_chords->EndDialog(IDCANCEL);
+    EXPECT_EQ(Mgr().GetSectionIDs().size(), sections) << "Cancel made no section";
+    m_chords->DestroyWindow();
+
+    OpenChords();
+    ChooseInCell(ChordGrid(), 1, 2, L"D325X16.0");
+    Select(2);
+    ASSERT_TRUE(host::win::userClick(ChordHwnd(), IDC_CHORDSECTION_INSERT));
+    EXPECT_EQ(Mgr().GetSectionIDs().size(), sections);
+    m_chords->OnOK();
+    const KX_ID pipe = Mgr().FindByName("D325X16.0");
+    ASSERT_TRUE(pipe.IsValid());
+    EXPECT_EQ(Mgr().GetSectionIDs().size(), sections + 1);
+    EXPECT_EQ(Sections(m_chords->GetResult()), (std::vector<KX_ID>{pipe, b, b, c}));
+}
+
 TEST_F(LatticeSectionDialogs, ChordEndsThatRunBackwardsLoseNoLength) {
     OpenChords();
     // The user picks ends 5, 3 (the last stays 6).
