@@ -32,7 +32,9 @@ CSize InPlaceListCellExtent(CSize ordinary) {
     return CSize(ordinary.cx + GetSystemMetrics(SM_CXVSCROLL), std::max(static_cast<int>(ordinary.cy), GetSystemMetrics(SM_CYHSCROLL)));
 }
 
-void CloseInPlaceList(CWnd* list, UINT mask, int row, int col, UINT lastChar, int image) {
+void CloseInPlaceList(CWnd* list, bool& ended, UINT mask, int row, int col, UINT lastChar, int image) {
+    if (ended) return;
+    ended = true;
     const HWND self = list->m_hWnd;
     CString text;
     if (::IsWindow(self)) list->GetWindowText(text);
@@ -155,7 +157,7 @@ CInPlaceList::CInPlaceList(CWnd* parent, CRect& rect, DWORD style, UINT id, int 
 
 CInPlaceList::~CInPlaceList() = default;
 
-void CInPlaceList::EndEdit() { CloseInPlaceList(this, GVIF_TEXT | GVIF_PARAM, m_nRow, m_nCol, m_nLastChar); }
+void CInPlaceList::EndEdit() { CloseInPlaceList(this, m_bEnded, GVIF_TEXT | GVIF_PARAM, m_nRow, m_nCol, m_nLastChar); }
 
 int CInPlaceList::GetCorrectDropWidth() {
     constexpr int kMaxWidth = 200;

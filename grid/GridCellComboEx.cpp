@@ -74,7 +74,7 @@ CInPlaceListEx::CInPlaceListEx(CWnd* parent, CRect& rect, DWORD style, UINT id, 
 
 CInPlaceListEx::~CInPlaceListEx() = default;
 
-void CInPlaceListEx::EndEdit() { CloseInPlaceList(this, GVIF_IMAGE, m_nRow, m_nCol, m_nLastChar, m_nSelImage); }
+void CInPlaceListEx::EndEdit() { CloseInPlaceList(this, m_bEnded, GVIF_IMAGE, m_nRow, m_nCol, m_nLastChar, m_nSelImage); }
 
 void CInPlaceListEx::PostNcDestroy() {
     CComboBoxEx::PostNcDestroy();

@@ -53,6 +53,7 @@ private:
     COLORREF m_crBackClr;
     CImageList m_ImageList;
     int m_nSelImage;
+    bool m_bEnded = false;
 };
 
 class GridCellComboEx : public CGridCell {

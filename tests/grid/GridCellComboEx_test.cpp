@@ -67,6 +67,19 @@ TEST_F(GridPictureTest, ChoosingAPictureStoresItsIndexAsTheImage) {
     EXPECT_EQ(Editor(*grid), nullptr);
 }
 
+TEST_F(GridPictureTest, APictureTheParentRefusesIsReportedOnceAndTheOldPictureStays) {
+    MakePicture(0);
+    CComboBoxEx* list = List();
+    ASSERT_NE(list, nullptr);
+    list->SetFocus();  // clicked into, so closing the list takes the focus from it
+    parent.refuseCode = static_cast<UINT>(GVN_ENDLABELEDIT);
+    ASSERT_TRUE(host::win::userChoose(grid->m_hWnd, IDC_INPLACE_CONTROL, L"#2"));
+    host::testing::pumpMessages();
+    EXPECT_EQ(Editor(*grid), nullptr);
+    EXPECT_EQ(grid->GetItemImage(1, 1), 0);
+    EXPECT_EQ(std::count(parent.log.begin(), parent.log.end(), "-176 1,1"), 1);
+}
+
 TEST_F(GridPictureTest, EscapeOnACellWithoutPictureReportsNone) {
     MakePicture(-1);
     CComboBoxEx* list = List();

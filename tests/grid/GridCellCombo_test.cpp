@@ -49,6 +49,18 @@ TEST_F(GridComboTest, ChoosingAnItemEndsTheEditWithThatText) {
     EXPECT_EQ(std::count(parent.log.begin(), parent.log.end(), "-176 1,1"), 1);
 }
 
+TEST_F(GridComboTest, AChoiceTheParentRefusesIsReportedOnceAndTheOldTextStays) {
+    // Closing the list takes the focus from it; that must not end the edit a second time and offer the
+    // refused choice again.
+    MakeCombo(CBS_DROPDOWNLIST, L"方案1", {L"方案1", L"方案10", L"方案2"});
+    parent.refuseCode = static_cast<UINT>(GVN_ENDLABELEDIT);
+    ASSERT_TRUE(host::win::userChoose(grid->m_hWnd, IDC_INPLACE_CONTROL, L"方案2"));
+    host::testing::pumpMessages();
+    EXPECT_EQ(Editor(*grid), nullptr);
+    EXPECT_EQ(Text(1, 1), L"方案1");
+    EXPECT_EQ(std::count(parent.log.begin(), parent.log.end(), "-176 1,1"), 1);
+}
+
 TEST_F(GridComboTest, EscapeEndsTheEditWithTheInitialText) {
     MakeCombo(CBS_DROPDOWNLIST, L"方案10", {L"方案1", L"方案10", L"方案2"});
     CComboBox* list = List();
