@@ -9,6 +9,12 @@ namespace {
 constexpr UINT kFixedRowBits = GridCellState::Fixed | GridCellState::FixedRow;
 constexpr UINT kFixedColBits = GridCellState::Fixed | GridCellState::FixedColumn;
 
+bool IsIdentityOrder(const std::vector<int>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] != static_cast<int>(i)) return false;
+    return true;
+}
+
 void ResetOrder(std::vector<int>& order, int count) {
     order.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
@@ -69,9 +75,11 @@ BOOL CGridCtrl::SetColumnCount(int cols) {
     if (cols == m_nCols) return TRUE;
     m_idTopLeftCell.row = -1;
     if (cols < m_nFixedCols) m_nFixedCols = cols;
-    if (m_idCurrentCell.column >= cols) SetFocusCell(-1, -1);
     // The order becomes the identity below in any case; making it so first lets the removed display
-    // columns be the removed stored columns.
+    // columns be the removed stored columns. Reordered columns lose the selection and the focus first, as
+    // an inserted or deleted column does: their positions would name other cells afterwards.
+    if (!IsIdentityOrder(m_arColOrder)) ResetSelectedRange();
+    if (m_idCurrentCell.column >= cols) SetFocusCell(-1, -1);
     ResetOrder(m_arColOrder, m_nCols);
 
     if (cols < m_nCols) {

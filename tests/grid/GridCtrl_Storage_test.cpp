@@ -173,6 +173,45 @@ TEST_F(GridModelTest, DeletingRowsAndColumnsShiftsTheCellsAndDropsTheFocus) {
     EXPECT_EQ(grid->GetColumnCount(), 2);
 }
 
+// Display position 1 shows stored column 3 and position 3 stored column 1.
+void SwapColumnsOneAndThree(CGridCtrl& g) {
+    int* layout = nullptr;
+    const int count = g.GetColumnLayout(&layout);
+    layout[2] = 0, layout[3] = 3, layout[4] = 2, layout[5] = 1;
+    g.SetColumnLayout(layout, count);
+    delete[] layout;
+}
+
+TEST_F(GridModelTest, RecountingReorderedColumnsLeavesNoFocusOnAnotherCell) {
+    // The count resets the column order; a focus kept by position would name another cell than the one
+    // carrying the focused bit.
+    for (const int cols : {3, 5}) {
+        SCOPED_TRACE(cols);
+        Make(4, 4);
+        SwapColumnsOneAndThree(*grid);
+        grid->SetFocusCell(2, 1);
+        ASSERT_EQ(Text(2, 1), L"r2c3");
+        ASSERT_TRUE(grid->SetColumnCount(cols));
+        EXPECT_EQ(grid->GetFocusCell(), CCellID(-1, -1));
+        for (int r = 0; r < grid->GetRowCount(); ++r)
+            for (int c = 0; c < grid->GetColumnCount(); ++c)
+                EXPECT_EQ(grid->GetItemState(r, c) & GridCellState::Focused, 0u) << r << "," << c;
+    }
+}
+
+TEST_F(GridModelTest, RecountingReorderedColumnsLeavesNoSelectionNamingOtherCells) {
+    Make(3, 4, 1, 1);
+    SwapColumnsOneAndThree(*grid);
+    grid->SetSelectedRange(1, 1, 2, 1);  // the cells of stored column 3
+    ASSERT_TRUE(grid->SetColumnCount(5));
+    for (int r = 0; r < grid->GetRowCount(); ++r)
+        for (int c = 0; c < grid->GetColumnCount(); ++c) {
+            CCellID found;
+            const bool listed = grid->m_SelectedCellMap.Lookup(static_cast<DWORD>((c << 16) | r), found) != 0;
+            EXPECT_EQ(listed, (grid->GetItemState(r, c) & GridCellState::Selected) != 0) << r << "," << c;
+        }
+}
+
 TEST_F(GridModelTest, DeleteNonFixedRowsKeepsTheHeadings) {
     Make(5, 2, 2, 1);
     ASSERT_TRUE(grid->DeleteNonFixedRows());
