@@ -158,3 +158,25 @@ TEST_F(ListControls, HoverAndEditorFollowTheListsCellsOnLaterRows) {
     List().ScreenToClient(&placed);
     EXPECT_EQ(placed, cell);
 }
+
+namespace {
+
+// A click on another cell while the editor is open first ends the open edit: its text goes to the cell it
+// was opened on, and the editor then shows the clicked cell's text.
+TEST_F(ListControls, AClickOnAnotherCellStoresTheOpenEditFirst) {
+    List().RemoveReadOnlyColumn(1);
+    const CString below = List().GetItemText(1, 1);
+    ASSERT_TRUE(host::win::userClickRow(m_dlg->GetSafeHwnd(), IDC_SECTIONDEF_PARAMS, 2, 1));
+    CEdit* editor = List().Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetWindowText(L"7.5");
+    ASSERT_TRUE(host::win::userClickRow(m_dlg->GetSafeHwnd(), IDC_SECTIONDEF_PARAMS, 1, 1));
+    EXPECT_EQ(List().GetItemText(2, 1), CString(L"7.5"));
+    EXPECT_EQ(List().GetItemText(1, 1), below);
+    CString shown;
+    editor->GetWindowText(shown);
+    EXPECT_EQ(shown, below);
+    EXPECT_EQ(List().EditItem(), 1);
+}
+
+} // namespace
