@@ -394,13 +394,19 @@ void CGridCtrl::DestroyCell(int row, int col) {
 
 void CGridCtrl::AdjustRowOrder(int row, int delta) {
     if (!m_bVirtualMode) return;
+    if (delta < 1) {
+        // The entry at display position `row` goes; the stored rows numbered above the stored row it
+        // named close the gap. (In a sorted order that stored row is not `row` itself.)
+        if (row < 0 || row >= static_cast<int>(m_arRowOrder.size())) return;
+        const int removed = m_arRowOrder[static_cast<std::size_t>(row)];
+        m_arRowOrder.erase(m_arRowOrder.begin() + row);
+        for (int& entry : m_arRowOrder)
+            if (entry > removed) entry += delta;
+        return;
+    }
     for (int& entry : m_arRowOrder)
         if (entry > row) entry += delta;
-    if (delta < 1) {
-        if (row >= 0 && row < static_cast<int>(m_arRowOrder.size())) m_arRowOrder.erase(m_arRowOrder.begin() + row);
-    } else if (row >= 0 && row <= static_cast<int>(m_arRowOrder.size())) {
-        m_arRowOrder.insert(m_arRowOrder.begin() + row, row);
-    }
+    if (row >= 0 && row <= static_cast<int>(m_arRowOrder.size())) m_arRowOrder.insert(m_arRowOrder.begin() + row, row);
 }
 
 void CGridCtrl::MergeCells(int minRow, int minCol, int maxRow, int maxCol) {

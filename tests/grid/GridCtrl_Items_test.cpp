@@ -300,5 +300,22 @@ TEST_F(GridModelTest, VirtualModeSortsAndEditsTheRowOrderInsteadOfCells) {
     EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0}));
 }
 
+TEST_F(GridModelTest, DeletingARowOfASortedVirtualGridKeepsEveryOtherStoredRowOnce) {
+    Make(0, 0, 0, 0);
+    grid->SetVirtualMode(TRUE);
+    ASSERT_TRUE(grid->SetRowCount(5));
+    ASSERT_TRUE(grid->SetColumnCount(2));
+    ASSERT_TRUE(grid->SetFixedRowCount(1));
+    grid->SetVirtualCompare(&LaterRowFirst);
+    ASSERT_TRUE(grid->SortItems(1, TRUE));
+    ASSERT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 4, 3, 2, 1}));
+    // Display row 1 shows stored row 4: it goes, and the stored rows above it close the gap.
+    ASSERT_TRUE(grid->DeleteRow(1));
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 3, 2, 1}));
+    // Display row 2 shows stored row 2 between stored rows 3 and 1.
+    ASSERT_TRUE(grid->DeleteRow(2));
+    EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 2, 1}));
+}
+
 }  // namespace
 }  // namespace gridmodel
