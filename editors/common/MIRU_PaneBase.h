@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MIRU_Object.h"
 #include "core/MIRU_PaneShell.h"
 #include "geo/point.h"
 #include "kx.h"
@@ -196,6 +197,15 @@ CString LengthText(double value);
 CString YesNo(bool value);
 // "ID:" + the groups separated by "," + "未修改成功！".
 CString NotModifiedText(const std::vector<int>& groups);
+
+// A new component of class T in the document, copied from the source by T::CopyFrom (no placed copies,
+// a unique "Copy_" name); the invalid id when there is no document.
+template <class T> KX_ID NewCopyOf(const KX_ID& source) {
+    MIRU_NewObject<T> copy(cur_rq_doc().Ptr());
+    if (!copy.Ptr()) return KX_ID();
+    copy->CopyFrom(source);
+    return copy->GetID();
+}
 
 // The stored origin points of a placed copy (none when its nodes carry none).
 std::vector<gePoint3d> OriginOf(const FrameRecord& copy);

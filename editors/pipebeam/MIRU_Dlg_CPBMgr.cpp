@@ -96,10 +96,7 @@ bool MIRU_Dlg_CPBMgr::RunEditor(const KX_ID& component, KX_ID& result) {
 }
 
 KX_ID MIRU_Dlg_CPBMgr::MakeCopy(const KX_ID& source) {
-    MIRU_NewObject<MIRU_CirclePipeBeam> copy(cur_rq_doc().Ptr());
-    if (!copy.Ptr()) return KX_ID();
-    copy->CopyFrom(source);
-    return copy->GetID();
+    return NewCopyOf<MIRU_CirclePipeBeam>(source);
 }
 
 void MIRU_Dlg_CPBMgr::PlaceAt(const KX_ID& beam, const gePoint3d& start, const gePoint3d& end, int* outGroup,

@@ -82,10 +82,7 @@ bool MIRU_Dlg_CPCMgr::RunEditor(const KX_ID& component, KX_ID& result) {
 }
 
 KX_ID MIRU_Dlg_CPCMgr::MakeCopy(const KX_ID& source) {
-    MIRU_NewObject<MIRU_CirclePipeColumn> copy(cur_rq_doc().Ptr());
-    if (!copy.Ptr()) return KX_ID();
-    copy->CopyFrom(source);
-    return copy->GetID();
+    return NewCopyOf<MIRU_CirclePipeColumn>(source);
 }
 
 void MIRU_Dlg_CPCMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup,
