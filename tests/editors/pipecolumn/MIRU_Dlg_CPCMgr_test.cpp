@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "editors/common/MIRU_Pane_fixture.h"
+#include "generation/MIRU_GeometryCreate.h"
 #include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GCLR_CP.h"
 
@@ -304,6 +307,54 @@ TEST_F(CPCMgr, ModifyRegeneratesEveryCopyAtItsOwnPointAndAngleWithTheGroundWireC
         EXPECT_FALSE(AnyElementExists(old.GetElementIds()));
     EXPECT_EQ(RowFrames(groundWire), Groups(groundWire));
     EXPECT_EQ(pane->SelectedRow(), 0);
+}
+
+TEST_F(CPCMgr, ModifyOfColumnsCarryingABeamKeepsTheBeamOnTheirTopNodes) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    auto* pane = Scripted<Pane>();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}, {6000, 0, 0}});
+    const KX_ID beam = Listed<MIRU_CirclePipeBeam>();
+    ObjectOf<MIRU_CirclePipeBeam>(beam).InitDefaultWithLength(6000.0);
+    {
+        GeometryCreateBeam generator(beam, {0, 0, 24000}, {6000, 0, 24000});
+        int group = -1;
+        generator.Generate(&group);
+    }
+    const std::vector<int> beamElements = Records(beam).at(0).GetElementIds();
+    const std::size_t nodes = host::bek::model().nodes.size();
+    const std::size_t elements = host::bek::model().elements.size();
+    // The columns' nodes on their axes at the top, where the beam ends.
+    auto topNodes = [&] {
+        std::set<int> tops;
+        for (const FrameRecord& copy : Records(id))
+            for (int e : copy.GetElementIds())
+                for (int node :
+                     {host::bek::model().elements.at(e).node1, host::bek::model().elements.at(e).node2})
+                    if (const host::bek::Node& n = host::bek::model().nodes.at(node);
+                        n.y == 0.0 && n.z == 24000.0 && (n.x == 0.0 || n.x == 6000.0))
+                        tops.insert(node);
+        return tops;
+    };
+    std::set<int> beamNodes;
+    for (int e : beamElements)
+        for (int node : {host::bek::model().elements.at(e).node1, host::bek::model().elements.at(e).node2})
+            beamNodes.insert(node);
+    const std::set<int> topsBefore = topNodes();
+    ASSERT_EQ(topsBefore.size(), 2u);
+
+    // Twice, without a change: each time both copies are generated anew where they stood.
+    pane->editor = AcceptingEditor([](const KX_ID&) {});
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+        ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+        EXPECT_TRUE(Boxes().empty()) << round;
+        EXPECT_TRUE(ElementsExist(beamElements)) << round;
+        EXPECT_EQ(host::bek::model().nodes.size(), nodes) << round;
+        EXPECT_EQ(host::bek::model().elements.size(), elements) << round;
+        EXPECT_EQ(topNodes(), topsBefore) << round;
+        for (int node : topsBefore)
+            EXPECT_TRUE(beamNodes.count(node)) << round;
+    }
 }
 
 TEST_F(CPCMgr, ModifyWithoutTheGroundWireColumnRemovesTheTopCopiesAndDropsTheirRows) {
