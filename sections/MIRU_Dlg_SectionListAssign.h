@@ -1,10 +1,13 @@
 // The frame the per-segment section dialogs share (truss-beam panels, lattice-column web segments): a grid
 // of section names bound to one control, the "列修改" box that sets the column-modify flag of every data
 // cell, the "截面定义" button that defines sections on the spot and refills the grid with the edits kept,
-// and the column editor opened last. Each dialog fills and reads its own grid.
+// the column editor opened last and its reply, which also keeps the edits. Each dialog fills and reads its
+// own grid.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "grid/GridCtrl.h"
 #include "sections/MIRU_Dlg_ArrayColModify.h"
@@ -32,8 +35,11 @@ protected:
     // The grid from the stored names, and the stored names from the grid.
     virtual void FillGrid() = 0;
     virtual void SaveToMembers() = 0;
+    // The column editor's results for grid column `column`: node number to section name.
+    virtual void ApplyColumnResults(int column, const std::map<int, std::string>& names) = 0;
 
     afx_msg void OnDefineSections();
+    afx_msg LRESULT OnArrayColModify(WPARAM column, LPARAM);
     afx_msg void OnColumnModify();
     DECLARE_MESSAGE_MAP()
 

@@ -15,7 +15,6 @@ IMPLEMENT_DYNAMIC(MIRU_Dlg_TrussBeamSectionAssign, MIRU_Dlg_SectionListAssign)
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_TrussBeamSectionAssign, MIRU_Dlg_SectionListAssign)
     ON_NOTIFY(NM_DBLCLK, IDC_TBSECTION_GRID, &MIRU_Dlg_TrussBeamSectionAssign::OnGridDblClick)
-    ON_MESSAGE(WM_ARRAYCOLMODIFY, &MIRU_Dlg_TrussBeamSectionAssign::OnArrayColModify)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_TrussBeamSectionAssign::MIRU_Dlg_TrussBeamSectionAssign(
@@ -72,15 +71,8 @@ void MIRU_Dlg_TrussBeamSectionAssign::OnGridDblClick(NMHDR* notify, LRESULT* res
                             ArrayColModify_Choice);
 }
 
-LRESULT MIRU_Dlg_TrussBeamSectionAssign::OnArrayColModify(WPARAM column, LPARAM) {
-    const int c = static_cast<int>(column);
-    if (c < 1) return 0;
-    // The grid is refilled from the stored names: store the choices made in it so far first, so that the
-    // editor's column is the only change the user sees.
-    SaveToMembers();
-    m_params.ApplyColumnResults(c, assign::ColumnEditorNames());
-    FillGrid();
-    return 0;
+void MIRU_Dlg_TrussBeamSectionAssign::ApplyColumnResults(int column, const std::map<int, std::string>& names) {
+    m_params.ApplyColumnResults(column, names);
 }
 
 void MIRU_Dlg_TrussBeamSectionAssign::GetResult(KX_ID& topChord, KX_ID& bottomChord, std::vector<KX_ID>& list1,

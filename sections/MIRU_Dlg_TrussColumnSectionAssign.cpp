@@ -15,7 +15,6 @@ IMPLEMENT_DYNAMIC(MIRU_Dlg_TrussColumnSectionAssign, MIRU_Dlg_SectionListAssign)
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_TrussColumnSectionAssign, MIRU_Dlg_SectionListAssign)
     ON_NOTIFY(NM_DBLCLK, IDC_TCSECTION_GRID, &MIRU_Dlg_TrussColumnSectionAssign::OnGridDblClick)
-    ON_MESSAGE(WM_ARRAYCOLMODIFY, &MIRU_Dlg_TrussColumnSectionAssign::OnArrayColModify)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_TrussColumnSectionAssign::MIRU_Dlg_TrussColumnSectionAssign(const CString& title,
@@ -65,15 +64,8 @@ void MIRU_Dlg_TrussColumnSectionAssign::OnGridDblClick(NMHDR* notify, LRESULT* r
                             ArrayColModify_Choice);
 }
 
-LRESULT MIRU_Dlg_TrussColumnSectionAssign::OnArrayColModify(WPARAM column, LPARAM) {
-    const int c = static_cast<int>(column);
-    if (c < 1) return 0;
-    // The grid is refilled from the stored names: store the choices made in it so far first, so that the
-    // editor's column is the only change the user sees.
-    SaveToMembers();
-    m_params.ApplyColumnResults(c, assign::ColumnEditorNames());
-    FillGrid();
-    return 0;
+void MIRU_Dlg_TrussColumnSectionAssign::ApplyColumnResults(int column, const std::map<int, std::string>& names) {
+    m_params.ApplyColumnResults(column, names);
 }
 
 void MIRU_Dlg_TrussColumnSectionAssign::GetResult(std::vector<KX_ID>& list1, std::vector<KX_ID>& list2,

@@ -35,8 +35,8 @@ public:
 protected:
     void FillGrid() override;
     void SaveToMembers() override;
+    void ApplyColumnResults(int column, const std::map<int, std::string>& names) override;
     afx_msg void OnGridDblClick(NMHDR* notify, LRESULT* result);
-    afx_msg LRESULT OnArrayColModify(WPARAM column, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -51,6 +51,15 @@ protected:
         m_chords->ShowWindow(SW_SHOW);
         return *m_chords;
     }
+    // A double-click on a heading cell of the web grid.
+    void DoubleClickWebHeading(int col) {
+        CGridCtrl& grid = m_web->Grid();
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(0, col, &cell));
+        const CPoint at = cell.CenterPoint();
+        ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    }
     CGridCtrl& ChordGrid() { return m_chords->Grid(); }
     HWND ChordHwnd() { return m_chords->GetSafeHwnd(); }
     bool DeleteEnabled() { return ::IsWindowEnabled(::GetDlgItem(ChordHwnd(), IDC_CHORDSECTION_DELETE)) != FALSE; }
@@ -91,11 +100,7 @@ TEST_F(LatticeSectionDialogs, WebGridIsNumberedFromOneWithHeadingsByTitle) {
 TEST_F(LatticeSectionDialogs, WebColumnEditorAcceptsSegmentsOneToN) {
     OpenWeb(L"矩形格构柱腹杆截面");
     CGridCtrl& grid = m_web->Grid();
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(0, 4, &cell));
-    const CPoint at = cell.CenterPoint();
-    ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    DoubleClickWebHeading(4);
     MIRU_Dlg_ArrayColModify* editor = m_web->ColumnEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(host::win::textOf(editor->GetSafeHwnd()), L"矩形格构柱腹杆截面：内腹杆");
@@ -118,11 +123,7 @@ TEST_F(LatticeSectionDialogs, WebEditsMadeBeforeTheColumnEditorsOkSurviveItsRefi
     OpenWeb(L"矩形格构柱腹杆截面");
     CGridCtrl& grid = m_web->Grid();
     ChooseInCell(grid, 2, 1, L"L70X6");
-    CRect cell;
-    ASSERT_TRUE(grid.GetCellRect(0, 4, &cell));
-    const CPoint at = cell.CenterPoint();
-    ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    ::SendMessage(grid.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    DoubleClickWebHeading(4);
     MIRU_Dlg_ArrayColModify* editor = m_web->ColumnEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(host::win::userClick(editor->GetSafeHwnd(), IDC_ARRAYCOL_ADD));
