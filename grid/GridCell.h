@@ -38,6 +38,8 @@ public:
 
     BOOL IsDefaultFont() const override { return m_plfFont == nullptr; }
     BOOL IsEditing() const override { return m_bEditing; }
+    // Whether `editor` is the in-place editor open on this cell (also one without an edit part).
+    bool IsEditedBy(const CWnd* editor) const { return m_bEditing && editor && m_pEditWnd == editor; }
 
     void Reset() override;
 

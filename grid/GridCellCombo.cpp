@@ -38,7 +38,11 @@ void CloseInPlaceList(CWnd* list, bool& ended, UINT mask, int row, int col, UINT
     const HWND self = list->m_hWnd;
     CString text;
     if (::IsWindow(self)) list->GetWindowText(text);
-    ReportEndOfEdit(list, mask, row, col, text, lastChar, image);
+    // The report names the cell the list is open on, wherever rows or columns changed meanwhile moved it;
+    // a list whose cell went reports nothing, since its position now holds another cell.
+    CCellID at(row, col);
+    if (const auto* grid = dynamic_cast<const CGridCtrl*>(list->GetParent())) at = grid->GetCellEditedBy(list, at);
+    if (at.row >= 0) ReportEndOfEdit(list, mask, at.row, at.column, text, lastChar, image);
     // The window, and the list object with it, may have gone while the grid handled the report.
     if (::IsWindow(self)) ::PostMessage(self, WM_CLOSE, 0, 0);
 }

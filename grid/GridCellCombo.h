@@ -17,7 +17,8 @@ BOOL LeaveInPlaceList(CWnd* list, UINT message, UINT ch, UINT& lastChar);
 BOOL EndsOnFocusLoss(const CWnd* list, const CWnd* newWnd);
 // The extent of a cell with an in-place list: room for the drop-down button, at least a bar high.
 CSize InPlaceListCellExtent(CSize ordinary);
-// Reports the end of a list's edit to the grid, then closes the list unless the report destroyed it. A list
+// Reports the end of a list's edit to the grid, for the cell the list is open on (nothing when that cell
+// was deleted), then closes the list unless the report destroyed it. A list
 // reports once: `ended` is set by the first call and makes every later one do nothing (closing the window
 // takes its focus away, which would otherwise end the edit again after the grid took the value).
 void CloseInPlaceList(CWnd* list, bool& ended, UINT mask, int row, int col, UINT lastChar, int image = -1);

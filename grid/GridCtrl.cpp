@@ -200,6 +200,18 @@ CGridCellBase* CGridCtrl::GetDefaultCell(BOOL fixedRow, BOOL fixedCol) const {
     return const_cast<CGridDefaultCell*>(cell);
 }
 
+CCellID CGridCtrl::GetCellEditedBy(const CWnd* editor, const CCellID& openedAt) const {
+    auto editedBy = [&](int row, int col) {
+        const auto* cell = dynamic_cast<const CGridCell*>(GetCell(row, col));
+        return cell && cell->IsEditedBy(editor);
+    };
+    if (editedBy(openedAt.row, openedAt.column)) return openedAt;
+    for (int row = 0; row < m_nRows; ++row)
+        for (int col = 0; col < m_nCols; ++col)
+            if (editedBy(row, col)) return CCellID(row, col);
+    return CCellID(-1, -1);
+}
+
 CImageList* CGridCtrl::GetColumnImageList(int col) const {
     const auto it = m_ColumnImageLists.find(col);
     return it == m_ColumnImageLists.end() ? nullptr : it->second;

@@ -63,6 +63,9 @@ public:
     BOOL IsValid(const CCellID& cell) const;
     BOOL IsValidRange(const CellRange& range) const;
     CGridCellBase* GetDefaultCell(BOOL fixedRow, BOOL fixedCol) const;
+    // The cell that the in-place editor `editor` is open on: `openedAt`, unless rows or columns inserted,
+    // deleted or sorted meanwhile moved that cell elsewhere; (-1, -1) when no cell holds the editor.
+    CCellID GetCellEditedBy(const CWnd* editor, const CCellID& openedAt) const;
 
     LRESULT NotifyParent(int row, int col, UINT code);
     LRESULT RequestDisplayInfo(GridNotify* record);

@@ -80,6 +80,32 @@ TEST_F(GridPictureTest, APictureTheParentRefusesIsReportedOnceAndTheOldPictureSt
     EXPECT_EQ(std::count(parent.log.begin(), parent.log.end(), "-176 1,1"), 1);
 }
 
+TEST_F(GridPictureTest, APictureChosenAfterRowsChangedGoesToTheCellTheListIsOpenOn) {
+    // The list does not take the focus, so a dialog button can change the rows while it stays open.
+    GridCellComboEx* cell = MakePicture(0);
+    ASSERT_EQ(grid->InsertRow(L"new", 1), 1);
+    ASSERT_EQ(grid->GetCell(2, 1), cell);
+    ASSERT_TRUE(host::win::userChoose(grid->m_hWnd, IDC_INPLACE_CONTROL, L"#2"));
+    host::testing::pumpMessages();
+    EXPECT_EQ(grid->GetItemImage(2, 1), 2);
+    EXPECT_EQ(grid->GetItemImage(1, 1), -1);
+    EXPECT_FALSE(cell->IsEditing());
+    EXPECT_EQ(std::count(parent.log.begin(), parent.log.end(), "-176 2,1"), 1);
+}
+
+TEST_F(GridPictureTest, APictureChosenAfterItsRowWentChangesNoCell) {
+    MakePicture(0);
+    grid->SetItemImage(2, 1, 1);
+    ASSERT_TRUE(grid->DeleteRow(1));
+    ASSERT_TRUE(host::win::userChoose(grid->m_hWnd, IDC_INPLACE_CONTROL, L"#2"));
+    host::testing::pumpMessages();
+    EXPECT_EQ(grid->GetItemImage(1, 1), 1);  // the former row 2 keeps its picture
+    EXPECT_EQ(Editor(*grid), nullptr);
+    EXPECT_EQ(std::count_if(parent.log.begin(), parent.log.end(),
+                            [](const std::string& line) { return line.rfind("-176 ", 0) == 0; }),
+              0);
+}
+
 TEST_F(GridPictureTest, EscapeOnACellWithoutPictureReportsNone) {
     MakePicture(-1);
     CComboBoxEx* list = List();
