@@ -273,12 +273,15 @@ namespace {
 // Stored rows in descending order of their number: a stand-in for a comparison of the owner's data.
 bool LaterRowFirst(int a, int b) { return a > b; }
 
+// Puts the grid into virtual mode with 5 rows (1 fixed) and 2 columns.
+bool MakeVirtual(CGridCtrl& g) {
+    g.SetVirtualMode(TRUE);
+    return g.SetRowCount(5) && g.SetColumnCount(2) && g.SetFixedRowCount(1);
+}
+
 TEST_F(GridModelTest, VirtualModeSortsAndEditsTheRowOrderInsteadOfCells) {
     Make(0, 0, 0, 0);
-    grid->SetVirtualMode(TRUE);
-    ASSERT_TRUE(grid->SetRowCount(5));
-    ASSERT_TRUE(grid->SetColumnCount(2));
-    ASSERT_TRUE(grid->SetFixedRowCount(1));
+    ASSERT_TRUE(MakeVirtual(*grid));
     EXPECT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 1, 2, 3, 4}));
 
     EXPECT_FALSE(grid->SortItems(1, TRUE));  // no row comparison given
@@ -302,10 +305,7 @@ TEST_F(GridModelTest, VirtualModeSortsAndEditsTheRowOrderInsteadOfCells) {
 
 TEST_F(GridModelTest, DeletingARowOfASortedVirtualGridKeepsEveryOtherStoredRowOnce) {
     Make(0, 0, 0, 0);
-    grid->SetVirtualMode(TRUE);
-    ASSERT_TRUE(grid->SetRowCount(5));
-    ASSERT_TRUE(grid->SetColumnCount(2));
-    ASSERT_TRUE(grid->SetFixedRowCount(1));
+    ASSERT_TRUE(MakeVirtual(*grid));
     grid->SetVirtualCompare(&LaterRowFirst);
     ASSERT_TRUE(grid->SortItems(1, TRUE));
     ASSERT_EQ(grid->GetRowOrder(), (std::vector<int>{0, 4, 3, 2, 1}));
