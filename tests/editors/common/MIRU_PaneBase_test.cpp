@@ -36,6 +36,34 @@ const PaneKind kKinds[] = {
 
 class PaneBase : public PaneTest {
 protected:
+    static bool DropHighlighted(MIRU_PaneBase* pane, int row) {
+        return pane->List().GetItemState(row, LVIS_DROPHILITED) & LVIS_DROPHILITED;
+    }
+
+    // Two listed components; a click marks its row only, the mark stays on the selected row when the
+    // focus leaves the list, and a double click opens the editor on the row's component.
+    template <class Pane, class Component> void RowMarksAndDoubleClick(const char* name) {
+        Fresh();
+        const KX_ID first = Listed<Component>();
+        const KX_ID second = Listed<Component>();
+        auto* pane = Scripted<Pane>();
+        const int list = Pane::IDC_LIST;
+        ASSERT_TRUE(ClickRow(pane, list, 0)) << name;
+        EXPECT_TRUE(DropHighlighted(pane, 0)) << name;
+        ASSERT_TRUE(ClickRow(pane, list, 1)) << name;
+        EXPECT_FALSE(DropHighlighted(pane, 0)) << name;
+        EXPECT_TRUE(DropHighlighted(pane, 1)) << name;
+        pane->List().SetItemState(1, 0, LVIS_DROPHILITED);
+        pane->GetDlgItem(Pane::IDC_ADD)->SetFocus();
+        EXPECT_TRUE(DropHighlighted(pane, 1)) << name;
+
+        ASSERT_TRUE(host::win::userClickRow(pane->m_hWnd, list, 0, 0, true)) << name;
+        EXPECT_EQ(pane->editorCalls, std::vector<KX_ID>{first}) << name;
+        EXPECT_EQ(pane->SelectedRow(), 0) << name;
+        EXPECT_TRUE(second.IsValid()) << name;
+        EXPECT_TRUE(Boxes().empty()) << name;
+    }
+
     static RECT RectOf(CWnd* pane, int id) {
         for (const host::win::ControlView& c : host::win::controlsOf(pane->m_hWnd))
             if (c.id == id) return c.rect;
@@ -81,6 +109,11 @@ TEST_F(PaneBase, ThePaneSwitchesItsHighlightsOffWhenItGoesUnlessTheModuleWasShow
             EXPECT_EQ(host::bek::bracketDepth(), 0) << kind.name;
         }
     }
+}
+
+TEST_F(PaneBase, AClickMarksOnlyItsRowTheMarkOutlivesTheFocusAndADoubleClickModifiesTheRow) {
+    RowMarksAndDoubleClick<MIRU_Dlg_CPCMgr, MIRU_CirclePipeColumn>("pipe column");
+    RowMarksAndDoubleClick<MIRU_Dlg_CPBMgr, MIRU_CirclePipeBeam>("pipe beam");
 }
 
 } // namespace
