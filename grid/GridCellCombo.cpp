@@ -217,6 +217,8 @@ void CGridCellCombo::SetOptions(const std::vector<CString>& options) {
 }
 
 BOOL CGridCellCombo::Edit(int row, int col, CRect rect, CPoint, UINT id, UINT ch) {
+    // A list already open stays the only one: a second would leave the first open with no cell to report to.
+    if (m_bEditing && m_pEditWnd) return TRUE;
     m_bEditing = TRUE;
     // The list deletes itself when its window is destroyed.
     m_pEditWnd = new CInPlaceList(GetGrid(), rect, m_dwStyle, id, row, col, GetTextClr(), GetBackClr(), m_Strings,

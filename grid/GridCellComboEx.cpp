@@ -114,6 +114,8 @@ void GridCellComboEx::SetImageOptions(const std::vector<int>& bitmapIds, const d
 }
 
 BOOL GridCellComboEx::Edit(int row, int col, CRect rect, CPoint, UINT id, UINT) {
+    // A list already open stays the only one: a second would leave the first open with no cell to report to.
+    if (m_bEditing && m_pEditWnd) return TRUE;
     m_bEditing = TRUE;
     // The list deletes itself when its window is destroyed.
     m_pEditWnd = new CInPlaceListEx(GetGrid(), rect, m_dwStyle, id, row, col, GetTextClr(), GetBackClr(),

@@ -106,6 +106,19 @@ TEST_F(GridPictureTest, APictureChosenAfterItsRowWentChangesNoCell) {
               0);
 }
 
+TEST_F(GridPictureTest, TypingIntoTheGridWhileThePictureListIsOpenOpensNoSecondList) {
+    // The picture list leaves the focus with the grid, so keys and presses still reach the grid.
+    MakePicture(0);
+    grid->SetFocus();
+    grid->SendMessage(WM_CHAR, L'a', 0);
+    grid->SendMessage(WM_KEYDOWN, VK_F2, 0);
+    EXPECT_EQ(EditorCount(*grid), 1);
+    ASSERT_TRUE(host::win::userChoose(grid->m_hWnd, IDC_INPLACE_CONTROL, L"#2"));
+    host::testing::pumpMessages();
+    EXPECT_EQ(grid->GetItemImage(1, 1), 2);
+    EXPECT_EQ(Editor(*grid), nullptr);
+}
+
 TEST_F(GridPictureTest, EscapeOnACellWithoutPictureReportsNone) {
     MakePicture(-1);
     CComboBoxEx* list = List();

@@ -61,6 +61,16 @@ TEST_F(GridComboTest, AChoiceTheParentRefusesIsReportedOnceAndTheOldTextStays) {
     EXPECT_EQ(std::count(parent.log.begin(), parent.log.end(), "-176 1,1"), 1);
 }
 
+TEST_F(GridComboTest, ASecondEditOfAnOpenComboCellOpensNoSecondList) {
+    MakeCombo(CBS_DROPDOWNLIST, L"方案1", {L"方案1", L"方案10", L"方案2"});
+    grid->BeginCellEdit(1, 1, CPoint(-1, -1), VK_LBUTTON);
+    EXPECT_EQ(EditorCount(*grid), 1);
+    ASSERT_TRUE(host::win::userChoose(grid->m_hWnd, IDC_INPLACE_CONTROL, L"方案2"));
+    host::testing::pumpMessages();
+    EXPECT_EQ(Text(1, 1), L"方案2");
+    EXPECT_EQ(Editor(*grid), nullptr);
+}
+
 TEST_F(GridComboTest, EscapeEndsTheEditWithTheInitialText) {
     MakeCombo(CBS_DROPDOWNLIST, L"方案10", {L"方案1", L"方案10", L"方案2"});
     CComboBox* list = List();

@@ -80,6 +80,14 @@ protected:
 // The in-place editor window of the grid (control id 8), or null.
 inline CWnd* Editor(CGridCtrl& g) { return g.GetDlgItem(IDC_INPLACE_CONTROL); }
 
+// How many in-place editor windows (control id 8) the grid holds.
+inline int EditorCount(CGridCtrl& g) {
+    int count = 0;
+    for (CWnd* child = g.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        if (child->GetDlgCtrlID() == IDC_INPLACE_CONTROL) ++count;
+    return count;
+}
+
 // The rectangle of the first "DrawFrameControl(l,t,r,b,...)" in a paint log.
 inline CRect FirstFrameControl(const std::vector<std::string>& log) {
     const std::regex call(R"(\s*DrawFrameControl\((-?\d+),(-?\d+),(-?\d+),(-?\d+),.*)");
