@@ -71,6 +71,14 @@ TEST_F(GridComboTest, ASecondEditOfAnOpenComboCellOpensNoSecondList) {
     EXPECT_EQ(Editor(*grid), nullptr);
 }
 
+TEST_F(GridComboTest, AGridDestroyedWhileItsListIsOpenReportsNothing) {
+    MakeCombo(CBS_DROPDOWN, L"甲", {L"甲", L"乙"});
+    ASSERT_NE(Editor(*grid), nullptr);
+    grid.reset();
+    host::testing::pumpMessages();
+    EXPECT_EQ(std::count(parent.log.begin(), parent.log.end(), "-176 1,1"), 0);
+}
+
 TEST_F(GridComboTest, EscapeEndsTheEditWithTheInitialText) {
     MakeCombo(CBS_DROPDOWNLIST, L"方案10", {L"方案1", L"方案10", L"方案2"});
     CComboBox* list = List();
