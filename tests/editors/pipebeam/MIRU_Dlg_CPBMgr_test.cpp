@@ -3,6 +3,8 @@
 // whose hang-line rows follow the new groups.
 #include "editors/pipebeam/MIRU_Dlg_CPBMgr.h"
 
+#include <algorithm>
+
 #include "editors/common/MIRU_Pane_fixture.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "model/MIRU_CirclePipeBeam.h"
@@ -139,6 +141,37 @@ TEST_F(CPBMgr, DeleteRefusesAPlacedBeam) {
     EXPECT_TRUE(id.IsValid());
     EXPECT_EQ(Boxes(), std::vector<std::string>{Box("该梁已创建,不允许删除！")});
     EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
+}
+
+TEST_F(CPBMgr, ACopyHasProgramsOfItsOwnSoDeletingItLeavesTheSourcesPrograms) {
+    const KX_ID source = ListedBeam(6000.0);
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPBMgr();
+    PlaceThroughPane(pane, 0, {{{0, 0, 0}, {6000, 0, 0}}});
+    const std::vector<KX_ID> programs = Beam(source).GetGJHangLineProgram();
+    ASSERT_FALSE(programs.empty());
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_COPY));
+    const std::vector<std::string> rows = Rows(pane, Pane::IDC_LIST);
+    ASSERT_EQ(rows.size(), 2u);
+    const KX_ID copy = pane->RowObject(1);
+    EXPECT_EQ(rows[1], "2\tCopy_CPB_1\t0\t6000.0\t" + copy.ToAStr());
+    EXPECT_EQ(pane->SelectedRow(), 1);
+    const std::vector<KX_ID> copied = Beam(copy).GetGJHangLineProgram();
+    ASSERT_EQ(copied.size(), programs.size());
+    for (const KX_ID& program : copied)
+        EXPECT_EQ(std::count(programs.begin(), programs.end(), program), 0);
+
+    // The unplaced copy can be deleted; it takes only its own programs along.
+    ASSERT_TRUE(Click(pane, Pane::IDC_DELETE));
+    EXPECT_FALSE(copy.IsValid());
+    for (const KX_ID& program : copied)
+        EXPECT_FALSE(program.IsValid());
+    EXPECT_EQ(Beam(source).GetGJHangLineProgram(), programs);
+    for (const KX_ID& program : programs)
+        EXPECT_TRUE(program.IsValid());
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
+    EXPECT_EQ(pane->SelectedRow(), 0);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(CPBMgr, EscInThePaneClosesTheWholeBarLikeClose) {
