@@ -3,6 +3,7 @@
 // a modify, in which a copy that cannot be generated anew stays as it was and is reported.
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -355,6 +356,45 @@ TEST_F(CPCMgr, ModifyOfColumnsCarryingABeamKeepsTheBeamOnTheirTopNodes) {
         for (int node : topsBefore)
             EXPECT_TRUE(beamNodes.count(node)) << round;
     }
+}
+
+TEST_F(CPCMgr, ModifyOfOneOfTwoColumnsSharingAGroundWireColumnRebuildsOnlyTheCopiesOnItsOwnTops) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    auto* pane = Scripted<Pane>();
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_COPY));
+    const KX_ID copy = pane->RowObject(1);
+    const KX_ID groundWire = Column(id).GetGCLR();
+    ASSERT_EQ(Column(copy).GetGCLR(), groundWire);
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    PlaceThroughPane(pane, 1, {{6000, 0, 0}});
+    RowsForGroundWire(groundWire);
+    FrameRecord onCopy;
+    ASSERT_TRUE(miru::panes::FindGroundWireCopyAt(groundWire, {6000, 0, 24000}, true, onCopy));
+    const std::vector<FrameRecord> copyRecords = Records(copy);
+
+    pane->editor = AcceptingEditor([](const KX_ID& component) {
+        (void)ObjectOf<MIRU_CirclePipeColumn>(component).SetLengthZs({9000.0, 9000.0, 9000.0});
+    });
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+    EXPECT_TRUE(Boxes().empty());
+    // The copy's column and the ground-wire copy on its top are untouched, with their rows.
+    EXPECT_EQ(Groups(copy), std::vector<int>{copyRecords.at(0).GetGroupId()});
+    EXPECT_TRUE(ElementsExist(copyRecords.at(0).GetElementIds()));
+    EXPECT_TRUE(ElementsExist(onCopy.GetElementIds()));
+    FrameRecord top;
+    EXPECT_TRUE(miru::panes::FindGroundWireCopyAt(groundWire, {6000, 0, 24000}, true, top));
+    EXPECT_EQ(top.GetGroupId(), onCopy.GetGroupId());
+    // The edited column's ground-wire copy moved to its new top.
+    EXPECT_TRUE(miru::panes::FindGroundWireCopyAt(groundWire, {0, 0, 27000}, true, top));
+    EXPECT_FALSE(miru::panes::FindGroundWireCopyAt(groundWire, {0, 0, 24000}, false, top));
+    EXPECT_EQ(Records(groundWire).size(), 2u);
+    // A renumbered row keeps its place in the program.
+    std::vector<int> rows = RowFrames(groundWire), groups = Groups(groundWire);
+    std::sort(rows.begin(), rows.end());
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ(rows, groups);
 }
 
 TEST_F(CPCMgr, ModifyWithoutTheGroundWireColumnRemovesTheTopCopiesAndDropsTheirRows) {
