@@ -439,6 +439,18 @@ TEST_F(CPCMgr, ACopyThatCannotBeGeneratedAgainStaysAndIsReported) {
          [](MIRU_CirclePipeColumn& c) { (void)c.SetColumnSec(FindOrCreateLibrarySection("L70X6", 1)); },
          {0, 1, 2},
          0},
+        // The ground-wire column on top cannot be built (one rod length more than rod sections): the
+        // column is not generated without it, so again all stay as they were.
+        {"ground-wire column refused",
+         [](MIRU_CirclePipeColumn& c) {
+             MIRU_GCLR_CP& top = ObjectOf<MIRU_GCLR_CP>(c.GetGCLR());
+             std::vector<double> lengths = top.GetLRLengthZs();
+             lengths.push_back(1000.0);
+             (void)top.SetLRLengthZs(lengths);
+             (void)c.SetColumnSec(FindOrCreateLibrarySection(kColumnPipeSection, SectionType_CirclePipe));
+         },
+         {0, 1, 2},
+         0},
     };
     for (const Case& c : cases) {
         host::testing::clearAnswers();
