@@ -16,20 +16,6 @@ bool MovesToNextEdit(LPARAM key) {
     return key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN);
 }
 
-// The cell that the text editor is open on: where the editor was opened, unless rows or columns were
-// inserted or deleted meanwhile and moved the cell elsewhere; (-1, -1) when no cell holds that editor.
-CCellID CellEditedBy(const CGridCtrl& grid, const CWnd* editor, const CCellID& openedAt) {
-    auto editedBy = [&](int row, int col) {
-        const CGridCellBase* cell = grid.GetCell(row, col);
-        return cell && cell->IsEditing() && cell->GetEditWnd() == editor;
-    };
-    if (editedBy(openedAt.row, openedAt.column)) return openedAt;
-    for (int row = 0; row < grid.GetRowCount(); ++row)
-        for (int col = 0; col < grid.GetColumnCount(); ++col)
-            if (editedBy(row, col)) return CCellID(row, col);
-    return CCellID(-1, -1);
-}
-
 } // namespace
 
 void CGridCtrl::CreateEditHelpers() {
@@ -80,7 +66,7 @@ void CGridCtrl::OnEndInPlaceEdit(NMHDR* header, LRESULT* result) {
     CCellID edited(item.row, item.column);
     CWnd* editor = CWnd::FromHandle(header->hwndFrom);
     if (editor && editor->GetParent() == this && editor->IsKindOf(RUNTIME_CLASS(CInPlaceEdit)))
-        edited = CellEditedBy(*this, editor, edited);
+        edited = GetCellEditedBy(editor, edited);
 
     // The edited cell's flags decide; the target cells are not asked. An edit ended with Escape reports
     // the cell's old value and fills nothing. The fill runs from row 1 and leaves the heading rows alone;
