@@ -11,13 +11,13 @@ namespace host::win {
 namespace {
 
 struct Printer {
-    PrinterSpec spec;
+    PrinterSetup setup;
     int endPages = 0;
     bool live = true;
 };
 
 struct PrintState {
-    std::optional<PrinterSpec> armed;
+    std::optional<PrinterSetup> armed;
     std::map<HDC, Printer> printers;
     std::vector<std::string> log;
     std::uintptr_t nextDc = 0x900000;
@@ -48,15 +48,15 @@ int printerCaps(HDC dc, int index) {
     if (!p) return 0;
     switch (index) {
     case HORZRES:
-    case PHYSICALWIDTH: return p->spec.horzRes;
+    case PHYSICALWIDTH: return p->setup.horzRes;
     case VERTRES:
-    case PHYSICALHEIGHT: return p->spec.vertRes;
-    case NUMCOLORS: return p->spec.numColors;
+    case PHYSICALHEIGHT: return p->setup.vertRes;
+    case NUMCOLORS: return p->setup.numColors;
     case LOGPIXELSX:
-    case LOGPIXELSY: return p->spec.logPixels;
-    case BITSPIXEL: return p->spec.numColors == 2 ? 1 : 24;
-    case HORZSIZE: return p->spec.logPixels ? p->spec.horzRes * 254 / (p->spec.logPixels * 10) : 0;
-    case VERTSIZE: return p->spec.logPixels ? p->spec.vertRes * 254 / (p->spec.logPixels * 10) : 0;
+    case LOGPIXELSY: return p->setup.logPixels;
+    case BITSPIXEL: return p->setup.numColors == 2 ? 1 : 24;
+    case HORZSIZE: return p->setup.logPixels ? p->setup.horzRes * 254 / (p->setup.logPixels * 10) : 0;
+    case VERTSIZE: return p->setup.logPixels ? p->setup.vertRes * 254 / (p->setup.logPixels * 10) : 0;
     default: return 0;
     }
 }
@@ -69,7 +69,7 @@ void releasePrinter(HDC dc) {
     if (Printer* p = printer(dc)) p->live = false;
 }
 
-void armPrinter(const PrinterSpec& spec) { printing().armed = spec; }
+void armPrinter(const PrinterSetup& setup) { printing().armed = setup; }
 std::vector<std::string> printerLog() { return printing().log; }
 void setLocalTime(const std::tm& time) { printing().localTime = time; }
 void clearLocalTime() { printing().localTime.reset(); }
@@ -115,7 +115,7 @@ int CDC::StartDoc(DOCINFOW* info) {
     std::wstring name = info && info->lpszDocName ? info->lpszDocName : L"";
     m_state->record("StartDoc(\"" + host::win::narrow(name) + "\")");
     const host::win::Printer* p = host::win::printer(m_state->printer);
-    return p && !p->spec.failStartDoc ? 1 : -1;
+    return p && !p->setup.failStartDoc ? 1 : -1;
 }
 
 int CDC::StartPage() {
@@ -128,7 +128,7 @@ int CDC::EndPage() {
     host::win::Printer* p = host::win::printer(m_state->printer);
     if (!p) return -1;
     ++p->endPages;
-    return p->spec.failEndPageAt == p->endPages ? -1 : 1;
+    return p->setup.failEndPageAt == p->endPages ? -1 : 1;
 }
 
 int CDC::EndDoc() {

@@ -103,14 +103,14 @@ int dragsStarted();
 // Printing. An armed printer makes the next CPrintDialog::DoModal answer OK and hand out a printer DC
 // with these device capabilities; everything drawn on it, and the job's StartDoc/StartPage/EndPage/
 // EndDoc/AbortDoc, is recorded in printerLog().
-struct PrinterSpec {
+struct PrinterSetup {
     int horzRes = 4961, vertRes = 7016;  // A4 at 600 dpi
     int numColors = -1;                   // 2 for a two-colour printer
     int logPixels = 600;
     bool failStartDoc = false;
     int failEndPageAt = 0;                // the EndPage call of that number (1-based) fails; 0 never
 };
-void armPrinter(const PrinterSpec& printer = {});
+void armPrinter(const PrinterSetup& printer = {});
 std::vector<std::string> printerLog();
 // The local date and time that page footers show (AfxLocalTimeNow); clearLocalTime goes back to the clock.
 void setLocalTime(const std::tm& time);

@@ -18,7 +18,7 @@ protected:
         GridViewTest::TearDown();
     }
     // Prints through the print dialog on an armed printer.
-    void Print(const host::win::PrinterSpec& printer = {}) {
+    void Print(const host::win::PrinterSetup& printer = {}) {
         host::win::armPrinter(printer);
         grid->PrintGrid();
     }
@@ -53,7 +53,7 @@ protected:
 // The recording printer's text metrics make the printer font 5 wide and 10 high. The standard grid's
 // columns (40 + 60 + 60) and the 4 + 4 character margins give a logical page 200 wide; on a 2200 x 4400
 // paper it is 400 high, which leaves 400 - 20 (heading row) - 6 lines = 320 for body rows: 16 rows of 20.
-const host::win::PrinterSpec kPaper{.horzRes = 2200, .vertRes = 4400};
+const host::win::PrinterSetup kPaper{.horzRes = 2200, .vertRes = 4400};
 
 // The layout calls of a page (mapping, origins, header and footer texts), without the cells.
 std::vector<std::string> Layout(const std::vector<std::string>& page) {
@@ -223,7 +223,7 @@ TEST_F(GridPrintTest, AGivenDialogsPrinterIsUsedWithoutAskingAgain) {
 
 TEST_F(GridPrintTest, AFailedStartOrPageAbortsTheDocument) {
     struct Case {
-        host::win::PrinterSpec printer;
+        host::win::PrinterSetup printer;
         std::size_t pages;
     } cases[] = {
         {{.horzRes = 2200, .vertRes = 4400, .failStartDoc = true}, 0},

@@ -228,9 +228,9 @@ TEST_F(GridDrawTest, TheSortArrowNeedsRoomInTheHeading) {
 
 // A printed cell on a printer of `colours` colours (2 for black and white), as the printer records it.
 std::string Printed(CGridCtrl& grid, int row, int col, int colours) {
-    host::win::PrinterSpec spec;
-    spec.numColors = colours;
-    host::win::armPrinter(spec);
+    host::win::PrinterSetup setup;
+    setup.numColors = colours;
+    host::win::armPrinter(setup);
     const std::size_t before = host::win::printerLog().size();  // the log keeps earlier jobs
     CPrintDialog dialog(FALSE);
     EXPECT_EQ(dialog.DoModal(), IDOK);

@@ -81,10 +81,10 @@ TEST_F(WinTest, ThePrintDialogCancelsUnlessAPrinterIsArmed) {
     EXPECT_EQ(cancelled.GetPrinterDC(), nullptr);
     EXPECT_EQ(host::testing::transcriptText(), "print dialog: cancelled (no printer)\n");
 
-    host::win::PrinterSpec spec;
-    spec.numColors = 2;
-    spec.failEndPageAt = 2;
-    host::win::armPrinter(spec);
+    host::win::PrinterSetup setup;
+    setup.numColors = 2;
+    setup.failEndPageAt = 2;
+    host::win::armPrinter(setup);
     CPrintDialog dialog(FALSE, 0x0014000C);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     CDC dc;
