@@ -1,5 +1,7 @@
 #include "core/MIRU_Dlg_OrthGrids_Params.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/MIRU_OrthGrids.h"
@@ -17,6 +19,35 @@ std::string OneDecimal(double value) {
     return text;
 }
 
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The whole text is one finite decimal number, with an optional sign.
+bool WholeNumber(const std::string& text, double& value) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last || *first == '+') return false;
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    return ec == std::errc() && end == last && std::isfinite(value);
+}
+
+// One piece of a spacing list: "v" or "v*n", v a spacing the grid takes and n a whole count of at least 1.
+bool SpacingPieceValid(const std::string& piece) {
+    const std::string text = Trimmed(piece);
+    if (text.empty()) return true;  // an empty piece stands for nothing, as the list reader skips it
+    const std::size_t star = text.find('*');
+    double value = 0.0;
+    if (!WholeNumber(Trimmed(text.substr(0, star)), value) || value <= 0.0 || !MIRU_OrthGrids::IsSpacingValid(value))
+        return false;
+    if (star == std::string::npos) return true;
+    double count = 0.0;
+    return WholeNumber(Trimmed(text.substr(star + 1)), count) && count >= 1.0 && count == std::floor(count);
+}
+
 } // namespace
 
 MIRU_OrthGridParams MIRU_OrthGridParams::FromObject(const MIRU_OrthGrids& grid) {
@@ -26,6 +57,7 @@ MIRU_OrthGridParams MIRU_OrthGridParams::FromObject(const MIRU_OrthGrids& grid) 
     p.loadedRadian = grid.GetRadianXY();
     p.angle = OneDecimal(p.loadedRadian * kDegreesPerRadian);
     p.originPnt = grid.GetOriginPnt();
+    p.loadedOriginPnt = p.originPnt;
     p.origin = OneDecimal(p.originPnt.x) + "," + OneDecimal(p.originPnt.y);
     p.loadedAngle = p.angle;
     p.loadedOrigin = p.origin;
@@ -38,7 +70,10 @@ const char* MIRU_OrthGridParams::DefaultSpacingText(MIRU_GridAxis axis) {
 
 void MIRU_OrthGridParams::SetOriginText(const std::string& text) {
     origin = text;
-    if (text == loadedOrigin) return;  // the grid's own origin, shown rounded: keep it exact
+    if (text == loadedOrigin) {  // the grid's own origin, shown rounded: keep it exact
+        originPnt = loadedOriginPnt;
+        return;
+    }
     std::vector<double> values;
     if (!MIRU_OrthGrids::ParseSpacings(text, 2, values) || values.size() != 2) return;
     originPnt.x = values[0];
@@ -46,6 +81,8 @@ void MIRU_OrthGridParams::SetOriginText(const std::string& text) {
 }
 
 bool MIRU_OrthGridParams::ParseSpacings(const std::string& text, std::vector<double>& values) {
+    for (const std::string& piece : StringUtil::Split_Chars(text, ","))
+        if (!SpacingPieceValid(piece)) return false;
     return MIRU_OrthGrids::ParseSpacings(text, MIRU_OrthGrids::kMaxSpacingValues, values);
 }
 

@@ -29,6 +29,7 @@ struct MIRU_OrthGridParams {
     std::string loadedAngle;
     std::string loadedOrigin;
     double loadedRadian = 0.0;
+    gePoint3d loadedOriginPnt;
 
     // The texts of a grid: spacings as compact lists, angle "%.1f" degrees, origin "%.1f,%.1f".
     static MIRU_OrthGridParams FromObject(const MIRU_OrthGrids& grid);
@@ -37,14 +38,16 @@ struct MIRU_OrthGridParams {
     static const char* DefaultSpacingText(MIRU_GridAxis axis);
 
     // The origin field changed: exactly two numbers move the insertion point, anything else leaves it.
+    // The loaded text itself stands for the grid's own origin, exactly, whatever was typed before it.
     void SetOriginText(const std::string& text);
 
-    // Parses a spacing text. False (nothing parsed) when it stands for more than 1000 values; the count
-    // is taken before anything is expanded.
+    // Parses a spacing text. False (nothing parsed) when it stands for more than 1000 values (the count
+    // is taken before anything is expanded), or when a piece is not a number "v" or "v*n" (n a whole
+    // count of at least 1) or gives a spacing the grid refuses (zero or less, or 1000000 mm and more).
     [[nodiscard]] static bool ParseSpacings(const std::string& text, std::vector<double>& values);
 
-    // A spacing field changed: on an accepted text, the grid's list becomes the values that pass its check
-    // (others are left out silently). False, and the grid untouched, when the text has too many values.
+    // A spacing field changed: on an accepted text, the grid's list becomes its values. False, and the
+    // grid untouched, when ParseSpacings refuses the text.
     [[nodiscard]] static bool ApplySpacings(MIRU_OrthGrids& grid, MIRU_GridAxis axis, const std::string& text);
 
     // Writes everything to the grid through its setters: both spacing lists (a refused text leaves its

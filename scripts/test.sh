@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: the suite, the suite again under address and undefined-behaviour
-# sanitizers, and each fuzz target for a short time on its seed corpus.
+# sanitizers, a plain Release build, and each fuzz target for a short time on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,6 +11,10 @@ ctest --preset default
 
 scripts/build.sh asan
 ctest --preset asan
+
+# A plain build, as users and packagers make it: no preset, Release, warnings reported but not fatal.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j "$(nproc)"
 
 scripts/build.sh fuzz
 for target in build/fuzz/tests/fuzz/fuzz_*; do

@@ -50,8 +50,8 @@ TEST_F(OrthGridParams, SpacingTextsAreCountedBeforeTheyAreExpanded) {
     };
     const Case cases[] = {
         {"1000*1000", true, 1000},   {"999*999,5", true, 1000},  {"1000*1001", false, 0},
-        {"1*2000000000", false, 0},  {"5,1*1e300", false, 0},        {"0,5000", true, 2},
-        {"", true, 0},               {"20000,25000*3,20000", true, 5},
+        {"1*2000000000", false, 0},  {"5,1*1e300", false, 0},        {"0.5,5000", true, 2},
+        {"", true, 0},               {"20000,25000*3,20000", true, 5}, {" 20000, 25000 * 3 ,", true, 4},
     };
     for (const Case& c : cases) {
         std::vector<double> values{42.0};
@@ -64,12 +64,24 @@ TEST_F(OrthGridParams, SpacingTextsAreCountedBeforeTheyAreExpanded) {
     }
 }
 
-TEST_F(OrthGridParams, AppliedSpacingsLeaveOutValuesThatFailTheCheck) {
+TEST_F(OrthGridParams, SpacingTextsWithAPieceThatIsNoSpacingAreRefusedWhole) {
+    // Nothing is left out in silence: a piece that is no number, or no spacing the grid takes, refuses
+    // the whole text and the grid keeps its list.
+    const char* const refused[] = {"7500,abc", "0,5000",   "-100,5000", "5000,1000000", "7500x",
+                                   "0x10",     "5000*0",   "5000*1.5",  "5000*abc",     "inf",
+                                   "nan,5000", "5000,*3",  "1e400"};
+    for (const char* text : refused) {
+        MIRU_OrthGrids& grid = NewGrid();
+        const std::vector<double> before = grid.GetXDistances();
+        std::vector<double> values{42.0};
+        EXPECT_FALSE(MIRU_OrthGridParams::ParseSpacings(text, values)) << text;
+        EXPECT_EQ(values, std::vector<double>{42.0}) << text;
+        EXPECT_FALSE(MIRU_OrthGridParams::ApplySpacings(grid, MIRU_GridAxis::X, text)) << text;
+        EXPECT_EQ(grid.GetXDistances(), before) << text;
+    }
     MIRU_OrthGrids& grid = NewGrid();
-    ASSERT_TRUE(MIRU_OrthGridParams::ApplySpacings(grid, MIRU_GridAxis::X, "0,5000"));
-    EXPECT_EQ(grid.GetXDistances(), (std::vector<double>{0, 5000}));
-    ASSERT_TRUE(MIRU_OrthGridParams::ApplySpacings(grid, MIRU_GridAxis::Y, "-100,5000,1000000,999999"));
-    EXPECT_EQ(grid.GetYDistances(), (std::vector<double>{5000, 999999}));
+    ASSERT_TRUE(MIRU_OrthGridParams::ApplySpacings(grid, MIRU_GridAxis::Y, "+5000,999999,1.5e3*2"));
+    EXPECT_EQ(grid.GetYDistances(), (std::vector<double>{5000, 999999, 1500, 1500}));
 }
 
 TEST_F(OrthGridParams, TooManySpacingsChangeNothing) {
@@ -112,6 +124,18 @@ TEST_F(OrthGridParams, UntouchedOriginAndAngleSurviveASave) {
     EXPECT_TRUE(p.SaveToObject(grid));
     EXPECT_EQ(grid.GetOriginPnt(), gePoint3d(1.23456, 2, 500));
     EXPECT_EQ(grid.GetRadianXY(), 0.1);
+}
+
+TEST_F(OrthGridParams, TheLoadedOriginTypedBackAfterAnotherIsTheGridsOwn) {
+    MIRU_OrthGrids& grid = NewGrid();
+    grid.SetOriginPnt(gePoint3d(1.23456, 2, 500));
+    MIRU_OrthGridParams p = MIRU_OrthGridParams::FromObject(grid);
+    p.SetOriginText(p.origin);
+    p.SetOriginText("5000,5000");
+    EXPECT_EQ(p.originPnt, gePoint3d(5000, 5000, 500));
+    p.SetOriginText("1.2,2.0");  // the loaded text again
+    EXPECT_TRUE(p.SaveToObject(grid));
+    EXPECT_EQ(grid.GetOriginPnt(), gePoint3d(1.23456, 2, 500));
 }
 
 TEST_F(OrthGridParams, SaveWritesAngleInRadiansAndRefusesBeyondHalfATurn) {

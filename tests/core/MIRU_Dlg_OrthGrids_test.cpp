@@ -142,7 +142,7 @@ TEST_F(OrthGridsDialog, EscAfterTheArrowDestroysTheNewGrid) {
     EXPECT_EQ(MainLines(), 0u);
 }
 
-TEST_F(OrthGridsDialog, TooManySpacingsWarnOnceAndResetTheField) {
+TEST_F(OrthGridsDialog, RefusedSpacingTextsWarnOnceAndResetTheField) {
     struct Case {
         int id;
         const char* text;
@@ -153,6 +153,9 @@ TEST_F(OrthGridsDialog, TooManySpacingsWarnOnceAndResetTheField) {
         {IDC_ORTHGRIDS_XDISTANCES, "1000*1001", {20000, 25000, 25000, 25000, 20000}, {22500, 22500}},
         {IDC_ORTHGRIDS_XDISTANCES, "1*2000000000", {20000, 25000, 25000, 25000, 20000}, {22500, 22500}},
         {IDC_ORTHGRIDS_YDISTANCES, "5,1*2000000000", {20000, 25000, 25000, 25000, 20000}, {20000, 20000}},
+        {IDC_ORTHGRIDS_XDISTANCES, "7500,abc", {20000, 25000, 25000, 25000, 20000}, {22500, 22500}},
+        {IDC_ORTHGRIDS_YDISTANCES, "0,5000", {20000, 25000, 25000, 25000, 20000}, {20000, 20000}},
+        {IDC_ORTHGRIDS_XDISTANCES, "-100,5000", {20000, 25000, 25000, 25000, 20000}, {22500, 22500}},
     };
     for (const Case& c : cases) {
         Reset();
@@ -263,6 +266,17 @@ TEST_F(OrthGridsDialog, OkKeepsAnUntouchedOriginExactly) {
     Ok();
     CmdEditOrthoGrids();
     EXPECT_EQ(MIRU_ObjPtr<MIRU_OrthGrids>(id)->GetOriginPnt(), gePoint3d(1.23456, 2, 500));
+}
+
+TEST_F(OrthGridsDialog, OkStoresTheOriginTheFieldShows) {
+    const KX_ID id = EnterSmallGrid();
+    ASSERT_TRUE(id.IsValid());
+    PickAt(0, 700);
+    Set(IDC_ORTHGRIDS_ORIGIN, "5000,5000");
+    Set(IDC_ORTHGRIDS_ORIGIN, "0.0,0.0");  // the loaded text again
+    Ok();
+    CmdEditOrthoGrids();
+    EXPECT_EQ(MIRU_ObjPtr<MIRU_OrthGrids>(id)->GetOriginPnt(), gePoint3d(0, 0, 0));
 }
 
 TEST_F(OrthGridsDialog, PickingNoLineOpensNoDialog) {
