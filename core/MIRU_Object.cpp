@@ -35,10 +35,10 @@ std::string KeepFilePath() {
 
 void MIRU_Document::OnSetIDPost() {
     MIRU_NewObject<KX_Version> pVersion(this);
-    MIRU_BUG_IF(!pVersion.Ptr());
+    MIRU_BUG_IF_TEXT(!pVersion.Ptr(), "!pVersion");
     pVersion->SetVersion(KX_Domain::MIRU.GetVersion());
     MIRU_NewObject<KX_TimeStamp> pTimeStamp(this);
-    MIRU_BUG_IF(!pTimeStamp.Ptr());
+    MIRU_BUG_IF_TEXT(!pTimeStamp.Ptr(), "!pTimeStamp");
     pTimeStamp->Current();
 }
 

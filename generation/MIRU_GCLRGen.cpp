@@ -18,7 +18,6 @@ namespace {
 const std::string kRodCountMismatch = "避雷针截面数与分段数不一致，构件未生成";
 const std::string kNotPipe = "地线柱或避雷针截面不是圆管截面，构件未生成";
 const std::string kBadLength = "地线柱或避雷针分段长度不正确，构件未生成";
-const std::string kNothing = "地线柱没有杆件，构件未生成";
 
 bool IsPositive(double x) {
     return std::isfinite(x) && x > 0.0;
@@ -189,11 +188,8 @@ PlacementPlan PlanGCLR_CP(const KX_ID& id, const gePoint3d& base, double angle) 
         result.refusal = kBadLength;
         return result;
     }
-    if (!hasGround && rodLengths.empty()) {
-        result.refusal = kNothing;
-        return result;
-    }
-
+    // Neither a ground-wire part nor rods is still a placement: its base node and an empty record, so
+    // that the column under it is placed and the copy can be rebuilt once it has members.
     double shape = 0.0, vibration = 0.0;
     gclr->GetLoadWind(shape, vibration);
     plan.properties = MIRU_SharedProperties(id, "GCLR_CP", false);

@@ -42,7 +42,9 @@ std::optional<MemberPlan> PlanCirclePipeBeam(const KX_ID& beamId, const gePoint3
     geVector3d u = end - start;
     const double distance = u.Length();
     if (!(distance > tolerance) || !std::isfinite(distance)) return std::nullopt;
-    u *= 1.0 / distance;
+    // Divided, not multiplied by the reciprocal: an axis-parallel beam keeps an exact unit direction, so
+    // whole-millimetre segments end on whole millimetres.
+    u.Normalize();
 
     if (beam->GetBeSymmetric()) {
         const std::size_t n = lengths.size();

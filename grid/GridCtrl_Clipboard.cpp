@@ -263,7 +263,8 @@ DWORD CGridCtrl::OnDragEnter(COleDataObject* dataObject, DWORD keyState, CPoint 
 }
 
 DWORD CGridCtrl::OnDragOver(COleDataObject* dataObject, DWORD keyState, CPoint point) {
-    const CCellID cell = GetCellFromPt(point);
+    // Only non-fixed cells are drop targets: over the headings the row or column is -1.
+    const CCellID cell = GetCellFromPt(point, FALSE);
     const bool columnDrag = m_CurCol >= 0;
     const bool rowDrag = !columnDrag && m_AllowReorderRows;
     bool qualifies = false;

@@ -73,6 +73,11 @@ public:
     MIRU_BeamBase() = default;
     ~MIRU_BeamBase() override = default;
 
+    // The number of listed programs, and the i-th program's id (the invalid id beyond the list).
+    std::size_t GetGJHangLineProgramCount() const { return m_GJHangLineProgram.size(); }
+    KX_ID GetGJHangLineProgramAt(std::size_t i) const {
+        return i < m_GJHangLineProgram.size() ? m_GJHangLineProgram[i] : KX_ID();
+    }
     // A program name that no program of this beam has (see miru::MakeUniqueProgramName).
     std::string MakeUniqueHangLineProgramName(std::string name) const;
     // The names of the beam's programs in list order; invalid ids and other objects skipped.

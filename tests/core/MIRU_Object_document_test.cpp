@@ -248,4 +248,23 @@ TEST_F(DocumentFile, SurvivorsOfAClearAreListedPerClass) {
     EXPECT_NE(shown.find("读取节点设计数据时，KOVA_VX数据未完全清除"), std::string::npos) << shown;
 }
 
+TEST_F(DocumentFile, ADocumentWithoutItsVersionOrTimeStampIsReportedByName) {
+    struct Case {
+        const char* failing;
+        const char* annotation;
+    };
+    for (const Case& c : {Case{"KX_Version", "!pVersion"}, Case{"KX_TimeStamp", "!pTimeStamp"}}) {
+        host::testing::resetHost();
+        host::kx::failCreation(c.failing);
+        ASSERT_NE(cur_rq_doc().Ptr(), nullptr) << c.failing;
+        const auto& reports = host::platform::assertionReports();
+        ASSERT_EQ(reports.size(), 1u) << c.failing;
+        EXPECT_EQ(reports[0].message,
+                  std::string("\nAnnotation: ") + c.annotation +
+                      "\n\nOh...! Sorry! This is a BUG. Please contact us! We will DEBUG it.")
+            << c.failing;
+        EXPECT_EQ(reports[0].fileText, "MIRU_Object.cpp\nFunction: MIRU_Document::OnSetIDPost") << c.failing;
+    }
+}
+
 } // namespace

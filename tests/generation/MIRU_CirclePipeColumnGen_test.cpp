@@ -186,6 +186,21 @@ TEST_F(PipeColumnGen, ALightningRodOnTopStandsOnTheColumnTopUnturned) {
     EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson()));
 }
 
+TEST_F(PipeColumnGen, AnEmptyGroundWireColumnOnTopLeavesTheColumnPlacedAndItsOwnEmptyRecord) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    MIRU_GCLR_CP& gclr = ObjectOf<MIRU_GCLR_CP>(Of(id).GetGCLR());
+    gclr.SetGroundColumnExist(false);
+    gclr.ClearLRLengthZs();
+    gclr.ClearLightningRodsSec();
+    const int out = PlaceColumn(id, {0.0, 0.0, 0.0}, 0.0);
+    ASSERT_EQ(1u, Records(id).size());
+    EXPECT_FALSE(Records(id)[0].GetElementIds().empty());
+    ASSERT_EQ(1u, Records(Of(id).GetGCLR()).size());
+    EXPECT_EQ(Records(Of(id).GetGCLR())[0].GetGroupId(), out);
+    EXPECT_TRUE(Records(Of(id).GetGCLR())[0].GetElementIds().empty());
+    EXPECT_EQ(host::testing::transcriptText().find("构件未生成"), std::string::npos) << host::testing::transcriptText();
+}
+
 TEST_F(PipeColumnGen, AGroundWireColumnThatCannotBeMadeRefusesTheWholeColumn) {
     const KX_ID id = Listed<MIRU_CirclePipeColumn>();
     MIRU_GCLR_CP& gclr = ObjectOf<MIRU_GCLR_CP>(Of(id).GetGCLR());

@@ -126,6 +126,21 @@ TEST_F(GCLRGen, PipeColumnsWithoutOneOfTheirParts) {
     EXPECT_NE(GroupText(groundOnly).find("\n5000,0,0>5000,0,3000 pipe194/170 a0\nnode 5000,0,0 origin"),
               std::string::npos);
     EXPECT_EQ(Frames(top).at(0).GetElementIds().size(), 1u);
+
+    // Neither part: the base node and an empty record, on a column top as standalone.
+    for (bool standalone : {true, false}) {
+        SCOPED_TRACE(standalone);
+        const KX_ID empty = Pipe(0, {});
+        const std::size_t elements = ElementCount();
+        const int group = Place(empty, {9000, 0, 24000}, 0.0, standalone, !standalone);
+        EXPECT_GE(group, 0);
+        EXPECT_EQ(ElementCount(), elements);
+        ASSERT_EQ(Frames(empty).size(), 1u);
+        EXPECT_EQ(Frames(empty).at(0).GetGroupId(), group);
+        EXPECT_TRUE(Frames(empty).at(0).GetElementIds().empty());
+        EXPECT_NE(GroupText(group).find("node 9000,0,24000 origin"), std::string::npos) << GroupText(group);
+    }
+    EXPECT_TRUE(host::testing::violations().empty());
 }
 
 TEST_F(GCLRGen, PipeMembersStackUpFromTheBase) {

@@ -2,6 +2,8 @@
 // model, and the writer's refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "generation/MIRU_GeometryCreate.h"
 #include "tests/generation/MIRU_Generation_fixture.h"
 #include "tests/generation/frame_checks.h"
@@ -46,6 +48,19 @@ TEST_F(PipeBeamGeneration, PlanFollowsTheSegmentsFromTheStartTowardsTheEnd) {
         EXPECT_NEAR(c.endX, plan->nodes[1].point.x, 1e-9) << c.what;
         EXPECT_EQ((std::vector<gePoint3d>{{1000, 0, 0}, plan->nodes[1].point}), plan->nodes[0].origin) << c.what;
         EXPECT_EQ(plan->nodes[0].origin, plan->nodes[1].origin) << c.what;
+    }
+}
+
+TEST_F(PipeBeamGeneration, WholeMillimetreSegmentsEndOnWholeMillimetres) {
+    // 1 / 22000 is no exact double: a direction made with it would end the beam at 21999.999999999996.
+    for (const gePoint3d& end : {gePoint3d(22000, 0, 0), gePoint3d(0, 22000, 0), gePoint3d(0, -7000, 0)}) {
+        const double length = std::abs(end.x + end.y);
+        const KX_ID beam = PipeBeam({0, length / 2, length / 2}, false);
+        const auto plan = PlanCirclePipeBeam(beam, {0, 0, 0}, end);
+        ASSERT_TRUE(plan);
+        ASSERT_EQ(2u, plan->nodes.size());
+        EXPECT_EQ(end, plan->nodes[1].point);
+        EXPECT_EQ(end, plan->braces.back().end);
     }
 }
 

@@ -116,6 +116,23 @@ TEST_F(GridDragDropTest, LeavingTheGridTakesTheHighlightAway) {
     EXPECT_FALSE(Highlighted(3, 3));
 }
 
+TEST_F(GridDragDropTest, TextOverAHeadingIsRefusedAndDroppedNowhere) {
+    MakeDrag(4, 4);
+    drag->m_AllowReorderRows = FALSE;
+    COleDataObject& text = Data("x");
+    EXPECT_EQ(drag->OnDragEnter(&text, 0, At(2, 2)), DROPEFFECT_MOVE);
+    for (const CPoint& heading : {At(0, 2), At(2, 0), At(0, 0)}) {
+        EXPECT_EQ(drag->OnDragOver(&text, 0, heading), DROPEFFECT_NONE);
+        EXPECT_FALSE(Highlighted(2, 2));
+        EXPECT_FALSE(Highlighted(0, 2));
+        EXPECT_FALSE(Highlighted(2, 0));
+        EXPECT_FALSE(drag->OnDrop(&text, DROPEFFECT_MOVE, heading));
+    }
+    EXPECT_EQ(Text(0, 2), "r0c2");
+    EXPECT_EQ(Text(2, 0), "r2c0");
+    EXPECT_EQ(Text(2, 2), "r2c2");
+}
+
 TEST_F(GridDragDropTest, AColumnDroppedOnAnotherHeadingMovesInTheDisplayOrder) {
     MakeDrag(3, 4);
     drag->m_CurCol = 1;

@@ -373,6 +373,9 @@ TEST_F(TrussBeam, NodeGridAndSectionList) {
     EXPECT_EQ(b.GetNodeInfoAt(5), TrussBeamNodeInfo());
     EXPECT_EQ(b.GetBeamSecLengthAt(9), 0.0);
     EXPECT_EQ(b.GetHoriPoleSec(), before) << "the sections stay";
+    ASSERT_EQ(b.GetGJHangLineProgramCount(), 1u);
+    EXPECT_EQ(b.GetGJHangLineProgramAt(0), b.GetGJHangLineProgram()[0]);
+    EXPECT_FALSE(b.GetGJHangLineProgramAt(1).IsValid());
 
     b.AppendBeamSecLength(1200.0);  // one node record fewer than lengths
     EXPECT_TRUE(b.GetSecLengthNodeInfo().empty());
