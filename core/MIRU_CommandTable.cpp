@@ -1,6 +1,7 @@
 // The command table, its registration with the host and the bodies of the commands that live in the
 // module core.
 #include "core/MIRU_CommandTable.h"
+#include "core/MIRU_Prompt.h"
 
 #include <utility>
 
@@ -47,15 +48,11 @@ template <void (*Dialog)()> void RunModal() {
     Dialog();
 }
 
-void NotAvailableYet(const wchar_t* title) {
-    libPlatform::SetCommandPrompt(CString(std::wstring(L"\n") + title + L" 功能尚未提供"));
-}
-
 void ConductorLoadDialog() {
-    NotAvailableYet(L"导线荷载定义");
+    MIRU_SayNotProvided(L"导线荷载定义");
 }
 void LoadCombinationDialog() {
-    NotAvailableYet(L"荷载组合");
+    MIRU_SayNotProvided(L"荷载组合");
 }
 
 void DeleteGroup() {

@@ -63,7 +63,10 @@ MIRU_Dlg_HangLineProgramAssign::~MIRU_Dlg_HangLineProgramAssign() {
     m_ClearHighlightOnClose = 0;  // done here; the shell has nothing further to switch off
 }
 
-void MIRU_Dlg_HangLineProgramAssign::InitPane() { RefreshLists(true, true, true); }
+void MIRU_Dlg_HangLineProgramAssign::InitPane() {
+    RefreshLists(true, true, true);
+    MIRU_SayNotProvided(L"挂线梁及地线柱");
+}
 void MIRU_Dlg_HangLineProgramAssign::FillList() { RefreshLists(true, true, true); }
 
 void MIRU_Dlg_HangLineProgramAssign::RefreshLists(bool, bool, bool) { UpdateData(FALSE); }
@@ -85,7 +88,10 @@ void MIRU_Dlg_HangLineProgramAssign::ClearAllHighlights() {
 
 MIRU_Dlg_ConductorLoadView::~MIRU_Dlg_ConductorLoadView() { ClearDrawnLoads(); }
 
-void MIRU_Dlg_ConductorLoadView::InitPane() { FillTree(); }
+void MIRU_Dlg_ConductorLoadView::InitPane() {
+    FillTree();
+    MIRU_SayNotProvided(L"导线荷载");
+}
 void MIRU_Dlg_ConductorLoadView::FillList() { FillTree(); }
 void MIRU_Dlg_ConductorLoadView::FillTree() { UpdateData(FALSE); }
 

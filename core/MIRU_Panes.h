@@ -7,26 +7,32 @@
 #include <vector>
 
 #include "core/MIRU_PaneShell.h"
+#include "core/MIRU_Prompt.h"
 #include "p4k/data_block.h"
 #include "win.h"
 
-// The component panes not built yet. The close button id is the one of each pane's template.
-#define MIRU_COMPONENT_PANE(Class, templateId, closeId)                                                     \
+// The component panes not built yet. The close button id is the one of each pane's template; the title is
+// the pane's heading, said on the command line with "功能尚未提供" whenever the pane is shown.
+#define MIRU_COMPONENT_PANE(Class, templateId, closeId, title)                                              \
     class Class : public MIRU_PaneShell {                                                                    \
     public:                                                                                                  \
         enum : int { IDD = templateId, IDC_CLOSE = closeId };                                                \
         explicit Class(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}                             \
+        void InitPane() override {                                                                           \
+            MIRU_PaneShell::InitPane();                                                                      \
+            MIRU_SayNotProvided(title);                                                                      \
+        }                                                                                                    \
                                                                                                              \
     protected:                                                                                               \
         DECLARE_MESSAGE_MAP()                                                                                \
     };
 
-MIRU_COMPONENT_PANE(MIRU_Dlg_AColumnMgr, 102, 10055)
-MIRU_COMPONENT_PANE(MIRU_Dlg_WindSailColumnMgr, 175, 10370)
-MIRU_COMPONENT_PANE(MIRU_Dlg_GCLRMgr, 117, 10130)
-MIRU_COMPONENT_PANE(MIRU_Dlg_FireWallMgr, 129, 10155)
-MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191)
-MIRU_COMPONENT_PANE(MIRU_Dlg_TrussBeamMgr, 131, 10337)
+MIRU_COMPONENT_PANE(MIRU_Dlg_AColumnMgr, 102, 10055, L"人字柱")
+MIRU_COMPONENT_PANE(MIRU_Dlg_WindSailColumnMgr, 175, 10370, L"风帆柱")
+MIRU_COMPONENT_PANE(MIRU_Dlg_GCLRMgr, 117, 10130, L"地线柱避雷针")
+MIRU_COMPONENT_PANE(MIRU_Dlg_FireWallMgr, 129, 10155, L"防火墙")
+MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191, L"格构柱")
+MIRU_COMPONENT_PANE(MIRU_Dlg_TrussBeamMgr, 131, 10337, L"桁架梁")
 
 #undef MIRU_COMPONENT_PANE
 

@@ -22,19 +22,20 @@ struct Row {
     ShowFn show;
     unsigned templateId;
     int closeId;
+    const char* notProvided;  // what a pane not built yet says on the command line; "" for a built one
 };
 
 const Row kRows[] = {
-    {"AColumn", MIRU_SHOW(ShowAColumnMgr), 102, 10055},
-    {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370},
-    {"CPB", MIRU_SHOW(ShowCPBMgr), 107, 10335},
-    {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116},
-    {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130},
-    {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155},
-    {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191},
-    {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337},
-    {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK},
-    {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK},
+    {"AColumn", MIRU_SHOW(ShowAColumnMgr), 102, 10055, "人字柱 功能尚未提供\n"},
+    {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370, "风帆柱 功能尚未提供\n"},
+    {"CPB", MIRU_SHOW(ShowCPBMgr), 107, 10335, ""},
+    {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116, ""},
+    {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, "地线柱避雷针 功能尚未提供\n"},
+    {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, "防火墙 功能尚未提供\n"},
+    {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, "格构柱 功能尚未提供\n"},
+    {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, "桁架梁 功能尚未提供\n"},
+    {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK, "挂线梁及地线柱 功能尚未提供\n"},
+    {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK, "导线荷载 功能尚未提供\n"},
 };
 
 #undef MIRU_SHOW
@@ -94,6 +95,17 @@ TEST_F(PaneMgr, ShowsEachPaneInAFloatingBarOverTheView) {
                                  "QControlBar::SetFreeSize", "QControlBar::SetZonalStamp", "QFloatingUnmanagedWnd",
                                  "QAdjustFloatWnd"})
             EXPECT_EQ(host::testing::countCalls(call), 1u) << row.name << " " << call;
+    }
+}
+
+TEST_F(PaneMgr, APaneNotBuiltYetSaysSoWhenItOpens) {
+    for (const Row& row : kRows) {
+        Reset();
+        ASSERT_NE(Command(row), nullptr) << row.name;
+        const std::string transcript = host::testing::transcriptText();
+        if (*row.notProvided)
+            EXPECT_NE(transcript.find(std::string("\n") + row.notProvided), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find("功能尚未提供") == std::string::npos, *row.notProvided == 0) << transcript;
     }
 }
 
