@@ -17,6 +17,8 @@
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_GCLR.h"
+#include "model/MIRU_GCLR_Truss3.h"
+#include "model/MIRU_GCLR_Truss4.h"
 #include "platform/lib_param.h"
 
 namespace {
@@ -188,7 +190,7 @@ bool GroundOriginOf(const std::vector<gePoint3d>& insertion, gePoint3d& origin) 
     return true;
 }
 
-void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle,
+void PlanGroundRowLoads(const gePoint3d& origin, double pointAngle,
                         const MIRU_GroundOneHangLineProgram& program, const KX_ID& groundLoad,
                         const std::vector<std::string>& programCases, std::vector<NodeLoadCall>& out) {
     if (programCases.size() != kCaseCount) return;
@@ -198,14 +200,14 @@ void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle,
     const std::vector<double> angles = program.GetHangLineAngle();
     if (points.size() != angles.size()) return;
     geMatrix3d frame;
-    (void)geCoordSys3Util::BuildByAxisZ(origin, geVector3d::kZAxis, frame, placingAngle);
+    (void)geCoordSys3Util::BuildByAxisZ(origin, geVector3d::kZAxis, frame, pointAngle);
     const double theta = load->GetLineAngle();
 
     // Program cases D11k, D12k, D13k, D14k and D22k, then the four lateral wind pressures.
     std::vector<std::string> cases(programCases.begin() + kMaxWindCase, programCases.begin() + 5);
     cases.insert(cases.end(), programCases.begin() + kNonWorkingPhaseCase, programCases.end());
     for (std::size_t k = 0; k < points.size(); ++k) {
-        geVector3d m = frame.AxisX();
+        geVector3d m = geVector3d::kXAxis;
         m.RotateBy(xAngle(angles[k]));
         geVector3d d = m;
         d.RotateBy(xAngle(theta));
@@ -324,9 +326,12 @@ void MIRU_ToolsHelper::GenerateGroundRowLoads(KX_ID componentId, GJHangLineRow r
     MIRU_ObjPtr<MIRU_GroundOneHangLineProgram> program(row.program);
     if (!program.Ptr()) return;
     std::vector<NodeLoadCall> loads;
-    // The hang points and wire directions are given in the column's own plan frame, which the placing angle
-    // of the copy turns: without it a column placed at an angle would have its loads beside its nodes.
-    miru::PlanGroundRowLoads(origin, GetElementAngle(elements), *program.Ptr(), row.leftLoad, programCases,
-                             loads);
+    // A lattice copy turns its members with its placing angle, so its hang points (off the axis, at the
+    // faces) turn with them to stay on its nodes. A pipe copy's members are vertical and do not turn, and
+    // neither do its hang points. The wire directions are the world's in every kind.
+    const bool turned =
+        componentId.IsDerived(MIRU_GCLR_Truss3::RTTI()) || componentId.IsDerived(MIRU_GCLR_Truss4::RTTI());
+    miru::PlanGroundRowLoads(origin, turned ? GetElementAngle(elements) : 0.0, *program.Ptr(), row.leftLoad,
+                             programCases, loads);
     miru::WriteNodeLoads(loads);
 }

@@ -72,12 +72,13 @@ void PlanBeamRowLoads(const geMatrix3d& frame, const MIRU_BeamOneHangLineProgram
 // other count.
 bool GroundOriginOf(const std::vector<gePoint3d>& insertion, gePoint3d& origin);
 
-// The node loads of one placed ground-wire column copy at `origin`, turned by its placing angle (radians)
-// about the vertical: at each hang point the nine cases D11k ... D14k, D22k and the four lateral wind
-// pressures of the ground load, the wire running along the point's plan angle (in the column's frame)
-// turned by the load's deflection angle. Nothing unless the program's case names are thirteen, the load is
-// a conductor load and the program has one angle per point.
-void PlanGroundRowLoads(const gePoint3d& origin, double placingAngle,
+// The node loads of one placed ground-wire column copy at `origin`: at each hang point the nine cases
+// D11k ... D14k, D22k and the four lateral wind pressures of the ground load, the wire running along the
+// point's plan angle from the world X axis turned by the load's deflection angle. The hang points are
+// turned by `pointAngle` (radians) about the vertical, so that a copy whose members turned with its placing
+// angle has its loads on its nodes; the load vectors do not turn. Nothing unless the program's case names
+// are thirteen, the load is a conductor load and the program has one angle per point.
+void PlanGroundRowLoads(const gePoint3d& origin, double pointAngle,
                         const MIRU_GroundOneHangLineProgram& program, const KX_ID& groundLoad,
                         const std::vector<std::string>& programCases, std::vector<NodeLoadCall>& out);
 

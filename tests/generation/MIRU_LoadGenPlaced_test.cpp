@@ -2,6 +2,9 @@
 // program falls on a node that the generator made, so no node load stands on nothing.
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <set>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -195,6 +198,31 @@ TEST_F(LoadGenPlacedTest, LatticeGroundWireColumnsPlacedAtAnAngleCarryTheirLoads
     EXPECT_LT(0u, hangPoints);
     EXPECT_EQ(hangPoints, host::bek::model().nodeLoads.size());
     EXPECT_EQ("", Unattached());
+}
+
+// Placed at an angle, a column's wires still run where the program says in the world: the loads move to
+// the turned hang points of a lattice kind, their vectors stay those of the copy at 0.
+TEST_F(LoadGenPlacedTest, GroundWireLoadVectorsDoNotTurnWithThePlacingAngle) {
+    const KX_ID load = DefaultLoad(MIRU_GroundConductorLoad::RTTI());
+    std::size_t hangPoints = 0;
+    PlaceGroundWireColumn<MIRU_GCLR_Truss4>(true, true, false, gePoint3d(0, 0, 0), 0.0, load, hangPoints);
+    PlaceGroundWireColumn<MIRU_GCLR_Truss4>(true, true, false, gePoint3d(20000, 0, 0), std::numbers::pi / 2, load,
+                                            hangPoints);
+    PlaceGroundWireColumn<MIRU_GCLR_CP>(false, false, true, gePoint3d(0, 20000, 0), 0.0, load, hangPoints);
+    PlaceGroundWireColumn<MIRU_GCLR_CP>(false, false, true, gePoint3d(20000, 20000, 0), std::numbers::pi / 2, load,
+                                        hangPoints);
+    Preprocess();
+    EXPECT_EQ(hangPoints, host::bek::model().nodeLoads.size());
+    EXPECT_EQ("", Unattached());
+    // The vectors of each copy, by the quarter of the plan it stands in.
+    std::multiset<std::vector<std::vector<double>>> vectors[2][2];
+    for (const auto& [id, nodeLoad] : host::bek::model().nodeLoads)
+        vectors[nodeLoad.y > 10000][nodeLoad.x > 10000].insert(nodeLoad.vectors);
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind == 0 ? "lattice" : "pipe");
+        EXPECT_FALSE(vectors[kind][0].empty());
+        EXPECT_EQ(vectors[kind][1], vectors[kind][0]);
+    }
 }
 
 } // namespace

@@ -222,7 +222,7 @@ TEST_F(LoadGenPlanTest, GroundRowGolden) {
               PlanText(calls));
 }
 
-TEST_F(LoadGenPlanTest, GroundRowTurnsHangPointsAndWiresWithThePlacingAngle) {
+TEST_F(LoadGenPlanTest, GroundRowTurnsHangPointsButNotTheWires) {
     const KX_ID load = MakeLoad<MIRU_GroundConductorLoad>(0.0, 2.0);
     const KX_ID program =
         MakeGroundProgram({gePoint3d(0, 0, 15000), gePoint3d(100, 0, 14000)}, {std::numbers::pi / 2, 0.0});
@@ -230,13 +230,12 @@ TEST_F(LoadGenPlanTest, GroundRowTurnsHangPointsAndWiresWithThePlacingAngle) {
     miru::PlanGroundRowLoads(gePoint3d(2000, 1000, 0), std::numbers::pi / 2,
                              *MIRU_ObjPtr<MIRU_GroundOneHangLineProgram>(program).Ptr(), load,
                              PlainCaseNames(), calls);
-    // The column turned by 90°: its X is world +Y, so the second point moves to +Y and both wires turn.
-    EXPECT_EQ(
-        "(2000,1000,15000) D11k{-10,0,2,0} D12k{-11,0,4,0} D13k{-12,0,6,0} D14k{-12,0,6,0} D22k{-16,0,1,0} "
-        "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n"
-        "(2000,1100,14000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D22k{0,16,1,0} "
-        "+X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n",
-        PlanText(calls));
+    // The points turned by 90°: the second moves to +Y. The wires keep their world directions.
+    EXPECT_EQ("(2000,1000,15000) D11k{0,10,2,0} D12k{0,11,4,0} D13k{0,12,6,0} D14k{0,12,6,0} D22k{0,16,1,0} "
+              "+X侧向风压{3,0,0,0} -X侧向风压{-3,0,0,0} +Y侧向风压{0,0,0,0} -Y侧向风压{0,0,0,0}\n"
+              "(2000,1100,14000) D11k{10,0,2,0} D12k{11,0,4,0} D13k{12,0,6,0} D14k{12,0,6,0} D22k{16,0,1,0} "
+              "+X侧向风压{0,0,0,0} -X侧向风压{0,0,0,0} +Y侧向风压{0,3,0,0} -Y侧向风压{0,-3,0,0}\n",
+              PlanText(calls));
 }
 
 TEST_F(LoadGenPlanTest, GroundRowNeedsOneAnglePerPointAndAConductorLoad) {
