@@ -4,6 +4,7 @@
 // unused, outputs not written); 2 bad arguments or a bad session, found before anything ran.
 #include "default_session.h"
 #include "outputs.h"
+#include "project.h"
 #include "runner.h"
 #include "session.h"
 #include "testing.h"
@@ -119,6 +120,14 @@ int main(int argc, char** argv) {
         std::cerr << "miru-host: " << error << "\n";
         return 1;
     }
+    // The project in the folder is opened before anything runs: a model file that cannot be read stops the
+    // run here, with the folder as it was.
+    if (!miru::app::openProject(*out, args.out, miru::app::startingProjectName(session.steps), !args.session,
+                                error)) {
+        std::cerr << "miru-host: " << error << "\n";
+        return 1;
+    }
+    miru::app::watchProjectFiles();
     if (!miru::app::startDialogPictures(*out, error)) {
         std::cerr << "miru-host: " << error << "\n";
         return 1;
@@ -150,6 +159,10 @@ int main(int argc, char** argv) {
     }
     if (!pictureFailures.empty()) {
         error += (error.empty() ? "" : "; ") + pictureFailures;
+        written = false;
+    }
+    if (const std::string modelFailures = miru::app::modelSaveFailures(); !modelFailures.empty()) {
+        error += (error.empty() ? "" : "; ") + modelFailures;
         written = false;
     }
     if (!written) std::cerr << "miru-host: " << error << "\n";
