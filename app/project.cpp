@@ -47,7 +47,8 @@ bool readWhole(const fs::path& path, std::string& content, std::string& error) {
 // The path as the transcript names it: relative to the project folder when it lies inside; empty otherwise.
 std::string inProject(const std::string& path) {
     const std::string folder = host::platform::projectFolder();
-    if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) return {};
+    if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0)
+        return {};
     const std::string name = path.substr(folder.size());
     return name.find('/') == std::string::npos ? name : std::string();
 }
@@ -70,8 +71,8 @@ void onDocumentFile(const host::kx::FileEvent& event) {
     const std::string name = inProject(event.path);
     if (name.empty()) return; // not the project's: a side copy or a file elsewhere
     const std::string objects = plural(event.objects, "object", "objects");
-    host::testing::transcript(std::string(event.reading ? "document read: " : "document saved: ") + name + " (" +
-                              objects + ")");
+    host::testing::transcript(std::string(event.reading ? "document read: " : "document saved: ") + name +
+                              " (" + objects + ")");
     if (!event.reading && name == host::platform::projectName() + ".nadu") saveModelBeside();
 }
 
@@ -101,12 +102,13 @@ bool openProject(const fs::path& folder, const std::string& shown, const std::st
         for (const fs::path& p : {document, model}) {
             fs::remove(p, ec);
             if (ec) {
-                error = "cannot start an empty project in " + shown + ": cannot remove " + p.filename().string() +
-                        ": " + ec.message();
+                error = "cannot start an empty project in " + shown + ": cannot remove " +
+                        p.filename().string() + ": " + ec.message();
                 return false;
             }
         }
-        host::testing::transcript("project new: " + shown + " (the default session starts from an empty project)");
+        host::testing::transcript("project new: " + shown +
+                                  " (the default session starts from an empty project)");
         return true;
     }
     const bool hasDocument = fs::exists(document, ec);

@@ -29,8 +29,8 @@ std::string startingProjectName(const std::vector<session::Step>& steps);
 //   found ("project read: ...").
 // False with the reason when a file cannot be removed or the model file cannot be read; the host model is
 // then unchanged and nothing should run.
-bool openProject(const std::filesystem::path& folder, const std::string& shown, const std::string& name, bool fresh,
-                 std::string& error);
+bool openProject(const std::filesystem::path& folder, const std::string& shown, const std::string& name,
+                 bool fresh, std::string& error);
 
 // From now on the transcript tells each read and save of a document in the project folder, and each save
 // of the project's document saves the host model beside it.

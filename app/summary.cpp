@@ -69,7 +69,8 @@ std::vector<ComponentCount> countComponents() {
         for (const auto& [name, text] : object.members)
             if (name == kPlacementList) list = &text;
         if (list == nullptr) continue;
-        if (counts.empty() || counts.back().className != object.className) counts.push_back({object.className});
+        if (counts.empty() || counts.back().className != object.className)
+            counts.push_back({object.className});
         ComponentCount& c = counts.back();
         ++c.defined;
         for (int group : recordGroups(*list)) {

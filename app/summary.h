@@ -20,8 +20,8 @@ std::string preprocessingLine();
 struct ComponentCount {
     std::string className;
     int defined = 0;
-    int placed = 0;        // placement records
-    int missing = 0;       // of those, records whose group has no element in the host model
+    int placed = 0;  // placement records
+    int missing = 0; // of those, records whose group has no element in the host model
 };
 std::vector<ComponentCount> countComponents();
 

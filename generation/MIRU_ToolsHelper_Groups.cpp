@@ -107,8 +107,9 @@ void MIRU_ToolsHelper::ReportRecordsWithoutElements() {
             groups += (groups.empty() ? L"" : L",") + std::to_wstring(record.GetGroupId());
         }
         if (groups.empty()) continue;
-        libPlatform::SetCommandPrompt(CString(L"\n构件 " + AStrToWStr(component->GetFrameName()) + L" 的布置（群组 " +
-                                              groups + L"）在模型中没有对应的构件！"));
+        const std::wstring name = AStrToWStr(component->GetFrameName());
+        libPlatform::SetCommandPrompt(
+            CString(L"\n构件 " + name + L" 的布置（群组 " + groups + L"）在模型中没有对应的构件！"));
     }
 }
 

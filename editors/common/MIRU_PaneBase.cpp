@@ -62,7 +62,8 @@ CString NotModifiedText(const std::vector<int>& groups) {
 
 // The command-line line after a modify: "重新生成 NAME 的 N 个布置", with "，M 个未修改成功" when copies stayed.
 CString RegeneratedText(const std::string& name, std::size_t rebuilt, std::size_t failed) {
-    std::wstring text = L"\n重新生成 " + AStrToWStr(name) + L" 的 " + std::to_wstring(rebuilt) + L" 个布置";
+    std::wstring text =
+        L"\n重新生成 " + AStrToWStr(name) + L" 的 " + std::to_wstring(rebuilt) + L" 个布置";
     if (failed > 0) text += L"，" + std::to_wstring(failed) + L" 个未修改成功";
     return CString(text.c_str());
 }
@@ -313,7 +314,9 @@ void MIRU_PaneBase::RegenerateAll(const KX_ID& component) {
     const std::vector<FrameRecord> copies = object->GetFrameID();
     for (const FrameRecord& copy : copies)
         if (!RegenerateCopy(component, copy, OriginOf(copy))) failed.push_back(copy.GetGroupId());
-    if (!copies.empty()) libPlatform::SetCommandPrompt(RegeneratedText(object->GetFrameName(), copies.size() - failed.size(), failed.size()));
+    if (!copies.empty())
+        libPlatform::SetCommandPrompt(
+            RegeneratedText(object->GetFrameName(), copies.size() - failed.size(), failed.size()));
     if (!failed.empty()) Warn(NotModifiedText(failed));
 }
 

@@ -183,7 +183,8 @@ const Json::Value& objectField(const Json::Value& object, const char* key, const
     return v;
 }
 
-std::map<std::string, std::string> textMap(const Json::Value& object, const char* key, const std::string& where) {
+std::map<std::string, std::string> textMap(const Json::Value& object, const char* key,
+                                           const std::string& where) {
     std::map<std::string, std::string> map;
     const Json::Value& v = objectField(object, key, where);
     for (const std::string& name : v.getMemberNames()) {
@@ -221,7 +222,8 @@ ElementKind elementKind(const std::string& text, const std::string& where) {
 
 template <class Map> void insertUnique(Map& map, typename Map::mapped_type value, const std::string& where) {
     const int id = value.id;
-    if (!map.emplace(id, std::move(value)).second) refuse(where + ": id " + std::to_string(id) + " is given twice");
+    if (!map.emplace(id, std::move(value)).second)
+        refuse(where + ": id " + std::to_string(id) + " is given twice");
 }
 
 // Everything the file holds, checked against itself.
@@ -328,7 +330,8 @@ void readGrids(const Json::Value& root, FileContent& c) {
 std::vector<int> readIdList(const Json::Value& root, const char* key) {
     std::vector<int> ids;
     for (const Json::Value& v : listField(root, key, "the model")) {
-        if (!v.isInt() || v.asInt() <= 0) refuse(std::string("\"") + key + "\" holds an entry that is not a positive id");
+        if (!v.isInt() || v.asInt() <= 0)
+            refuse(std::string("\"") + key + "\" holds an entry that is not a positive id");
         ids.push_back(v.asInt());
     }
     std::vector<int> sorted = ids;
@@ -365,7 +368,8 @@ void readNodeLoads(const Json::Value& root, FileContent& c) {
         NodeLoad l;
         l.id = positiveId(v, where);
         l.node = intField(v, "node", where);
-        if (l.node != 0 && !c.model.nodes.contains(l.node)) refuse(where + ": \"node\" names a node that the file does not hold");
+        if (l.node != 0 && !c.model.nodes.contains(l.node))
+            refuse(where + ": \"node\" names a node that the file does not hold");
         l.x = numberField(v, "x", where);
         l.y = numberField(v, "y", where);
         l.z = numberField(v, "z", where);
@@ -377,7 +381,8 @@ void readNodeLoads(const Json::Value& root, FileContent& c) {
             l.vectors.push_back(numberList(vector, where + ": a load vector"));
             if (l.vectors.back().size() != 4) refuse(where + ": a load vector does not hold 4 numbers");
         }
-        if (l.vectors.size() != l.cases.size()) refuse(where + ": the case names and load vectors do not pair up");
+        if (l.vectors.size() != l.cases.size())
+            refuse(where + ": the case names and load vectors do not pair up");
         insertUnique(c.model.nodeLoads, std::move(l), where);
     }
 }
@@ -391,7 +396,8 @@ template <class Map> int lastId(const Json::Value& last, const char* key, const 
 
 FileContent readContent(const Json::Value& root) {
     if (!root.isObject()) refuse("it is not a JSON object");
-    if (!root["format"].isString() || root["format"].asString() != kFormat) refuse("it is not a miru-host model file");
+    if (!root["format"].isString() || root["format"].asString() != kFormat)
+        refuse("it is not a miru-host model file");
     if (!root["version"].isInt() || root["version"].asInt() != kVersion)
         refuse("its version is not " + std::to_string(kVersion));
     FileContent c;
@@ -402,7 +408,8 @@ FileContent readContent(const Json::Value& root) {
     const std::vector<int> groups = readIdList(root, "groups");
     c.model.groups = groups;
     for (int id : readIdList(root, "highlighted")) {
-        if (!c.model.elements.contains(id)) refuse("\"highlighted\" names an element that the file does not hold");
+        if (!c.model.elements.contains(id))
+            refuse("\"highlighted\" names an element that the file does not hold");
         c.model.highlighted.insert(id);
     }
     readLoadCases(root, c);
@@ -478,7 +485,8 @@ bool readModelFile(const std::string& text, std::string& error) {
         std::string errors;
         if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
             const auto eol = errors.find('\n');
-            error = "it is not valid JSON (" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + ")";
+            error =
+                "it is not valid JSON (" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + ")";
             return false;
         }
     }

@@ -58,7 +58,8 @@ class MiruHostProject : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("miru-host-project-" + std::to_string(getpid()) + "-" + info->name());
+        dir = fs::temp_directory_path() /
+              ("miru-host-project-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -66,7 +67,8 @@ protected:
 
     // Runs a command line in the test's folder.
     Outcome shell(const std::string& command) {
-        const std::string full = "cd " + shellQuoted(dir.string()) + " && " + command + " >stdout.txt 2>stderr.txt";
+        const std::string full =
+            "cd " + shellQuoted(dir.string()) + " && " + command + " >stdout.txt 2>stderr.txt";
         const int status = std::system(full.c_str());
         Outcome o;
         o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -142,7 +144,8 @@ TEST_F(MiruHostProject, ASecondRunIntoTheFolderAddsToTheModelWithItsOwnGroups) {
     std::map<int, std::vector<int>> groups;
     for (const Json::Value& g : model["groups"]) {
         std::vector<int> elements;
-        for (const Json::Value& e : g["elements"]) elements.push_back(e.asInt());
+        for (const Json::Value& e : g["elements"])
+            elements.push_back(e.asInt());
         groups[g["id"].asInt()] = elements;
     }
     EXPECT_EQ(groups.size(), 4u);
@@ -186,8 +189,11 @@ TEST_F(MiruHostProject, TheDefaultSessionStartsEmptyEveryTime) {
     ASSERT_EQ(again.code, 0) << again.err;
     const auto second = outputs(dir / "out");
     EXPECT_EQ(first.size(), second.size());
-    for (const auto& [name, content] : first) EXPECT_TRUE(second.at(name) == content) << name;
-    EXPECT_EQ(transcript().rfind("project new: out (the default session starts from an empty project)\n> start\n", 0), 0u);
+    for (const auto& [name, content] : first)
+        EXPECT_TRUE(second.at(name) == content) << name;
+    EXPECT_EQ(transcript().rfind(
+                  "project new: out (the default session starts from an empty project)\n> start\n", 0),
+              0u);
 }
 
 TEST_F(MiruHostProject, AModelFileThatCannotBeReadStopsTheRunBeforeAnythingRuns) {
@@ -200,7 +206,8 @@ TEST_F(MiruHostProject, AModelFileThatCannotBeReadStopsTheRunBeforeAnythingRuns)
         const char* reason;
     } cases[] = {
         {"{\"format\": ", "it is not valid JSON"},
-        {std::regex_replace(model, std::regex("\"z\" : 0.0"), "\"z\" : \"0\"", std::regex_constants::format_first_only),
+        {std::regex_replace(model, std::regex("\"z\" : 0.0"), "\"z\" : \"0\"",
+                            std::regex_constants::format_first_only),
          "nodes entry 1: \"z\" is not a number"},
         {"{}", "it is not a miru-host model file"},
     };
@@ -208,7 +215,9 @@ TEST_F(MiruHostProject, AModelFileThatCannotBeReadStopsTheRunBeforeAnythingRuns)
         writeText(dir / "out/miru.model.json", c.text);
         const Outcome o = session(placeANewColumn("6000 0 0"));
         EXPECT_EQ(o.code, 1) << c.reason;
-        EXPECT_EQ(o.err.rfind(std::string("miru-host: cannot read the project out: miru.model.json: ") + c.reason, 0), 0u)
+        EXPECT_EQ(o.err.rfind(
+                      std::string("miru-host: cannot read the project out: miru.model.json: ") + c.reason, 0),
+                  0u)
             << o.err;
         EXPECT_TRUE(o.err.ends_with("; nothing was run\n")) << o.err;
         // Nothing ran: the folder is as it was.
@@ -232,16 +241,19 @@ TEST_F(MiruHostProject, ADocumentWhoseRecordsTheModelLacksSaysSoWhenRead) {
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find("summary: MIRU_CirclePipeColumn: 1 defined, 1 placed (1 names a group the model lacks)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("summary: MIRU_CirclePipeColumn: 1 defined, 1 placed (1 names a group the model lacks)\n"),
+        std::string::npos)
         << text;
 }
 
 TEST_F(MiruHostProject, ModifyingAPlacedColumnTellsTheCopiesRebuilt) {
     ASSERT_EQ(session(placeANewColumn("0 0 0")).code, 0);
-    const Outcome o = session("start\nchoose 10117 \"#0\"\nclick 10114\nok\ncommand CirclePipeColumn\nstop\n");
+    const Outcome o =
+        session("start\nchoose 10117 \"#0\"\nclick 10114\nok\ncommand CirclePipeColumn\nstop\n");
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_NE(transcript().find("dialog 114 \"圆管柱\" closed: IDOK\n重新生成 GZ_1 的 1 个布置\n"), std::string::npos)
+    EXPECT_NE(transcript().find("dialog 114 \"圆管柱\" closed: IDOK\n重新生成 GZ_1 的 1 个布置\n"),
+              std::string::npos)
         << transcript();
 }
 
@@ -255,7 +267,8 @@ TEST_F(MiruHostProject, RunScriptTakesItsPathsWhereItIsCalledFrom) {
     fs::create_directories(dir / "work/sessions");
     fs::copy_file(fs::path(MIRU_TEST_DATA) / "../scripts/run.sh", root / "scripts/run.sh");
     writeText(root / "scripts/setup.sh", "#!/bin/sh\nexit 0\n");
-    writeText(dir / "bin/cmake", "#!/bin/sh\necho \"$(pwd) $*\" >>" + shellQuoted((dir / "cmake.log").string()) + "\n");
+    writeText(dir / "bin/cmake",
+              "#!/bin/sh\necho \"$(pwd) $*\" >>" + shellQuoted((dir / "cmake.log").string()) + "\n");
     fs::permissions(root / "scripts/setup.sh", fs::perms::owner_all, fs::perm_options::add);
     fs::permissions(dir / "bin/cmake", fs::perms::owner_all, fs::perm_options::add);
     fs::create_symlink(MIRU_HOST_EXE, root / "build/default/miru-host");

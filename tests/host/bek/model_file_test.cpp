@@ -97,11 +97,13 @@ TEST_F(BekModelFile, RefusesABadFileAndKeepsTheModel) {
         {replaced("\"id\" : 2,", "\"id\" : 1,", nodes), "nodes entry 2: id 1 is given twice"},
         {replaced("\"id\" : 2,", "\"id\" : -2,", nodes), "nodes entry 2: \"id\" is not positive"},
         {replaced("\"id\" : 2,", "\"id\" : 2.5,", nodes), "nodes entry 2: \"id\" is not a whole number"},
-        {replaced("\"id\" : 2,", "\"id\" : 3000000000,", nodes), "nodes entry 2: \"id\" is not a whole number"},
+        {replaced("\"id\" : 2,", "\"id\" : 3000000000,", nodes),
+         "nodes entry 2: \"id\" is not a whole number"},
         {replaced("\"kind\" : \"brace\"", "\"kind\" : \"rope\""), "elements entry 1: \"kind\" is not brace"},
         {replaced("\"node1\" : 1", "\"node1\" : 99"), "elements entry 1: an end names a node"},
         {replaced("\"node1\" : 1", "\"node1\" : 2"), "elements entry 1: both ends are one node"},
-        {replaced("\"TELO\" : \"CreateModel\"", "\"TELO\" : 5"), "\"properties\" entry \"TELO\" is not a text"},
+        {replaced("\"TELO\" : \"CreateModel\"", "\"TELO\" : 5"),
+         "\"properties\" entry \"TELO\" is not a text"},
         {replaced("\"GANGH\" : -3", "\"GANGH\" : true"), "int \"GANGH\" is not a whole number"},
         {replaced("\"groups\" : [", "\"groups\" : [ 1,"), "\"groups\" holds an id twice"},
         {replaced("\"highlighted\" : [", "\"highlighted\" : [ 77,"), "\"highlighted\" names an element"},
@@ -109,7 +111,9 @@ TEST_F(BekModelFile, RefusesABadFileAndKeepsTheModel) {
         {replaced("\"cases\" : [", "\"cases\" : [ \"extra\","), "do not pair up"},
         {replaced("\"last\" :", "\"least\" :"), "the model has no \"last\""},
         {replaced("\"node\" : 6", "\"node\" : -1", "\"last\" :"), "\"last\": \"node\" is negative"},
-        {edit(replaced("\"x\" : 0.33333333333333331", "\"x\" : 0.0", nodes), "\"y\" : 2000.1234567890119", "\"y\" : 0.0001"), "nodes 1 and 2 lie on one point"},
+        {edit(replaced("\"x\" : 0.33333333333333331", "\"x\" : 0.0", nodes), "\"y\" : 2000.1234567890119",
+              "\"y\" : 0.0001"),
+         "nodes 1 and 2 lie on one point"},
     };
     for (const auto& c : cases) {
         std::string error;
