@@ -1,7 +1,8 @@
 // miru-host [SESSION] [--out DIR]: runs one modelling session headlessly and writes what it produced.
 //
 // Exit codes: 0 the session ran; 1 it ran and failed (module not loadable, unknown command, answers left
-// unused, outputs not written); 2 bad arguments or a bad session, found before anything ran.
+// unused, outputs or the host model not written), or the project's model file could not be read (then
+// nothing ran); 2 bad arguments or a bad session, found before anything ran.
 #include "default_session.h"
 #include "outputs.h"
 #include "project.h"
