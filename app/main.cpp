@@ -1,9 +1,11 @@
 // miru-host [SESSION] [--out DIR]: runs one modelling session headlessly and writes what it produced.
 //
 // Exit codes: 0 the session ran; 1 it ran and failed (module not loadable, unknown command, answers left
-// unused, outputs not written); 2 bad arguments or a bad session, found before anything ran.
+// unused, outputs or the host model not written), or the project's model file could not be read (then
+// nothing ran); 2 bad arguments or a bad session, found before anything ran.
 #include "default_session.h"
 #include "outputs.h"
+#include "project.h"
 #include "runner.h"
 #include "session.h"
 #include "testing.h"
@@ -119,6 +121,14 @@ int main(int argc, char** argv) {
         std::cerr << "miru-host: " << error << "\n";
         return 1;
     }
+    // The project in the folder is opened before anything runs: a model file that cannot be read stops the
+    // run here, with the folder as it was.
+    if (!miru::app::openProject(*out, args.out, miru::app::startingProjectName(session.steps), !args.session,
+                                error)) {
+        std::cerr << "miru-host: " << error << "\n";
+        return 1;
+    }
+    miru::app::watchProjectFiles();
     if (!miru::app::startDialogPictures(*out, error)) {
         std::cerr << "miru-host: " << error << "\n";
         return 1;
@@ -150,6 +160,10 @@ int main(int argc, char** argv) {
     }
     if (!pictureFailures.empty()) {
         error += (error.empty() ? "" : "; ") + pictureFailures;
+        written = false;
+    }
+    if (const std::string modelFailures = miru::app::modelSaveFailures(); !modelFailures.empty()) {
+        error += (error.empty() ? "" : "; ") + modelFailures;
         written = false;
     }
     if (!written) std::cerr << "miru-host: " << error << "\n";

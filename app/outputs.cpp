@@ -9,7 +9,6 @@
 
 namespace miru::app {
 namespace fs = std::filesystem;
-namespace {
 
 bool writeWhole(const fs::path& path, const std::string& content, std::string& error) {
     fs::path temporary = path;
@@ -34,8 +33,6 @@ bool writeWhole(const fs::path& path, const std::string& content, std::string& e
     }
     return true;
 }
-
-} // namespace
 
 std::optional<fs::path> makeOutputFolder(const std::string& folder, std::string& error) {
     std::error_code ec;

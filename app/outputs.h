@@ -11,6 +11,10 @@ namespace miru::app {
 // when it cannot be made.
 std::optional<std::filesystem::path> makeOutputFolder(const std::string& folder, std::string& error);
 
+// Writes the whole content to a temporary name beside the path and renames it over the path, so that a
+// failure leaves the old file whole; false with a message when it cannot.
+bool writeWhole(const std::filesystem::path& path, const std::string& content, std::string& error);
+
 // Writes views/*.svg, the pictures of the host's 3D views as they stand now (the svg pictures written
 // before are removed first).
 bool writeViews(const std::filesystem::path& folder, std::string& error);

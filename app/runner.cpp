@@ -1,6 +1,7 @@
 #include "runner.h"
 
 #include "host_commands.h"
+#include "summary.h"
 #include "platform/wide_text.h"
 #include "testing.h"
 #include "dock/dock_testing.h"
@@ -90,8 +91,20 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
               const std::function<void()>& beforeStop) {
     RunResult result;
     host::testing::setProject(folder, kDefaultProject);
+    // The components as the user last saw them: just before the module was deactivated, or at the end.
+    std::vector<ComponentCount> components;
+    bool counted = false;
+    const auto summarise = [&] {
+        if (result.endedActive || !counted) components = countComponents();
+        for (const std::string& line : summaryLines(components))
+            host::testing::transcript(line);
+    };
     for (const Step& step : steps) {
         if (step.kind != Step::Kind::Answer) host::testing::transcript("> " + describe(step));
+        if (step.kind == Step::Kind::Stop) {
+            components = countComponents();
+            counted = true;
+        }
         if (step.kind == Step::Kind::Stop && beforeStop) beforeStop();
         if (step.kind == Step::Kind::Start) result.endedActive = true;
         if (step.kind == Step::Kind::Stop) result.endedActive = false;
@@ -99,6 +112,7 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
         try {
             error = execute(step, proc, folder);
             host::testing::pumpMessages();
+            if (step.kind == Step::Kind::Message && step.message == 80) host::testing::transcript(preprocessingLine());
         } catch (const std::exception& e) {
             error = std::string("an exception left the module: ") + e.what();
         } catch (...) {
@@ -108,6 +122,7 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
             result.ok = false;
             result.error = std::to_string(step.line) + ": " + error;
             host::testing::transcript("miru-host: " + result.error);
+            summarise();
             return result;
         }
     }
@@ -122,6 +137,7 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
             host::testing::transcript("miru-host: unused answer: " + host::testing::describe(a));
         }
     }
+    summarise();
     return result;
 }
 

@@ -28,7 +28,9 @@ struct RunResult {
 // `project` step names another. Posted messages are pumped after every step. The run stops at the first
 // step that fails (an unknown command). Answers still queued at the end are written to the transcript and
 // fail the run. `beforeStop` runs just before each `stop` deactivates the module, while its drawing is
-// still on the views.
+// still on the views. The host's preprocessing message (80) is followed by what it made
+// (summary.h), and the transcript ends with the summary of the components, as they stood before the last
+// `stop` (or at the end when the module is left active), and of the model.
 RunResult run(const std::vector<session::Step>& steps, MessageProc proc, const std::string& folder,
               const std::function<void()>& beforeStop = {});
 

@@ -40,7 +40,7 @@ const wchar_t* const kSaveAsCommand = L"TELO_RQ1_SaveAs";
 void ReadDocumentAfresh() {
     // The drawn axes are removed while the grids that hold their handles still exist.
     MIRU_ToolsHelper::Instance()->ClearGridAxes();
-    (void)ReadDocument();
+    if (ReadDocument()) MIRU_ToolsHelper::Instance()->ReportRecordsWithoutElements();
     // Handles kept in the file name entities of an earlier run of the view; the grids forget them.
     for (const auto& [number, id] : MIRU_OrthGrids::RTTI()->GetObjects()) {
         MIRU_ObjPtr<MIRU_OrthGrids> grid(id);

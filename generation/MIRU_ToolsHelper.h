@@ -71,6 +71,10 @@ public:
     // database bracket.
     void RemoveHostElements(std::vector<int> elementIds);
     void HighlightElements(std::vector<int> elementIds, bool on);
+    // After a document is read: tells in the command prompt, per component, the placement records whose
+    // host elements the model does not hold (an element missing or of another group), so that copies the
+    // document names but the model lacks do not pass unnoticed.
+    void ReportRecordsWithoutElements();
     // Bodies of the commands DeleteGroup and CopyGroup.
     void DeleteGroup();
     void CopyGroup();

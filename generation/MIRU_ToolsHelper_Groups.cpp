@@ -4,6 +4,8 @@
 #include <set>
 
 #include "bek.h"
+#include "platform.h"
+#include "win/cstring.h"
 #include "core/MIRU_CommandTable.h"
 #include "core/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
@@ -89,6 +91,25 @@ void MIRU_ToolsHelper::RemoveHostElements(std::vector<int> elementIds) {
         libBEK::GridRemove(grid);
         for (const int node : {node1, node2})
             if (libBEK::IsNodeIsolate(node)) libBEK::NodeRemove(node);
+    }
+}
+
+void MIRU_ToolsHelper::ReportRecordsWithoutElements() {
+    for (const auto& [number, id] : MIRU_GJBase::RTTI()->GetObjects()) {
+        MIRU_ObjPtr<MIRU_GJBase> component(id);
+        if (!component.Ptr()) continue;
+        std::wstring groups;
+        for (const FrameRecord& record : component->GetFrameID()) {
+            bool held = true;
+            for (const int element : record.GetElementIds())
+                held = held && libBEK::GetProperty_INT(element, L"TELO_ID") == record.GetGroupId();
+            if (held) continue;
+            groups += (groups.empty() ? L"" : L",") + std::to_wstring(record.GetGroupId());
+        }
+        if (groups.empty()) continue;
+        const std::wstring name = AStrToWStr(component->GetFrameName());
+        libPlatform::SetCommandPrompt(
+            CString(L"\n构件 " + name + L" 的布置（群组 " + groups + L"）在模型中没有对应的构件！"));
     }
 }
 

@@ -60,6 +60,14 @@ CString NotModifiedText(const std::vector<int>& groups) {
     return CString(text.c_str());
 }
 
+// The command-line line after a modify: "重新生成 NAME 的 N 个布置", with "，M 个未修改成功" when copies stayed.
+CString RegeneratedText(const std::string& name, std::size_t rebuilt, std::size_t failed) {
+    std::wstring text =
+        L"\n重新生成 " + AStrToWStr(name) + L" 的 " + std::to_wstring(rebuilt) + L" 个布置";
+    if (failed > 0) text += L"，" + std::to_wstring(failed) + L" 个未修改成功";
+    return CString(text.c_str());
+}
+
 std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
     Json::Value config;
     return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(copy.GetGroupId(), copy.GetElementIds(),
@@ -303,8 +311,12 @@ void MIRU_PaneBase::RegenerateAll(const KX_ID& component) {
     MIRU_ObjPtr<MIRU_GJBase> object(component);
     if (!object.Ptr()) return;
     std::vector<int> failed;
-    for (const FrameRecord& copy : object->GetFrameID())
+    const std::vector<FrameRecord> copies = object->GetFrameID();
+    for (const FrameRecord& copy : copies)
         if (!RegenerateCopy(component, copy, OriginOf(copy))) failed.push_back(copy.GetGroupId());
+    if (!copies.empty())
+        libPlatform::SetCommandPrompt(
+            RegeneratedText(object->GetFrameName(), copies.size() - failed.size(), failed.size()));
     if (!failed.empty()) Warn(NotModifiedText(failed));
 }
 

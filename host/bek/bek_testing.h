@@ -105,6 +105,14 @@ void failNextSection();
 // The section definition after `successes` more successful ones fails, once (a later placement part).
 void failSectionAfter(int successes);
 
+// The model as the host's project file (model_file.cpp): every record without rounding and the last id
+// given of each kind, as JSON.
+std::string modelFileText();
+// Replaces the model with the one a project file holds, so that ids and group numbers go on after the ones
+// read. A text that is not such a file, or whose records are not consistent, is refused: false with the
+// first reason in `error`, and the model stays as it was.
+bool readModelFile(const std::string& text, std::string& error);
+
 // Scripted answers of SelectByKindEx, taken in order; an empty queue answers nothing picked.
 void queueSelection(std::vector<int> elements);
 std::size_t pendingSelections();

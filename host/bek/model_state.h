@@ -57,10 +57,16 @@ std::string text(double v);
 // when it cannot.
 bool usablePoint(const gePoint3d& p, std::string_view call);
 
+// Whether a point is finite and within the model's extent; records nothing.
+bool inModelExtent(const gePoint3d& p);
+
 // The node within the tolerance of the point (the nearest; on a tie the lower id), 0 when none.
 int findNode(const gePoint3d& p);
 // findNode, or a new node at the point. The point must be usable.
 int findOrAddNode(const gePoint3d& p);
+// Puts a node with its own id into the model and its hash cell (the model file's reader; the id and the
+// point are checked by the caller).
+void insertNode(Node node);
 
 // Creates an element between two existing nodes (a grid line with it for braces and beams).
 int addElement(ElementKind kind, int node1, int node2, int section, double angle,

@@ -54,6 +54,10 @@ std::size_t CellHash::operator()(const Cell& c) const noexcept {
     return static_cast<std::size_t>(h);
 }
 
+bool inModelExtent(const gePoint3d& p) {
+    return inExtent(p);
+}
+
 bool usablePoint(const gePoint3d& p, std::string_view call) {
     const bool ok = inExtent(p);
     if (!ok) {
@@ -104,6 +108,13 @@ int findOrAddNode(const gePoint3d& p) {
     s.cells[cellOf(n.x, n.y, n.z)].push_back(CellNode{n.id, n.x, n.y, n.z});
     s.model.nodes.emplace_hint(s.model.nodes.end(), n.id, std::move(n)); // ids ascend
     return s.lastNode;
+}
+
+void insertNode(Node node) {
+    State& s = state();
+    s.cells[cellOf(node.x, node.y, node.z)].push_back(CellNode{node.id, node.x, node.y, node.z});
+    const int id = node.id;
+    s.model.nodes.emplace(id, std::move(node));
 }
 
 namespace {

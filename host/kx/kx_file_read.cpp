@@ -242,6 +242,10 @@ bool KX_Domain::FileToData(const std::wstring& path) {
                 }
             }
             diag.lastError.clear();
+            std::size_t read = 0;
+            for (const Item* item : run)
+                if (alive(item)) ++read;
+            tellFileObserver(true, true, narrow, read);
             return true;
         }
     } catch (const std::exception& e) {
@@ -250,5 +254,6 @@ bool KX_Domain::FileToData(const std::wstring& path) {
     }
     diag.skippedObjects.clear();
     reportFileFailure(true, narrow, reason);
+    tellFileObserver(true, false, narrow, 0);
     return false;
 }

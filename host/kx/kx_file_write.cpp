@@ -29,7 +29,8 @@ std::unique_ptr<Json::StreamWriter> compactWriter() {
 }
 
 // The whole document text; writers run in domain order, after every object's OnToFilePre.
-std::string documentText(const kxVersion& version) {
+std::string documentText(const kxVersion& version, std::size_t& written) {
+    written = 0;
     for (std::uint64_t number : domainOrder())
         if (Entry* e = findLive(number)) e->object->OnToFilePre();
 
@@ -64,6 +65,7 @@ std::string documentText(const kxVersion& version) {
             m->funcs.write(e->object, text);
             members[m->name] = text;
         }
+        ++written;
         out << (first ? "\n" : ",\n");
         first = false;
         writer->write(object, &out);
@@ -77,15 +79,18 @@ std::string documentText(const kxVersion& version) {
 bool KX_Domain::DataToFile(const std::wstring& path) {
     const std::string narrow = toUtf8(path);
     std::string reason;
+    std::size_t written = 0;
     try {
-        const std::string text = documentText(m_version);
+        const std::string text = documentText(m_version, written);
         if (writeFileAtomically(narrow, text, reason)) {
             diagnostics().lastError.clear();
+            tellFileObserver(false, true, narrow, written);
             return true;
         }
     } catch (const std::exception& e) {
         reason = e.what();
     }
     reportFileFailure(false, narrow, reason);
+    tellFileObserver(false, false, narrow, 0);
     return false;
 }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "kx.h"
+#include "kx/kx_testing.h"
 
 namespace kx_detail {
 
@@ -77,7 +79,10 @@ struct Diagnostics {
     std::vector<std::string> skippedObjects;  // "Class id: reason"
     std::vector<std::string> failingCreations;
     bool failWrites = false;
+    std::function<void(const host::kx::FileEvent&)> fileObserver;
 };
+// Tells the file observer, when there is one, how a read or write ended.
+void tellFileObserver(bool reading, bool ok, const std::string& path, std::size_t objects);
 Diagnostics& diagnostics();
 
 } // namespace kx_detail

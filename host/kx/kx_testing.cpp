@@ -7,6 +7,12 @@
 
 using namespace kx_detail;
 
+void kx_detail::tellFileObserver(bool reading, bool ok, const std::string& path, std::size_t objects) {
+    // A copy, so that an observer that replaces itself does not destroy the function it runs in.
+    const auto observer = diagnostics().fileObserver;
+    if (observer) observer(host::kx::FileEvent{reading, ok, path, objects});
+}
+
 namespace host::kx {
 
 const std::string& lastFileError() { return diagnostics().lastError; }
@@ -20,6 +26,20 @@ void failCreation(const std::string& className, bool fail) {
 }
 
 void failWrites(bool fail) { diagnostics().failWrites = fail; }
+
+void setFileObserver(std::function<void(const FileEvent&)> observer) {
+    diagnostics().fileObserver = std::move(observer);
+}
+
+std::vector<LiveObject> liveObjects() {
+    std::vector<LiveObject> objects;
+    for (std::uint64_t number : domainOrder()) {
+        const Entry* e = find(number);
+        if (!e) continue;
+        objects.push_back(LiveObject{e->record->GetName(), memberTexts(Access::id(number))});
+    }
+    return objects;
+}
 
 std::size_t objectCount() { return domain().entries.size(); }
 
@@ -54,6 +74,7 @@ void reset() {
     d.skippedObjects.clear();
     d.failingCreations.clear();
     d.failWrites = false;
+    d.fileObserver = nullptr;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // creation and writing fail, and a dump of the domain.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,23 @@ const std::vector<std::string>& skippedObjects();
 void failCreation(const std::string& className, bool fail = true);
 // While set, DataToFile fails after writing half of its temporary file.
 void failWrites(bool fail);
+
+// A document read or write as it ended, told to the file observer after each DataToFile and FileToData.
+struct FileEvent {
+    bool reading = false;
+    bool ok = false;
+    std::string path;         // UTF-8, as given
+    std::size_t objects = 0;  // written, or read into the domain
+};
+// The one observer of document reads and writes (none while empty; reset clears it).
+void setFileObserver(std::function<void(const FileEvent&)> observer);
+
+// The class and member texts of every live object, in domain order.
+struct LiveObject {
+    std::string className;
+    std::vector<std::pair<std::string, std::string>> members;
+};
+std::vector<LiveObject> liveObjects();
 
 // Number of live objects in the domain.
 std::size_t objectCount();

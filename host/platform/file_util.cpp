@@ -55,6 +55,14 @@ void moveCurrentDirectory() {
     if (::chdir(dir.c_str()) != 0) host::testing::violation("file dialog: cannot enter " + dir);
 }
 
+// An answered path as the dialog gives it back: a relative one is taken in the folder the dialog opens in.
+std::string resolved(const std::string& answer, const std::string& initialFolder) {
+    const std::filesystem::path path(answer);
+    if (answer.empty() || path.is_absolute()) return answer;
+    const std::filesystem::path folder(initialFolder.empty() ? dialogDirectory() : initialFolder);
+    return (folder / path).lexically_normal().string();
+}
+
 bool runDialog(bool save, const std::wstring& initialFolder, std::wstring& path, const wchar_t* filter) {
     FileDialog d;
     d.save = save;
@@ -68,7 +76,7 @@ bool runDialog(bool save, const std::wstring& initialFolder, std::wstring& path,
     const host::testing::Answer* next = host::testing::peekAnswer();
     if (next != nullptr && next->kind == host::testing::Answer::Kind::File) {
         d.chosen = true;
-        d.path = host::testing::takeAnswer().text;
+        d.path = resolved(host::testing::takeAnswer().text, d.initialFolder);
         path = ::platform::toWide(d.path);
         host::testing::transcript("file \"" + d.path + "\"");
     } else if (next != nullptr && next->kind == host::testing::Answer::Kind::FileCancel) {

@@ -7,6 +7,10 @@
 
 namespace host::platform {
 
+// The project the host has open (host::testing::setProject): its folder (ending with "/", or empty) and name.
+std::string projectFolder();
+std::string projectName();
+
 // UI commands, in registration order (identifiers as UTF-8).
 std::vector<std::string> registeredCommands();
 bool isCommandRegistered(const std::string& id);
@@ -22,7 +26,9 @@ void setJBFY(double value);
 std::optional<std::vector<float>> paramVector(int number);  // none when never stored
 int paramSaveCount();
 
-// File dialogs: each shown dialog, and the folder they move the process's current directory to.
+// File dialogs: each shown dialog, and the folder they move the process's current directory to. A relative
+// path answered is taken relative to the folder the dialog opens in: its initial folder, or else the folder
+// below; `path` is the path so resolved.
 struct FileDialog {
     bool save = false;            // save dialog, else open dialog
     std::string initialFolder;    // UTF-8

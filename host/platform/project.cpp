@@ -1,5 +1,6 @@
 #include "platform/lib_platform.h"
 #include "platform/platform_state.h"
+#include "platform/platform_testing.h"
 #include "platform/wide_text.h"
 #include "testing.h"
 
@@ -23,6 +24,9 @@ void resetProject() { project() = Project{}; }
 std::wstring projectFolder() { return ::platform::toWide(project().folder); }
 std::wstring projectName() { return ::platform::toWide(project().name); }
 } // namespace detail
+
+std::string projectFolder() { return project().folder; }
+std::string projectName() { return project().name; }
 
 } // namespace host::platform
 

@@ -157,7 +157,8 @@ Json::Value ParseJson(const std::string& text) {
 TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     const Outcome o = host("--out out");
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(outTranscript(), "> start\n"
+    EXPECT_EQ(outTranscript(), "project new: out (the default session starts from an empty project)\n"
+                               "> start\n"
                                "> command OrthoGrids1\n"
                                "dialog 110 \"正交网格\" opened\n"
                                "dialog 110 \"正交网格\" closed: IDOK\n" +
@@ -182,10 +183,21 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
                                "按Esc键结束或点取圆管梁起点：\n"
                                "> esc\n"
                                "> message 80 \"IDModule_FALDO\" \"IDTOAM_ROOT\"\n"
+                               "preprocessing: 11 load cases, 0 node loads, 1 combination template\n"
                                "> message 16\n"
+                               "document saved: miru.nadu (17 objects)\n"
+                               "model saved: miru.model.json (19 nodes, 22 elements)\n"
                                "> message 7\n"
+                               "document read: miru.nadu (17 objects)\n"
                                "> stop\n"
-                               "dialog 107 \"\" closed\n");
+                               "document saved: miru.nadu (17 objects)\n"
+                               "model saved: miru.model.json (19 nodes, 22 elements)\n"
+                               "dialog 107 \"\" closed\n"
+                               "summary: MIRU_CirclePipeBeam: 1 defined, 1 placed\n"
+                               "summary: MIRU_OrthGrids: 1 defined, 0 placed\n"
+                               "summary: MIRU_CirclePipeColumn: 2 defined, 2 placed\n"
+                               "summary: MIRU_GCLR_CP: 1 defined, 2 placed\n"
+                               "summary: model: 19 nodes, 22 elements, 5 groups, 11 load cases, 0 node loads\n");
     // The last save writes what the read brought back: the grid exactly as entered, the two columns (one
     // the copy of the other), their ground-wire column and the beam.
     const std::string document = readText(dir / "out/miru.nadu");
@@ -215,10 +227,10 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     for (const char* preview : {"preview-1.svg", "preview-2.svg", "preview-3.svg"})
         EXPECT_TRUE(fs::is_regular_file(dir / "out/views" / preview)) << preview;
 
-    // The output folder is the project: a second run reads the first one's document and adds to it.
+    // The default session starts from an empty project each time: a second run does not add to the first.
     const Outcome again = host("--out out");
     ASSERT_EQ(again.code, 0) << again.err;
-    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "\"MIRU_OrthGrids\""), 2u);
+    EXPECT_EQ(count(readText(dir / "out/miru.nadu"), "\"MIRU_OrthGrids\""), 1u);
 }
 
 TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {
@@ -232,7 +244,12 @@ TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(outTranscript(), "> start\n" + kAddAndPlaceAColumn +
                                "> stop\n"
-                               "dialog 115 \"\" closed\n");
+                               "document saved: miru.nadu (13 objects)\n"
+                               "model saved: miru.model.json (9 nodes, 10 elements)\n"
+                               "dialog 115 \"\" closed\n"
+                               "summary: MIRU_CirclePipeColumn: 1 defined, 1 placed\n"
+                               "summary: MIRU_GCLR_CP: 1 defined, 1 placed\n"
+                               "summary: model: 9 nodes, 10 elements, 2 groups, 0 load cases, 0 node loads\n");
     const std::string model = readText(dir / "out/model.json");
     EXPECT_NE(model.find("\"TELO_NAME\" : \"GZ_1\""), std::string::npos);
     EXPECT_NE(readText(dir / "out/miru.nadu").find("MIRU_CirclePipeColumn"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "platform/lib_param.h"
 #include "platform/lib_platform.h"
 #include "platform/platform_testing.h"
+#include "platform/wide_text.h"
 #include "testing.h"
 
 namespace fs = std::filesystem;
@@ -193,6 +194,31 @@ TEST_F(PlatformServices, FailedJsonWriteLeavesTheOldFileWhole) {
     std::ofstream(file) << "{\"old\": true}\n";
     ASSERT_TRUE(qJsonToFile(doc, file.wstring()));
     EXPECT_EQ(readFile(file), "{\n    \"a\" : 1\n}\n");
+}
+
+// A relative path answered is taken in the folder the dialog opens in: its initial folder, else the folder
+// the dialogs browse. An absolute path stays as it is.
+TEST_F(PlatformServices, FileDialogsTakeARelativeAnswerInTheFolderTheyOpenIn) {
+    host::platform::setDialogDirectory(m_dir.string());
+    const struct {
+        const wchar_t* initialFolder;
+        const char* answer;
+        std::string path;
+    } cases[] = {
+        {L"/proj/", "bay.miru_cpc.config", "/proj/bay.miru_cpc.config"},
+        {L"/proj", "sub/../t/bay.json", "/proj/t/bay.json"},
+        {L"/proj/", "/elsewhere/bay.json", "/elsewhere/bay.json"},
+        {L"", "bay.json", (m_dir / "bay.json").string()},
+    };
+    for (const auto& c : cases) {
+        ht::queueAnswer(ht::Answer::make(ht::Answer::Kind::File, 0, c.answer));
+        std::wstring path;
+        EXPECT_TRUE(FileUtil::SelectOpenFilePath(nullptr, c.initialFolder, path, nullptr)) << c.answer;
+        EXPECT_EQ(path, ::platform::toWide(c.path)) << c.answer;
+        EXPECT_EQ(host::platform::fileDialogs().back().path, c.path) << c.answer;
+        EXPECT_EQ(ht::transcriptLines().back(), "file \"" + c.path + "\"") << c.answer;
+    }
+    fs::current_path(m_cwd);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// What miru-host tells at the end of the preprocessing and at the end of the run, from what the host holds.
+//
+// The host knows the module's objects only as the object framework does: by class name and member texts.
+// A component is an object whose class registers the placement list "FrameID", whose text holds one
+// record per placed copy: "GROUP,ELEMENT,...;". That member name and the record's leading group number
+// are the one thing the summary takes from the module's document layout; the counts of the model come
+// from the host model alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace miru::app {
+
+// "preprocessing: N load cases, N node loads, N combination templates": what the host model and the
+// load-combination template library hold after the host's preprocessing message.
+std::string preprocessingLine();
+
+// The components of the module's document as they stand, per class in domain order.
+struct ComponentCount {
+    std::string className;
+    int defined = 0;
+    int placed = 0;  // placement records
+    int missing = 0; // of those, records whose group has no element in the host model
+};
+std::vector<ComponentCount> countComponents();
+
+// The summary lines: one per component class ("summary: CLASS: 2 defined, 2 placed"), then the model's
+// ("summary: model: N nodes, N elements, N groups, N load cases, N node loads").
+std::vector<std::string> summaryLines(const std::vector<ComponentCount>& components);
+
+} // namespace miru::app

@@ -1,0 +1,543 @@
+// The model as the host's project file, and reading it back.
+//
+// The file holds every record of the model as it stands, numbers with 17 significant digits (so that each
+// double reads back as the same double; a value that is not finite is written as NaN or Infinity), and the
+// last id given of each kind, so that ids and group numbers go on after the ones read. Unlike the canonical
+// dump (dump.cpp), which is for people and golden tests, nothing is rounded or left out.
+//
+// The reader checks the whole file before it changes anything: the header, the type of every field, unique
+// positive ids, references to nodes and elements that the file holds, node points that are finite and
+// within the model's extent and that no two nodes share. A file that fails any check is refused with the
+// first reason and the model stays as it was.
+#include "bek/bek_testing.h"
+#include "bek/model_state.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace host::bek {
+namespace {
+
+constexpr const char* kFormat = "miru-host model";
+constexpr int kVersion = 1;
+
+Json::Value texts(const std::map<std::string, std::string>& map) {
+    Json::Value object(Json::objectValue);
+    for (const auto& [key, value] : map)
+        object[key] = value;
+    return object;
+}
+
+Json::Value numbers(const std::vector<double>& values) {
+    Json::Value list(Json::arrayValue);
+    for (double v : values)
+        list.append(v);
+    return list;
+}
+
+Json::Value integers(const std::vector<int>& values) {
+    Json::Value list(Json::arrayValue);
+    for (int v : values)
+        list.append(v);
+    return list;
+}
+
+Json::Value nodeJson(const Node& n) {
+    Json::Value v(Json::objectValue);
+    v["id"] = n.id;
+    v["x"] = n.x;
+    v["y"] = n.y;
+    v["z"] = n.z;
+    v["flags"] = texts(n.flags);
+    Json::Value blocks(Json::objectValue);
+    for (const auto& [key, block] : n.blocks)
+        blocks[key] = texts(block);
+    v["blocks"] = blocks;
+    return v;
+}
+
+Json::Value elementJson(const Element& e) {
+    Json::Value v(Json::objectValue);
+    v["id"] = e.id;
+    v["kind"] = kindName(e.kind);
+    v["node1"] = e.node1;
+    v["node2"] = e.node2;
+    v["section"] = e.section;
+    v["angle"] = e.angle;
+    v["properties"] = texts(e.properties);
+    if (e.hasReleases) {
+        Json::Value releases(Json::objectValue);
+        for (const auto& [key, values] : e.releases)
+            releases[key] = numbers(values);
+        v["releases"] = releases;
+    }
+    v["hostArgs"] = integers(e.hostArgs);
+    Json::Value doubles(Json::objectValue);
+    for (const auto& [key, value] : e.doubles)
+        doubles[key] = value;
+    v["doubles"] = doubles;
+    Json::Value ints(Json::objectValue);
+    for (const auto& [key, value] : e.ints)
+        ints[key] = value;
+    v["ints"] = ints;
+    return v;
+}
+
+Json::Value sectionJson(const Section& s) {
+    Json::Value v(Json::objectValue);
+    v["id"] = s.id;
+    v["kind"] = s.kind;
+    v["material"] = s.material;
+    Json::Value dimensions(Json::objectValue);
+    for (const auto& [name, value] : s.dimensions)
+        dimensions[name] = value;
+    v["dimensions"] = dimensions;
+    v["libraryName"] = s.libraryName;
+    return v;
+}
+
+Json::Value loadCaseJson(const LoadCase& c) {
+    Json::Value v(Json::objectValue);
+    v["id"] = c.id;
+    v["name"] = c.name;
+    v["factors"] = numbers(c.factors);
+    v["kind"] = c.kind;
+    v["a"] = c.a;
+    v["b"] = c.b;
+    v["c"] = c.c;
+    v["repeated"] = c.repeated;
+    return v;
+}
+
+Json::Value nodeLoadJson(const NodeLoad& l) {
+    Json::Value v(Json::objectValue);
+    v["id"] = l.id;
+    v["node"] = l.node;
+    v["x"] = l.x;
+    v["y"] = l.y;
+    v["z"] = l.z;
+    Json::Value cases(Json::arrayValue);
+    for (const std::string& c : l.cases)
+        cases.append(c);
+    v["cases"] = cases;
+    Json::Value vectors(Json::arrayValue);
+    for (const auto& vector : l.vectors)
+        vectors.append(numbers(vector));
+    v["vectors"] = vectors;
+    return v;
+}
+
+// ---- reading ----
+
+// The first reason the file is refused; the reader stops at it.
+struct Refusal {
+    std::string reason;
+};
+
+[[noreturn]] void refuse(std::string reason) {
+    throw Refusal{std::move(reason)};
+}
+
+const Json::Value& field(const Json::Value& object, const char* key, const std::string& where) {
+    if (!object.isObject()) refuse(where + " is not an object");
+    if (!object.isMember(key)) refuse(where + " has no \"" + key + "\"");
+    return object[key];
+}
+
+int intField(const Json::Value& object, const char* key, const std::string& where) {
+    const Json::Value& v = field(object, key, where);
+    if (!v.isInt()) refuse(where + ": \"" + key + "\" is not a whole number in the int range");
+    return v.asInt();
+}
+
+double numberField(const Json::Value& object, const char* key, const std::string& where) {
+    const Json::Value& v = field(object, key, where);
+    if (!v.isNumeric()) refuse(where + ": \"" + key + "\" is not a number");
+    return v.asDouble();
+}
+
+std::string textField(const Json::Value& object, const char* key, const std::string& where) {
+    const Json::Value& v = field(object, key, where);
+    if (!v.isString()) refuse(where + ": \"" + key + "\" is not a text");
+    return v.asString();
+}
+
+bool flagField(const Json::Value& object, const char* key, const std::string& where) {
+    const Json::Value& v = field(object, key, where);
+    if (!v.isBool()) refuse(where + ": \"" + key + "\" is not true or false");
+    return v.asBool();
+}
+
+const Json::Value& listField(const Json::Value& object, const char* key, const std::string& where) {
+    const Json::Value& v = field(object, key, where);
+    if (!v.isArray()) refuse(where + ": \"" + key + "\" is not a list");
+    return v;
+}
+
+const Json::Value& objectField(const Json::Value& object, const char* key, const std::string& where) {
+    const Json::Value& v = field(object, key, where);
+    if (!v.isObject()) refuse(where + ": \"" + key + "\" is not an object");
+    return v;
+}
+
+std::map<std::string, std::string> textMap(const Json::Value& object, const char* key,
+                                           const std::string& where) {
+    std::map<std::string, std::string> map;
+    const Json::Value& v = objectField(object, key, where);
+    for (const std::string& name : v.getMemberNames()) {
+        if (!v[name].isString()) refuse(where + ": \"" + key + "\" entry \"" + name + "\" is not a text");
+        map[name] = v[name].asString();
+    }
+    return map;
+}
+
+std::vector<double> numberList(const Json::Value& list, const std::string& where) {
+    if (!list.isArray()) refuse(where + " is not a list");
+    std::vector<double> values;
+    for (const Json::Value& v : list) {
+        if (!v.isNumeric()) refuse(where + " holds an entry that is not a number");
+        values.push_back(v.asDouble());
+    }
+    return values;
+}
+
+int positiveId(const Json::Value& object, const std::string& where) {
+    const int id = intField(object, "id", where);
+    if (id <= 0) refuse(where + ": \"id\" is not positive");
+    return id;
+}
+
+std::string nth(const char* list, Json::ArrayIndex i) {
+    return std::string(list) + " entry " + std::to_string(i + 1);
+}
+
+ElementKind elementKind(const std::string& text, const std::string& where) {
+    for (ElementKind k : {ElementKind::Brace, ElementKind::Column, ElementKind::Beam})
+        if (text == kindName(k)) return k;
+    refuse(where + ": \"kind\" is not brace, column or beam");
+}
+
+template <class Map> void insertUnique(Map& map, typename Map::mapped_type value, const std::string& where) {
+    const int id = value.id;
+    if (!map.emplace(id, std::move(value)).second)
+        refuse(where + ": id " + std::to_string(id) + " is given twice");
+}
+
+// Everything the file holds, checked against itself.
+struct FileContent {
+    Model model;
+    int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
+        lastNodeLoad = 0;
+};
+
+void readNodes(const Json::Value& root, FileContent& c) {
+    const Json::Value& list = listField(root, "nodes", "the model");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const std::string where = nth("nodes", i);
+        const Json::Value& v = list[i];
+        Node n;
+        n.id = positiveId(v, where);
+        n.x = numberField(v, "x", where) + 0.0;
+        n.y = numberField(v, "y", where) + 0.0;
+        n.z = numberField(v, "z", where) + 0.0;
+        if (!detail::inModelExtent(gePoint3d(n.x, n.y, n.z)))
+            refuse(where + ": the point is not finite or lies beyond 1e12 mm");
+        n.flags = textMap(v, "flags", where);
+        const Json::Value& blocks = objectField(v, "blocks", where);
+        for (const std::string& key : blocks.getMemberNames())
+            n.blocks[key] = textMap(blocks, key.c_str(), where + ": block");
+        insertUnique(c.model.nodes, std::move(n), where);
+    }
+}
+
+void readElements(const Json::Value& root, FileContent& c) {
+    const Json::Value& list = listField(root, "elements", "the model");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const std::string where = nth("elements", i);
+        const Json::Value& v = list[i];
+        Element e;
+        e.id = positiveId(v, where);
+        e.kind = elementKind(textField(v, "kind", where), where);
+        e.node1 = intField(v, "node1", where);
+        e.node2 = intField(v, "node2", where);
+        if (!c.model.nodes.contains(e.node1) || !c.model.nodes.contains(e.node2))
+            refuse(where + ": an end names a node that the file does not hold");
+        if (e.node1 == e.node2) refuse(where + ": both ends are one node");
+        e.section = intField(v, "section", where);
+        e.angle = numberField(v, "angle", where);
+        e.properties = textMap(v, "properties", where);
+        if (v.isMember("releases")) {
+            e.hasReleases = true;
+            const Json::Value& releases = objectField(v, "releases", where);
+            for (const std::string& key : releases.getMemberNames())
+                e.releases[key] = numberList(releases[key], where + ": release \"" + key + "\"");
+        }
+        for (const Json::Value& a : listField(v, "hostArgs", where)) {
+            if (!a.isInt()) refuse(where + ": \"hostArgs\" holds an entry that is not a whole number");
+            e.hostArgs.push_back(a.asInt());
+        }
+        const Json::Value& doubles = objectField(v, "doubles", where);
+        for (const std::string& key : doubles.getMemberNames()) {
+            if (!doubles[key].isNumeric()) refuse(where + ": double \"" + key + "\" is not a number");
+            e.doubles[key] = doubles[key].asDouble();
+        }
+        const Json::Value& ints = objectField(v, "ints", where);
+        for (const std::string& key : ints.getMemberNames()) {
+            if (!ints[key].isInt()) refuse(where + ": int \"" + key + "\" is not a whole number");
+            e.ints[key] = ints[key].asInt();
+        }
+        insertUnique(c.model.elements, std::move(e), where);
+    }
+}
+
+void readSections(const Json::Value& root, FileContent& c) {
+    const Json::Value& list = listField(root, "sections", "the model");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const std::string where = nth("sections", i);
+        const Json::Value& v = list[i];
+        Section s;
+        s.id = positiveId(v, where);
+        s.kind = textField(v, "kind", where);
+        s.material = intField(v, "material", where);
+        const Json::Value& dimensions = objectField(v, "dimensions", where);
+        for (const std::string& name : dimensions.getMemberNames()) {
+            if (!dimensions[name].isNumeric()) refuse(where + ": dimension \"" + name + "\" is not a number");
+            s.dimensions[name] = dimensions[name].asDouble();
+        }
+        s.libraryName = textField(v, "libraryName", where);
+        insertUnique(c.model.sections, std::move(s), where);
+    }
+}
+
+void readGrids(const Json::Value& root, FileContent& c) {
+    const Json::Value& list = listField(root, "grids", "the model");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const std::string where = nth("grids", i);
+        const Json::Value& v = list[i];
+        Grid g;
+        g.id = positiveId(v, where);
+        g.node1 = intField(v, "node1", where);
+        g.node2 = intField(v, "node2", where);
+        if (!c.model.nodes.contains(g.node1) || !c.model.nodes.contains(g.node2))
+            refuse(where + ": an end names a node that the file does not hold");
+        insertUnique(c.model.grids, g, where);
+    }
+}
+
+std::vector<int> readIdList(const Json::Value& root, const char* key) {
+    std::vector<int> ids;
+    for (const Json::Value& v : listField(root, key, "the model")) {
+        if (!v.isInt() || v.asInt() <= 0)
+            refuse(std::string("\"") + key + "\" holds an entry that is not a positive id");
+        ids.push_back(v.asInt());
+    }
+    std::vector<int> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        refuse(std::string("\"") + key + "\" holds an id twice");
+    return sorted;
+}
+
+void readLoadCases(const Json::Value& root, FileContent& c) {
+    const Json::Value& list = listField(root, "loadCases", "the model");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const std::string where = nth("loadCases", i);
+        const Json::Value& v = list[i];
+        LoadCase lc;
+        lc.id = positiveId(v, where);
+        lc.name = textField(v, "name", where);
+        lc.factors = numberList(field(v, "factors", where), where + ": \"factors\"");
+        if (lc.factors.size() != 9) refuse(where + ": \"factors\" does not hold 9 numbers");
+        lc.kind = intField(v, "kind", where);
+        lc.a = numberField(v, "a", where);
+        lc.b = numberField(v, "b", where);
+        lc.c = numberField(v, "c", where);
+        lc.repeated = flagField(v, "repeated", where);
+        insertUnique(c.model.loadCases, std::move(lc), where);
+    }
+}
+
+void readNodeLoads(const Json::Value& root, FileContent& c) {
+    const Json::Value& list = listField(root, "nodeLoads", "the model");
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const std::string where = nth("nodeLoads", i);
+        const Json::Value& v = list[i];
+        NodeLoad l;
+        l.id = positiveId(v, where);
+        l.node = intField(v, "node", where);
+        if (l.node != 0 && !c.model.nodes.contains(l.node))
+            refuse(where + ": \"node\" names a node that the file does not hold");
+        l.x = numberField(v, "x", where);
+        l.y = numberField(v, "y", where);
+        l.z = numberField(v, "z", where);
+        for (const Json::Value& name : listField(v, "cases", where)) {
+            if (!name.isString()) refuse(where + ": \"cases\" holds an entry that is not a text");
+            l.cases.push_back(name.asString());
+        }
+        for (const Json::Value& vector : listField(v, "vectors", where)) {
+            l.vectors.push_back(numberList(vector, where + ": a load vector"));
+            if (l.vectors.back().size() != 4) refuse(where + ": a load vector does not hold 4 numbers");
+        }
+        if (l.vectors.size() != l.cases.size())
+            refuse(where + ": the case names and load vectors do not pair up");
+        insertUnique(c.model.nodeLoads, std::move(l), where);
+    }
+}
+
+// The last id of a kind: the one the file gives, or the largest id read when that is larger.
+template <class Map> int lastId(const Json::Value& last, const char* key, const Map& map) {
+    const int given = intField(last, key, "\"last\"");
+    if (given < 0) refuse(std::string("\"last\": \"") + key + "\" is negative");
+    return std::max(given, map.empty() ? 0 : map.rbegin()->first);
+}
+
+FileContent readContent(const Json::Value& root) {
+    if (!root.isObject()) refuse("it is not a JSON object");
+    if (!root["format"].isString() || root["format"].asString() != kFormat)
+        refuse("it is not a miru-host model file");
+    if (!root["version"].isInt() || root["version"].asInt() != kVersion)
+        refuse("its version is not " + std::to_string(kVersion));
+    FileContent c;
+    readNodes(root, c);
+    readElements(root, c);
+    readSections(root, c);
+    readGrids(root, c);
+    const std::vector<int> groups = readIdList(root, "groups");
+    c.model.groups = groups;
+    for (int id : readIdList(root, "highlighted")) {
+        if (!c.model.elements.contains(id))
+            refuse("\"highlighted\" names an element that the file does not hold");
+        c.model.highlighted.insert(id);
+    }
+    readLoadCases(root, c);
+    readNodeLoads(root, c);
+    const Json::Value& last = objectField(root, "last", "the model");
+    c.lastNode = lastId(last, "node", c.model.nodes);
+    c.lastElement = lastId(last, "element", c.model.elements);
+    c.lastSection = lastId(last, "section", c.model.sections);
+    c.lastGrid = lastId(last, "grid", c.model.grids);
+    c.lastLoadCase = lastId(last, "loadCase", c.model.loadCases);
+    c.lastNodeLoad = lastId(last, "nodeLoad", c.model.nodeLoads);
+    const int lastGroup = intField(last, "group", "\"last\"");
+    if (lastGroup < 0) refuse("\"last\": \"group\" is negative");
+    c.lastGroup = std::max(lastGroup, groups.empty() ? 0 : groups.back());
+    return c;
+}
+
+} // namespace
+
+std::string modelFileText() {
+    const detail::State& s = detail::state();
+    const Model& m = s.model;
+    Json::Value root(Json::objectValue);
+    root["format"] = kFormat;
+    root["version"] = kVersion;
+    Json::Value last(Json::objectValue);
+    last["node"] = s.lastNode;
+    last["element"] = s.lastElement;
+    last["section"] = s.lastSection;
+    last["grid"] = s.lastGrid;
+    last["group"] = s.lastGroup;
+    last["loadCase"] = s.lastLoadCase;
+    last["nodeLoad"] = s.lastNodeLoad;
+    root["last"] = last;
+    for (const char* list : {"nodes", "elements", "sections", "grids", "loadCases", "nodeLoads"})
+        root[list] = Json::Value(Json::arrayValue);
+    for (const auto& [id, n] : m.nodes)
+        root["nodes"].append(nodeJson(n));
+    for (const auto& [id, e] : m.elements)
+        root["elements"].append(elementJson(e));
+    for (const auto& [id, sec] : m.sections)
+        root["sections"].append(sectionJson(sec));
+    for (const auto& [id, g] : m.grids) {
+        Json::Value v(Json::objectValue);
+        v["id"] = id;
+        v["node1"] = g.node1;
+        v["node2"] = g.node2;
+        root["grids"].append(v);
+    }
+    root["groups"] = integers(m.groups);
+    root["highlighted"] = integers(std::vector<int>(m.highlighted.begin(), m.highlighted.end()));
+    for (const auto& [id, c] : m.loadCases)
+        root["loadCases"].append(loadCaseJson(c));
+    for (const auto& [id, l] : m.nodeLoads)
+        root["nodeLoads"].append(nodeLoadJson(l));
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = " ";
+    builder["emitUTF8"] = true;
+    builder["commentStyle"] = "None";
+    builder["precision"] = 17;
+    builder["precisionType"] = "significant";
+    builder["useSpecialFloats"] = true;
+    return Json::writeString(builder, root) + "\n";
+}
+
+bool readModelFile(const std::string& text, std::string& error) {
+    Json::Value root;
+    {
+        Json::CharReaderBuilder builder;
+        Json::CharReaderBuilder::strictMode(&builder.settings_);
+        builder["allowSpecialFloats"] = true;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        std::string errors;
+        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+            const auto eol = errors.find('\n');
+            error =
+                "it is not valid JSON (" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + ")";
+            return false;
+        }
+    }
+    FileContent c;
+    try {
+        c = readContent(root);
+    } catch (const Refusal& r) {
+        error = r.reason;
+        return false;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+
+    // The checked content replaces the model; the bracket, the armed failures and the scripted selections
+    // stay as they are. Two nodes within the tolerance of each other are found as the index is rebuilt.
+    detail::State& s = detail::state();
+    detail::State kept = std::move(s);
+    s = detail::State{};
+    for (auto& [id, node] : c.model.nodes) {
+        const int other = detail::findNode(gePoint3d(node.x, node.y, node.z));
+        if (other != 0) {
+            error = "nodes " + std::to_string(other) + " and " + std::to_string(id) + " lie on one point";
+            s = std::move(kept);
+            return false;
+        }
+        detail::insertNode(node);
+    }
+    s.depth = kept.depth;
+    s.opened = kept.opened;
+    s.layerSelections = kept.layerSelections;
+    s.lineStateSwitches = kept.lineStateSwitches;
+    s.sectionsBeforeFailure = kept.sectionsBeforeFailure;
+    s.selections = std::move(kept.selections);
+    for (const auto& [id, e] : c.model.elements) {
+        ++s.uses[e.node1];
+        ++s.uses[e.node2];
+    }
+    for (const auto& [id, g] : c.model.grids)
+        s.gridsByNodes[std::minmax(g.node1, g.node2)].insert(id);
+    c.model.nodes = std::move(s.model.nodes);
+    s.model = std::move(c.model);
+    s.lastNode = c.lastNode;
+    s.lastElement = c.lastElement;
+    s.lastSection = c.lastSection;
+    s.lastGrid = c.lastGrid;
+    s.lastGroup = c.lastGroup;
+    s.lastLoadCase = c.lastLoadCase;
+    s.lastNodeLoad = c.lastNodeLoad;
+    error.clear();
+    return true;
+}
+
+} // namespace host::bek
