@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "bek.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_ToolsHelper.h"

@@ -9,7 +9,7 @@
 
 #include "bek.h"
 #include "bek/bek_testing.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "generation/MIRU_MemberPlan.h"
 #include "generation/MIRU_ToolsHelper.h"

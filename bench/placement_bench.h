@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"

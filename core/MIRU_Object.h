@@ -3,7 +3,7 @@
 // Every persistent class derives from MIRU_Object and opens its body with
 //     MIRU_OBJECT_CLASS(Class, Parent, classId, concrete)
 // which gives it its class record (RTTI(), built on first call, parent first), ParentRTTI(),
-// CreateInstance()/DeleteInstance() for the framework, and GetRTTI(). Members: model/MIRU_Member.h.
+// CreateInstance()/DeleteInstance() for the framework, and GetRTTI(). Members: core/MIRU_Member.h.
 //
 // Objects are created only through MIRU_NewObject<T> (owned by the document from cur_rq_doc) and reached
 // only through MIRU_ObjPtr<T> from a KX_ID, for the length of one operation; code keeps ids, not pointers.
@@ -21,7 +21,7 @@
 #include <type_traits>
 
 #include "kx.h"
-#include "model/MIRU_Member.h"
+#include "core/MIRU_Member.h"
 
 #define MIRU_OBJECT_CLASS(Class, Parent, classId, concrete)                                                  \
 public:                                                                                                      \

@@ -10,7 +10,7 @@
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_FireWall.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 
 using namespace miru::colgen;

@@ -8,7 +8,7 @@
 #include "core/MIRU_Object.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 
 using namespace miru::colgen;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
-#include "core/miru_system.h"
+#include "core/MIRU_ScopedCall.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "generation/MIRU_TrussMemberInfo.h"

@@ -8,7 +8,7 @@
 
 #include "core/MIRU_Object.h"
 #include "model/MIRU_FireWall.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 #include "sections/MIRU_Section.h"
 

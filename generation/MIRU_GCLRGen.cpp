@@ -6,11 +6,11 @@
 
 #include "bek.h"
 #include "core/MIRU_Object.h"
-#include "core/miru_system.h"
+#include "core/MIRU_ScopedCall.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "sections/MIRU_Section.h"
 
 namespace {

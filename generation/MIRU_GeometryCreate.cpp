@@ -6,7 +6,7 @@
 #include "bek.h"
 #include "core/MIRU_Object.h"
 #include "model/MIRU_CirclePipeBeam.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"

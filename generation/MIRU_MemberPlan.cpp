@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/MIRU_GJMgr.h"
-#include "core/miru_system.h"
+#include "model/MIRU_GJMgr.h"
+#include "core/MIRU_ScopedCall.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_GJBase.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 #include "win/cstring.h"
 

@@ -1,5 +1,5 @@
 // The tools helper's drawing of the axis grids in the main view (core/MIRU_GridDraw.h draws them).
-#include "core/MIRU_GridDraw.h"
+#include "model/MIRU_GridDraw.h"
 #include "generation/MIRU_ToolsHelper.h"
 
 void MIRU_ToolsHelper::ClearGridAxes() {

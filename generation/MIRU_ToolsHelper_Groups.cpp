@@ -6,11 +6,11 @@
 #include "bek.h"
 #include "platform.h"
 #include "win/cstring.h"
-#include "core/MIRU_CommandTable.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
-#include "core/MIRU_PaneMgr.h"
-#include "core/miru_system.h"
+#include "core/MIRU_PaneRequests.h"
+#include "core/MIRU_Prompt.h"
+#include "core/MIRU_ScopedCall.h"
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_FireWallGen.h"
 #include "generation/MIRU_GCLRGen.h"
@@ -138,7 +138,7 @@ void MIRU_ToolsHelper::DeleteGroup() {
             }
         }
     }
-    MIRU_PaneMgr::Instance()->RefreshAll();
+    MIRU_RefreshPanes();
 }
 
 void MIRU_ToolsHelper::CopyGroup() {
@@ -177,5 +177,5 @@ void MIRU_ToolsHelper::CopyGroup() {
             CopyAtPoints([&](const gePoint3d& p) { GeometryCreateFireWall(found, p, angle).Generate(&out); });
         }
     }
-    MIRU_PaneMgr::Instance()->RefreshAll();
+    MIRU_RefreshPanes();
 }

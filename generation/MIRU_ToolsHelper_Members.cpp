@@ -6,7 +6,7 @@
 
 #include "bek.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 
 void MIRU_ToolsHelper::SetNodeOriginAndConfig(int nodeId, const std::string& groupText,
                                               const std::vector<gePoint3d>& points) {

@@ -7,11 +7,11 @@
 
 #include "bek.h"
 #include "core/MIRU_Object.h"
-#include "core/miru_system.h"
+#include "core/MIRU_ScopedCall.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "geo/matrix.h"
 #include "geo/orientation.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"

@@ -7,12 +7,12 @@
 
 #include "bek.h"
 #include "core/MIRU_Object.h"
-#include "core/miru_system.h"
+#include "core/MIRU_ScopedCall.h"
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_GCLR_CP.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "model/MIRU_TrussColumn.h"
 
 namespace {

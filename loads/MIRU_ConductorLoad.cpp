@@ -5,7 +5,7 @@
 
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_LoadTables.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 
 // --- ConductorLoadCoef ---------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "loads/MIRU_LoadTables.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_GCLR.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 
 // --- entry texts -----------------------------------------------------------------------------------------------

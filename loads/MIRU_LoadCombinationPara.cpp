@@ -1,6 +1,6 @@
 #include "loads/MIRU_LoadCombinationPara.h"
 
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 
 void MIRU_LoadCombinationPara::SetDefaults() {
     SetBeCombineWindX(true);

@@ -1,6 +1,6 @@
 #include "model/MIRU_CirclePipeBeam.h"
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
 #include "sections/MIRU_SectionMgr.h"
 

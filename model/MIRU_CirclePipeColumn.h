@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "kx.h"
 #include "model/MIRU_GJBase.h"
 #include "sections/MIRU_SectionMgr.h"

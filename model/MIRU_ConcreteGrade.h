@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 
 class MIRU_ConcreteGrade {
 public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "sections/MIRU_SectionMgr.h"
 
 void MIRU_FireWall_RC::OnCreatePost() {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 
 namespace {
 

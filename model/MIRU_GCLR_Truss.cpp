@@ -8,7 +8,7 @@
 #include "loads/MIRU_GJOneHangLineProgram.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace {

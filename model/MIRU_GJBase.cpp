@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "platform.h"

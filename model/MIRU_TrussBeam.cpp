@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
 #include "sections/MIRU_SectionMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/MIRU_TrussColumn.h"
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace {

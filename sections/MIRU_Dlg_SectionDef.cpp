@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "dock.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_GJBase.h"

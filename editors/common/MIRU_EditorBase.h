@@ -30,7 +30,7 @@
 
 #include "core/MIRU_Object.h"
 #include "kx.h"
-#include "model/MIRU_Member.h"
+#include "core/MIRU_Member.h"
 #include "win.h"
 
 // What an editor kind tells the shell: its template, class, texts and a few control ids.

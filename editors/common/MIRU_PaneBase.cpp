@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "bek.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "generation/MIRU_PickCycle.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/MIRU_Object.h"
-#include "core/MIRU_PaneShell.h"
+#include "editors/common/MIRU_PaneShell.h"
 #include "geo/point.h"
 #include "kx.h"
 #include "model/MIRU_GJBase.h"

@@ -1,9 +1,9 @@
 #include "editors/pipebeam/MIRU_Dlg_CPBMgr.h"
 
 #include "bek.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
-#include "core/MIRU_PaneMgr.h"
+#include "core/MIRU_PaneRequests.h"
 #include "editors/pipebeam/MIRU_Dlg_CirclePipeBeam.h"
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_PickCycle.h"
@@ -69,7 +69,7 @@ void MIRU_Dlg_CPBMgr::InitPane() {
 void MIRU_Dlg_CPBMgr::OnCancel() {
     CDialogEx::OnCancel();
     // The release destroys this pane, so it runs once the handler has returned.
-    MIRU_PaneMgr::RequestRelease();
+    MIRU_RequestPaneRelease();
 }
 
 std::vector<CString> MIRU_Dlg_CPBMgr::RowTexts(const KX_ID& component) const {

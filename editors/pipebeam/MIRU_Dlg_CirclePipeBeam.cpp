@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Preview.h"

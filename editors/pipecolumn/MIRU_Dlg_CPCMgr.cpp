@@ -1,7 +1,7 @@
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
 
 #include "bek.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
 #include "generation/MIRU_ColumnGen.h"

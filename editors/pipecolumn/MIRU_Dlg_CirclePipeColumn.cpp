@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "editors/common/MIRU_Dlg_ChooseGCLR.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
 #include "model/MIRU_CirclePipeColumn.h"

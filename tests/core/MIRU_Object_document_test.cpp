@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MIRU_Object.h"
-#include "core/MIRU_OrthGrids.h"
+#include "model/MIRU_OrthGrids.h"
 #include "platform.h"
 #include "kx/kx_testing.h"
 #include "platform/platform_testing.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MIRU_OrthGrids.h"
-#include "core/miru_system.h"
+#include "model/MIRU_OrthGrids.h"
+#include "module/miru_system.h"
 #include "kx/kx_testing.h"
 #include "model/MIRU_GJBase.h"
 #include "platform/platform_testing.h"

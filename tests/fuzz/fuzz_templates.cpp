@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"

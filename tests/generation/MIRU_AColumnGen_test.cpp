@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "generation/MIRU_AColumnGen.h"
 #include "generation/MIRU_ColumnGen_fixture.h"
@@ -20,7 +20,7 @@
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss4.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"

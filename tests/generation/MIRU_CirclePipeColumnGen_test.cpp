@@ -16,7 +16,7 @@
 #include "generation/frame_checks.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_FireWall.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"

@@ -19,7 +19,7 @@
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_FireWallGen.h"
 #include "generation/MIRU_MemberPlan.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "model/MIRU_Component_fixture.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "model/MIRU_GJBase.h"

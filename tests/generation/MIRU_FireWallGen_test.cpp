@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "generation/MIRU_ColumnGen_fixture.h"
 #include "generation/MIRU_FireWallGen.h"
 #include "generation/frame_checks.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_FireWall.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"

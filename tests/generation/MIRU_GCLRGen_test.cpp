@@ -15,7 +15,7 @@
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bek/bek_testing.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"

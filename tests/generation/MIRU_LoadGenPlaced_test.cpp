@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bek/bek_testing.h"
-#include "core/MIRU_Command_fixture.h"
-#include "core/MIRU_GJMgr.h"
+#include "module/MIRU_Command_fixture.h"
+#include "model/MIRU_GJMgr.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_LoadGen_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "bek.h"
 #include "bek/bek_testing.h"
-#include "core/MIRU_Command_fixture.h"
+#include "module/MIRU_Command_fixture.h"
 #include "generation/MIRU_LoadGen_fixture.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_ConductorLoadMgr.h"

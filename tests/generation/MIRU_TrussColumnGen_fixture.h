@@ -15,7 +15,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "geo/point.h"
 #include "generation/frame_checks.h"
 #include "model/MIRU_Component_fixture.h"

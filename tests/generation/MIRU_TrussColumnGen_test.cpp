@@ -15,7 +15,7 @@
 #include "generation/MIRU_TrussColumnGen_fixture.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
-#include "model/MIRU_TextCodec.h"
+#include "core/MIRU_TextCodec.h"
 #include "model/MIRU_TrussColumn.h"
 #include "sections/MIRU_SectionMgr.h"
 

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "core/MIRU_OrthGrids.h"
+#include "model/MIRU_OrthGrids.h"
 #include "model/MIRU_HangLine_fixture.h"
 #include "model/MIRU_RoundTrip.h"
 

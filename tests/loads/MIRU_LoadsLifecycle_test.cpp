@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_Command_fixture.h"
+#include "module/MIRU_Command_fixture.h"
 #include "kx/kx_testing.h"
 #include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_ConductorLoadMgr.h"

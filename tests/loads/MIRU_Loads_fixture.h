@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "kx.h"
 #include "loads/MIRU_ConductorLoadMgr.h"

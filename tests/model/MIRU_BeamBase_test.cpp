@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MIRU_OrthGrids.h"
+#include "model/MIRU_OrthGrids.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_HangLine_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "kx/kx_testing.h"
 #include "model/MIRU_AColumn.h"

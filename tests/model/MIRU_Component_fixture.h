@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
-#include "model/MIRU_Member.h"
+#include "core/MIRU_Member.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"

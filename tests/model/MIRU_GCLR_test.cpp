@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/MIRU_OrthGrids.h"
+#include "model/MIRU_OrthGrids.h"
 #include "kx/kx_testing.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_HangLine_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/MIRU_OrthGrids.h"
+#include "model/MIRU_OrthGrids.h"
 #include "testing.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "geo/point.h"
 #include "kx.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "model/MIRU_Member.h"
+#include "core/MIRU_Member.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"

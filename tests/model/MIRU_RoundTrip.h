@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "kx.h"
-#include "model/MIRU_Member.h"
+#include "core/MIRU_Member.h"
 
 namespace miru::testing {
 

@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
-#include "core/miru_system.h"
-#include "core/MIRU_OrthGrids.h"
+#include "module/miru_system.h"
+#include "model/MIRU_OrthGrids.h"
 #include "kx/kx_testing.h"
 #include "model/MIRU_Component_fixture.h"
 #include "sections/MIRU_SectionMgr.h"

@@ -1,7 +1,7 @@
 // Helpers of the lattice column and lattice ground-wire column tests.
 #pragma once
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "model/MIRU_HangLine_fixture.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_Command_fixture.h"
-#include "core/MIRU_GJMgr.h"
+#include "module/MIRU_Command_fixture.h"
+#include "model/MIRU_GJMgr.h"
 #include "host/win/user.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "platform/platform_testing.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "tests/sections/MIRU_Section_fixture.h"
 #include "testing.h"

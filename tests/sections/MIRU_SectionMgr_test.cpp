@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/MIRU_OrthGrids.h"
+#include "model/MIRU_OrthGrids.h"
 #include "pive.h"
 #include "sections/MIRU_Section_fixture.h"
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "bek/bek_testing.h"
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
-#include "core/MIRU_PaneMgr.h"
-#include "core/MIRU_Panes.h"
+#include "module/MIRU_PaneMgr.h"
+#include "module/MIRU_Panes.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "generation/MIRU_Generation_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MIRU_GJMgr.h"
+#include "model/MIRU_GJMgr.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "p4k/p4k_testing.h"

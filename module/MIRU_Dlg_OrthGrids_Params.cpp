@@ -1,0 +1,109 @@
+#include "module/MIRU_Dlg_OrthGrids_Params.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "model/MIRU_OrthGrids.h"
+#include "core/MIRU_TextCodec.h"
+#include "platform/string_util.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kPi = 3.141592653589793;
+
+std::string OneDecimal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The whole text is one finite decimal number, with an optional sign.
+bool WholeNumber(const std::string& text, double& value) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last || *first == '+') return false;
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    return ec == std::errc() && end == last && std::isfinite(value);
+}
+
+// One piece of a spacing list: "v" or "v*n", v a spacing the grid takes and n a whole count of at least 1.
+bool SpacingPieceValid(const std::string& piece) {
+    const std::string text = Trimmed(piece);
+    if (text.empty()) return true;  // an empty piece stands for nothing, as the list reader skips it
+    const std::size_t star = text.find('*');
+    double value = 0.0;
+    if (!WholeNumber(Trimmed(text.substr(0, star)), value) || value <= 0.0 || !MIRU_OrthGrids::IsSpacingValid(value))
+        return false;
+    if (star == std::string::npos) return true;
+    double count = 0.0;
+    return WholeNumber(Trimmed(text.substr(star + 1)), count) && count >= 1.0 && count == std::floor(count);
+}
+
+} // namespace
+
+MIRU_OrthGridParams MIRU_OrthGridParams::FromObject(const MIRU_OrthGrids& grid) {
+    MIRU_OrthGridParams p;
+    p.xDistances = StringUtil::F64VectorToAStr(grid.GetXDistances());
+    p.yDistances = StringUtil::F64VectorToAStr(grid.GetYDistances());
+    p.loadedRadian = grid.GetRadianXY();
+    p.angle = OneDecimal(p.loadedRadian * kDegreesPerRadian);
+    p.originPnt = grid.GetOriginPnt();
+    p.loadedOriginPnt = p.originPnt;
+    p.origin = OneDecimal(p.originPnt.x) + "," + OneDecimal(p.originPnt.y);
+    p.loadedAngle = p.angle;
+    p.loadedOrigin = p.origin;
+    return p;
+}
+
+const char* MIRU_OrthGridParams::DefaultSpacingText(MIRU_GridAxis axis) {
+    return axis == MIRU_GridAxis::X ? "20000,25000*3,20000" : "20000,20000";
+}
+
+void MIRU_OrthGridParams::SetOriginText(const std::string& text) {
+    origin = text;
+    if (text == loadedOrigin) {  // the grid's own origin, shown rounded: keep it exact
+        originPnt = loadedOriginPnt;
+        return;
+    }
+    std::vector<double> values;
+    if (!MIRU_OrthGrids::ParseSpacings(text, 2, values) || values.size() != 2) return;
+    originPnt.x = values[0];
+    originPnt.y = values[1];
+}
+
+bool MIRU_OrthGridParams::ParseSpacings(const std::string& text, std::vector<double>& values) {
+    for (const std::string& piece : StringUtil::Split_Chars(text, ","))
+        if (!SpacingPieceValid(piece)) return false;
+    return MIRU_OrthGrids::ParseSpacings(text, MIRU_OrthGrids::kMaxSpacingValues, values);
+}
+
+bool MIRU_OrthGridParams::ApplySpacings(MIRU_OrthGrids& grid, MIRU_GridAxis axis, const std::string& text) {
+    std::vector<double> values;
+    if (!ParseSpacings(text, values)) return false;
+    if (axis == MIRU_GridAxis::X) {
+        grid.ClearXDistances();
+        grid.AppendEachXDistances(values);
+    } else {
+        grid.ClearYDistances();
+        grid.AppendEachYDistances(values);
+    }
+    return true;
+}
+
+bool MIRU_OrthGridParams::SaveToObject(MIRU_OrthGrids& grid) const {
+    bool ok = ApplySpacings(grid, MIRU_GridAxis::X, xDistances);
+    ok = ApplySpacings(grid, MIRU_GridAxis::Y, yDistances) && ok;
+    if (angle != loadedAngle)
+        ok = grid.SetRadianXY(StringToDouble(angle) * kPi / 180.0) && ok;
+    grid.SetOriginPnt(originPnt);
+    return ok;
+}
