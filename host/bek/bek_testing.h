@@ -105,8 +105,4 @@ void failNextSection();
 // The section definition after `successes` more successful ones fails, once (a later placement part).
 void failSectionAfter(int successes);
 
-// Scripted answers of SelectByKindEx, taken in order; an empty queue answers nothing picked.
-void queueSelection(std::vector<int> elements);
-std::size_t pendingSelections();
-
 } // namespace host::bek
