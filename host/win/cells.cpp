@@ -144,7 +144,7 @@ Refusal fill(HWND control, HWND editor, const std::wstring& text, const std::str
                        : e->kind == Kind::Edit && parent && parent->kind == Kind::Combo ? parent->handle
                                                                                          : nullptr;
     if (combo) {
-        Refusal why = chooseInCombo(combo, text, where + "'s list");
+        Refusal why = chooseInCombo(combo, text, where);
         if (!why.empty() && find(combo) && within(focus(), combo)) pressKey(VK_ESCAPE, 0x1B);
         leave(control, combo);
         return why;
