@@ -94,7 +94,8 @@ void failOnUnusableAnswers(RunResult& result) {
                         (unusable.size() == 1 ? " answer could not be used:" : " answers could not be used:");
     for (const auto& u : unusable)
         error += "\n  " + u;
-    // main writes "miru-host: " before the whole error; this part, when it follows another, starts its own line so.
+    // main writes "miru-host: " before the whole error; following another part, this one starts its own
+    // line so.
     result.error = result.error.empty() ? error : result.error + "\nmiru-host: " + error;
 }
 

@@ -28,8 +28,9 @@ struct RunResult {
 // Runs every step; the project folder is `folder` (ending with "/"), the project name "miru" until a
 // `project` step names another. Posted messages are pumped after every step. The run stops at the first
 // step that fails (an unknown command). Answers still queued at the end are written to the transcript and
-// fail the run; so do answers that were taken but could not be applied (host::testing::unusableAnswers). `beforeStop` runs just before each `stop` deactivates the module, while its drawing is
-// still on the views.
+// fail the run; so do answers that were taken but could not be applied (host::testing::unusableAnswers).
+// `beforeStop` runs just before each `stop` deactivates the module, while its drawing is still on the
+// views.
 RunResult run(const std::vector<session::Step>& steps, MessageProc proc, const std::string& folder,
               const std::function<void()>& beforeStop = {});
 

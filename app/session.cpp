@@ -138,8 +138,8 @@ int elementId(const Token& t) {
     const bool digitsOnly = !t.text.empty() && std::all_of(t.text.begin(), t.text.end(),
                                                            [](char c) { return c >= '0' && c <= '9'; });
     if (!digitsOnly || !readWhole(t.text, v) || v < 1 || v > kMaxElementId)
-        throw Bad{"bad element id \"" + t.text + "\" (a whole number from 1 to " + std::to_string(kMaxElementId) +
-                  ", or none alone)"};
+        throw Bad{"bad element id \"" + t.text + "\" (a whole number from 1 to " +
+                  std::to_string(kMaxElementId) + ", or none alone)"};
     return static_cast<int>(v);
 }
 

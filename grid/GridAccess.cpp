@@ -5,9 +5,13 @@
 #include "grid/GridCellComboEx.h"
 #include "grid/GridCtrl.h"
 
-int CGridCellAccess::RowCount() const { return m_grid.GetRowCount(); }
+int CGridCellAccess::RowCount() const {
+    return m_grid.GetRowCount();
+}
 
-int CGridCellAccess::ColumnCount() const { return m_grid.GetColumnCount(); }
+int CGridCellAccess::ColumnCount() const {
+    return m_grid.GetColumnCount();
+}
 
 bool CGridCellAccess::Describe(int row, int column, CellInfo& info) {
     if (!m_grid.IsValid(row, column)) return false;
@@ -25,7 +29,8 @@ bool CGridCellAccess::Describe(int row, int column, CellInfo& info) {
         info.role = CellRole::Check;
         info.checked = check->GetCheck() != FALSE;
         info.box = check->GetCheckPlacement(rect);
-    } else if (cell && (cell->IsKindOf(RUNTIME_CLASS(CGridCellCombo)) || cell->IsKindOf(RUNTIME_CLASS(GridCellComboEx)))) {
+    } else if (cell && (cell->IsKindOf(RUNTIME_CLASS(CGridCellCombo)) ||
+                        cell->IsKindOf(RUNTIME_CLASS(GridCellComboEx)))) {
         info.role = CellRole::List;
     }
     return true;

@@ -62,7 +62,8 @@ const char* kindName(Answer::Kind kind) {
 
 std::string answerWords(const Answer& a) {
     std::string s = kindName(a.kind);
-    const std::string cell = " " + std::to_string(a.id) + " " + std::to_string(a.row) + " " + std::to_string(a.column);
+    const std::string cell =
+        " " + std::to_string(a.id) + " " + std::to_string(a.row) + " " + std::to_string(a.column);
     switch (a.kind) {
     case Answer::Kind::Set:
     case Answer::Kind::Choose: s += " " + std::to_string(a.id) + " \"" + a.text + "\""; break;

@@ -15,7 +15,9 @@ std::string cellName(int row, int column) {
     return "cell (" + std::to_string(row) + ", " + std::to_string(column) + ")";
 }
 
-POINT centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+POINT centre(const RECT& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 // A message handed over as the message loop hands it: the windows' PreTranslateMessage first. True when
 // it reached the window.
@@ -103,13 +105,14 @@ Refusal findCell(HWND dialog, int id, int row, int column, HWND& control, ICellA
         columns = cells->ColumnCount();
     }
     if (row < 0 || row >= rows || column < 0 || column >= columns)
-        return controlAt(dialog, id) + " has no " + cellName(row, column) + ": it has " + std::to_string(rows) +
-               " rows and " + std::to_string(columns) + " columns";
+        return controlAt(dialog, id) + " has no " + cellName(row, column) + ": it has " +
+               std::to_string(rows) + " rows and " + std::to_string(columns) + " columns";
     return {};
 }
 
 // Where a cell of the control is, scrolled into view, as the user sees it (a grid is painted first).
-Refusal place(HWND control, ICellAccess* cells, int row, int column, const std::string& where, CellInfo& info) {
+Refusal place(HWND control, ICellAccess* cells, int row, int column, const std::string& where,
+              CellInfo& info) {
     if (cells) {
         if (!cells->Describe(row, column, info)) return where + " is not there";
         send(control, WM_PAINT, 0, 0);
@@ -123,7 +126,8 @@ Refusal place(HWND control, ICellAccess* cells, int row, int column, const std::
     const SIZE client = clientSize(control);
     const POINT c = centre(info.rect);
     if (info.rect.right <= info.rect.left || info.rect.bottom <= info.rect.top) return where + " is hidden";
-    if (c.x < 0 || c.y < 0 || c.x >= client.cx || c.y >= client.cy) return where + " lies outside the control's window";
+    if (c.x < 0 || c.y < 0 || c.x >= client.cx || c.y >= client.cy)
+        return where + " lies outside the control's window";
     return {};
 }
 
@@ -140,9 +144,9 @@ Refusal fill(HWND control, HWND editor, const std::wstring& text, const std::str
     Window* e = find(editor);
     if (!e) return {};
     Window* parent = find(e->parent);
-    const HWND combo = e->kind == Kind::Combo                              ? editor
+    const HWND combo = e->kind == Kind::Combo                                           ? editor
                        : e->kind == Kind::Edit && parent && parent->kind == Kind::Combo ? parent->handle
-                                                                                         : nullptr;
+                                                                                        : nullptr;
     if (combo) {
         Refusal why = chooseInCombo(combo, text, where);
         if (!why.empty() && find(combo) && within(focus(), combo)) pressKey(VK_ESCAPE, 0x1B);
@@ -170,7 +174,8 @@ Refusal editGridCell(HWND grid, ICellAccess* cells, int row, int column, const s
     if (info.role == CellRole::Heading) return where + " is a heading, which takes no text";
     if (info.readOnly) return where + " is read-only";
     if (info.role == CellRole::Check) {
-        if (text != L"0" && text != L"1") return where + " is a check box, which takes 0 or 1, not \"" + narrow(text) + "\"";
+        if (text != L"0" && text != L"1")
+            return where + " is a check box, which takes 0 or 1, not \"" + narrow(text) + "\"";
         const bool wanted = text == L"1";
         if (info.checked == wanted) return {};
         clickAt(grid, centre(info.box), false);
@@ -207,7 +212,8 @@ Refusal editCell(HWND dialog, int id, int row, int column, const std::wstring& t
     ICellAccess* cells = nullptr;
     if (Refusal why = findCell(dialog, id, row, column, control, cells); !why.empty()) return why;
     const std::string where = cellName(row, column) + " of " + controlAt(dialog, id);
-    return cells ? editGridCell(control, cells, row, column, text, where) : editListCell(control, row, column, text, where);
+    return cells ? editGridCell(control, cells, row, column, text, where)
+                 : editListCell(control, row, column, text, where);
 }
 
 Refusal clickCell(HWND dialog, int id, int row, int column, bool twice) {
@@ -215,7 +221,8 @@ Refusal clickCell(HWND dialog, int id, int row, int column, bool twice) {
     ICellAccess* cells = nullptr;
     if (Refusal why = findCell(dialog, id, row, column, control, cells); !why.empty()) return why;
     CellInfo info;
-    if (Refusal why = place(control, cells, row, column, cellName(row, column) + " of " + controlAt(dialog, id), info);
+    if (Refusal why =
+            place(control, cells, row, column, cellName(row, column) + " of " + controlAt(dialog, id), info);
         !why.empty())
         return why;
     clickAt(control, centre(info.rect), twice);

@@ -175,7 +175,8 @@ Refusal setIn(HWND dialog, int id, const std::wstring& text) {
             used = 0;
         }
         if (used == 0 || used != text.size())
-            return controlAt(dialog, id) + " is a spin, which takes a whole number, not \"" + narrow(text) + "\"";
+            return controlAt(dialog, id) + " is a spin, which takes a whole number, not \"" + narrow(text) +
+                   "\"";
         int lo = std::min(w->lower, w->upper), hi = std::max(w->lower, w->upper);
         int old = w->pos;
         w->pos = std::clamp(value, lo, hi);
@@ -260,7 +261,8 @@ Refusal clickRowIn(HWND dialog, int id, int row, int column, bool doubleClick) {
     if (w->kind != Kind::ListView) return controlAt(dialog, id) + " is " + kindText(*w) + ", not a list view";
     if (row < 0 || row >= static_cast<int>(w->rows.size()) || column < 0 ||
         column >= std::max<int>(1, static_cast<int>(w->columns.size())))
-        return controlAt(dialog, id) + " has no cell (" + std::to_string(row) + ", " + std::to_string(column) + ")";
+        return controlAt(dialog, id) + " has no cell (" + std::to_string(row) + ", " +
+               std::to_string(column) + ")";
     HWND h = w->handle;
     setFocus(h);
     if (find(h)) clickListRow(h, row, column, doubleClick);
@@ -269,7 +271,8 @@ Refusal clickRowIn(HWND dialog, int id, int row, int column, bool doubleClick) {
 
 Refusal okIn(HWND dialog) {
     HWND button = GetDlgItem(dialog, IDOK);
-    if (Window* b = find(button); b && (b->style & WS_DISABLED)) return "the OK button of " + describeWindow(dialog) + " is disabled";
+    if (Window* b = find(button); b && (b->style & WS_DISABLED))
+        return "the OK button of " + describeWindow(dialog) + " is disabled";
     send(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(button));
     return {};
 }
@@ -301,7 +304,9 @@ Refusal answer(HWND dialog, const testing::Answer& a) {
 
 } // namespace
 
-std::string controlAt(HWND dialog, int id) { return "control " + std::to_string(id) + " of " + describeWindow(dialog); }
+std::string controlAt(HWND dialog, int id) {
+    return "control " + std::to_string(id) + " of " + describeWindow(dialog);
+}
 
 std::string kindText(const Window& w) {
     switch (w.kind) {
@@ -371,11 +376,14 @@ Refusal chooseInCombo(HWND h, const std::wstring& item, const std::string& where
 
 bool userSet(HWND dialog, int id, const std::wstring& text) { return done("set", setIn(dialog, id, text)); }
 bool userCheck(HWND dialog, int id, bool checked) { return done("check", checkIn(dialog, id, checked)); }
-bool userChoose(HWND dialog, int id, const std::wstring& item) { return done("choose", chooseIn(dialog, id, item)); }
+bool userChoose(HWND dialog, int id, const std::wstring& item) {
+    return done("choose", chooseIn(dialog, id, item));
+}
 bool userClick(HWND dialog, int id) { return done("click", clickIn(dialog, id)); }
 
 bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick) {
-    return done(doubleClick ? "double-click row" : "click row", clickRowIn(dialog, id, row, column, doubleClick));
+    const char* action = doubleClick ? "double-click row" : "click row";
+    return done(action, clickRowIn(dialog, id, row, column, doubleClick));
 }
 
 bool userCell(HWND dialog, int id, int row, int column, const std::wstring& text) {

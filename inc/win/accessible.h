@@ -11,18 +11,18 @@ inline constexpr UINT WM_GETOBJECT = 0x003D;
 inline constexpr LONG OBJID_CELLS = 0x43454C4C;
 
 enum class CellRole {
-    Text,     // takes typed text in an in-place edit
-    Check,    // a check box
-    List,     // a drop-down or picture list: one of its items is chosen
-    Heading,  // a fixed cell
+    Text,    // takes typed text in an in-place edit
+    Check,   // a check box
+    List,    // a drop-down or picture list: one of its items is chosen
+    Heading, // a fixed cell
 };
 
 struct CellInfo {
     CellRole role = CellRole::Text;
     bool readOnly = false;
-    bool checked = false;  // Check: the box's state
-    RECT rect{};           // the cell, in the control's client coordinates, scrolled into view
-    RECT box{};            // Check: the box, where a click toggles it
+    bool checked = false; // Check: the box's state
+    RECT rect{};          // the cell, in the control's client coordinates, scrolled into view
+    RECT box{};           // Check: the box, where a click toggles it
 };
 
 class ICellAccess {

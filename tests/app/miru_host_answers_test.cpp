@@ -28,7 +28,8 @@ class MiruHostAnswers : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("miru-host-answers-" + std::to_string(getpid()) + "-" + info->name());
+        dir = fs::temp_directory_path() /
+              ("miru-host-answers-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -43,7 +44,8 @@ protected:
     // Runs miru-host on the session text in the test's folder, with the outputs in "out".
     Outcome session(const std::string& text) {
         std::ofstream(dir / "s.session", std::ios::binary) << text;
-        const std::string command = "cd '" + dir.string() + "' && '" MIRU_HOST_EXE "' s.session --out out >/dev/null 2>stderr.txt";
+        const std::string command =
+            "cd '" + dir.string() + "' && '" MIRU_HOST_EXE "' s.session --out out >/dev/null 2>stderr.txt";
         const int status = std::system(command.c_str());
         Outcome o;
         o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -122,13 +124,15 @@ TEST_F(MiruHostAnswers, AnAnswerADialogCannotUseIsReportedAndFailsTheRun) {
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.err, "miru-host: 1 answer could not be used:\n"
                      "  2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n");
-    EXPECT_EQ(transcript(), "> start\n"
-                            "> command OrthoGrids1\n"
-                            "dialog 110 \"正交网格\" opened\n"
-                            "miru-host: unusable answer: 2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n"
-                            "dialog 110 \"正交网格\" cancelled: no answer left\n"
-                            "dialog 110 \"正交网格\" closed: IDCANCEL\n"
-                            "> stop\n");
+    EXPECT_EQ(
+        transcript(),
+        "> start\n"
+        "> command OrthoGrids1\n"
+        "dialog 110 \"正交网格\" opened\n"
+        "miru-host: unusable answer: 2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n"
+        "dialog 110 \"正交网格\" cancelled: no answer left\n"
+        "dialog 110 \"正交网格\" closed: IDCANCEL\n"
+        "> stop\n");
 }
 
 TEST_F(MiruHostAnswers, AnswersAPaneCannotUseAreReportedWithTheUnusedOnesAndTheRunGoesOn) {
@@ -141,17 +145,19 @@ TEST_F(MiruHostAnswers, AnswersAPaneCannotUseAreReportedWithTheUnusedOnesAndTheR
                               "ok\n"
                               "stop\n");
     EXPECT_EQ(o.code, 1);
-    EXPECT_EQ(o.err, "miru-host: 1 answer was left unused:\n"
-                     "  ok (line 7)\n"
-                     "miru-host: 3 answers could not be used:\n"
-                     "  2: click 12345: dialog 115 \"\" has no control 12345\n"
-                     "  3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" has no row \"#5\"\n"
-                     "  4: cell 10117 0 0 \"x\": control 10117 of dialog 115 \"\" has no cell (0, 0): it has 0 rows "
-                     "and 6 columns\n");
+    EXPECT_EQ(o.err,
+              "miru-host: 1 answer was left unused:\n"
+              "  ok (line 7)\n"
+              "miru-host: 3 answers could not be used:\n"
+              "  2: click 12345: dialog 115 \"\" has no control 12345\n"
+              "  3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" has no row \"#5\"\n"
+              "  4: cell 10117 0 0 \"x\": control 10117 of dialog 115 \"\" has no cell (0, 0): it has 0 rows "
+              "and 6 columns\n");
     const std::string t = transcript();
     EXPECT_NE(t.find("dialog 115 \"\" opened (modeless)\n"
                      "miru-host: unusable answer: 2: click 12345: dialog 115 \"\" has no control 12345\n"
-                     "miru-host: unusable answer: 3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" has no row \"#5\"\n"),
+                     "miru-host: unusable answer: 3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" "
+                     "has no row \"#5\"\n"),
               std::string::npos)
         << t;
     // The run went on after them: the pane closed, and the module was deactivated.

@@ -158,9 +158,12 @@ TEST(SessionParse, BadStepsGiveTheirLine) {
         {"celldblclick 10065 1 2 3", "error 1: wrong number of arguments, expected: celldblclick ID ROW COL"},
         {"select", "error 1: wrong number of arguments, expected: select ID... | select none"},
         {"select 0", "error 1: bad element id \"0\" (a whole number from 1 to 2147483647, or none alone)"},
-        {"select 12 none", "error 1: bad element id \"none\" (a whole number from 1 to 2147483647, or none alone)"},
-        {"select \"none\"", "error 1: bad element id \"none\" (a whole number from 1 to 2147483647, or none alone)"},
-        {"select 2147483648", "error 1: bad element id \"2147483648\" (a whole number from 1 to 2147483647, or none alone)"},
+        {"select 12 none",
+         "error 1: bad element id \"none\" (a whole number from 1 to 2147483647, or none alone)"},
+        {"select \"none\"",
+         "error 1: bad element id \"none\" (a whole number from 1 to 2147483647, or none alone)"},
+        {"select 2147483648",
+         "error 1: bad element id \"2147483648\" (a whole number from 1 to 2147483647, or none alone)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;

@@ -42,7 +42,8 @@ TEST_F(GroupCommands, DeleteRemovesEachPickedGroupOnceWithItsRecordAndUnusedNode
     const int g4 = Place(a, {0, 20000, 0}, {1, 20000, 0});
     const std::vector<int> first = host::bek::groupElements(g1);
     // One pick with two elements of g1 and one of g4, then nothing.
-    host::testing::queueAnswer(host::testing::Answer::select({first[1], first[0], host::bek::groupElements(g4)[0]}));
+    host::testing::queueAnswer(
+        host::testing::Answer::select({first[1], first[0], host::bek::groupElements(g4)[0]}));
     Tools().DeleteGroup();
 
     EXPECT_EQ((std::vector<int>{g2}), GroupsOf(a));
@@ -94,7 +95,8 @@ TEST_F(GroupCommands, CopyPlacesTheComponentOfTheSmallestPickedGroupAtNewPoints)
     const KX_ID b = PipeBeam({0, 4000}, false);
     const int ga = Place(a, {0, 0, 0}, {1, 0, 0});
     const int gb = Place(b, {0, 9000, 0}, {1, 9000, 0});
-    host::testing::queueAnswer(host::testing::Answer::select({host::bek::groupElements(gb)[0], host::bek::groupElements(ga)[1]}));
+    host::testing::queueAnswer(
+        host::testing::Answer::select({host::bek::groupElements(gb)[0], host::bek::groupElements(ga)[1]}));
     Pick(0, 30000, 0);
     Pick(0, 40000, 0);  // the copy runs towards this point with the component's own length
     Pick(100, 0, 5000);

@@ -10,7 +10,8 @@ namespace {
 class GridAccessTest : public GridCellEditorTest {
 protected:
     ICellAccess* Cells() {
-        return reinterpret_cast<ICellAccess*>(grid->SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CELLS)));
+        return reinterpret_cast<ICellAccess*>(
+            grid->SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CELLS)));
     }
     // A 4 x 4 grid: a checked check cell at (1, 1), a combo cell at (1, 2), a read-only cell at (2, 2).
     void MakeMixed() {
@@ -33,7 +34,7 @@ TEST_F(GridAccessTest, TheGridAnswersItsCellsForTheCellsObjectIdOnly) {
     EXPECT_EQ(cells->RowCount(), 5);
     EXPECT_EQ(cells->ColumnCount(), 3);
     EXPECT_EQ(Cells(), cells) << "the same object every time";
-    EXPECT_EQ(grid->SendMessage(WM_GETOBJECT, 0, -4), 0);  // another object id
+    EXPECT_EQ(grid->SendMessage(WM_GETOBJECT, 0, -4), 0); // another object id
     CellInfo info;
     EXPECT_FALSE(cells->Describe(5, 0, info));
     EXPECT_FALSE(cells->Describe(0, 3, info));
@@ -98,7 +99,8 @@ TEST_F(GridAccessTest, ACellAnswerTypesOverTheTextAndEndsTheEditWithEnter) {
     EXPECT_EQ(EditorCount(*grid), 0);
     // The owner heard of each edit.
     int ends = 0;
-    for (const std::string& line : parent.log) ends += line.rfind(std::to_string(static_cast<int>(GVN_ENDLABELEDIT)) + " ", 0) == 0;
+    for (const std::string& line : parent.log)
+        ends += line.rfind(std::to_string(static_cast<int>(GVN_ENDLABELEDIT)) + " ", 0) == 0;
     EXPECT_EQ(ends, 3);
 }
 
@@ -132,17 +134,20 @@ TEST_F(GridAccessTest, CellAnswersTheCellsCannotTakeChangeNothing) {
         {2, 2, "x", "cell (2, 2) of control 4321 of control 0 is read-only"},
         {0, 2, "x", "cell (0, 2) of control 4321 of control 0 is a heading, which takes no text"},
         {1, 2, "丁", "cell (1, 2) of control 4321 of control 0 has no item \"丁\""},
-        {1, 1, "yes", "cell (1, 1) of control 4321 of control 0 is a check box, which takes 0 or 1, not \"yes\""},
+        {1, 1, "yes",
+         "cell (1, 1) of control 4321 of control 0 is a check box, which takes 0 or 1, not \"yes\""},
         {4, 0, "x", "control 4321 of control 0 has no cell (4, 0): it has 4 rows and 4 columns"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(host::win::applyAnswer(parent.m_hWnd, Answer::cell(Answer::Kind::Cell, kGridId, c.row, c.col, c.text)));
+        EXPECT_FALSE(host::win::applyAnswer(parent.m_hWnd,
+                                            Answer::cell(Answer::Kind::Cell, kGridId, c.row, c.col, c.text)));
         host::testing::pumpMessages();
         EXPECT_EQ(EditorCount(*grid), 0) << c.why;
     }
     std::vector<std::string> expected;
     for (const auto& c : cases)
-        expected.push_back("cell 4321 " + std::to_string(c.row) + " " + std::to_string(c.col) + " \"" + c.text + "\": " + c.why);
+        expected.push_back("cell 4321 " + std::to_string(c.row) + " " + std::to_string(c.col) + " \"" +
+                           c.text + "\": " + c.why);
     EXPECT_EQ(host::testing::unusableAnswers(), expected);
     EXPECT_EQ(Text(2, 2), L"r2c2");
     EXPECT_EQ(Text(1, 2), L"r1c2");
@@ -156,7 +161,8 @@ TEST_F(GridAccessTest, CellClicksAreMouseButtonsAtTheCellsCentre) {
     parent.log.clear();
     ASSERT_TRUE(host::win::userCellClick(parent.m_hWnd, kGridId, 0, 2, true));
     bool doubleClicked = false;
-    for (const std::string& line : parent.log) doubleClicked |= line == std::to_string(static_cast<int>(GVN_DBLCLK)) + " 0,2";
+    for (const std::string& line : parent.log)
+        doubleClicked |= line == std::to_string(static_cast<int>(GVN_DBLCLK)) + " 0,2";
     EXPECT_TRUE(doubleClicked) << ::testing::PrintToString(parent.log);
 }
 

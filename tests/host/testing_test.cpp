@@ -54,12 +54,14 @@ TEST(HostTesting, UnusableAnswersAreKeptWithTheirLineAndShownInTheTranscript) {
     a.line = 2;
     ht::unusable(a, "dialog 110 \"正交网格\" has no control 12345");
     ht::unusable(ht::Answer::make(ht::Answer::Kind::Ok), "the OK button of dialog 9 \"\" is disabled");
-    EXPECT_EQ(ht::unusableAnswers(),
-              (std::vector<std::string>{"2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345",
-                                        "ok: the OK button of dialog 9 \"\" is disabled"}));
-    EXPECT_EQ(ht::transcriptText(),
-              "miru-host: unusable answer: 2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n"
-              "miru-host: unusable answer: ok: the OK button of dialog 9 \"\" is disabled\n");
+    EXPECT_EQ(
+        ht::unusableAnswers(),
+        (std::vector<std::string>{"2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345",
+                                  "ok: the OK button of dialog 9 \"\" is disabled"}));
+    EXPECT_EQ(
+        ht::transcriptText(),
+        "miru-host: unusable answer: 2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n"
+        "miru-host: unusable answer: ok: the OK button of dialog 9 \"\" is disabled\n");
     ht::resetHost();
     EXPECT_TRUE(ht::unusableAnswers().empty());
 }

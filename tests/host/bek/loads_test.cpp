@@ -19,14 +19,15 @@ TEST_F(BekLoads, SelectionsComeFromTheAnswerQueueAndNoSelectionAnswerPicksNothin
     ASSERT_TRUE(host::testing::hasAnswer());
     EXPECT_EQ(host::testing::takeAnswer().kind, Answer::Kind::Pick);
     EXPECT_TRUE(libBEK::SelectByKindEx(kinds, L"请选择要复制的群组中的构件：").empty());
-    EXPECT_EQ(host::testing::transcriptText(), "请选择要删除的群组中的构件：\n"
-                                               "> elements 12 15\n"
-                                               "请选择要删除的群组中的构件：\n"
-                                               "> nothing picked\n"
-                                               "请选择要复制的群组中的构件：\n"
-                                               "> nothing picked (next answer is not a selection: pick 1 2 3)\n"
-                                               "请选择要复制的群组中的构件：\n"
-                                               "> nothing picked (no selection left)\n");
+    EXPECT_EQ(host::testing::transcriptText(),
+              "请选择要删除的群组中的构件：\n"
+              "> elements 12 15\n"
+              "请选择要删除的群组中的构件：\n"
+              "> nothing picked\n"
+              "请选择要复制的群组中的构件：\n"
+              "> nothing picked (next answer is not a selection: pick 1 2 3)\n"
+              "请选择要复制的群组中的构件：\n"
+              "> nothing picked (no selection left)\n");
     EXPECT_EQ(host::testing::callLog().back(),
               "libBEK::SelectByKindEx([13 12 11], \"请选择要复制的群组中的构件：\")");
     libBEK::SwitchLineState();

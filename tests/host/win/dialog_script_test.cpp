@@ -109,7 +109,7 @@ TEST_F(WinTest, MessageBoxAnswersAndDefaultButtons) {
         {MB_YESNOCANCEL | MB_DEFBUTTON3, nullptr, IDCANCEL, false},
         {MB_RETRYCANCEL, "retry", IDRETRY, false},
         {MB_ABORTRETRYIGNORE, "ignore", IDIGNORE, false},
-        {MB_OK, "yes", IDOK, true},  // no such button: the default, and the answer is unusable
+        {MB_OK, "yes", IDOK, true}, // no such button: the default, and the answer is unusable
     };
     for (const auto& c : cases) {
         host::testing::resetHost();
@@ -141,10 +141,12 @@ TEST_F(WinTest, AnswersOnMissingDisabledOrWrongControlsAreUnusableAndChangeNothi
          "check 120 0: control 120 of dialog 9001 \"测试\" is a radio button, which a click cannot clear"},
         {Answer::make(K::Check, kEditA, "1"),
          "check 100 1: control 100 of dialog 9001 \"测试\" is an edit, not a check box or radio button"},
-        {Answer::make(K::Choose, kCombo, "没有"), "choose 140 \"没有\": control 140 of dialog 9001 \"测试\" has no item \"没有\""},
+        {Answer::make(K::Choose, kCombo, "没有"),
+         "choose 140 \"没有\": control 140 of dialog 9001 \"测试\" has no item \"没有\""},
         {Answer::make(K::Choose, kPick, "1"),
          "choose 130 \"1\": control 130 of dialog 9001 \"测试\" is a button, which has no items"},
-        {Answer::make(K::Click, kEditA), "click 100: control 100 of dialog 9001 \"测试\" is an edit, not a button"},
+        {Answer::make(K::Click, kEditA),
+         "click 100: control 100 of dialog 9001 \"测试\" is an edit, not a button"},
         {Answer::cell(K::Cell, kEditA, 0, 0, "x"),
          "cell 100 0 0 \"x\": control 100 of dialog 9001 \"测试\" is an edit, which has no cells"},
     };
@@ -159,16 +161,18 @@ TEST_F(WinTest, AnswersOnMissingDisabledOrWrongControlsAreUnusableAndChangeNothi
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     std::vector<std::string> expected;
     line = 10;
-    for (const auto& c : cases) expected.push_back(std::to_string(line++) + ": " + c.why);
+    for (const auto& c : cases)
+        expected.push_back(std::to_string(line++) + ": " + c.why);
     EXPECT_EQ(host::testing::unusableAnswers(), expected);
     // Each is in the transcript where it was taken, and nothing reached the dialog's handlers.
     const std::string transcript = host::testing::transcriptText();
-    EXPECT_NE(transcript.find("miru-host: unusable answer: 11: set 999 \"1\": dialog 9001 \"测试\" has no control 999\n"),
+    EXPECT_NE(transcript.find(
+                  "miru-host: unusable answer: 11: set 999 \"1\": dialog 9001 \"测试\" has no control 999\n"),
               std::string::npos)
         << transcript;
     EXPECT_LT(transcript.find("opened"), transcript.find("unusable answer: 10:"));
     EXPECT_LT(transcript.find("unusable answer: 18:"), transcript.find("closed: IDCANCEL"));
-    for (const std::string& entry : dlg.log) EXPECT_TRUE(entry == "init" || entry == "OnCancel" || entry.rfind("EN_", 0) == 0 || entry.rfind("CBN_", 0) == 0) << entry;
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"init", "OnCancel"}));
     EXPECT_TRUE(host::testing::violations().empty());
 }
 
@@ -179,9 +183,10 @@ TEST_F(WinTest, DirectUserActionsOnWrongControlsAreViolations) {
     EXPECT_FALSE(host::win::userSet(dlg.m_hWnd, 999, L"1"));
     EXPECT_FALSE(host::win::userCell(dlg.m_hWnd, kEditA, 0, 0, L"1"));
     EXPECT_EQ(host::testing::violations(),
-              (std::vector<std::string>{"win: click: control 131 of dialog 9001 \"测试\" is disabled",
-                                        "win: set: dialog 9001 \"测试\" has no control 999",
-                                        "win: cell: control 100 of dialog 9001 \"测试\" is an edit, which has no cells"}));
+              (std::vector<std::string>{
+                  "win: click: control 131 of dialog 9001 \"测试\" is disabled",
+                  "win: set: dialog 9001 \"测试\" has no control 999",
+                  "win: cell: control 100 of dialog 9001 \"测试\" is an edit, which has no cells"}));
     EXPECT_TRUE(host::testing::unusableAnswers().empty());
     dlg.DestroyWindow();
 }
