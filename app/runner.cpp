@@ -85,6 +85,21 @@ std::string execute(const Step& step, MessageProc proc, const std::string& folde
     return {};
 }
 
+// Answers that were taken but could not be applied fail the run; the transcript already shows each where
+// it was taken.
+void failOnUnusableAnswers(RunResult& result) {
+    const auto& unusable = host::testing::unusableAnswers();
+    if (unusable.empty()) return;
+    result.ok = false;
+    std::string error = std::to_string(unusable.size()) +
+                        (unusable.size() == 1 ? " answer could not be used:" : " answers could not be used:");
+    for (const auto& u : unusable)
+        error += "\n  " + u;
+    // main writes "miru-host: " before the whole error; following another part, this one starts its own
+    // line so.
+    result.error = result.error.empty() ? error : result.error + "\nmiru-host: " + error;
+}
+
 } // namespace
 
 RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::string& folder,
@@ -122,6 +137,7 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
             result.ok = false;
             result.error = std::to_string(step.line) + ": " + error;
             host::testing::transcript("miru-host: " + result.error);
+            failOnUnusableAnswers(result);
             summarise();
             return result;
         }
@@ -137,6 +153,7 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
             host::testing::transcript("miru-host: unused answer: " + host::testing::describe(a));
         }
     }
+    failOnUnusableAnswers(result);
     summarise();
     return result;
 }

@@ -20,17 +20,19 @@ inline constexpr const char* kDefaultProject = "miru";
 
 struct RunResult {
     bool ok = true;
-    std::string error; // "LINE: message" of the step that stopped the run, or the unused answers
+    std::string error; // "LINE: message" of the step that stopped the run, the unused answers, and the
+                       // answers that could not be used
     bool endedActive = false; // the module was active when the run ended (a `start` without its `stop`)
 };
 
 // Runs every step; the project folder is `folder` (ending with "/"), the project name "miru" until a
 // `project` step names another. Posted messages are pumped after every step. The run stops at the first
 // step that fails (an unknown command). Answers still queued at the end are written to the transcript and
-// fail the run. `beforeStop` runs just before each `stop` deactivates the module, while its drawing is
-// still on the views. The host's preprocessing message (80) is followed by what it made
-// (summary.h), and the transcript ends with the summary of the components, as they stood before the last
-// `stop` (or at the end when the module is left active), and of the model.
+// fail the run; so do answers that were taken but could not be applied (host::testing::unusableAnswers).
+// `beforeStop` runs just before each `stop` deactivates the module, while its drawing is still on the
+// views. The host's preprocessing message (80) is followed by what it made (summary.h), and the
+// transcript ends with the summary of the components, as they stood before the last `stop` (or at the end
+// when the module is left active), and of the model.
 RunResult run(const std::vector<session::Step>& steps, MessageProc proc, const std::string& folder,
               const std::function<void()>& beforeStop = {});
 

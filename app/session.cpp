@@ -121,6 +121,28 @@ int controlId(const Token& t) {
     return static_cast<int>(v);
 }
 
+// A row or column of a cell: a whole number from 0.
+int cellIndex(const Token& t, const char* what) {
+    std::int64_t v = 0;
+    const bool digitsOnly = !t.text.empty() && std::all_of(t.text.begin(), t.text.end(),
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || !readWhole(t.text, v) || v > kMaxCellIndex)
+        throw Bad{std::string("bad ") + what + " \"" + t.text + "\" (a whole number from 0 to " +
+                  std::to_string(kMaxCellIndex) + ")"};
+    return static_cast<int>(v);
+}
+
+// An element id of the host model: a whole number from 1.
+int elementId(const Token& t) {
+    std::int64_t v = 0;
+    const bool digitsOnly = !t.text.empty() && std::all_of(t.text.begin(), t.text.end(),
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || !readWhole(t.text, v) || v < 1 || v > kMaxElementId)
+        throw Bad{"bad element id \"" + t.text + "\" (a whole number from 1 to " +
+                  std::to_string(kMaxElementId) + ", or none alone)"};
+    return static_cast<int>(v);
+}
+
 int messageNumber(const Token& t) {
     int v = 0;
     if (!readWhole(t.text, v)) throw Bad{"bad message number \"" + t.text + "\""};
@@ -161,6 +183,13 @@ Step plain(Step::Kind kind) {
     Step s;
     s.kind = kind;
     return s;
+}
+
+Step cellStep(Answer::Kind kind, const std::vector<Token>& a) {
+    const int id = controlId(a[0]);
+    const int row = cellIndex(a[1], "row");
+    const int column = cellIndex(a[2], "column");
+    return answerStep(Answer::cell(kind, id, row, column, a.size() > 3 ? a[3].text : std::string()));
 }
 
 // One row per step word: its usage (also the error text for a wrong argument count), the argument
@@ -213,6 +242,20 @@ const Form kForms[] = {
     {"click", "click ID", 1, 1,
      [](const std::vector<Token>& a) {
          return answerStep(Answer::make(Answer::Kind::Click, controlId(a[0])));
+     }},
+    {"cell", "cell ID ROW COL TEXT", 4, 4,
+     [](const std::vector<Token>& a) { return cellStep(Answer::Kind::Cell, a); }},
+    {"cellclick", "cellclick ID ROW COL", 3, 3,
+     [](const std::vector<Token>& a) { return cellStep(Answer::Kind::CellClick, a); }},
+    {"celldblclick", "celldblclick ID ROW COL", 3, 3,
+     [](const std::vector<Token>& a) { return cellStep(Answer::Kind::CellDoubleClick, a); }},
+    {"select", "select ID... | select none", 1, SIZE_MAX,
+     [](const std::vector<Token>& a) {
+         if (a.size() == 1 && !a[0].quoted && a[0].text == "none") return answerStep(Answer::select({}));
+         std::vector<int> elements;
+         for (const Token& t : a)
+             elements.push_back(elementId(t));
+         return answerStep(Answer::select(std::move(elements)));
      }},
     {"ok", "ok", 0, 0, [](const std::vector<Token>&) { return answerStep(Answer::make(Answer::Kind::Ok)); }},
     {"cancel", "cancel", 0, 0,

@@ -21,7 +21,8 @@ struct Step {
         Start,   // start
         Stop,    // stop
         Command, // command NAME
-        Answer,  // set, check, choose, click, ok, cancel, box, pick, esc, file
+        Answer,  // set, check, choose, click, cell, cellclick, celldblclick, select, ok, cancel, box, pick,
+                 // esc, file
     };
     Kind kind = Kind::Start;
     int line = 0;                       // 1-based line of the session text
@@ -50,6 +51,10 @@ std::string formatError(const Error& error);
 // Control ids that answers may name.
 inline constexpr int kMinControlId = 1;
 inline constexpr int kMaxControlId = 65535;
+
+// Rows and columns that cell answers may name, and element ids that `select` may give.
+inline constexpr int kMaxCellIndex = 99999;
+inline constexpr int kMaxElementId = 2147483647;
 
 // Message-box buttons that `box` may name, as queued (lower case; the session may write any case).
 inline constexpr std::string_view kBoxButtons[] = {"ok", "cancel", "yes", "no", "abort", "retry", "ignore"};

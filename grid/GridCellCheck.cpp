@@ -17,10 +17,12 @@ BOOL CGridCellCheck::SetCheck(BOOL checked) {
     return previous;
 }
 
-CRect CGridCellCheck::GetCheckPlacement() const {
+CRect CGridCellCheck::GetCheckPlacement() const { return GetCheckPlacement(m_Rect); }
+
+CRect CGridCellCheck::GetCheckPlacement(const CRect& rect) const {
     const int size = GetSystemMetrics(SM_CXHSCROLL);
     const int margin = static_cast<int>(GetMargin());
-    CRect place = m_Rect;
+    CRect place = rect;
     place.OffsetRect(margin, margin);
     if (const int d = (place.Width() - size) / 2; d > 0) {
         place.left += d;

@@ -18,6 +18,8 @@ public:
     void OnClick(CPoint pointCellRelative) override;
     // Where the box lies inside the last drawn rectangle (grid client coordinates).
     CRect GetCheckPlacement() const;
+    // Where the box lies when the cell is drawn in `rect`.
+    CRect GetCheckPlacement(const CRect& rect) const;
 
 protected:
 

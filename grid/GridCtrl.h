@@ -12,6 +12,7 @@
 //   GridCtrl_Storage.cpp    row and column counts, insert and delete, cell creation and types
 //   GridCtrl_Items.cpp      item attributes, sizes and fitting, modes, modified marks, sorting
 //   GridCell_Edit.cpp       begin edit, commit text and image, validation, stop editing, text and extent
+//   GridAccess.cpp          the cells as a user sees them, for WM_GETOBJECT (win/accessible.h)
 //   the two marked blocks below: their own files.
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/GridAccess.h"
 #include "grid/GridCell.h"
 #include "grid/GridTypes.h"
 #include "win/containers.h"
@@ -322,6 +324,8 @@ public:
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg void OnRButtonUp(UINT flags, CPoint point);
+    // OBJID_CELLS: the grid's ICellAccess (GridAccess.cpp); 0 for other object ids.
+    afx_msg LRESULT OnGetObject(WPARAM flags, LPARAM objectId);
 
     // Whether the horizontal (vertical) scroll bar is shown: bits 0 and 1 of the scroll bar bits.
     static constexpr UINT kHorzBarShown = 0x1, kVertBarShown = 0x2;
@@ -501,6 +505,7 @@ protected:
     bool m_AllowReorderColumns = false;
     bool m_bTabLeavesGrid = false;
     bool m_bSelectFixedCols = false;
+    CGridCellAccess m_access{*this};
 
     DECLARE_MESSAGE_MAP()
 };

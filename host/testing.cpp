@@ -11,6 +11,7 @@ struct Records {
     std::vector<std::string> transcript;
     std::vector<std::string> calls;
     std::vector<std::string> violations;
+    std::vector<std::string> unusable;
 };
 
 // Function-local statics: usable from static initialisers of any translation unit.
@@ -51,12 +52,18 @@ const char* kindName(Answer::Kind kind) {
     case Answer::Kind::Esc: return "esc";
     case Answer::Kind::File: return "file";
     case Answer::Kind::FileCancel: return "file cancel";
+    case Answer::Kind::Cell: return "cell";
+    case Answer::Kind::CellClick: return "cellclick";
+    case Answer::Kind::CellDoubleClick: return "celldblclick";
+    case Answer::Kind::Select: return "select";
     }
     return "?";
 }
 
-std::string describe(const Answer& a) {
+std::string answerWords(const Answer& a) {
     std::string s = kindName(a.kind);
+    const std::string cell =
+        " " + std::to_string(a.id) + " " + std::to_string(a.row) + " " + std::to_string(a.column);
     switch (a.kind) {
     case Answer::Kind::Set:
     case Answer::Kind::Choose: s += " " + std::to_string(a.id) + " \"" + a.text + "\""; break;
@@ -65,8 +72,20 @@ std::string describe(const Answer& a) {
     case Answer::Kind::Box: s += " " + a.text; break;
     case Answer::Kind::Pick: s += " " + formatNumber(a.x) + " " + formatNumber(a.y) + " " + formatNumber(a.z); break;
     case Answer::Kind::File: s += " \"" + a.text + "\""; break;
+    case Answer::Kind::Cell: s += cell + " \"" + a.text + "\""; break;
+    case Answer::Kind::CellClick:
+    case Answer::Kind::CellDoubleClick: s += cell; break;
+    case Answer::Kind::Select:
+        if (a.elements.empty()) s += " none";
+        for (int e : a.elements) s += " " + std::to_string(e);
+        break;
     default: break;
     }
+    return s;
+}
+
+std::string describe(const Answer& a) {
+    std::string s = answerWords(a);
     if (a.line > 0) s += " (line " + std::to_string(a.line) + ")";
     return s;
 }
@@ -115,6 +134,17 @@ std::size_t countCalls(std::string_view name) {
 void violation(std::string_view what) { records().violations.emplace_back(what); }
 const std::vector<std::string>& violations() { return records().violations; }
 
+void unusable(const Answer& answer, std::string_view why) {
+    std::string entry = answer.line > 0 ? std::to_string(answer.line) + ": " : std::string();
+    entry += answerWords(answer);
+    entry += ": ";
+    entry += why;
+    transcript("miru-host: unusable answer: " + entry);
+    records().unusable.push_back(std::move(entry));
+}
+
+const std::vector<std::string>& unusableAnswers() { return records().unusable; }
+
 void registerReset(int order, const char* name, ResetFn fn) {
     auto& r = resets();
     auto same = [&](const ResetEntry& e) { return e.fn == fn; };
@@ -130,6 +160,7 @@ void resetHost() {
     r.transcript.clear();
     r.calls.clear();
     r.violations.clear();
+    r.unusable.clear();
 }
 
 } // namespace host::testing

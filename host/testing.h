@@ -1,9 +1,12 @@
 // The one way tests and miru-host script the stand-in host and read what it recorded.
 //
-// Answers: everything a user would answer (dialog inputs, message-box buttons, picks, file dialogs) is
-// queued here in order and taken by whichever dialog, box or prompt runs next. Nothing ever waits: a
-// consumer that finds no answer takes its documented default (a dialog cancels, a box gives IDOK, a pick
-// gives Esc, a file dialog cancels) and says so in the transcript.
+// Answers: everything a user would answer (dialog inputs, grid and list cells, message-box buttons, picks,
+// element selections, file dialogs) is queued here in order and taken by whichever dialog, box or prompt
+// runs next. Nothing ever waits: a consumer that finds no answer takes its documented default (a dialog
+// cancels, a box gives IDOK, a pick gives Esc, a selection picks nothing, a file dialog cancels) and says
+// so in the transcript. An answer that was taken but could not be applied (a control the dialog does not
+// have, an action the control does not take, a cell that is not there or is read-only) is unusable: it is
+// written to the transcript and kept in unusableAnswers(), and changes nothing.
 //
 // Records: the transcript holds what a user would have seen, in order (command-line texts, prompts,
 // message boxes with caption and text, dialogs opened). The call log holds every platform call the module
@@ -21,11 +24,16 @@
 namespace host::testing {
 
 struct Answer {
-    enum class Kind { Set, Check, Choose, Click, Ok, Cancel, Box, Pick, Esc, File, FileCancel };
+    enum class Kind {
+        Set, Check, Choose, Click, Ok, Cancel, Box, Pick, Esc, File, FileCancel,
+        Cell, CellClick, CellDoubleClick, Select
+    };
     Kind kind = Kind::Ok;
-    int id = 0;         // control id for Set, Check, Choose and Click
-    std::string text;   // Set/Choose text, Check "0"/"1", Box button name, File path (UTF-8)
+    int id = 0;         // control id for Set, Check, Choose, Click and the cell answers
+    std::string text;   // Set/Choose/Cell text, Check "0"/"1", Box button name, File path (UTF-8)
+    int row = 0, column = 0;     // Cell, CellClick, CellDoubleClick: from 0, fixed rows and columns included
     double x = 0, y = 0, z = 0;  // Pick point
+    std::vector<int> elements;   // Select: host element ids; empty for "select none"
     int line = 0;       // session line that queued it, for messages
 
     static Answer make(Kind kind, int id = 0, std::string text = {}) {
@@ -33,6 +41,17 @@ struct Answer {
         a.kind = kind;
         a.id = id;
         a.text = std::move(text);
+        return a;
+    }
+    static Answer cell(Kind kind, int id, int row, int column, std::string text = {}) {
+        Answer a = make(kind, id, std::move(text));
+        a.row = row;
+        a.column = column;
+        return a;
+    }
+    static Answer select(std::vector<int> elements) {
+        Answer a = make(Kind::Select);
+        a.elements = std::move(elements);
         return a;
     }
     static Answer pick(double x, double y, double z) {
@@ -45,7 +64,8 @@ struct Answer {
 };
 
 const char* kindName(Answer::Kind kind);
-std::string describe(const Answer& answer);  // "set 1001 \"8000\"", "pick 0 0 0", ...
+std::string describe(const Answer& answer);  // "set 1001 \"8000\" (line 3)", "pick 0 0 0", ...
+std::string answerWords(const Answer& answer);  // the answer as a session writes it: "set 1001 \"8000\""
 
 void queueAnswer(Answer answer);
 bool hasAnswer();
@@ -53,6 +73,12 @@ const Answer* peekAnswer();  // null when none is left
 Answer takeAnswer();         // precondition: hasAnswer()
 std::deque<Answer> remainingAnswers();
 void clearAnswers();
+
+// Answers that could not be applied, in order, each as "LINE: WORDS: why" ("WORDS: why" for an answer
+// queued without a session line); `unusable` also writes "miru-host: unusable answer: " and that text to
+// the transcript.
+void unusable(const Answer& answer, std::string_view why);
+const std::vector<std::string>& unusableAnswers();
 
 // What the user saw.
 void transcript(std::string_view line);

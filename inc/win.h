@@ -21,3 +21,4 @@
 #include "win/files.h"
 #include "win/ole.h"
 #include "win/print.h"
+#include "win/accessible.h"

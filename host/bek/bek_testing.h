@@ -113,8 +113,4 @@ std::string modelFileText();
 // first reason in `error`, and the model stays as it was.
 bool readModelFile(const std::string& text, std::string& error);
 
-// Scripted answers of SelectByKindEx, taken in order; an empty queue answers nothing picked.
-void queueSelection(std::vector<int> elements);
-std::size_t pendingSelections();
-
 } // namespace host::bek

@@ -1,5 +1,4 @@
-// Point picks and the save-as dialog, answered from the host's answer queue; element selections, answered
-// from the stand-in's own queue of scripted id lists.
+// Point picks, element selections and the save-as dialog, answered from the host's answer queue.
 #include "bek/model.h"
 #include "bek/model_state.h"
 
@@ -29,13 +28,15 @@ std::vector<int> SelectByKindEx(const std::vector<int>& kinds, const std::wstrin
     args += host::p4k::quoted(narrow);
     host::bek::detail::log("SelectByKindEx", args);
     host::testing::transcript(narrow);
-    auto& queue = host::bek::detail::state().selections;
-    if (queue.empty()) {
-        host::testing::transcript("> nothing picked (no selection left)");
+    using host::testing::Answer;
+    const Answer* next = host::testing::peekAnswer();
+    if (next == nullptr || next->kind != Answer::Kind::Select) {
+        host::testing::transcript(next == nullptr ? "> nothing picked (no selection left)"
+                                                  : "> nothing picked (next answer is not a selection: " +
+                                                        host::testing::describe(*next) + ")");
         return {};
     }
-    std::vector<int> picked = std::move(queue.front());
-    queue.pop_front();
+    std::vector<int> picked = host::testing::takeAnswer().elements;
     std::string line = picked.empty() ? "> nothing picked" : "> elements";
     for (int id : picked) {
         line += ' ';

@@ -96,14 +96,6 @@ void failNextSection() { failSectionAfter(0); }
 
 void failSectionAfter(int successes) { detail::state().sectionsBeforeFailure = successes < 0 ? -1 : successes; }
 
-void queueSelection(std::vector<int> elements) {
-    detail::state().selections.push_back(std::move(elements));
-}
-
-std::size_t pendingSelections() {
-    return detail::state().selections.size();
-}
-
 } // namespace host::bek
 
 namespace libBEK {

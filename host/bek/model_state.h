@@ -34,7 +34,6 @@ struct State {
     int layerSelections = 0;
     int lineStateSwitches = 0;
     int sectionsBeforeFailure = -1; // successful definitions left before the armed failure; -1: none armed
-    std::deque<std::vector<int>> selections;
 
     Model model;
     int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,

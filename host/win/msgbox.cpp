@@ -42,8 +42,7 @@ int showBox(HWND owner, const std::wstring& text, const std::wstring& caption, U
             chosen = match;
             scripted = true;
         } else {
-            testing::violation("win: answer \"" + testing::describe(answer) + "\" names no button of the box \"" +
-                               c + "\": " + t);
+            testing::unusable(answer, "the box \"" + c + "\" \"" + t + "\" has no button " + answer.text);
         }
     }
     (void)owner;

@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <map>
 
+#include "actions.h"
 #include "window_table.h"
 
 namespace host::win {
@@ -27,28 +28,6 @@ std::map<int, bool>& keys() {
 DWORD& ticks() {
     static DWORD t = 0;
     return t;
-}
-
-Window* usable(HWND dialog, int id, const char* action) {
-    HWND h = GetDlgItem(dialog, id);
-    Window* w = find(h);
-    std::string where = describeWindow(dialog);
-    if (!w) {
-        testing::violation("win: " + std::string(action) + " " + std::to_string(id) + ": " + where +
-                           " has no control " + std::to_string(id));
-        return nullptr;
-    }
-    if (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED)) {
-        testing::violation("win: " + std::string(action) + " " + std::to_string(id) + ": the control is " +
-                           ((w->style & WS_DISABLED) ? "disabled" : "hidden") + " in " + where);
-        return nullptr;
-    }
-    return w;
-}
-
-bool refuse(HWND dialog, int id, const std::string& what) {
-    testing::violation("win: " + what + " on control " + std::to_string(id) + " of " + describeWindow(dialog));
-    return false;
 }
 
 UINT buttonType(const Window& w) { return static_cast<UINT>(w.style & BS_TYPEMASK); }
@@ -151,21 +130,21 @@ bool clickListRow(HWND h, int row, int column, bool twice) {
     return true;
 }
 
-bool chooseInListView(HWND dialog, int id, HWND h, const std::wstring& text) {
+Refusal chooseInListView(HWND dialog, int id, HWND h, const std::wstring& text) {
     int row = rowIndex(*find(h), text);
-    if (row < 0) return refuse(dialog, id, "choose \"" + narrow(text) + "\": no such row");
-    return clickListRow(h, row, 0, false);
+    if (row < 0) return controlAt(dialog, id) + " has no row \"" + narrow(text) + "\"";
+    clickListRow(h, row, 0, false);
+    return {};
 }
 
-} // namespace
-
-bool userSet(HWND dialog, int id, const std::wstring& text) {
-    Window* w = usable(dialog, id, "set");
-    if (!w) return false;
+Refusal setIn(HWND dialog, int id, const std::wstring& text) {
+    Refusal why;
+    Window* w = usableControl(dialog, id, why);
+    if (!w) return why;
     HWND h = w->handle;
     switch (w->kind) {
     case Kind::Edit: {
-        if (w->style & ES_READONLY) return refuse(dialog, id, "set: the edit is read-only");
+        if (w->style & ES_READONLY) return controlAt(dialog, id) + " is a read-only edit";
         std::wstring typed = text;
         if (w->style & ES_NUMBER)  // the edit refuses typed non-digits
             typed.erase(std::remove_if(typed.begin(), typed.end(), [](wchar_t c) { return c < L'0' || c > L'9'; }),
@@ -173,19 +152,19 @@ bool userSet(HWND dialog, int id, const std::wstring& text) {
         if (w->limit && typed.size() > w->limit) typed.resize(w->limit);
         setFocus(h);
         if (find(h)) setText(h, typed);
-        return true;
+        return {};
     }
     case Kind::Combo: {
         HWND edit = GetDlgItem(h, 1001);
-        if (!edit) return refuse(dialog, id, "set: a drop-down list takes no typing (use choose)");
+        if (!edit) return controlAt(dialog, id) + " is a drop-down list, which takes no typing (use choose)";
         setFocus(h);
-        if (!find(edit)) return true;
+        if (!find(edit)) return {};
         setText(edit, text);
         Window* combo = find(h);
-        if (!combo) return true;
+        if (!combo) return {};
         combo->curSel = -1;
         notifyParent(h, CBN_EDITCHANGE);
-        return true;
+        return {};
     }
     case Kind::Spin: {
         std::size_t used = 0;
@@ -195,7 +174,9 @@ bool userSet(HWND dialog, int id, const std::wstring& text) {
         } catch (...) {
             used = 0;
         }
-        if (used == 0 || used != text.size()) return refuse(dialog, id, "set \"" + narrow(text) + "\": not an integer");
+        if (used == 0 || used != text.size())
+            return controlAt(dialog, id) + " is a spin, which takes a whole number, not \"" + narrow(text) +
+                   "\"";
         int lo = std::min(w->lower, w->upper), hi = std::max(w->lower, w->upper);
         int old = w->pos;
         w->pos = std::clamp(value, lo, hi);
@@ -208,107 +189,212 @@ bool userSet(HWND dialog, int id, const std::wstring& text) {
         if (Window* spin = find(h); spin && find(spin->parent))
             send(spin->parent, (spin->style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL,
                  MAKEWPARAM(SB_THUMBPOSITION, spin->pos), reinterpret_cast<LPARAM>(h));
-        return true;
+        return {};
     }
-    default: return refuse(dialog, id, "set: the control takes no typing");
+    default: return controlAt(dialog, id) + " is " + kindText(*w) + ", which takes no typing";
     }
 }
 
-bool userCheck(HWND dialog, int id, bool checked) {
-    Window* w = usable(dialog, id, "check");
-    if (!w) return false;
-    if (w->kind != Kind::Button) return refuse(dialog, id, "check: not a button");
-    UINT type = buttonType(*w);
+Refusal checkIn(HWND dialog, int id, bool checked) {
+    Refusal why;
+    Window* w = usableControl(dialog, id, why);
+    if (!w) return why;
+    UINT type = w->kind == Kind::Button ? buttonType(*w) : BS_PUSHBUTTON;
     if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_GROUPBOX)
-        return refuse(dialog, id, "check: not a check box or radio");
+        return controlAt(dialog, id) + " is " + kindText(*w) + ", not a check box or radio button";
     if (!checked && (type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON))
-        return refuse(dialog, id, "check 0: a user cannot clear a radio by clicking it");
-    return clickButton(w->handle, checked ? BST_CHECKED : BST_UNCHECKED);
+        return controlAt(dialog, id) + " is a radio button, which a click cannot clear";
+    clickButton(w->handle, checked ? BST_CHECKED : BST_UNCHECKED);
+    return {};
 }
 
-bool userChoose(HWND dialog, int id, const std::wstring& item) {
-    Window* w = usable(dialog, id, "choose");
-    if (!w) return false;
+Refusal chooseIn(HWND dialog, int id, const std::wstring& item) {
+    Refusal why;
+    Window* w = usableControl(dialog, id, why);
+    if (!w) return why;
     HWND h = w->handle;
     switch (w->kind) {
-    case Kind::Combo: {
-        setFocus(h);
-        notifyParent(h, CBN_DROPDOWN);  // a handler may fill the list as it drops down
-        Window* combo = find(h);
-        if (!combo) return true;
-        combo->dropped = true;
-        int i = itemIndex(combo->items, item);
-        if (i < 0) {
-            combo->dropped = false;
-            notifyParent(h, CBN_CLOSEUP);
-            return refuse(dialog, id, "choose \"" + narrow(item) + "\": no such item");
-        }
-        combo->curSel = i;
-        syncComboEdit(*combo);
-        notifyParent(h, CBN_SELCHANGE);
-        if (find(h)) notifyParent(h, CBN_SELENDOK);
-        if (Window* c = find(h)) {
-            c->dropped = false;
-            notifyParent(h, CBN_CLOSEUP);
-        }
-        return true;
-    }
+    case Kind::Combo: return chooseInCombo(h, item, controlAt(dialog, id));
     case Kind::ListBox: {
         int i = itemIndex(w->items, item);
-        if (i < 0) return refuse(dialog, id, "choose \"" + narrow(item) + "\": no such item");
+        if (i < 0) return controlAt(dialog, id) + " has no item \"" + narrow(item) + "\"";
         setFocus(h);
         Window* list = find(h);
-        if (!list) return true;
+        if (!list) return {};
         list->curSel = i;
         if (list->style & LBS_NOTIFY) notifyParent(h, LBN_SELCHANGE);
-        return true;
+        return {};
     }
     case Kind::ListView:
         setFocus(h);
-        if (!find(h)) return true;
+        if (!find(h)) return {};
         return chooseInListView(dialog, id, h, item);
     case Kind::Tree: {
         HTREEITEM target = findTreeItem(h, item);
-        if (!target) return refuse(dialog, id, "choose \"" + narrow(item) + "\": no such item");
+        if (!target) return controlAt(dialog, id) + " has no item \"" + narrow(item) + "\"";
         setFocus(h);
         // A tree view reports the click before the selection moves.
         NMHDR click{};
         click.code = NM_CLICK;
         if (find(h)) notifyParent(h, click);
         if (find(h)) moveTreeCaret(h, target, TVC_BYMOUSE);
-        return true;
+        return {};
     }
-    default: return refuse(dialog, id, "choose: the control has no items");
+    default: return controlAt(dialog, id) + " is " + kindText(*w) + ", which has no items";
     }
 }
 
-bool userClick(HWND dialog, int id) {
-    Window* w = usable(dialog, id, "click");
-    if (!w) return false;
-    if (w->kind != Kind::Button || buttonType(*w) == BS_GROUPBOX) return refuse(dialog, id, "click: not a button");
-    return clickButton(w->handle, -1);
+Refusal clickIn(HWND dialog, int id) {
+    Refusal why;
+    Window* w = usableControl(dialog, id, why);
+    if (!w) return why;
+    if (w->kind != Kind::Button || buttonType(*w) == BS_GROUPBOX)
+        return controlAt(dialog, id) + " is " + kindText(*w) + ", not a button";
+    clickButton(w->handle, -1);
+    return {};
 }
 
-bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick) {
-    Window* w = usable(dialog, id, doubleClick ? "double-click" : "click row");
-    if (!w) return false;
-    if (w->kind != Kind::ListView) return refuse(dialog, id, "click row: not a list view");
+Refusal clickRowIn(HWND dialog, int id, int row, int column, bool doubleClick) {
+    Refusal why;
+    Window* w = usableControl(dialog, id, why);
+    if (!w) return why;
+    if (w->kind != Kind::ListView) return controlAt(dialog, id) + " is " + kindText(*w) + ", not a list view";
     if (row < 0 || row >= static_cast<int>(w->rows.size()) || column < 0 ||
         column >= std::max<int>(1, static_cast<int>(w->columns.size())))
-        return refuse(dialog, id, "click row " + std::to_string(row) + " column " + std::to_string(column) + ": no such cell");
+        return controlAt(dialog, id) + " has no cell (" + std::to_string(row) + ", " +
+               std::to_string(column) + ")";
     HWND h = w->handle;
     setFocus(h);
-    return find(h) ? clickListRow(h, row, column, doubleClick) : true;
+    if (find(h)) clickListRow(h, row, column, doubleClick);
+    return {};
 }
 
-void userOk(HWND dialog) {
+Refusal okIn(HWND dialog) {
     HWND button = GetDlgItem(dialog, IDOK);
-    if (Window* b = find(button); b && (b->style & WS_DISABLED)) {
-        testing::violation("win: ok: the OK button is disabled in " + describeWindow(dialog));
-        return;
-    }
+    if (Window* b = find(button); b && (b->style & WS_DISABLED))
+        return "the OK button of " + describeWindow(dialog) + " is disabled";
     send(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    return {};
 }
+
+// A user action called directly: a refusal is a violation.
+bool done(const std::string& action, const Refusal& why) {
+    if (why.empty()) return true;
+    testing::violation("win: " + action + ": " + why);
+    return false;
+}
+
+Refusal answer(HWND dialog, const testing::Answer& a) {
+    using K = testing::Answer::Kind;
+    switch (a.kind) {
+    case K::Set: return setIn(dialog, a.id, wide(a.text));
+    case K::Check:
+        if (a.text != "0" && a.text != "1") return "check takes 0 or 1, not \"" + a.text + "\"";
+        return checkIn(dialog, a.id, a.text == "1");
+    case K::Choose: return chooseIn(dialog, a.id, wide(a.text));
+    case K::Click: return clickIn(dialog, a.id);
+    case K::Cell: return editCell(dialog, a.id, a.row, a.column, wide(a.text));
+    case K::CellClick: return clickCell(dialog, a.id, a.row, a.column, false);
+    case K::CellDoubleClick: return clickCell(dialog, a.id, a.row, a.column, true);
+    case K::Ok: return okIn(dialog);
+    case K::Cancel: userCancel(dialog); return {};
+    default: return std::string("a dialog takes no ") + testing::kindName(a.kind) + " answer";
+    }
+}
+
+} // namespace
+
+std::string controlAt(HWND dialog, int id) {
+    return "control " + std::to_string(id) + " of " + describeWindow(dialog);
+}
+
+std::string kindText(const Window& w) {
+    switch (w.kind) {
+    case Kind::Button:
+        switch (buttonType(w)) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE: return "a check box";
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: return "a radio button";
+        case BS_GROUPBOX: return "a group box";
+        default: return "a button";
+        }
+    case Kind::Edit: return "an edit";
+    case Kind::Static: return "a static text";
+    case Kind::Combo: return "a combo box";
+    case Kind::ListBox: return "a list box";
+    case Kind::ListView: return "a list view";
+    case Kind::Tree: return "a tree view";
+    case Kind::Spin: return "a spin";
+    case Kind::ScrollBar: return "a scroll bar";
+    case Kind::Dialog: return "a dialog";
+    case Kind::Plain: break;
+    }
+    return "a " + narrow(w.className) + " window";
+}
+
+Window* usableControl(HWND dialog, int id, Refusal& why) {
+    Window* w = find(GetDlgItem(dialog, id));
+    if (!w) {
+        why = describeWindow(dialog) + " has no control " + std::to_string(id);
+        return nullptr;
+    }
+    if (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED)) {
+        why = controlAt(dialog, id) + ((w->style & WS_DISABLED) ? " is disabled" : " is hidden");
+        return nullptr;
+    }
+    return w;
+}
+
+Refusal chooseInCombo(HWND h, const std::wstring& item, const std::string& where) {
+    // A combo whose edit part holds the focus keeps it: the list drops down under the typing.
+    HWND f = focus();
+    while (f && f != h && find(f)) f = find(f)->parent;
+    if (f != h) setFocus(h);
+    if (find(h)) notifyParent(h, CBN_DROPDOWN);  // a handler may fill the list as it drops down
+    Window* combo = find(h);
+    if (!combo) return {};
+    combo->dropped = true;
+    int i = itemIndex(combo->items, item);
+    if (i < 0) {
+        combo->dropped = false;
+        notifyParent(h, CBN_CLOSEUP);
+        return where + " has no item \"" + narrow(item) + "\"";
+    }
+    combo->curSel = i;
+    syncComboEdit(*combo);
+    notifyParent(h, CBN_SELCHANGE);
+    if (find(h)) notifyParent(h, CBN_SELENDOK);
+    if (Window* c = find(h)) {
+        c->dropped = false;
+        notifyParent(h, CBN_CLOSEUP);
+    }
+    return {};
+}
+
+bool userSet(HWND dialog, int id, const std::wstring& text) { return done("set", setIn(dialog, id, text)); }
+bool userCheck(HWND dialog, int id, bool checked) { return done("check", checkIn(dialog, id, checked)); }
+bool userChoose(HWND dialog, int id, const std::wstring& item) {
+    return done("choose", chooseIn(dialog, id, item));
+}
+bool userClick(HWND dialog, int id) { return done("click", clickIn(dialog, id)); }
+
+bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick) {
+    const char* action = doubleClick ? "double-click row" : "click row";
+    return done(action, clickRowIn(dialog, id, row, column, doubleClick));
+}
+
+bool userCell(HWND dialog, int id, int row, int column, const std::wstring& text) {
+    return done("cell", editCell(dialog, id, row, column, text));
+}
+
+bool userCellClick(HWND dialog, int id, int row, int column, bool doubleClick) {
+    return done(doubleClick ? "celldblclick" : "cellclick", clickCell(dialog, id, row, column, doubleClick));
+}
+
+bool userOk(HWND dialog) { return done("ok", okIn(dialog)); }
 
 void userCancel(HWND dialog) {
     HWND button = GetDlgItem(dialog, IDCANCEL);
@@ -318,22 +404,15 @@ void userCancel(HWND dialog) {
 bool isDialogAnswer(const testing::Answer& a) {
     using K = testing::Answer::Kind;
     return a.kind == K::Set || a.kind == K::Check || a.kind == K::Choose || a.kind == K::Click ||
-           a.kind == K::Ok || a.kind == K::Cancel;
+           a.kind == K::Cell || a.kind == K::CellClick || a.kind == K::CellDoubleClick || a.kind == K::Ok ||
+           a.kind == K::Cancel;
 }
 
 bool applyAnswer(HWND dialog, const testing::Answer& a) {
-    using K = testing::Answer::Kind;
-    switch (a.kind) {
-    case K::Set: return userSet(dialog, a.id, wide(a.text));
-    case K::Check:
-        if (a.text != "0" && a.text != "1") return refuse(dialog, a.id, "check \"" + a.text + "\": give 0 or 1");
-        return userCheck(dialog, a.id, a.text == "1");
-    case K::Choose: return userChoose(dialog, a.id, wide(a.text));
-    case K::Click: return userClick(dialog, a.id);
-    case K::Ok: userOk(dialog); return true;
-    case K::Cancel: userCancel(dialog); return true;
-    default: return false;
-    }
+    const Refusal why = answer(dialog, a);
+    if (why.empty()) return true;
+    testing::unusable(a, why);
+    return false;
 }
 
 HWND inputTarget(HWND base) {

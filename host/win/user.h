@@ -12,7 +12,8 @@ namespace host::win {
 
 // User actions on a control of a dialog, as a user performs them: the focus moves to the control, then
 // the control reacts and notifies as it does for a user. A control that is missing, disabled or hidden,
-// or an action the control does not take, is a violation and does nothing (false).
+// or an action the control does not take, is a violation and does nothing (false). The same actions
+// taken as answers (applyAnswer) are unusable answers instead.
 bool userSet(HWND dialog, int id, const std::wstring& text);    // type a text (edits, drop-down combos, spins)
 bool userCheck(HWND dialog, int id, bool checked);               // click a check box or radio to a state
 bool userChoose(HWND dialog, int id, const std::wstring& item);  // pick an item by text or "#index"
@@ -20,12 +21,29 @@ bool userClick(HWND dialog, int id);                             // click a butt
 // Click (or double-click) a cell of a list view: selection changes, then NM_CLICK (and NM_DBLCLK) with
 // the row and column.
 bool userClickRow(HWND dialog, int id, int row, int column, bool doubleClick = false);
-void userOk(HWND dialog);                                        // Enter: the IDOK command (not when its button is disabled)
+bool userOk(HWND dialog);                                        // Enter: the IDOK command (not when its button is disabled)
 void userCancel(HWND dialog);                                    // Esc: the IDCANCEL command
 
-// True for the answers a dialog takes (set, check, choose, click, ok, cancel).
+// Cells of a grid or a list view of a dialog, as a user works them (cells.cpp). ROW and COL count from 0;
+// a grid's fixed rows and columns count too, a list view's rows are its items. A grid is a control that
+// tells where its cells are (WM_GETOBJECT with OBJID_CELLS, win/accessible.h); it is painted first, as a
+// user sees it.
+//   userCell: a text cell: a click on it, F2 when that opened no editor, the text typed over the editor's
+//   text and Enter; a list cell: the same, then the item (text or "#index") chosen in the editor's list;
+//   a check cell ("0" or "1"): a click on its box when its state differs. A list view cell: a click on
+//   it, a second click when that opened no editor (a label edit starts on a selected cell), the text
+//   typed and Enter. An editor still open after Enter (one that ends when it loses the focus) loses it
+//   to the control, as a click elsewhere would take it. A heading, a read-only cell or a cell that opens
+//   no editor is refused and changes nothing.
+//   userCellClick: mouse down and up at the cell's centre (a double click: down, up, double-click, up).
+bool userCell(HWND dialog, int id, int row, int column, const std::wstring& text);
+bool userCellClick(HWND dialog, int id, int row, int column, bool doubleClick = false);
+
+// True for the answers a dialog takes (set, check, choose, click, cell, cellclick, celldblclick, ok,
+// cancel).
 bool isDialogAnswer(const testing::Answer& answer);
-// Applies one dialog answer to the dialog (false when it could not be applied).
+// Applies one dialog answer to the dialog. When it cannot be applied it changes nothing, is recorded as
+// unusable (testing::unusable) with the reason, and the result is false.
 bool applyAnswer(HWND dialog, const testing::Answer& answer);
 // The dialog that takes the user's input while `base` runs: the newest visible modeless dialog made
 // after it (a modeless editor opened from it stays on top), else base itself.

@@ -124,6 +124,9 @@ LRESULT send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 void trackPointer(HWND handle, UINT message, LPARAM lParam);
 bool post(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 int pump();
+// What the message loop does before dispatching a message: the window's object and then its parents'
+// may take it in PreTranslateMessage (true: taken, or the window went meanwhile; do not dispatch).
+bool pretranslated(MSG& message);
 LRESULT defaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 // An edit's default processing of typing and selection messages (edit_typing.cpp); false for others.
 bool editDefault(HWND handle, Window& w, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -81,6 +81,14 @@ TEST(SessionParse, EachStepForm) {
         {"file \"/tmp/a b.json\"", "1 answer file \"/tmp/a b.json\" (line 1)\n"},
         {"file cancel", "1 answer file cancel (line 1)\n"},
         {"file \"cancel\"", "1 answer file \"cancel\" (line 1)\n"},
+        {"cell 10065 2 1 \"Φ219x6\"", "1 answer cell 10065 2 1 \"Φ219x6\" (line 1)\n"},
+        {"cell 10065 0 0 \"\"", "1 answer cell 10065 0 0 \"\" (line 1)\n"},
+        {"cell 7 3 99999 \"#2\"", "1 answer cell 7 3 99999 \"#2\" (line 1)\n"},
+        {"cellclick 10065 1 2", "1 answer cellclick 10065 1 2 (line 1)\n"},
+        {"celldblclick 10065 0 3", "1 answer celldblclick 10065 0 3 (line 1)\n"},
+        {"select 12", "1 answer select 12 (line 1)\n"},
+        {"select 12 15 12", "1 answer select 12 15 12 (line 1)\n"},
+        {"select none", "1 answer select none (line 1)\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;
@@ -140,6 +148,22 @@ TEST(SessionParse, BadStepsGiveTheirLine) {
         {"set 1 \"\xC0\xAF\"", "error 1: invalid UTF-8"},
         {"set 1 \"\xED\xA0\x80\"", "error 1: invalid UTF-8"},
         {"start\nbogus\nalso bogus", "error 2: unknown step \"bogus\""},
+        {"cell 10065 1 2", "error 1: wrong number of arguments, expected: cell ID ROW COL TEXT"},
+        {"cell 10065 1 2 a b", "error 1: wrong number of arguments, expected: cell ID ROW COL TEXT"},
+        {"cell 0 1 2 a", "error 1: control id out of range (1 to 65535): 0"},
+        {"cell 10065 -1 2 a", "error 1: bad row \"-1\" (a whole number from 0 to 99999)"},
+        {"cell 10065 1 x a", "error 1: bad column \"x\" (a whole number from 0 to 99999)"},
+        {"cellclick 10065 100000 0", "error 1: bad row \"100000\" (a whole number from 0 to 99999)"},
+        {"cellclick 10065 1", "error 1: wrong number of arguments, expected: cellclick ID ROW COL"},
+        {"celldblclick 10065 1 2 3", "error 1: wrong number of arguments, expected: celldblclick ID ROW COL"},
+        {"select", "error 1: wrong number of arguments, expected: select ID... | select none"},
+        {"select 0", "error 1: bad element id \"0\" (a whole number from 1 to 2147483647, or none alone)"},
+        {"select 12 none",
+         "error 1: bad element id \"none\" (a whole number from 1 to 2147483647, or none alone)"},
+        {"select \"none\"",
+         "error 1: bad element id \"none\" (a whole number from 1 to 2147483647, or none alone)"},
+        {"select 2147483648",
+         "error 1: bad element id \"2147483648\" (a whole number from 1 to 2147483647, or none alone)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dump(parse(c.text)), c.expected) << c.text;

@@ -42,7 +42,8 @@ TEST_F(GroupCommands, DeleteRemovesEachPickedGroupOnceWithItsRecordAndUnusedNode
     const int g4 = Place(a, {0, 20000, 0}, {1, 20000, 0});
     const std::vector<int> first = host::bek::groupElements(g1);
     // One pick with two elements of g1 and one of g4, then nothing.
-    host::bek::queueSelection({first[1], first[0], host::bek::groupElements(g4)[0]});
+    host::testing::queueAnswer(
+        host::testing::Answer::select({first[1], first[0], host::bek::groupElements(g4)[0]}));
     Tools().DeleteGroup();
 
     EXPECT_EQ((std::vector<int>{g2}), GroupsOf(a));
@@ -55,7 +56,7 @@ TEST_F(GroupCommands, DeleteRemovesEachPickedGroupOnceWithItsRecordAndUnusedNode
     EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson(), g2));
     EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson(), g3));
     EXPECT_EQ(5u, host::bek::model().nodes.size());
-    EXPECT_EQ(0u, host::bek::pendingSelections());
+    EXPECT_FALSE(host::testing::hasAnswer());
     EXPECT_EQ("\n群组删除 ... 开始\n群组删除 ... 结束", host::platform::commandPrompt());
     EXPECT_EQ(0, host::bek::bracketDepth());
 }
@@ -64,8 +65,8 @@ TEST_F(GroupCommands, DeletePicksUntilNothingIsPickedAndSkipsGroupsNoComponentLi
     const KX_ID a = PipeBeam({0, 2000}, false);
     const int g1 = Place(a, {0, 0, 0}, {1, 0, 0});
     const int g2 = Place(a, {0, 5000, 0}, {1, 5000, 0});
-    host::bek::queueSelection({host::bek::groupElements(g2)[0]});
-    host::bek::queueSelection({host::bek::groupElements(g1)[0]});
+    host::testing::queueAnswer(host::testing::Answer::select({host::bek::groupElements(g2)[0]}));
+    host::testing::queueAnswer(host::testing::Answer::select({host::bek::groupElements(g1)[0]}));
     Tools().DeleteGroup();
     EXPECT_TRUE(GroupsOf(a).empty());
     EXPECT_TRUE(host::bek::model().elements.empty());
@@ -84,7 +85,7 @@ TEST_F(GroupCommands, DeleteDropsTheRemovedCopysRowsFromTheHangLinePrograms) {
     r2.frame = g2;
     program->SetRows(a, {r1, r2});
 
-    host::bek::queueSelection({host::bek::groupElements(g1)[0]});
+    host::testing::queueAnswer(host::testing::Answer::select({host::bek::groupElements(g1)[0]}));
     Tools().DeleteGroup();
     EXPECT_EQ((std::vector<GJHangLineRow>{r2}), program->FindEntry(a).GetRows());
 }
@@ -94,7 +95,8 @@ TEST_F(GroupCommands, CopyPlacesTheComponentOfTheSmallestPickedGroupAtNewPoints)
     const KX_ID b = PipeBeam({0, 4000}, false);
     const int ga = Place(a, {0, 0, 0}, {1, 0, 0});
     const int gb = Place(b, {0, 9000, 0}, {1, 9000, 0});
-    host::bek::queueSelection({host::bek::groupElements(gb)[0], host::bek::groupElements(ga)[1]});
+    host::testing::queueAnswer(
+        host::testing::Answer::select({host::bek::groupElements(gb)[0], host::bek::groupElements(ga)[1]}));
     Pick(0, 30000, 0);
     Pick(0, 40000, 0);  // the copy runs towards this point with the component's own length
     Pick(100, 0, 5000);
@@ -125,7 +127,7 @@ TEST_F(GroupCommands, CopyOfAColumnTakesThePlacingAngleOfThePickedCopy) {
     int ignored = -1;
     GeometryCreateColumn(id, {0, 0, 0}, 1.5707963267948966).Generate(&ignored);
     ASSERT_EQ(1u, Frames(id).size());
-    host::bek::queueSelection({Frames(id)[0].GetElementIds().back()});
+    host::testing::queueAnswer(host::testing::Answer::select({Frames(id)[0].GetElementIds().back()}));
     Pick(8000, 0, 0);
     Esc();
     Tools().CopyGroup();

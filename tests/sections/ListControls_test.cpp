@@ -180,3 +180,42 @@ TEST_F(ListControls, AClickOnAnotherCellStoresTheOpenEditFirst) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListControls, ACellAnswerTypesIntoTheEditorAClickOpensAndTheEditEndsWithIt) {
+    List().RemoveReadOnlyColumn(1);
+    const HWND dlg = m_dlg->GetSafeHwnd();
+    EXPECT_TRUE(host::win::applyAnswer(dlg, host::testing::Answer::cell(host::testing::Answer::Kind::Cell,
+                                                                        IDC_SECTIONDEF_PARAMS, 2, 1, "7.5")));
+    // The editor, which ends only when it loses the focus, is no longer shown and the cell holds the text.
+    ASSERT_NE(List().Editor(), nullptr);
+    EXPECT_FALSE(List().Editor()->IsWindowVisible());
+    EXPECT_EQ(CWnd::GetFocus(), &List());
+    EXPECT_EQ(List().GetItemText(2, 1), CString(L"7.5"));
+    EXPECT_TRUE(host::testing::unusableAnswers().empty());
+}
+
+TEST_F(ListControls, ACellAnswerOnAReadOnlyColumnOrOutsideTheRowsIsUnusable) {
+    List().AddReadOnlyColumn(1);
+    const HWND dlg = m_dlg->GetSafeHwnd();
+    const CString before = List().GetItemText(1, 1);
+    using host::testing::Answer;
+    EXPECT_FALSE(
+        host::win::applyAnswer(dlg, Answer::cell(Answer::Kind::Cell, IDC_SECTIONDEF_PARAMS, 1, 1, "9")));
+    const int rows = List().GetItemCount();
+    EXPECT_FALSE(
+        host::win::applyAnswer(dlg, Answer::cell(Answer::Kind::Cell, IDC_SECTIONDEF_PARAMS, rows, 1, "9")));
+    EXPECT_EQ(List().GetItemText(1, 1), before);
+    EXPECT_EQ(List().Editor(), nullptr);
+    const std::string list = "control 10057 of dialog " + std::to_string(IDD_MIRU_SECTIONDEF) + " \"" +
+                             WStrToAStr(host::win::textOf(dlg)) + "\"";
+    EXPECT_EQ(host::testing::unusableAnswers(),
+              (std::vector<std::string>{"cell 10057 1 1 \"9\": cell (1, 1) of " + list + " opened no editor",
+                                        "cell 10057 " + std::to_string(rows) + " 1 \"9\": " + list +
+                                            " has no cell (" + std::to_string(rows) + ", 1): it has " +
+                                            std::to_string(rows) + " rows and " +
+                                            std::to_string(List().GetColumnCount()) + " columns"}));
+}
+
+} // namespace

@@ -1,4 +1,5 @@
-// Shared by the tests of the grid dialogs: edits of grid cells as a user makes them (F2, the text, Return)
+// Shared by the tests of the grid dialogs: edits of grid cells as a user makes them (the scripted user's
+// cell answer: a click on the cell, F2, the text typed and Return, or the item chosen in the cell's list)
 // and the texts of grid cells.
 #pragma once
 
@@ -14,26 +15,16 @@
 
 class SectionGridTest : public SectionDialogTest {
 protected:
-    // Opens the cell's in-place editor as F2 does, gives it the text and ends it with Return.
+    // Types the text into the cell's in-place editor and ends it with Return.
     static void EditCell(CGridCtrl& grid, int row, int col, const std::wstring& text) {
-        grid.SetFocusCell(row, col);
-        ::SendMessage(grid.GetSafeHwnd(), WM_KEYDOWN, VK_F2, 1);
-        CGridCellBase* cell = grid.GetCell(row, col);
-        ASSERT_NE(cell, nullptr);
-        ASSERT_TRUE(cell->IsEditing()) << row << "," << col;
-        CWnd* editor = cell->GetEditWnd();
-        ASSERT_NE(editor, nullptr);
-        editor->SetWindowText(text.c_str());
-        ::SendMessage(editor->GetSafeHwnd(), WM_CHAR, VK_RETURN, 1);
-        host::testing::pumpMessages();
+        ASSERT_TRUE(host::win::userCell(::GetParent(grid.GetSafeHwnd()), grid.GetDlgCtrlID(), row, col, text))
+            << row << "," << col;
     }
 
-    // Opens the drop-down list of a choice cell as F2 does and picks the item, as a user chooses a section.
+    // Picks the item in the cell's drop-down list, as a user chooses a section.
     static void ChooseInCell(CGridCtrl& grid, int row, int col, const std::wstring& item) {
-        grid.SetFocusCell(row, col);
-        ::SendMessage(grid.GetSafeHwnd(), WM_KEYDOWN, VK_F2, 1);
-        ASSERT_TRUE(host::win::userChoose(grid.GetSafeHwnd(), IDC_INPLACE_CONTROL, item)) << row << "," << col;
-        host::testing::pumpMessages();
+        ASSERT_TRUE(host::win::userCell(::GetParent(grid.GetSafeHwnd()), grid.GetDlgCtrlID(), row, col, item))
+            << row << "," << col;
     }
 
     static std::string Text(const CGridCtrl& grid, int row, int col) {

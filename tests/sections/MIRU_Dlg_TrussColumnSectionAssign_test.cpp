@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -246,6 +247,77 @@ TEST_F(LatticeSectionDialogs, ChordSegmentsOfOneLengthCannotBeSplit) {
     host::testing::queueAnswer(Answer::make(Answer::Kind::Ok));
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetResult(), (std::vector<ChordSectionRecord>{{a, {1}}, {b, {2}}, {c, {3}}}));
+}
+
+} // namespace
+
+namespace {
+
+// The web dialog run modally on cell answers, as a session drives it.
+class LatticeSectionAnswers : public LatticeSectionDialogs {
+protected:
+    static void Queue(Answer answer) { host::testing::queueAnswer(std::move(answer)); }
+    static Answer Cell(int id, int row, int col, const std::string& text) {
+        return Answer::cell(Answer::Kind::Cell, id, row, col, text);
+    }
+    std::array<std::vector<KX_ID>, 4> RunWeb() {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        MIRU_Dlg_TrussColumnSectionAssign dlg(L"矩形格构柱腹杆截面", lists[0], lists[1], lists[2], lists[3],
+                                              nullptr);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        std::array<std::vector<KX_ID>, 4> result;
+        dlg.GetResult(result[0], result[1], result[2], result[3]);
+        return result;
+    }
+};
+
+TEST_F(LatticeSectionAnswers, CellAnswersChooseInTheGridAndInTheColumnEditorThatAHeadingDoubleClickOpens) {
+    Queue(Cell(IDC_TCSECTION_GRID, 2, 1, "L50X5")); // a choice cell: the item is chosen in its list
+    Queue(Cell(IDC_TCSECTION_GRID, 3, 2, "#0"));    // the first item of the list
+    Queue(Answer::cell(Answer::Kind::CellDoubleClick, IDC_TCSECTION_GRID, 0, 4));
+    Queue(Answer::make(Answer::Kind::Click, IDC_ARRAYCOL_ADD)); // the column editor is on top now
+    Queue(Cell(IDC_ARRAYCOL_GRID, 1, 0, "1"));                  // a text cell: typed over and Enter
+    Queue(Cell(IDC_ARRAYCOL_GRID, 1, 1, "D20"));
+    Queue(Answer::make(Answer::Kind::Ok)); // the column editor
+    Queue(Answer::make(Answer::Kind::Ok)); // the web dialog
+    const auto result = RunWeb();
+    EXPECT_EQ(result[0], (std::vector<KX_ID>{a, c, c}));
+    const KX_ID first = Mgr().FindByName(miru::sectionassign::MemberChoices().front());
+    EXPECT_EQ(result[1], (std::vector<KX_ID>{a, b, first}));
+    EXPECT_EQ(result[3], (std::vector<KX_ID>{Mgr().FindByName("D20"), b, c}));
+    EXPECT_TRUE(host::testing::unusableAnswers().empty()) << host::testing::unusableAnswers().front();
+    EXPECT_FALSE(host::testing::hasAnswer());
+}
+
+TEST_F(LatticeSectionAnswers, CellAnswersTheGridCannotTakeAreUnusableAndChangeNothing) {
+    const struct {
+        Answer answer;
+        const char* why; // after "cell (R, C) of control 10237 of dialog 161 ..." or the answer
+    } cases[] = {
+        {Cell(IDC_TCSECTION_GRID, 1, 0, "5"), "is read-only"},
+        {Cell(IDC_TCSECTION_GRID, 0, 1, "x"), "is a heading, which takes no text"},
+        {Cell(IDC_TCSECTION_GRID, 4, 1, "L50X5"), "has no cell (4, 1): it has 4 rows and 5 columns"},
+        {Cell(IDC_TCSECTION_GRID, 1, 5, "L50X5"), "has no cell (1, 5): it has 4 rows and 5 columns"},
+        {Cell(IDC_TCSECTION_GRID, 1, 1, "没有这个截面"), "has no item \"没有这个截面\""},
+        {Answer::cell(Answer::Kind::CellClick, IDC_TCSECTION_GRID, 9, 0),
+         "has no cell (9, 0): it has 4 rows and 5 columns"},
+    };
+    for (const auto& c : cases)
+        Queue(c.answer);
+    Queue(Answer::make(Answer::Kind::Ok));
+    const auto result = RunWeb();
+    for (std::size_t i = 0; i < result.size(); ++i)
+        EXPECT_EQ(result[i], lists[i]) << i;
+    const auto& unusable = host::testing::unusableAnswers();
+    ASSERT_EQ(unusable.size(), std::size(cases));
+    for (std::size_t i = 0; i < unusable.size(); ++i) {
+        EXPECT_EQ(unusable[i].rfind(host::testing::answerWords(cases[i].answer) + ": ", 0), 0u)
+            << unusable[i];
+        EXPECT_NE(unusable[i].find("control 10237 of dialog 161"), std::string::npos) << unusable[i];
+        EXPECT_EQ(unusable[i].substr(unusable[i].size() - std::strlen(cases[i].why)), cases[i].why)
+            << unusable[i];
+    }
+    EXPECT_FALSE(host::testing::hasAnswer());
 }
 
 } // namespace

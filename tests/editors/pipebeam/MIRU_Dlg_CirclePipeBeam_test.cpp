@@ -563,3 +563,48 @@ TEST_F(PipeBeamDialog, ATruncatedTemplateIsRefusedAndChangesNothing) {
 }
 
 } // namespace
+
+namespace miru::testing {
+namespace {
+
+TEST_F(PipeBeamDialog, CellAnswersTypeALengthAndClickHangPointBoxesAsAUserDoes) {
+    using host::testing::queueAnswer;
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 2, 1, "1500")); // typed over and Enter
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 2, 2, "1"));    // the box is clicked
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 3, 3, "1"));
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 3, 4, "0")); // already clear: no click
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 4, 2, "1")); // already checked: no click
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 4, 4, "0"));
+    Queue(Answer::Kind::Click, IDC_CPB_OK);
+    MIRU_Dlg_CirclePipeBeam dialog(KX_ID(), -1.0, nullptr);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(NodesText(Loaded(dialog.GetObjectID()).nodes), "0 1500:L 2000:R 2000:LR 2000 2000:LRV");
+    EXPECT_TRUE(host::testing::unusableAnswers().empty());
+}
+
+TEST_F(PipeBeamDialog, CellAnswersOnFixedOrMissingCellsOrWithoutAStateAreUnusable) {
+    using host::testing::queueAnswer;
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 1, 1, "100")); // the start node's length
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 2, 0, "9"));   // the node numbers
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 2, 2, "yes")); // a box takes 0 or 1
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_GRID, 7, 1, "100"));
+    queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPB_NAME, 0, 0, "100"));
+    Queue(Answer::Kind::Click, IDC_CPB_OK);
+    MIRU_Dlg_CirclePipeBeam dialog(KX_ID(), -1.0, nullptr);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(NodesText(Loaded(dialog.GetObjectID()).nodes), "0 2000 2000 2000:LRV 2000 2000:LRV");
+    const std::string grid = "control 10046 of dialog 104 \"圆管梁\"";
+    EXPECT_EQ(
+        host::testing::unusableAnswers(),
+        (std::vector<std::string>{
+            "cell 10046 1 1 \"100\": cell (1, 1) of " + grid + " is read-only",
+            "cell 10046 2 0 \"9\": cell (2, 0) of " + grid + " is read-only",
+            "cell 10046 2 2 \"yes\": cell (2, 2) of " + grid +
+                " is a check box, which takes 0 or 1, not \"yes\"",
+            "cell 10046 7 1 \"100\": " + grid + " has no cell (7, 1): it has 7 rows and 5 columns",
+            "cell 1012 0 0 \"100\": control 1012 of dialog 104 \"圆管梁\" is an edit, which has no cells",
+        }));
+}
+
+} // namespace
+} // namespace miru::testing

@@ -572,3 +572,24 @@ TEST_F(PipeColumnDialog, PlusAsksForTheKindAndMakesThePreviewCurrentAgain) {
 
 } // namespace
 } // namespace miru::testing
+
+namespace miru::testing {
+namespace {
+
+TEST_F(PipeColumnDialog, CellAnswersEditTheHeightsListAsAUserDoesAndOkStoresThem) {
+    const KX_ID id = ListedColumn("A");
+    host::testing::queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPC_HEIGHTS, 1, 1, "7000"));
+    host::testing::queueAnswer(Answer::cell(Answer::Kind::Cell, IDC_CPC_HEIGHTS, 2, 1, "6500"));
+    host::testing::queueAnswer(
+        Answer::cell(Answer::Kind::Cell, IDC_CPC_HEIGHTS, 3, 1, "1")); // no fourth segment
+    Ok();
+    EXPECT_EQ(IDOK, Run(id));
+    EXPECT_EQ((std::vector<double>{8000, 7000, 6500}), Column(id).GetLengthZs());
+    EXPECT_EQ(host::testing::unusableAnswers(),
+              (std::vector<std::string>{
+                  "cell 10092 3 1 \"1\": control 10092 of dialog 114 \"圆管柱\" has no cell (3, 1): "
+                  "it has 3 rows and 2 columns"}));
+}
+
+} // namespace
+} // namespace miru::testing

@@ -6,20 +6,28 @@ namespace {
 using bek_test::BekFixture;
 using BekLoads = BekFixture;
 
-TEST_F(BekLoads, SelectionsComeFromTheScriptAndAnEmptyScriptPicksNothing) {
-    host::bek::queueSelection({12, 15});
-    host::bek::queueSelection({});
+TEST_F(BekLoads, SelectionsComeFromTheAnswerQueueAndNoSelectionAnswerPicksNothing) {
+    using host::testing::Answer;
+    host::testing::queueAnswer(Answer::select({12, 15}));
+    host::testing::queueAnswer(Answer::select({}));
+    host::testing::queueAnswer(Answer::pick(1, 2, 3));
     const std::vector<int> kinds = {13, 12, 11};
     EXPECT_EQ(libBEK::SelectByKindEx(kinds, L"请选择要删除的群组中的构件："), (std::vector<int>{12, 15}));
     EXPECT_TRUE(libBEK::SelectByKindEx(kinds, L"请选择要删除的群组中的构件：").empty());
-    EXPECT_EQ(host::bek::pendingSelections(), 0u);
+    // An answer of another kind stays for the prompt it belongs to.
     EXPECT_TRUE(libBEK::SelectByKindEx(kinds, L"请选择要复制的群组中的构件：").empty());
-    EXPECT_EQ(host::testing::transcriptText(), "请选择要删除的群组中的构件：\n"
-                                               "> elements 12 15\n"
-                                               "请选择要删除的群组中的构件：\n"
-                                               "> nothing picked\n"
-                                               "请选择要复制的群组中的构件：\n"
-                                               "> nothing picked (no selection left)\n");
+    ASSERT_TRUE(host::testing::hasAnswer());
+    EXPECT_EQ(host::testing::takeAnswer().kind, Answer::Kind::Pick);
+    EXPECT_TRUE(libBEK::SelectByKindEx(kinds, L"请选择要复制的群组中的构件：").empty());
+    EXPECT_EQ(host::testing::transcriptText(),
+              "请选择要删除的群组中的构件：\n"
+              "> elements 12 15\n"
+              "请选择要删除的群组中的构件：\n"
+              "> nothing picked\n"
+              "请选择要复制的群组中的构件：\n"
+              "> nothing picked (next answer is not a selection: pick 1 2 3)\n"
+              "请选择要复制的群组中的构件：\n"
+              "> nothing picked (no selection left)\n");
     EXPECT_EQ(host::testing::callLog().back(),
               "libBEK::SelectByKindEx([13 12 11], \"请选择要复制的群组中的构件：\")");
     libBEK::SwitchLineState();

@@ -95,7 +95,7 @@ struct BoxCase {
     UINT type;
     const char* answer;  // null: no answer queued
     int expected;
-    bool violation;
+    bool unusable;
 };
 
 TEST_F(WinTest, MessageBoxAnswersAndDefaultButtons) {
@@ -109,13 +109,14 @@ TEST_F(WinTest, MessageBoxAnswersAndDefaultButtons) {
         {MB_YESNOCANCEL | MB_DEFBUTTON3, nullptr, IDCANCEL, false},
         {MB_RETRYCANCEL, "retry", IDRETRY, false},
         {MB_ABORTRETRYIGNORE, "ignore", IDIGNORE, false},
-        {MB_OK, "yes", IDOK, true},  // no such button: the default, and a violation
+        {MB_OK, "yes", IDOK, true}, // no such button: the default, and the answer is unusable
     };
     for (const auto& c : cases) {
         host::testing::resetHost();
         if (c.answer) queue(K::Box, 0, c.answer);
         EXPECT_EQ(AfxMessageBox(L"文本", c.type), c.expected) << c.type << " " << (c.answer ? c.answer : "-");
-        EXPECT_EQ(host::testing::violations().empty(), !c.violation) << c.type;
+        EXPECT_EQ(host::testing::unusableAnswers().empty(), !c.unusable) << c.type;
+        EXPECT_TRUE(host::testing::violations().empty()) << c.type;
         EXPECT_FALSE(host::testing::hasAnswer());
     }
 }
@@ -126,16 +127,68 @@ TEST_F(WinTest, NarrowMessageBoxIsRecordedAsUtf8) {
     EXPECT_EQ(host::testing::countCalls("MessageBox"), 1u);
 }
 
-TEST_F(WinTest, ActionsOnMissingDisabledOrWrongControlsAreViolationsAndChangeNothing) {
-    queue(K::Click, kDisabled);     // disabled: a user cannot click it
-    queue(K::Set, 999, "1");        // no such control
-    queue(K::Set, kCheck, "1");     // a check box takes no typing
-    queue(K::Check, kRadio1, "0");  // a radio cannot be cleared by clicking
+TEST_F(WinTest, AnswersOnMissingDisabledOrWrongControlsAreUnusableAndChangeNothing) {
+    using host::testing::Answer;
+    const struct {
+        Answer answer;
+        const char* why;
+    } cases[] = {
+        {Answer::make(K::Click, kDisabled), "click 131: control 131 of dialog 9001 \"测试\" is disabled"},
+        {Answer::make(K::Set, 999, "1"), "set 999 \"1\": dialog 9001 \"测试\" has no control 999"},
+        {Answer::make(K::Set, kCheck, "1"),
+         "set 110 \"1\": control 110 of dialog 9001 \"测试\" is a check box, which takes no typing"},
+        {Answer::make(K::Check, kRadio1, "0"),
+         "check 120 0: control 120 of dialog 9001 \"测试\" is a radio button, which a click cannot clear"},
+        {Answer::make(K::Check, kEditA, "1"),
+         "check 100 1: control 100 of dialog 9001 \"测试\" is an edit, not a check box or radio button"},
+        {Answer::make(K::Choose, kCombo, "没有"),
+         "choose 140 \"没有\": control 140 of dialog 9001 \"测试\" has no item \"没有\""},
+        {Answer::make(K::Choose, kPick, "1"),
+         "choose 130 \"1\": control 130 of dialog 9001 \"测试\" is a button, which has no items"},
+        {Answer::make(K::Click, kEditA),
+         "click 100: control 100 of dialog 9001 \"测试\" is an edit, not a button"},
+        {Answer::cell(K::Cell, kEditA, 0, 0, "x"),
+         "cell 100 0 0 \"x\": control 100 of dialog 9001 \"测试\" is an edit, which has no cells"},
+    };
+    int line = 10;
+    for (const auto& c : cases) {
+        Answer a = c.answer;
+        a.line = line++;
+        host::testing::queueAnswer(a);
+    }
     queue(K::Cancel);
     LogDialog dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    std::vector<std::string> expected;
+    line = 10;
+    for (const auto& c : cases)
+        expected.push_back(std::to_string(line++) + ": " + c.why);
+    EXPECT_EQ(host::testing::unusableAnswers(), expected);
+    // Each is in the transcript where it was taken, and nothing reached the dialog's handlers.
+    const std::string transcript = host::testing::transcriptText();
+    EXPECT_NE(transcript.find(
+                  "miru-host: unusable answer: 11: set 999 \"1\": dialog 9001 \"测试\" has no control 999\n"),
+              std::string::npos)
+        << transcript;
+    EXPECT_LT(transcript.find("opened"), transcript.find("unusable answer: 10:"));
+    EXPECT_LT(transcript.find("unusable answer: 18:"), transcript.find("closed: IDCANCEL"));
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"init", "OnCancel"}));
-    EXPECT_EQ(host::testing::violations().size(), 4u);
+    EXPECT_TRUE(host::testing::violations().empty());
+}
+
+TEST_F(WinTest, DirectUserActionsOnWrongControlsAreViolations) {
+    LogDialog dlg;
+    ASSERT_TRUE(dlg.Create(kDialog));
+    EXPECT_FALSE(host::win::userClick(dlg.m_hWnd, kDisabled));
+    EXPECT_FALSE(host::win::userSet(dlg.m_hWnd, 999, L"1"));
+    EXPECT_FALSE(host::win::userCell(dlg.m_hWnd, kEditA, 0, 0, L"1"));
+    EXPECT_EQ(host::testing::violations(),
+              (std::vector<std::string>{
+                  "win: click: control 131 of dialog 9001 \"测试\" is disabled",
+                  "win: set: dialog 9001 \"测试\" has no control 999",
+                  "win: cell: control 100 of dialog 9001 \"测试\" is an edit, which has no cells"}));
+    EXPECT_TRUE(host::testing::unusableAnswers().empty());
+    dlg.DestroyWindow();
 }
 
 TEST_F(WinTest, MissingTemplateFailsTheDialog) {

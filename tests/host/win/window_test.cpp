@@ -142,6 +142,30 @@ TEST_F(WinTest, DeferredReleaseRunsWhenThePumpRuns) {
     EXPECT_EQ(host::testing::pumpMessages(), 0);
 }
 
+TEST_F(WinTest, APaneTakesItsAnswersAndReportsThoseItCannotUseWithoutStopping) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    Pane::released = 0;
+    auto* pane = new Pane;
+    ASSERT_TRUE(pane->Create(kPane, nullptr));
+    HWND h = pane->m_hWnd;
+    host::testing::Answer missing = host::testing::Answer::make(K::Click, 4242);
+    missing.line = 7;
+    host::testing::queueAnswer(missing);
+    queue(K::Check, kClose, "1"); // a push button is no check box
+    queue(K::Click, kClose);      // taken: the pane closes
+    EXPECT_EQ(host::win::runAnswers(h), 3);
+    EXPECT_EQ(Pane::released, 1);
+    ASSERT_EQ(host::testing::unusableAnswers().size(), 2u);
+    EXPECT_EQ(host::testing::unusableAnswers()[0].rfind("7: click 4242: dialog 9003 ", 0), 0u)
+        << host::testing::unusableAnswers()[0];
+    EXPECT_NE(host::testing::unusableAnswers()[0].find(" has no control 4242"), std::string::npos);
+    EXPECT_EQ(host::testing::unusableAnswers()[1].rfind("check 180 1: control 180 of dialog 9003 ", 0), 0u)
+        << host::testing::unusableAnswers()[1];
+    EXPECT_NE(host::testing::unusableAnswers()[1].find(" is a button, not a check box or radio button"),
+              std::string::npos);
+    EXPECT_TRUE(host::testing::violations().empty());
+}
+
 TEST_F(WinTest, PostedMessagesWaitForThePumpAndGoOnlyToLiveWindows) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     class Counter : public CDialog {

@@ -1,0 +1,167 @@
+// miru-host end to end on the answers a session gives to grids, lists and selections, and on answers
+// that cannot be used: what the transcript shows, what the run's exit code and error output say, and what
+// the saved document and model hold.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string err;
+};
+
+class MiruHostAnswers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("miru-host-answers-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Runs miru-host on the session text in the test's folder, with the outputs in "out".
+    Outcome session(const std::string& text) {
+        std::ofstream(dir / "s.session", std::ios::binary) << text;
+        const std::string command =
+            "cd '" + dir.string() + "' && '" MIRU_HOST_EXE "' s.session --out out >/dev/null 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        Outcome o;
+        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        o.err = read(dir / "stderr.txt");
+        return o;
+    }
+    std::string transcript() const { return read(dir / "out/transcript.txt"); }
+    Json::Value model() const {
+        const std::string text = read(dir / "out/model.json");
+        Json::Value root;
+        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        std::string errors;
+        EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
+        return root;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(MiruHostAnswers, CellAnswersEditThePipeBeamEditorsNodeGrid) {
+    const Outcome o = session("start\n"
+                              "click 10041              # 添加: the pipe-beam editor on a new beam\n"
+                              "cell 10046 2 1 \"1500\"    # the second node's length\n"
+                              "cell 10046 2 2 1         # and a left hang point there\n"
+                              "ok\n"
+                              "command CirclePipeBeam\n"
+                              "stop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(transcript(), "> start\n"
+                            "> command CirclePipeBeam\n"
+                            "dialog 107 \"\" opened (modeless)\n"
+                            "dialog 104 \"圆管梁\" opened\n"
+                            "dialog 104 \"圆管梁\" closed: IDOK\n"
+                            "> stop\n"
+                            "dialog 107 \"\" closed\n");
+    // The symmetric beam takes the length on both halves, and its one program hangs a line at 1500.
+    const std::string document = read(dir / "out/miru.nadu");
+    EXPECT_NE(document.find("\"0.;1500.;2000.;2000.;2000.;2000.;\""), std::string::npos) << document;
+    EXPECT_NE(document.find("\"BeamLength\":\"19000.\""), std::string::npos) << document;
+    EXPECT_NE(document.find("\"LeftHangLinePoint\":\"1500.,0.,0.;"), std::string::npos) << document;
+}
+
+TEST_F(MiruHostAnswers, SelectAnswersGiveTheElementsOfAGroupCommandsPick) {
+    // A pipe column placed at the origin is group 1 (elements 1 to 9) with its ground-wire column as group
+    // 2 (element 10); picking element 3 deletes the column's group; "select none" picks nothing.
+    const Outcome o = session("start\n"
+                              "click 10112\nok\nclick 10115\npick 0 0 0\nesc\ncommand CirclePipeColumn\n"
+                              "select 3\n"
+                              "command DeleteGroup\n"
+                              "select none\n"
+                              "command DeleteGroup\n"
+                              "stop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string t = transcript();
+    EXPECT_NE(t.find("> command DeleteGroup\n"
+                     "群组删除 ... 开始\n"
+                     "请选择要删除的群组中的构件：\n"
+                     "> elements 3\n"
+                     "请选择要删除的群组中的构件：\n"
+                     "> nothing picked (no selection left)\n"
+                     "群组删除 ... 结束\n"
+                     "> command DeleteGroup\n"
+                     "群组删除 ... 开始\n"
+                     "请选择要删除的群组中的构件：\n"
+                     "> nothing picked\n"
+                     "群组删除 ... 结束\n"),
+              std::string::npos)
+        << t;
+    const Json::Value m = model();
+    ASSERT_EQ(m["elements"].size(), 1u);
+    EXPECT_EQ(m["elements"][0]["id"].asInt(), 10);
+}
+
+TEST_F(MiruHostAnswers, AnAnswerADialogCannotUseIsReportedAndFailsTheRun) {
+    const Outcome o = session("start\nset 12345 \"18000\"\ncommand OrthoGrids1\nstop\n");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, "miru-host: 1 answer could not be used:\n"
+                     "  2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n");
+    EXPECT_EQ(
+        transcript(),
+        "> start\n"
+        "> command OrthoGrids1\n"
+        "dialog 110 \"正交网格\" opened\n"
+        "miru-host: unusable answer: 2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n"
+        "dialog 110 \"正交网格\" cancelled: no answer left\n"
+        "dialog 110 \"正交网格\" closed: IDCANCEL\n"
+        "> stop\n");
+}
+
+TEST_F(MiruHostAnswers, AnswersAPaneCannotUseAreReportedWithTheUnusedOnesAndTheRunGoesOn) {
+    const Outcome o = session("start\n"
+                              "click 12345\n"
+                              "choose 10117 \"#5\"\n"
+                              "cell 10117 0 0 \"x\"\n"
+                              "click 10116\n"
+                              "command CirclePipeColumn\n"
+                              "ok\n"
+                              "stop\n");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err,
+              "miru-host: 1 answer was left unused:\n"
+              "  ok (line 7)\n"
+              "miru-host: 3 answers could not be used:\n"
+              "  2: click 12345: dialog 115 \"\" has no control 12345\n"
+              "  3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" has no row \"#5\"\n"
+              "  4: cell 10117 0 0 \"x\": control 10117 of dialog 115 \"\" has no cell (0, 0): it has 0 rows "
+              "and 6 columns\n");
+    const std::string t = transcript();
+    EXPECT_NE(t.find("dialog 115 \"\" opened (modeless)\n"
+                     "miru-host: unusable answer: 2: click 12345: dialog 115 \"\" has no control 12345\n"
+                     "miru-host: unusable answer: 3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" "
+                     "has no row \"#5\"\n"),
+              std::string::npos)
+        << t;
+    // The run went on after them: the pane closed, and the module was deactivated.
+    EXPECT_NE(t.find("dialog 115 \"\" closed\n> stop\n"), std::string::npos) << t;
+}
+
+} // namespace
