@@ -520,7 +520,6 @@ bool readModelFile(const std::string& text, std::string& error) {
     s.layerSelections = kept.layerSelections;
     s.lineStateSwitches = kept.lineStateSwitches;
     s.sectionsBeforeFailure = kept.sectionsBeforeFailure;
-    s.selections = std::move(kept.selections);
     for (const auto& [id, e] : c.model.elements) {
         ++s.uses[e.node1];
         ++s.uses[e.node2];
