@@ -1,7 +1,7 @@
 #include "testing.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace host::testing {
 namespace {
@@ -30,10 +30,12 @@ std::vector<ResetEntry>& resets() {
     return r;
 }
 
+// The shortest text that reads back as the same number, as a session would write it.
 std::string formatNumber(double v) {
+    if (v == 0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, result.ptr);
 }
 
 } // namespace
@@ -55,20 +57,33 @@ const char* kindName(Answer::Kind kind) {
     return "?";
 }
 
-std::string describe(const Answer& a) {
+std::string answerText(const Answer& a, std::string_view label) {
     std::string s = kindName(a.kind);
+    const std::string control =
+        " " + std::to_string(a.id) + (label.empty() ? std::string() : " (" + std::string(label) + ")");
     switch (a.kind) {
     case Answer::Kind::Set:
-    case Answer::Kind::Choose: s += " " + std::to_string(a.id) + " \"" + a.text + "\""; break;
-    case Answer::Kind::Check: s += " " + std::to_string(a.id) + " " + a.text; break;
-    case Answer::Kind::Click: s += " " + std::to_string(a.id); break;
+    case Answer::Kind::Choose: s += control + " \"" + a.text + "\""; break;
+    case Answer::Kind::Check: s += control + " " + a.text; break;
+    case Answer::Kind::Click: s += control; break;
     case Answer::Kind::Box: s += " " + a.text; break;
     case Answer::Kind::Pick: s += " " + formatNumber(a.x) + " " + formatNumber(a.y) + " " + formatNumber(a.z); break;
     case Answer::Kind::File: s += " \"" + a.text + "\""; break;
     default: break;
     }
+    return s;
+}
+
+std::string describe(const Answer& a) {
+    std::string s = answerText(a);
     if (a.line > 0) s += " (line " + std::to_string(a.line) + ")";
     return s;
+}
+
+void transcriptAnswer(const Answer& a, std::string_view label, std::string_view note) {
+    std::string line = "> " + answerText(a, label);
+    if (!note.empty()) line += " (" + std::string(note) + ")";
+    transcript(line);
 }
 
 void queueAnswer(Answer answer) { records().answers.push_back(std::move(answer)); }

@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <map>
 
+#include "control_labels.h"
 #include "window_table.h"
 
 namespace host::win {
@@ -352,7 +353,9 @@ int runAnswers(HWND dialog) {
         const testing::Answer* next = testing::peekAnswer();
         if (!find(dialog) || !next || !isDialogAnswer(*next)) break;
         testing::Answer a = testing::takeAnswer();
-        applyAnswer(inputTarget(dialog), a);
+        const HWND target = inputTarget(dialog);
+        transcriptDialogAnswer(target, a);
+        applyAnswer(target, a);
         ++applied;
     }
     return applied;

@@ -104,16 +104,19 @@ std::size_t count(const std::string& text, const std::string& word) {
     return n;
 }
 
-// What the user sees of the pipe-column pane command when a column is added with the editor's defaults
-// and placed at the origin.
-const std::string kAddAndPlaceAColumn = "> command CirclePipeColumn\n"
-                                        "dialog 115 \"\" opened (modeless)\n"
-                                        "dialog 114 \"圆管柱\" opened\n"
-                                        "dialog 114 \"圆管柱\" closed: IDOK\n"
-                                        "请点取插入点或按Esc键结束：\n"
-                                        "> pick (0 0 0)\n"
-                                        "请点取插入点或按Esc键结束：\n"
-                                        "> esc\n";
+// What the user sees and answers in the pipe-column pane (under the caption of its frame) when a column
+// is added with the editor's defaults and placed at the origin.
+const std::string kAddAColumn = "> command CirclePipeColumn\n"
+                                "pane 115 \"圆管柱\" opened\n"
+                                "> click 10112 (添加)\n"
+                                "dialog 114 \"圆管柱\" opened\n"
+                                "> ok\n"
+                                "dialog 114 \"圆管柱\" closed: IDOK\n";
+const std::string kPlaceAtTheOrigin = "> click 10115 (布置)\n"
+                                      "请点取插入点或按Esc键结束：\n"
+                                      "> pick 0 0 0\n"
+                                      "请点取插入点或按Esc键结束：\n"
+                                      "> esc\n";
 
 // The nodes of the host model that elements of both kinds meet at (by the elements' "TELO_CT"), as points.
 std::set<std::tuple<double, double, double>> SharedNodes(const Json::Value& model, const std::string& kindA,
@@ -157,35 +160,51 @@ Json::Value ParseJson(const std::string& text) {
 TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     const Outcome o = host("--out out");
     ASSERT_EQ(o.code, 0) << o.err;
+    // Every answer shows as it is taken, with the label the dialog shows for its control.
     EXPECT_EQ(outTranscript(), "> start\n"
                                "> command OrthoGrids1\n"
                                "dialog 110 \"正交网格\" opened\n"
+                               "> set 10048 (X向网格尺寸) \"6000*3\"\n"
+                               "> set 10049 (Y向网格尺寸) \"5000,4000\"\n"
+                               "> set 10078 (网格转角) \"0\"\n"
+                               "> set 10079 (定位点坐标) \"0,0\"\n"
+                               "> ok\n"
                                "dialog 110 \"正交网格\" closed: IDOK\n" +
-                                   kAddAndPlaceAColumn +
+                                   kAddAColumn +
+                               "> click 10113 (复制)\n"
+                               "> click 10107 (90°)\n"
+                               "> choose 10117 \"#0\"\n" +
+                                   kPlaceAtTheOrigin +
+                               "> choose 10117 \"#1\"\n"
+                               "> click 10115 (布置)\n"
                                "请点取插入点或按Esc键结束：\n"
-                               "> pick (6000 0 0)\n"
+                               "> pick 6000 0 0\n"
                                "请点取插入点或按Esc键结束：\n"
                                "> esc\n"
                                "> command CirclePipeBeam\n"
-                               "dialog 115 \"\" closed\n"
-                               "dialog 107 \"\" opened (modeless)\n"
+                               "pane 115 \"圆管柱\" closed\n"
+                               "pane 107 \"圆管梁\" opened\n"
+                               "> check 10040 (添加圆管梁时指定长度) 1\n"
+                               "> click 10041 (添加)\n"
                                "按Esc键结束或点取圆管梁起点：\n"
-                               "> pick (0 0 24000)\n"
+                               "> pick 0 0 24000\n"
                                "按Esc键结束或点取圆管梁终点：\n"
-                               "> pick (6000 0 24000)\n"
+                               "> pick 6000 0 24000\n"
                                "dialog 104 \"圆管梁\" opened\n"
+                               "> ok\n"
                                "dialog 104 \"圆管梁\" closed: IDOK\n"
+                               "> click 10334 (布置)\n"
                                "按Esc键结束或点取圆管梁起点：\n"
-                               "> pick (0 0 24000)\n"
+                               "> pick 0 0 24000\n"
                                "按Esc键结束或点取圆管梁终点：\n"
-                               "> pick (6000 0 24000)\n"
+                               "> pick 6000 0 24000\n"
                                "按Esc键结束或点取圆管梁起点：\n"
                                "> esc\n"
                                "> message 80 \"IDModule_FALDO\" \"IDTOAM_ROOT\"\n"
                                "> message 16\n"
                                "> message 7\n"
                                "> stop\n"
-                               "dialog 107 \"\" closed\n");
+                               "pane 107 \"圆管梁\" closed\n");
     // The last save writes what the read brought back: the grid exactly as entered, the two columns (one
     // the copy of the other), their ground-wire column and the beam.
     const std::string document = readText(dir / "out/miru.nadu");
@@ -230,9 +249,9 @@ TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {
                               "command CirclePipeColumn\n"
                               "stop\n");
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(outTranscript(), "> start\n" + kAddAndPlaceAColumn +
+    EXPECT_EQ(outTranscript(), "> start\n" + kAddAColumn + kPlaceAtTheOrigin +
                                "> stop\n"
-                               "dialog 115 \"\" closed\n");
+                               "pane 115 \"圆管柱\" closed\n");
     const std::string model = readText(dir / "out/model.json");
     EXPECT_NE(model.find("\"TELO_NAME\" : \"GZ_1\""), std::string::npos);
     EXPECT_NE(readText(dir / "out/miru.nadu").find("MIRU_CirclePipeColumn"), std::string::npos);

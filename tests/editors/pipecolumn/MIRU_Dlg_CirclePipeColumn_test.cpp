@@ -562,7 +562,7 @@ TEST_F(PipeColumnDialog, PlusAsksForTheKindAndMakesThePreviewCurrentAgain) {
     Cancel();
     Cancel();
     EXPECT_EQ(IDCANCEL, Run(ListedColumn("A")));
-    EXPECT_EQ(2u, Seen("dialog 127 \"\" opened"));
+    EXPECT_EQ(2u, Seen("dialog 127 \"选择地线柱避雷针类型\" opened"));
     EXPECT_EQ(2u, host::testing::countCalls("libP4K::SetCurrentApplication"));
     EXPECT_EQ(2u, host::testing::countCalls("qCadInterfaceMgr::AbortSCOperator"));
 }

@@ -124,13 +124,13 @@ TEST_F(PlatformServices, FileDialogsTakeTheQueuedAnswerOrCancel) {
     EXPECT_TRUE(shown[3].filter.empty());
     EXPECT_EQ(text,
               "open file dialog in \"/start/\" for (miru_ac.config)|*.miru_ac.config\n"
-              "file \"/data/模板.miru_ac.config\"\n"
+              "> file \"/data/模板.miru_ac.config\"\n"
               "save file dialog in \"/start/\" for (miru_ac.config)|*.miru_ac.config\n"
-              "file dialog cancelled\n"
+              "> file cancel\n"
               "open file dialog in \"\" for (miru_ac.config)|*.miru_ac.config\n"
-              "file dialog cancelled (no file answer)\n"
+              "> file cancel (no file answer)\n"
               "open file dialog in \"\" for \n"
-              "file dialog cancelled (no file answer)\n");
+              "> file cancel (no file answer)\n");
 }
 
 TEST_F(PlatformServices, MakeSurePathExists) {
