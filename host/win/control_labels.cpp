@@ -229,8 +229,10 @@ std::string shownTitle(HWND dialog) {
     if (!w) return "a destroyed window";
     const bool pane = w->modeless && isPaneStyle(w->style);
     std::wstring caption;
+    // The bar is the pane's parent once it holds the pane, and its owner while the pane is still a popup.
     if (pane)
-        if (Window* bar = find(w->parent); bar && bar->kind != Kind::Dialog) caption = cleaned(windowText(bar->handle));
+        if (Window* bar = find(w->parent ? w->parent : w->owner); bar && bar->kind != Kind::Dialog)
+            caption = cleaned(windowText(bar->handle));
     if (caption.empty()) caption = dialogCaption(windowText(dialog), laidControls(dialog));
     return std::string(pane ? "pane " : "dialog ") + std::to_string(w->templateId) + " \"" + narrow(caption) + "\"";
 }

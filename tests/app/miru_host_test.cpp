@@ -342,12 +342,84 @@ TEST_F(MiruHost, BadArguments) {
         {"missing.session",
          "miru-host: cannot read the session missing.session: No such file or directory\n"},
         {".", "miru-host: cannot read the session .: it is a folder\n"},
+        {"--controls s.session", "miru-host: --controls runs no session and writes no outputs: give it alone\n"},
+        {"--commands --out o", "miru-host: --commands runs no session and writes no outputs: give it alone\n"},
+        {"--controls --commands", "miru-host: --controls and --commands cannot be given together\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = host(c.arguments);
         EXPECT_EQ(o.code, 2) << c.arguments;
         EXPECT_EQ(o.err.rfind(c.message, 0), 0u) << c.arguments << ": " << o.err;
     }
+}
+
+// The whole listing, against its golden text beside this test.
+void ExpectGolden(const std::string& listing, const std::string& golden) {
+    const fs::path path = fs::path(MIRU_TEST_DATA) / "app/golden" / golden;
+    EXPECT_EQ(listing, readText(path)) << "if the change is meant, write the new listing into " << path.string();
+}
+
+TEST_F(MiruHost, ControlsListEveryDialogAndPaneWithTheLabelsTheTranscriptShows) {
+    const Outcome o = host("--controls");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    ExpectGolden(o.out, "controls.txt");
+    // The listing names a control as the transcript does: the axis-grid dialog's spacing is the same
+    // "X向网格尺寸" in both.
+    EXPECT_NE(o.out.find("pane 115 \"圆管柱\"\n"), std::string::npos);
+    EXPECT_NE(o.out.find("   10048  edit           \"\" (X向网格尺寸)\n"), std::string::npos);
+    const Outcome run = session("start\nset 10048 \"6000\"\nok\ncommand OrthoGrids1\nstop\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(outTranscript().find("> set 10048 (X向网格尺寸) \"6000\"\n"), std::string::npos) << outTranscript();
+    EXPECT_FALSE(fs::exists(dir / "miru-out"));  // a listing writes nothing
+}
+
+TEST_F(MiruHost, CommandsListEveryCommandASessionCanRun) {
+    const Outcome o = host("--commands");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    ExpectGolden(o.out, "commands.txt");
+    EXPECT_FALSE(fs::exists(dir / "miru-out"));
+    // Every name listed runs as `command NAME` in a session (its dialogs, finding no answers, cancel).
+    std::istringstream lines(o.out);
+    std::string line, steps = "start\n";
+    int listed = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        steps += "command " + line.substr(0, line.find(' ')) + "\n";
+        ++listed;
+    }
+    EXPECT_EQ(listed, 21);  // the save-as command, the 18 UI and the 2 3D-view commands of the table
+    const Outcome run = session(steps + "stop\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST_F(MiruHost, HelpAndVersion) {
+    const Outcome help = host("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: miru-host [SESSION] [--out DIR]\n"
+                             "       miru-host --controls | --commands | --help | --version\n",
+                             0),
+              0u)
+        << help.out;
+    for (const char* word : {"--out DIR", "--controls", "--commands", "--version", "transcript.txt", "model.json",
+                             "combinations.json", "dialogs/NN-ID.png", "views/*.svg", "NAME.nadu", "exit codes"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    // Help wins over whatever else is given, and runs nothing.
+    EXPECT_EQ(host("--bogus --help").out, help.out);
+    EXPECT_FALSE(fs::exists(dir / "miru-out"));
+
+    const Outcome version = host("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("miru-host ") + MIRU_VERSION + "\n");
+}
+
+TEST_F(MiruHost, ListingsNeedTheModule) {
+    const Outcome o = host("--controls", "MIRU_MODULE=" + shellQuoted((dir / "missing.so").string()));
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("cannot load the module"), std::string::npos) << o.err;
 }
 
 TEST_F(MiruHost, OutputFolderThatIsAFileFails) {
