@@ -1,14 +1,18 @@
 // miru-host [SESSION] [--out DIR]: runs one modelling session headlessly and writes what it produced.
+// miru-host --controls | --commands | --help | --version: lists what a session can answer and run, or
+// says what miru-host is.
 //
 // Exit codes: 0 the session ran; 1 it ran and failed (module not loadable, unknown command, answers left
 // unused, outputs or the host model not written), or the project's model file could not be read (then
 // nothing ran); 2 bad arguments or a bad session, found before anything ran.
+#include "catalog.h"
 #include "default_session.h"
 #include "outputs.h"
 #include "project.h"
 #include "runner.h"
 #include "session.h"
 #include "testing.h"
+#include "usage.h"
 
 #include <dlfcn.h>
 
@@ -24,23 +28,52 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: miru-host [SESSION] [--out DIR]\n";
+// What the command line asks for: a session run, or one of the listings and texts.
+enum class Mode { Run, Controls, Commands, Help, Version };
 
 struct Arguments {
+    Mode mode = Mode::Run;
     std::optional<std::string> session;
     std::string out = "miru-out";
+    bool outGiven = false;
 };
 
+std::optional<Mode> listingOption(const std::string& a) {
+    if (a == "--controls") return Mode::Controls;
+    if (a == "--commands") return Mode::Commands;
+    if (a == "--help") return Mode::Help;
+    if (a == "--version") return Mode::Version;
+    return std::nullopt;
+}
+
 // Returns false with a message on stderr when the arguments are not usable.
+// --help and --version win over everything else; --controls and --commands stand alone.
 bool readArguments(int argc, char** argv, Arguments& args) {
+    const std::string kUsage = miru::app::usage();
+    for (int i = 1; i < argc; ++i) {
+        const std::optional<Mode> mode = listingOption(argv[i]);
+        if (mode == Mode::Help || mode == Mode::Version) {
+            args.mode = *mode;
+            return true;
+        }
+    }
+    std::optional<std::string> listing;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--out") {
+        if (const std::optional<Mode> mode = listingOption(a)) {
+            if (listing && *listing != a) {
+                std::cerr << "miru-host: " << *listing << " and " << a << " cannot be given together\n" << kUsage;
+                return false;
+            }
+            listing = a;
+            args.mode = *mode;
+        } else if (a == "--out") {
             if (i + 1 >= argc || std::strlen(argv[i + 1]) == 0) {
                 std::cerr << "miru-host: --out needs a folder\n" << kUsage;
                 return false;
             }
             args.out = argv[++i];
+            args.outGiven = true;
         } else if (a.size() > 1 && a[0] == '-') {
             std::cerr << "miru-host: unknown option " << a << "\n" << kUsage;
             return false;
@@ -50,6 +83,11 @@ bool readArguments(int argc, char** argv, Arguments& args) {
         } else {
             args.session = a;
         }
+    }
+    // A listing runs no session and writes nothing.
+    if (listing && (args.session || args.outGiven)) {
+        std::cerr << "miru-host: " << *listing << " runs no session and writes no outputs: give it alone\n" << kUsage;
+        return false;
     }
     return true;
 }
@@ -96,6 +134,25 @@ miru::app::MessageProc loadModule(std::string& error) {
 int main(int argc, char** argv) {
     Arguments args;
     if (!readArguments(argc, argv, args)) return 2;
+    if (args.mode == Mode::Help) {
+        std::cout << miru::app::helpText();
+        return 0;
+    }
+    if (args.mode == Mode::Version) {
+        std::cout << miru::app::versionText();
+        return 0;
+    }
+    if (args.mode == Mode::Controls || args.mode == Mode::Commands) {
+        // The module is loaded as a session loads it: its templates register as the library loads.
+        std::string error;
+        const miru::app::MessageProc proc = loadModule(error);
+        if (!proc) {
+            std::cerr << "miru-host: " << error << "\n";
+            return 1;
+        }
+        std::cout << (args.mode == Mode::Controls ? miru::app::controlsListing() : miru::app::commandsListing(proc));
+        return 0;
+    }
 
     std::string text;
     if (args.session) {

@@ -1,7 +1,7 @@
 #include "testing.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace host::testing {
 namespace {
@@ -31,10 +31,12 @@ std::vector<ResetEntry>& resets() {
     return r;
 }
 
+// The shortest text that reads back as the same number, as a session would write it.
 std::string formatNumber(double v) {
+    if (v == 0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, result.ptr);
 }
 
 } // namespace
@@ -60,15 +62,16 @@ const char* kindName(Answer::Kind kind) {
     return "?";
 }
 
-std::string answerWords(const Answer& a) {
+std::string answerText(const Answer& a, std::string_view label) {
     std::string s = kindName(a.kind);
-    const std::string cell =
-        " " + std::to_string(a.id) + " " + std::to_string(a.row) + " " + std::to_string(a.column);
+    const std::string control =
+        " " + std::to_string(a.id) + (label.empty() ? std::string() : " (" + std::string(label) + ")");
+    const std::string cell = control + " " + std::to_string(a.row) + " " + std::to_string(a.column);
     switch (a.kind) {
     case Answer::Kind::Set:
-    case Answer::Kind::Choose: s += " " + std::to_string(a.id) + " \"" + a.text + "\""; break;
-    case Answer::Kind::Check: s += " " + std::to_string(a.id) + " " + a.text; break;
-    case Answer::Kind::Click: s += " " + std::to_string(a.id); break;
+    case Answer::Kind::Choose: s += control + " \"" + a.text + "\""; break;
+    case Answer::Kind::Check: s += control + " " + a.text; break;
+    case Answer::Kind::Click: s += control; break;
     case Answer::Kind::Box: s += " " + a.text; break;
     case Answer::Kind::Pick: s += " " + formatNumber(a.x) + " " + formatNumber(a.y) + " " + formatNumber(a.z); break;
     case Answer::Kind::File: s += " \"" + a.text + "\""; break;
@@ -85,9 +88,15 @@ std::string answerWords(const Answer& a) {
 }
 
 std::string describe(const Answer& a) {
-    std::string s = answerWords(a);
+    std::string s = answerText(a);
     if (a.line > 0) s += " (line " + std::to_string(a.line) + ")";
     return s;
+}
+
+void transcriptAnswer(const Answer& a, std::string_view label, std::string_view note) {
+    std::string line = "> " + answerText(a, label);
+    if (!note.empty()) line += " (" + std::string(note) + ")";
+    transcript(line);
 }
 
 void queueAnswer(Answer answer) { records().answers.push_back(std::move(answer)); }
@@ -136,7 +145,7 @@ const std::vector<std::string>& violations() { return records().violations; }
 
 void unusable(const Answer& answer, std::string_view why) {
     std::string entry = answer.line > 0 ? std::to_string(answer.line) + ": " : std::string();
-    entry += answerWords(answer);
+    entry += answerText(answer);
     entry += ": ";
     entry += why;
     transcript("miru-host: unusable answer: " + entry);

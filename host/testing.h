@@ -64,8 +64,12 @@ struct Answer {
 };
 
 const char* kindName(Answer::Kind kind);
-std::string describe(const Answer& answer);  // "set 1001 \"8000\" (line 3)", "pick 0 0 0", ...
-std::string answerWords(const Answer& answer);  // the answer as a session writes it: "set 1001 \"8000\""
+// The answer in the session's own words: "set 1001 \"8000\"", "pick 0 0 0", "box yes" ... A label (the
+// text the dialog shows for the control) follows the control id in parentheses: "set 1001 (X向) \"8000\"".
+std::string answerText(const Answer& answer, std::string_view label = {});
+std::string describe(const Answer& answer);  // answerText and the session line: "pick 0 0 0 (line 7)"
+// Writes an answer to the transcript as it is taken: "> " + answerText, then " (note)" when a note is given.
+void transcriptAnswer(const Answer& answer, std::string_view label = {}, std::string_view note = {});
 
 void queueAnswer(Answer answer);
 bool hasAnswer();

@@ -58,21 +58,18 @@ CString SaveAs() {
     const Answer* next = host::testing::peekAnswer();
     if (next == nullptr || (next->kind != Answer::Kind::File && next->kind != Answer::Kind::FileCancel)) {
         host::testing::transcript(
-            next == nullptr ? "> cancel (no answer left)"
-                            : "> cancel (next answer is not a file: " + host::testing::describe(*next) + ")");
+            next == nullptr ? "> file cancel (no answer left)"
+                            : "> file cancel (next answer is not a file: " + host::testing::describe(*next) + ")");
         return CString();
     }
     Answer a = host::testing::takeAnswer();
-    if (a.kind == Answer::Kind::FileCancel) {
-        host::testing::transcript("> cancel");
-        return CString();
-    }
+    host::testing::transcriptAnswer(a);
+    if (a.kind == Answer::Kind::FileCancel) return CString();
     std::string path = a.text;
     const std::string extension = ".nadu";
     if (path.size() >= extension.size() &&
         path.compare(path.size() - extension.size(), extension.size(), extension) == 0)
         path.erase(path.size() - extension.size());
-    host::testing::transcript("> file \"" + path + "\"");
     return CString(platform::toWide(path).c_str());
 }
 

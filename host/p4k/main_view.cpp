@@ -1,5 +1,6 @@
 // Main-view entities, commands, the layer type and the pick-cycle bracket.
 #include "p4k/drawing.h"
+#include "platform/platform_testing.h"
 #include "scene.h"
 
 #include "testing.h"
@@ -65,7 +66,7 @@ namespace libP4K {
 
 bool InsertCommand(const std::string& id, void (*handler)(), short flags) {
     log("InsertCommand", quoted(id) + ", " + std::to_string(flags));
-    return state().commands.emplace(id, handler).second;
+    return state().commands.emplace(id, State::Command{handler, host::platform::commandName(id)}).second;
 }
 
 bool RemoveCommand(const std::string& id) {

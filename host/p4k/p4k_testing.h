@@ -76,6 +76,11 @@ std::string svgPicture(const View& view);
 
 // 3D-view commands registered with InsertCommand.
 std::vector<std::string> commandIds();  // sorted
+struct CommandRecord {
+    std::string id;
+    std::string title;  // the command's name: see host::platform::commandName
+};
+std::vector<CommandRecord> commands();  // sorted by id
 bool runCommand(const std::string& id); // false when unknown
 
 unsigned short layerType(); // last SetLayerType value, 0 at start

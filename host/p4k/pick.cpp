@@ -18,13 +18,9 @@ std::optional<Vec3> takePick(std::string_view prompt) {
         return std::nullopt;
     }
     Answer a = host::testing::takeAnswer();
-    if (a.kind == Answer::Kind::Esc) {
-        host::testing::transcript("> esc");
-        return std::nullopt;
-    }
-    Vec3 p{a.x, a.y, a.z};
-    host::testing::transcript("> pick " + point(p));
-    return p;
+    host::testing::transcriptAnswer(a);
+    if (a.kind == Answer::Kind::Esc) return std::nullopt;
+    return Vec3{a.x, a.y, a.z};
 }
 
 } // namespace host::p4k

@@ -93,7 +93,7 @@ const View* currentPreview() {
 
 std::vector<std::string> commandIds() {
     std::vector<std::string> ids;
-    for (const auto& [id, handler] : detail::state().commands)
+    for (const auto& [id, command] : detail::state().commands)
         ids.push_back(id);
     return ids;
 }
@@ -101,9 +101,15 @@ std::vector<std::string> commandIds() {
 bool runCommand(const std::string& id) {
     const auto& commands = detail::state().commands;
     auto it = commands.find(id);
-    if (it == commands.end() || it->second == nullptr) return false;
-    it->second();
+    if (it == commands.end() || it->second.handler == nullptr) return false;
+    it->second.handler();
     return true;
+}
+
+std::vector<CommandRecord> commands() {
+    std::vector<CommandRecord> out;
+    for (const auto& [id, command] : detail::state().commands) out.push_back({id, command.title});
+    return out;
 }
 
 unsigned short layerType() {

@@ -34,7 +34,11 @@ struct State {
     std::deque<View> previews;     // stable addresses
     std::deque<PreviewSlot> slots; // one per preview, same index
     std::optional<std::size_t> current;
-    std::map<std::string, void (*)()> commands;
+    struct Command {
+        void (*handler)() = nullptr;
+        std::string title;  // the command's name (the registration carries no title)
+    };
+    std::map<std::string, Command> commands;
     unsigned short layerType = 0;
     int refreshes = 0;
     int pickDepth = 0;

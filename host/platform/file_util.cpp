@@ -76,14 +76,15 @@ bool runDialog(bool save, const std::wstring& initialFolder, std::wstring& path,
     const host::testing::Answer* next = host::testing::peekAnswer();
     if (next != nullptr && next->kind == host::testing::Answer::Kind::File) {
         d.chosen = true;
-        d.path = resolved(host::testing::takeAnswer().text, d.initialFolder);
+        host::testing::Answer a = host::testing::takeAnswer();
+        d.path = resolved(a.text, d.initialFolder);
+        a.text = d.path;  // the transcript shows the file the answer names
+        host::testing::transcriptAnswer(a);
         path = ::platform::toWide(d.path);
-        host::testing::transcript("file \"" + d.path + "\"");
     } else if (next != nullptr && next->kind == host::testing::Answer::Kind::FileCancel) {
-        host::testing::takeAnswer();
-        host::testing::transcript("file dialog cancelled");
+        host::testing::transcriptAnswer(host::testing::takeAnswer());
     } else {
-        host::testing::transcript("file dialog cancelled (no file answer)");
+        host::testing::transcript("> file cancel (no file answer)");
     }
     moveCurrentDirectory();
     const bool chosen = d.chosen;

@@ -13,6 +13,15 @@ std::string projectName();
 
 // UI commands, in registration order (identifiers as UTF-8).
 std::vector<std::string> registeredCommands();
+// The registry keeps a title with each command. Neither registration call (RegisterUICommand,
+// libP4K::InsertCommand) carries one, so the title is the command's name: its identifier after the
+// group, that is after the last "_" ("TELO_RQ1_OrthoGrids1" gives "OrthoGrids1").
+std::string commandName(const std::string& id);
+struct UICommand {
+    std::string id;
+    std::string title;
+};
+std::vector<UICommand> uiCommands();  // in registration order
 bool isCommandRegistered(const std::string& id);
 // Runs a registered command's handler with a null argument; false when no such command is registered.
 // Records nothing itself: the caller says what it ran.

@@ -11,6 +11,7 @@ namespace {
 
 struct Command {
     std::string id;
+    std::string title;
     libPlatform::UICommandHandler handler = nullptr;
 };
 
@@ -37,6 +38,17 @@ std::vector<std::string> registeredCommands() {
     return ids;
 }
 
+std::string commandName(const std::string& id) {
+    const std::size_t underscore = id.rfind('_');
+    return underscore == std::string::npos ? id : id.substr(underscore + 1);
+}
+
+std::vector<UICommand> uiCommands() {
+    std::vector<UICommand> out;
+    for (const auto& c : commands().table) out.push_back({c.id, c.title});
+    return out;
+}
+
 bool isCommandRegistered(const std::string& id) { return find(id) != commands().table.end(); }
 
 bool runCommand(const std::string& id) {
@@ -54,7 +66,7 @@ namespace detail {
 void registerCommand(const std::string& id, libPlatform::UICommandHandler handler) {
     const auto it = find(id);
     if (it != commands().table.end()) it->handler = handler;
-    else commands().table.push_back({id, handler});
+    else commands().table.push_back({id, commandName(id), handler});
 }
 
 void unregisterCommand(const std::string& id) {

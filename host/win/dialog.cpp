@@ -1,6 +1,7 @@
 // Dialogs from templates: modeless creation, the scripted modal loop, data exchange.
 #include <algorithm>
 
+#include "control_labels.h"
 #include "testing.h"
 #include "user.h"
 #include "window_table.h"
@@ -95,10 +96,6 @@ HWND firstTabStop(HWND dialog) {
     return nullptr;
 }
 
-std::string titleOf(int templateId, const std::wstring& caption) {
-    return "dialog " + std::to_string(templateId) + " \"" + narrow(caption) + "\"";
-}
-
 } // namespace
 } // namespace host::win
 
@@ -115,7 +112,6 @@ INT_PTR CDialog::DoModal() {
                            ": no dialog template in the current resource scope");
         return -1;
     }
-    const std::string title = host::win::titleOf(t->id, t->caption);
     m_bModal = TRUE;
     m_bEnded = FALSE;
     m_nModalResult = -1;
@@ -124,6 +120,7 @@ INT_PTR CDialog::DoModal() {
         m_bModal = FALSE;
         return -1;
     }
+    const std::string title = host::win::shownTitle(h);
     testing::transcript(title + " opened");
     HWND previousFocus = host::win::focus();
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
@@ -146,7 +143,9 @@ INT_PTR CDialog::DoModal() {
             break;
         }
         testing::Answer answer = testing::takeAnswer();
-        host::win::applyAnswer(host::win::inputTarget(h), answer);
+        const HWND target = host::win::inputTarget(h);
+        host::win::transcriptDialogAnswer(target, answer);
+        host::win::applyAnswer(target, answer);
     }
     int result = m_bEnded ? m_nModalResult : IDCANCEL;
     if (find(h)) DestroyWindow();
@@ -170,8 +169,11 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     m_bEnded = FALSE;
     HWND h = host::win::buildDialog(this, *t, m_pParentWnd);
     if (!h) return FALSE;
-    host::win::get(h).modeless = true;
-    testing::transcript(host::win::titleOf(t->id, t->caption) + " opened (modeless)");
+    host::win::Window& w = host::win::get(h);
+    w.modeless = true;
+    // A pane is named as its bar shows it; other modeless dialogs say that they are modeless.
+    w.title = host::win::shownTitle(h);
+    testing::transcript(w.title + (host::win::isPaneStyle(w.style) ? " opened" : " opened (modeless)"));
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
     if (!find(h)) return FALSE;
     if (focusDefault && (t->style & WS_VISIBLE)) host::win::setFocus(host::win::firstTabStop(h));

@@ -32,21 +32,24 @@ int showBox(HWND owner, const std::wstring& text, const std::wstring& caption, U
     std::size_t def = (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : 0;
     if (def >= buttons.size()) def = 0;
     const Button* chosen = &buttons[def];
-    bool scripted = false;
+    // The box as the user sees it, then the answer in the session's words.
+    testing::transcript("box \"" + c + "\" \"" + t + "\"");
+    (void)owner;
     if (const testing::Answer* a = testing::peekAnswer(); a && a->kind == testing::Answer::Kind::Box) {
         testing::Answer answer = testing::takeAnswer();
         const Button* match = nullptr;
         for (const Button& b : buttons)
             if (answer.text == b.name) match = &b;
         if (match) {
-            chosen = match;
-            scripted = true;
-        } else {
-            testing::unusable(answer, "the box \"" + c + "\" \"" + t + "\" has no button " + answer.text);
+            testing::transcriptAnswer(answer);
+            return match->id;
         }
+        testing::unusable(answer, "the box \"" + c + "\" \"" + t + "\" has no button " + answer.text);
+        testing::transcript("> box " + std::string(chosen->name) + " (default: the box has no button " +
+                            answer.text + ")");
+        return chosen->id;
     }
-    (void)owner;
-    testing::transcript("box \"" + c + "\" \"" + t + "\" -> " + chosen->name + (scripted ? "" : " (default)"));
+    testing::transcript("> box " + std::string(chosen->name) + " (default)");
     return chosen->id;
 }
 

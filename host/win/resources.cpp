@@ -1,7 +1,9 @@
 // Resource registry keyed by (module, type, id), and the module states that choose the current module.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "testing.h"
 #include "win.h"
@@ -118,6 +120,15 @@ AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() {
 }
 
 namespace host::win {
+// The dialog templates that the plug-in module registered, in ascending id.
+std::vector<const ::win::DialogTemplate*> moduleDialogTemplates() {
+    std::vector<const ::win::DialogTemplate*> out;
+    for (const auto& [key, dialog] : registry().dialogs)
+        if (key.first == pluginInstance()) out.push_back(&dialog);
+    std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
+    return out;
+}
+
 // Back to the host application's resources; the registered resources stay (they are process statics).
 void resetModuleStates() {
     appState().m_hCurrentResourceHandle = appInstance();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "actions.h"
+#include "control_labels.h"
 #include "window_table.h"
 
 namespace host::win {
@@ -431,7 +432,9 @@ int runAnswers(HWND dialog) {
         const testing::Answer* next = testing::peekAnswer();
         if (!find(dialog) || !next || !isDialogAnswer(*next)) break;
         testing::Answer a = testing::takeAnswer();
-        applyAnswer(inputTarget(dialog), a);
+        const HWND target = inputTarget(dialog);
+        transcriptDialogAnswer(target, a);
+        applyAnswer(target, a);
         ++applied;
     }
     return applied;

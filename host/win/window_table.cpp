@@ -388,6 +388,7 @@ void setText(HWND h, const std::wstring& text) { send(h, WM_SETTEXT, 0, reinterp
 std::string describeWindow(HWND h) {
     Window* w = find(h);
     if (!w) return "a destroyed window";
+    if (w->kind == Kind::Dialog && !w->title.empty()) return w->title;
     if (w->kind == Kind::Dialog) return "dialog " + std::to_string(w->templateId) + " \"" + narrow(w->text) + "\"";
     return "control " + std::to_string(w->id);
 }

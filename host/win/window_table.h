@@ -62,6 +62,7 @@ struct Window {
     // dialogs
     int templateId = 0;
     bool modeless = false;  // made by CDialog::Create: its closing goes to the transcript
+    std::string title;      // how the transcript names a modeless dialog ("pane 115 \"圆管柱\""), kept from its opening
     int baseX = 7, baseY = 15;
     UINT defId = IDOK;
     // buttons

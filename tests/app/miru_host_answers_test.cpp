@@ -76,11 +76,19 @@ TEST_F(MiruHostAnswers, CellAnswersEditThePipeBeamEditorsNodeGrid) {
     ASSERT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(transcript(), "> start\n"
                             "> command CirclePipeBeam\n"
-                            "dialog 107 \"\" opened (modeless)\n"
+                            "pane 107 \"圆管梁\" opened\n"
+                            "> click 10041 (添加)\n"
                             "dialog 104 \"圆管梁\" opened\n"
+                            "> cell 10046 2 1 \"1500\"\n"
+                            "> cell 10046 2 2 \"1\"\n"
+                            "> ok\n"
                             "dialog 104 \"圆管梁\" closed: IDOK\n"
                             "> stop\n"
-                            "dialog 107 \"\" closed\n");
+                            "document saved: miru.nadu (10 objects)\n"
+                            "model saved: miru.model.json (0 nodes, 0 elements)\n"
+                            "pane 107 \"圆管梁\" closed\n"
+                            "summary: MIRU_CirclePipeBeam: 1 defined, 0 placed\n"
+                            "summary: model: 0 nodes, 0 elements, 0 groups, 0 load cases, 0 node loads\n");
     // The symmetric beam takes the length on both halves, and its one program hangs a line at 1500.
     const std::string document = read(dir / "out/miru.nadu");
     EXPECT_NE(document.find("\"0.;1500.;2000.;2000.;2000.;2000.;\""), std::string::npos) << document;
@@ -129,10 +137,14 @@ TEST_F(MiruHostAnswers, AnAnswerADialogCannotUseIsReportedAndFailsTheRun) {
         "> start\n"
         "> command OrthoGrids1\n"
         "dialog 110 \"正交网格\" opened\n"
+        "> set 12345 \"18000\"\n"
         "miru-host: unusable answer: 2: set 12345 \"18000\": dialog 110 \"正交网格\" has no control 12345\n"
         "dialog 110 \"正交网格\" cancelled: no answer left\n"
         "dialog 110 \"正交网格\" closed: IDCANCEL\n"
-        "> stop\n");
+        "> stop\n"
+        "document saved: miru.nadu (7 objects)\n"
+        "model saved: miru.model.json (0 nodes, 0 elements)\n"
+        "summary: model: 0 nodes, 0 elements, 0 groups, 0 load cases, 0 node loads\n");
 }
 
 TEST_F(MiruHostAnswers, AnswersAPaneCannotUseAreReportedWithTheUnusedOnesAndTheRunGoesOn) {
@@ -149,19 +161,21 @@ TEST_F(MiruHostAnswers, AnswersAPaneCannotUseAreReportedWithTheUnusedOnesAndTheR
               "miru-host: 1 answer was left unused:\n"
               "  ok (line 7)\n"
               "miru-host: 3 answers could not be used:\n"
-              "  2: click 12345: dialog 115 \"\" has no control 12345\n"
-              "  3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" has no row \"#5\"\n"
-              "  4: cell 10117 0 0 \"x\": control 10117 of dialog 115 \"\" has no cell (0, 0): it has 0 rows "
+              "  2: click 12345: pane 115 \"圆管柱\" has no control 12345\n"
+              "  3: choose 10117 \"#5\": control 10117 of pane 115 \"圆管柱\" has no row \"#5\"\n"
+              "  4: cell 10117 0 0 \"x\": control 10117 of pane 115 \"圆管柱\" has no cell (0, 0): it has 0 rows "
               "and 6 columns\n");
     const std::string t = transcript();
-    EXPECT_NE(t.find("dialog 115 \"\" opened (modeless)\n"
-                     "miru-host: unusable answer: 2: click 12345: dialog 115 \"\" has no control 12345\n"
-                     "miru-host: unusable answer: 3: choose 10117 \"#5\": control 10117 of dialog 115 \"\" "
+    EXPECT_NE(t.find("pane 115 \"圆管柱\" opened\n"
+                     "> click 12345\n"
+                     "miru-host: unusable answer: 2: click 12345: pane 115 \"圆管柱\" has no control 12345\n"
+                     "> choose 10117 \"#5\"\n"
+                     "miru-host: unusable answer: 3: choose 10117 \"#5\": control 10117 of pane 115 \"圆管柱\" "
                      "has no row \"#5\"\n"),
               std::string::npos)
         << t;
     // The run went on after them: the pane closed, and the module was deactivated.
-    EXPECT_NE(t.find("dialog 115 \"\" closed\n> stop\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("pane 115 \"圆管柱\" closed\n> stop\n"), std::string::npos) << t;
 }
 
 } // namespace

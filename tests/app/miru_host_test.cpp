@@ -104,16 +104,19 @@ std::size_t count(const std::string& text, const std::string& word) {
     return n;
 }
 
-// What the user sees of the pipe-column pane command when a column is added with the editor's defaults
-// and placed at the origin.
-const std::string kAddAndPlaceAColumn = "> command CirclePipeColumn\n"
-                                        "dialog 115 \"\" opened (modeless)\n"
-                                        "dialog 114 \"圆管柱\" opened\n"
-                                        "dialog 114 \"圆管柱\" closed: IDOK\n"
-                                        "请点取插入点或按Esc键结束：\n"
-                                        "> pick (0 0 0)\n"
-                                        "请点取插入点或按Esc键结束：\n"
-                                        "> esc\n";
+// What the user sees and answers in the pipe-column pane (under the caption of its frame) when a column
+// is added with the editor's defaults and placed at the origin.
+const std::string kAddAColumn = "> command CirclePipeColumn\n"
+                                "pane 115 \"圆管柱\" opened\n"
+                                "> click 10112 (添加)\n"
+                                "dialog 114 \"圆管柱\" opened\n"
+                                "> ok\n"
+                                "dialog 114 \"圆管柱\" closed: IDOK\n";
+const std::string kPlaceAtTheOrigin = "> click 10115 (布置)\n"
+                                      "请点取插入点或按Esc键结束：\n"
+                                      "> pick 0 0 0\n"
+                                      "请点取插入点或按Esc键结束：\n"
+                                      "> esc\n";
 
 // The nodes of the host model that elements of both kinds meet at (by the elements' "TELO_CT"), as points.
 std::set<std::tuple<double, double, double>> SharedNodes(const Json::Value& model, const std::string& kindA,
@@ -157,29 +160,45 @@ Json::Value ParseJson(const std::string& text) {
 TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     const Outcome o = host("--out out");
     ASSERT_EQ(o.code, 0) << o.err;
+    // Every answer shows as it is taken, with the label the dialog shows for its control.
     EXPECT_EQ(outTranscript(), "project new: out (the default session starts from an empty project)\n"
                                "> start\n"
                                "> command OrthoGrids1\n"
                                "dialog 110 \"正交网格\" opened\n"
+                               "> set 10048 (X向网格尺寸) \"6000*3\"\n"
+                               "> set 10049 (Y向网格尺寸) \"5000,4000\"\n"
+                               "> set 10078 (网格转角) \"0\"\n"
+                               "> set 10079 (定位点坐标) \"0,0\"\n"
+                               "> ok\n"
                                "dialog 110 \"正交网格\" closed: IDOK\n" +
-                                   kAddAndPlaceAColumn +
+                                   kAddAColumn +
+                               "> click 10113 (复制)\n"
+                               "> click 10107 (90°)\n"
+                               "> choose 10117 \"#0\"\n" +
+                                   kPlaceAtTheOrigin +
+                               "> choose 10117 \"#1\"\n"
+                               "> click 10115 (布置)\n"
                                "请点取插入点或按Esc键结束：\n"
-                               "> pick (6000 0 0)\n"
+                               "> pick 6000 0 0\n"
                                "请点取插入点或按Esc键结束：\n"
                                "> esc\n"
                                "> command CirclePipeBeam\n"
-                               "dialog 115 \"\" closed\n"
-                               "dialog 107 \"\" opened (modeless)\n"
+                               "pane 115 \"圆管柱\" closed\n"
+                               "pane 107 \"圆管梁\" opened\n"
+                               "> check 10040 (添加圆管梁时指定长度) 1\n"
+                               "> click 10041 (添加)\n"
                                "按Esc键结束或点取圆管梁起点：\n"
-                               "> pick (0 0 24000)\n"
+                               "> pick 0 0 24000\n"
                                "按Esc键结束或点取圆管梁终点：\n"
-                               "> pick (6000 0 24000)\n"
+                               "> pick 6000 0 24000\n"
                                "dialog 104 \"圆管梁\" opened\n"
+                               "> ok\n"
                                "dialog 104 \"圆管梁\" closed: IDOK\n"
+                               "> click 10334 (布置)\n"
                                "按Esc键结束或点取圆管梁起点：\n"
-                               "> pick (0 0 24000)\n"
+                               "> pick 0 0 24000\n"
                                "按Esc键结束或点取圆管梁终点：\n"
-                               "> pick (6000 0 24000)\n"
+                               "> pick 6000 0 24000\n"
                                "按Esc键结束或点取圆管梁起点：\n"
                                "> esc\n"
                                "> message 80 \"IDModule_FALDO\" \"IDTOAM_ROOT\"\n"
@@ -192,7 +211,7 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
                                "> stop\n"
                                "document saved: miru.nadu (17 objects)\n"
                                "model saved: miru.model.json (19 nodes, 22 elements)\n"
-                               "dialog 107 \"\" closed\n"
+                               "pane 107 \"圆管梁\" closed\n"
                                "summary: MIRU_CirclePipeBeam: 1 defined, 1 placed\n"
                                "summary: MIRU_OrthGrids: 1 defined, 0 placed\n"
                                "summary: MIRU_CirclePipeColumn: 2 defined, 2 placed\n"
@@ -242,11 +261,11 @@ TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {
                               "command CirclePipeColumn\n"
                               "stop\n");
     ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(outTranscript(), "> start\n" + kAddAndPlaceAColumn +
+    EXPECT_EQ(outTranscript(), "> start\n" + kAddAColumn + kPlaceAtTheOrigin +
                                "> stop\n"
                                "document saved: miru.nadu (13 objects)\n"
                                "model saved: miru.model.json (9 nodes, 10 elements)\n"
-                               "dialog 115 \"\" closed\n"
+                               "pane 115 \"圆管柱\" closed\n"
                                "summary: MIRU_CirclePipeColumn: 1 defined, 1 placed\n"
                                "summary: MIRU_GCLR_CP: 1 defined, 1 placed\n"
                                "summary: model: 9 nodes, 10 elements, 2 groups, 0 load cases, 0 node loads\n");
@@ -340,12 +359,84 @@ TEST_F(MiruHost, BadArguments) {
         {"missing.session",
          "miru-host: cannot read the session missing.session: No such file or directory\n"},
         {".", "miru-host: cannot read the session .: it is a folder\n"},
+        {"--controls s.session", "miru-host: --controls runs no session and writes no outputs: give it alone\n"},
+        {"--commands --out o", "miru-host: --commands runs no session and writes no outputs: give it alone\n"},
+        {"--controls --commands", "miru-host: --controls and --commands cannot be given together\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = host(c.arguments);
         EXPECT_EQ(o.code, 2) << c.arguments;
         EXPECT_EQ(o.err.rfind(c.message, 0), 0u) << c.arguments << ": " << o.err;
     }
+}
+
+// The whole listing, against its golden text beside this test.
+void ExpectGolden(const std::string& listing, const std::string& golden) {
+    const fs::path path = fs::path(MIRU_TEST_DATA) / "app/golden" / golden;
+    EXPECT_EQ(listing, readText(path)) << "if the change is meant, write the new listing into " << path.string();
+}
+
+TEST_F(MiruHost, ControlsListEveryDialogAndPaneWithTheLabelsTheTranscriptShows) {
+    const Outcome o = host("--controls");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    ExpectGolden(o.out, "controls.txt");
+    // The listing names a control as the transcript does: the axis-grid dialog's spacing is the same
+    // "X向网格尺寸" in both.
+    EXPECT_NE(o.out.find("pane 115 \"圆管柱\"\n"), std::string::npos);
+    EXPECT_NE(o.out.find("   10048  edit           \"\" (X向网格尺寸)\n"), std::string::npos);
+    const Outcome run = session("start\nset 10048 \"6000\"\nok\ncommand OrthoGrids1\nstop\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(outTranscript().find("> set 10048 (X向网格尺寸) \"6000\"\n"), std::string::npos) << outTranscript();
+    EXPECT_FALSE(fs::exists(dir / "miru-out"));  // a listing writes nothing
+}
+
+TEST_F(MiruHost, CommandsListEveryCommandASessionCanRun) {
+    const Outcome o = host("--commands");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    ExpectGolden(o.out, "commands.txt");
+    EXPECT_FALSE(fs::exists(dir / "miru-out"));
+    // Every name listed runs as `command NAME` in a session (its dialogs, finding no answers, cancel).
+    std::istringstream lines(o.out);
+    std::string line, steps = "start\n";
+    int listed = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        steps += "command " + line.substr(0, line.find(' ')) + "\n";
+        ++listed;
+    }
+    EXPECT_EQ(listed, 21);  // the save-as command, the 18 UI and the 2 3D-view commands of the table
+    const Outcome run = session(steps + "stop\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST_F(MiruHost, HelpAndVersion) {
+    const Outcome help = host("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: miru-host [SESSION] [--out DIR]\n"
+                             "       miru-host --controls | --commands | --help | --version\n",
+                             0),
+              0u)
+        << help.out;
+    for (const char* word : {"--out DIR", "--controls", "--commands", "--version", "transcript.txt", "model.json",
+                             "combinations.json", "dialogs/NN-ID.png", "views/*.svg", "NAME.nadu", "exit codes"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    // Help wins over whatever else is given, and runs nothing.
+    EXPECT_EQ(host("--bogus --help").out, help.out);
+    EXPECT_FALSE(fs::exists(dir / "miru-out"));
+
+    const Outcome version = host("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("miru-host ") + MIRU_VERSION + "\n");
+}
+
+TEST_F(MiruHost, ListingsNeedTheModule) {
+    const Outcome o = host("--controls", "MIRU_MODULE=" + shellQuoted((dir / "missing.so").string()));
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("cannot load the module"), std::string::npos) << o.err;
 }
 
 TEST_F(MiruHost, OutputFolderThatIsAFileFails) {

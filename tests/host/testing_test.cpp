@@ -41,7 +41,7 @@ TEST(HostTesting, CellAndSelectAnswersAreDescribedInTheSessionsWords) {
         {ht::Answer::select({}), "select none"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ht::answerWords(c.answer), c.words);
+        EXPECT_EQ(ht::answerText(c.answer), c.words);
         ht::Answer withLine = c.answer;
         withLine.line = 4;
         EXPECT_EQ(ht::describe(withLine), std::string(c.words) + " (line 4)");
@@ -64,4 +64,48 @@ TEST(HostTesting, UnusableAnswersAreKeptWithTheirLineAndShownInTheTranscript) {
         "miru-host: unusable answer: ok: the OK button of dialog 9 \"\" is disabled\n");
     ht::resetHost();
     EXPECT_TRUE(ht::unusableAnswers().empty());
+}
+
+namespace {
+
+ht::Answer WithLine(ht::Answer a, int line) {
+    a.line = line;
+    return a;
+}
+
+} // namespace
+
+// An answer reads as the session writes it; a label goes after the control id, the session line only
+// into describe.
+TEST(HostTesting, AnswersReadAsTheSessionWritesThem) {
+    using K = ht::Answer::Kind;
+    const struct {
+        ht::Answer answer;
+        const char* label;
+        const char* text;
+        const char* described;
+    } cases[] = {
+        {WithLine(ht::Answer::make(K::Set, 10048, "6000*3"), 3), "X向网格尺寸", "set 10048 (X向网格尺寸) \"6000*3\"",
+         "set 10048 \"6000*3\" (line 3)"},
+        {ht::Answer::make(K::Check, 10040, "1"), "添加圆管梁时指定长度", "check 10040 (添加圆管梁时指定长度) 1",
+         "check 10040 1"},
+        {ht::Answer::make(K::Choose, 10117, "#0"), "", "choose 10117 \"#0\"", "choose 10117 \"#0\""},
+        {ht::Answer::make(K::Click, 10112), "添加", "click 10112 (添加)", "click 10112"},
+        {ht::Answer::make(K::Ok), "", "ok", "ok"},
+        {ht::Answer::make(K::Box, 0, "yes"), "", "box yes", "box yes"},
+        {WithLine(ht::Answer::pick(0, 0, 24000), 9), "", "pick 0 0 24000", "pick 0 0 24000 (line 9)"},
+        {ht::Answer::pick(0.1, -2.5, 1e21), "", "pick 0.1 -2.5 1e+21", "pick 0.1 -2.5 1e+21"},
+        {ht::Answer::make(K::Esc), "", "esc", "esc"},
+        {ht::Answer::make(K::File, 0, "/d/模板.config"), "", "file \"/d/模板.config\"", "file \"/d/模板.config\""},
+        {ht::Answer::make(K::FileCancel), "", "file cancel", "file cancel"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ht::answerText(c.answer, c.label), c.text);
+        EXPECT_EQ(ht::describe(c.answer), c.described);
+    }
+    ht::resetHost();
+    ht::transcriptAnswer(ht::Answer::make(K::Box, 0, "ok"), {}, "default");
+    ht::transcriptAnswer(ht::Answer::make(K::Click, 1), "确定");
+    EXPECT_EQ(ht::transcriptText(), "> box ok (default)\n> click 1 (确定)\n");
+    ht::resetHost();
 }

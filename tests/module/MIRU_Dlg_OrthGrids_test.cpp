@@ -162,9 +162,13 @@ TEST_F(OrthGridsDialog, RefusedSpacingTextsWarnOnceAndResetTheField) {
         Set(c.id, c.text);
         Ok();
         CmdOrthoGrids();
+        const std::string label = c.id == IDC_ORTHGRIDS_XDISTANCES ? "X向网格尺寸" : "Y向网格尺寸";
         EXPECT_EQ(host::testing::transcriptText(),
                   "dialog 110 \"正交网格\" opened\n"
-                  "box \"警告\" \"轴网输入不正确，请更改！\" -> ok (default)\n"
+                  "> set " + std::to_string(c.id) + " (" + label + ") \"" + c.text + "\"\n"
+                  "box \"警告\" \"轴网输入不正确，请更改！\"\n"
+                  "> box ok (default)\n"
+                  "> ok\n"
                   "dialog 110 \"正交网格\" closed: IDOK\n")
             << c.text;
         ASSERT_EQ(ListedGrids().size(), 1u) << c.text;

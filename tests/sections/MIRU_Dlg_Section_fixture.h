@@ -38,11 +38,13 @@ protected:
         return Mgr().CreateLibrarySection(MIRU_SectionMgr::TypeOfLibraryName(name), name);
     }
 
+    // The message boxes shown, each as its transcript line and the answer line after it.
     static std::vector<std::string> Boxes() {
         std::vector<std::string> boxes;
-        for (const std::string& line : host::testing::transcriptLines())
-            if (line.rfind("box ", 0) == 0) boxes.push_back(line);
+        const std::vector<std::string>& lines = host::testing::transcriptLines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind("box ", 0) == 0) boxes.push_back(lines[i] + "\n" + (i + 1 < lines.size() ? lines[i + 1] : ""));
         return boxes;
     }
-    static std::string Box(const std::string& text) { return "box \"警告\" \"" + text + "\" -> ok (default)"; }
+    static std::string Box(const std::string& text) { return "box \"警告\" \"" + text + "\"\n> box ok (default)"; }
 };

@@ -311,7 +311,7 @@ TEST_F(LatticeSectionAnswers, CellAnswersTheGridCannotTakeAreUnusableAndChangeNo
     const auto& unusable = host::testing::unusableAnswers();
     ASSERT_EQ(unusable.size(), std::size(cases));
     for (std::size_t i = 0; i < unusable.size(); ++i) {
-        EXPECT_EQ(unusable[i].rfind(host::testing::answerWords(cases[i].answer) + ": ", 0), 0u)
+        EXPECT_EQ(unusable[i].rfind(host::testing::answerText(cases[i].answer) + ": ", 0), 0u)
             << unusable[i];
         EXPECT_NE(unusable[i].find("control 10237 of dialog 161"), std::string::npos) << unusable[i];
         EXPECT_EQ(unusable[i].substr(unusable[i].size() - std::strlen(cases[i].why)), cases[i].why)

@@ -562,7 +562,7 @@ TEST_F(PipeColumnDialog, PlusAsksForTheKindAndMakesThePreviewCurrentAgain) {
     Cancel();
     Cancel();
     EXPECT_EQ(IDCANCEL, Run(ListedColumn("A")));
-    EXPECT_EQ(2u, Seen("dialog 127 \"\" opened"));
+    EXPECT_EQ(2u, Seen("dialog 127 \"选择地线柱避雷针类型\" opened"));
     // The pipe ground-wire column's editor is not there yet, and says so; a cancelled choice says nothing.
     EXPECT_EQ(1u, Seen("圆管地线柱 功能尚未提供"));
     EXPECT_EQ(1u, Seen("功能尚未提供"));

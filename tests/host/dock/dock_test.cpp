@@ -90,6 +90,28 @@ TEST_F(DockTest, BarHoldsThePaneAtItsFreeSizeAndRecordsEveryCall) {
     EXPECT_TRUE(host::testing::violations().empty());
 }
 
+// A pane opens and closes under its bar's title when the bar has one, else under its own caption.
+TEST_F(DockTest, APaneIsNamedByItsBarsTitle) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    const struct {
+        const wchar_t* barTitle;
+        const char* shown;
+    } cases[] = {{L"圆管柱", "pane 9101 \"圆管柱\""}, {L"", "pane 9101 \"面板\""}};
+    for (const auto& c : cases) {
+        host::testing::resetHost();
+        auto* bar = new QControlBar;
+        ASSERT_TRUE(bar->Create(c.barTitle, qCadInterfaceMgr::GetCurrentViewHwnd(), 0, nullptr, nullptr));
+        auto* pane = new SizedPane;
+        ASSERT_TRUE(pane->Create(kPaneTemplate, bar));
+        bar->SetChildDialog(pane, 0, nullptr);
+        bar->DestroyWindow();
+        delete bar;
+        delete pane;
+        EXPECT_EQ(host::testing::transcriptText(), std::string(c.shown) + " opened\n" + c.shown + " closed\n")
+            << c.shown;
+    }
+}
+
 TEST_F(DockTest, AbortIsCountedAndTheViewComesBackAfterAReset) {
     qCadInterfaceMgr::AbortSCOperator();
     qCadInterfaceMgr::AbortSCOperator(nullptr);

@@ -134,6 +134,11 @@ TEST_F(P4kMainView, CommandsAreRegisteredRunAndRemoved) {
     EXPECT_FALSE(libP4K::InsertCommand("TELO_RQ1_Save", nullptr, 0)); // the first stays
     EXPECT_TRUE(libP4K::InsertCommand("TELO_RQ1_Read", &commandA, 0));
     EXPECT_EQ(host::p4k::commandIds(), (std::vector<std::string>{"TELO_RQ1_Read", "TELO_RQ1_Save"}));
+    const std::vector<host::p4k::CommandRecord> commands = host::p4k::commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].id, "TELO_RQ1_Read");
+    EXPECT_EQ(commands[0].title, "Read");  // the name: the registration carries no title
+    EXPECT_EQ(commands[1].title, "Save");
     EXPECT_TRUE(host::p4k::runCommand("TELO_RQ1_Save"));
     EXPECT_EQ(host::testing::transcriptText(), "A ran\n");
     EXPECT_TRUE(libP4K::RemoveCommand("TELO_RQ1_Save"));

@@ -66,6 +66,26 @@ TEST_F(PlatformCommands, RegisteredCommandsRunByIdentifier) {
     EXPECT_TRUE(hp::registeredCommands().empty());
 }
 
+// The registration carries no title: the registry keeps the command's name, its identifier after the group.
+TEST_F(PlatformCommands, EachCommandIsKeptWithItsNameAsTitle) {
+    const struct {
+        const char* id;
+        const char* name;
+    } names[] = {{"TELO_RQ1_OrthoGrids1", "OrthoGrids1"}, {"TELO_RQ1_SaveAs", "SaveAs"}, {"Plain", "Plain"},
+                 {"GROUP_", ""}};
+    for (const auto& n : names) EXPECT_EQ(hp::commandName(n.id), n.name) << n.id;
+
+    libPlatform::RegisterUICommand(wide(L"TELO_RQ1_OrthoGrids1"), &countRun, 0);
+    libPlatform::RegisterUICommand(wide(L"TELO_RQ1_SaveAs"), &countRun);
+    libPlatform::RegisterUICommand(wide(L"TELO_RQ1_OrthoGrids1"), &countTwice);  // the same entry, in its place
+    const std::vector<hp::UICommand> commands = hp::uiCommands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].id, "TELO_RQ1_OrthoGrids1");
+    EXPECT_EQ(commands[0].title, "OrthoGrids1");
+    EXPECT_EQ(commands[1].id, "TELO_RQ1_SaveAs");
+    EXPECT_EQ(commands[1].title, "SaveAs");
+}
+
 TEST_F(PlatformCommands, AHandlerMayRemoveItsOwnCommand) {
     libPlatform::RegisterUICommand(wide(L"TELO_RQ1_Self"), &removeSelf);
     EXPECT_TRUE(hp::runCommand("TELO_RQ1_Self"));

@@ -125,13 +125,13 @@ TEST_F(PlatformServices, FileDialogsTakeTheQueuedAnswerOrCancel) {
     EXPECT_TRUE(shown[3].filter.empty());
     EXPECT_EQ(text,
               "open file dialog in \"/start/\" for (miru_ac.config)|*.miru_ac.config\n"
-              "file \"/data/模板.miru_ac.config\"\n"
+              "> file \"/data/模板.miru_ac.config\"\n"
               "save file dialog in \"/start/\" for (miru_ac.config)|*.miru_ac.config\n"
-              "file dialog cancelled\n"
+              "> file cancel\n"
               "open file dialog in \"\" for (miru_ac.config)|*.miru_ac.config\n"
-              "file dialog cancelled (no file answer)\n"
+              "> file cancel (no file answer)\n"
               "open file dialog in \"\" for \n"
-              "file dialog cancelled (no file answer)\n");
+              "> file cancel (no file answer)\n");
 }
 
 TEST_F(PlatformServices, MakeSurePathExists) {
@@ -216,7 +216,7 @@ TEST_F(PlatformServices, FileDialogsTakeARelativeAnswerInTheFolderTheyOpenIn) {
         EXPECT_TRUE(FileUtil::SelectOpenFilePath(nullptr, c.initialFolder, path, nullptr)) << c.answer;
         EXPECT_EQ(path, ::platform::toWide(c.path)) << c.answer;
         EXPECT_EQ(host::platform::fileDialogs().back().path, c.path) << c.answer;
-        EXPECT_EQ(ht::transcriptLines().back(), "file \"" + c.path + "\"") << c.answer;
+        EXPECT_EQ(ht::transcriptLines().back(), "> file \"" + c.path + "\"") << c.answer;
     }
     fs::current_path(m_cwd);
 }

@@ -14,7 +14,12 @@ TEST_F(WinTest, ModalDialogTakesItsAnswersInOrderAndEndsThroughOnOK) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.log, (std::vector<std::string>{"init", "EN_SETFOCUS 100", "EN_CHANGE 20000,25000*3",
                                                  "EN_KILLFOCUS 100", "BN_CLICKED 110 check=1", "OnOK"}));
-    EXPECT_EQ(host::testing::transcriptText(), "dialog 9001 \"测试\" opened\ndialog 9001 \"测试\" closed: IDOK\n");
+    // Each answer is written as it is taken, with the label of the control it names.
+    EXPECT_EQ(host::testing::transcriptText(), "dialog 9001 \"测试\" opened\n"
+                                               "> set 100 \"20000,25000*3\"\n"
+                                               "> check 110 (选项) 1\n"
+                                               "> ok\n"
+                                               "dialog 9001 \"测试\" closed: IDOK\n");
     EXPECT_FALSE(host::testing::hasAnswer());
     EXPECT_FALSE(::IsWindow(dlg.m_hWnd));
     EXPECT_TRUE(host::testing::violations().empty());
@@ -43,7 +48,7 @@ TEST_F(WinTest, AnswerOfAnotherKindIsLeftForTheNextPrompt) {
     LogDialog second;
     EXPECT_EQ(second.DoModal(), IDCANCEL);
     EXPECT_EQ(host::testing::transcriptLines().back(), "dialog 9001 \"测试\" closed: IDCANCEL");
-    EXPECT_EQ(host::testing::transcriptLines()[3], "dialog 9001 \"测试\" cancelled: next answer is for another prompt (pick 1 2 0)");
+    EXPECT_EQ(host::testing::transcriptLines()[4], "dialog 9001 \"测试\" cancelled: next answer is for another prompt (pick 1 2 0)");
     EXPECT_EQ(host::testing::peekAnswer()->kind, K::Pick);
 }
 
@@ -56,7 +61,9 @@ TEST_F(WinTest, MessageBoxRaisedFromAHandlerTakesTheBoxAnswer) {
     EXPECT_EQ(dlg.boxAnswer, IDCANCEL);
     EXPECT_EQ(host::testing::transcriptText(),
               "dialog 9001 \"测试\" opened\n"
-              "box \"警告\" \"继续？\" -> cancel\n"
+              "> click 130 (<<)\n"
+              "box \"警告\" \"继续？\"\n"
+              "> box cancel\n"
               "dialog 9001 \"测试\" closed: 10080\n");
 }
 
@@ -86,8 +93,12 @@ TEST_F(WinTest, NestedDialogsShareTheQueueInOrder) {
     EXPECT_EQ(outer.log.back(), "EN_KILLFOCUS 100");  // the focus leaves the edit as the dialog ends
     EXPECT_EQ(host::testing::transcriptText(),
               "dialog 9001 \"测试\" opened\n"
+              "> click 130 (<<)\n"
               "dialog 9002 \"其他\" opened\n"
+              "> ok\n"
               "dialog 9002 \"其他\" closed: IDOK\n"
+              "> set 100 \"x\"\n"
+              "> cancel\n"
               "dialog 9001 \"测试\" closed: IDCANCEL\n");
 }
 
@@ -123,7 +134,7 @@ TEST_F(WinTest, MessageBoxAnswersAndDefaultButtons) {
 
 TEST_F(WinTest, NarrowMessageBoxIsRecordedAsUtf8) {
     EXPECT_EQ(MessageBoxA(nullptr, "类型 A 存在 2 个实例未清除！", "错误", 0x41000), IDOK);
-    EXPECT_EQ(host::testing::transcriptText(), "box \"错误\" \"类型 A 存在 2 个实例未清除！\" -> ok (default)\n");
+    EXPECT_EQ(host::testing::transcriptText(), "box \"错误\" \"类型 A 存在 2 个实例未清除！\"\n> box ok (default)\n");
     EXPECT_EQ(host::testing::countCalls("MessageBox"), 1u);
 }
 

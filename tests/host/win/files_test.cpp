@@ -156,9 +156,11 @@ TEST_F(WinFileTest, OpenErrorsAreCapturedAndReportedInAMessageBox) {
         EXPECT_EQ(error.m_cause, c.cause);
         EXPECT_EQ(error.ReportError(), IDOK);
         std::string expected = "\"" + host::win::narrow(path(c.name).str()) + ": " + c.reason + "\"";
-        ASSERT_EQ(host::testing::transcriptLines().size(), 1u);
+        // The box, then its default answer.
+        ASSERT_EQ(host::testing::transcriptLines().size(), 2u);
         EXPECT_NE(host::testing::transcriptLines()[0].find(expected), std::string::npos)
             << host::testing::transcriptLines()[0];
+        EXPECT_EQ(host::testing::transcriptLines()[1], "> box ok (default)");
     }
     CStdioFile f;
     CFileException error;

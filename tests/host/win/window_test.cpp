@@ -156,10 +156,10 @@ TEST_F(WinTest, APaneTakesItsAnswersAndReportsThoseItCannotUseWithoutStopping) {
     EXPECT_EQ(host::win::runAnswers(h), 3);
     EXPECT_EQ(Pane::released, 1);
     ASSERT_EQ(host::testing::unusableAnswers().size(), 2u);
-    EXPECT_EQ(host::testing::unusableAnswers()[0].rfind("7: click 4242: dialog 9003 ", 0), 0u)
+    EXPECT_EQ(host::testing::unusableAnswers()[0].rfind("7: click 4242: pane 9003 ", 0), 0u)
         << host::testing::unusableAnswers()[0];
     EXPECT_NE(host::testing::unusableAnswers()[0].find(" has no control 4242"), std::string::npos);
-    EXPECT_EQ(host::testing::unusableAnswers()[1].rfind("check 180 1: control 180 of dialog 9003 ", 0), 0u)
+    EXPECT_EQ(host::testing::unusableAnswers()[1].rfind("check 180 1: control 180 of pane 9003 ", 0), 0u)
         << host::testing::unusableAnswers()[1];
     EXPECT_NE(host::testing::unusableAnswers()[1].find(" is a button, not a check box or radio button"),
               std::string::npos);
