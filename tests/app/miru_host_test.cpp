@@ -18,6 +18,8 @@
 
 #include <json/json.h>
 
+#include "tests/app/model_checks.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -133,21 +135,6 @@ std::set<std::tuple<double, double, double>> SharedNodes(const Json::Value& mode
     return points;
 }
 
-// How many pieces the elements of the model fall into when elements that share a node hang together.
-std::size_t Pieces(const Json::Value& model) {
-    std::map<int, int> parent;
-    std::function<int(int)> root = [&](int n) {
-        if (!parent.count(n)) parent[n] = n;
-        return parent[n] == n ? n : parent[n] = root(parent[n]);
-    };
-    for (const Json::Value& e : model["elements"]) {
-        const int first = e["nodes"][0].asInt();
-        for (const Json::Value& n : e["nodes"]) parent[root(n.asInt())] = root(first);
-    }
-    std::set<int> roots;
-    for (const auto& [n, p] : parent) roots.insert(root(n));
-    return roots.size();
-}
 
 Json::Value ParseJson(const std::string& text) {
     Json::Value root;
@@ -231,7 +218,7 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     // One connected model: the beam stands on the column tops, where the ground-wire columns stand too.
     const Json::Value model = ParseJson(readText(dir / "out/model.json"));
     EXPECT_EQ(model["groups"].size(), 5u);  // two columns, two ground-wire columns, one beam
-    EXPECT_EQ(Pieces(model), 1u);
+    EXPECT_EQ(miru::testing::Pieces(model), 1u);
     using Point = std::tuple<double, double, double>;
     EXPECT_EQ(SharedNodes(model, "BraceColumn", "CirclePipeBeam"),
               (std::set<Point>{{0.0, 0.0, 24000.0}, {6000.0, 0.0, 24000.0}}));
