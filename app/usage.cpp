@@ -23,6 +23,8 @@ std::string helpText() {
            "\n"
            "outputs, in DIR:\n"
            "  NAME.nadu           the document (NAME is the project name, miru unless the session names one)\n"
+           "  NAME.model.json     the host model kept with the project, saved with the document and read\n"
+           "                      back by the next run into DIR\n"
            "  model.json          the host's structural model, as canonical JSON\n"
            "  combinations.json   the load-combination templates the module saved last\n"
            "  transcript.txt      what the user saw and answered, in order\n"
@@ -30,7 +32,8 @@ std::string helpText() {
            "  views/*.svg         a picture of each 3D view, as it stood before the last stop\n"
            "\n"
            "exit codes: 0 the session ran; 1 it ran and failed (module not loadable, unknown command,\n"
-           "answers left unused, outputs not written); 2 bad arguments or a bad session, nothing ran.\n";
+           "answers left unused or unusable, outputs or the host model not written, or the project's\n"
+           "model file unreadable, when nothing ran); 2 bad arguments or a bad session, nothing ran.\n";
 }
 
 std::string versionText() { return std::string("miru-host ") + MIRU_VERSION + "\n"; }
