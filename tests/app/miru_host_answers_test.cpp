@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include "tests/app/host_run.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,50 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string err;
-};
+using namespace miru::testing;
 
-class MiruHostAnswers : public ::testing::Test {
+class MiruHostAnswers : public HostRunTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("miru-host-answers-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // Runs miru-host on the session text in the test's folder, with the outputs in "out".
-    Outcome session(const std::string& text) {
-        std::ofstream(dir / "s.session", std::ios::binary) << text;
-        const std::string command =
-            "cd '" + dir.string() + "' && '" MIRU_HOST_EXE "' s.session --out out >/dev/null 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        Outcome o;
-        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        o.err = read(dir / "stderr.txt");
-        return o;
-    }
-    std::string transcript() const { return read(dir / "out/transcript.txt"); }
-    Json::Value model() const {
-        const std::string text = read(dir / "out/model.json");
-        Json::Value root;
-        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-        std::string errors;
-        EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
-        return root;
-    }
-
-    fs::path dir;
+    MiruHostAnswers() : HostRunTest("miru-host-answers") {}
+    static std::string read(const fs::path& path) { return readText(path); }
+    std::string transcript() const { return outTranscript(); }
+    Json::Value model() const { return parseJson(readText(dir / "out/model.json")); }
 };
 
 TEST_F(MiruHostAnswers, CellAnswersEditThePipeBeamEditorsNodeGrid) {

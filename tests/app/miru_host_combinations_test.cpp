@@ -1,46 +1,26 @@
 // miru-host writes the load-combination templates that the preprocessing message saved.
 #include <gtest/gtest.h>
-#include <json/json.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "tests/app/host_run.h"
 
 namespace {
 
-Json::Value ReadJson(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    Json::Value root;
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    std::string errors;
-    EXPECT_TRUE(reader->parse(s.data(), s.data() + s.size(), &root, &errors)) << path << ": " << errors;
-    return root;
-}
+using namespace miru::testing;
 
-TEST(MiruHostCombinations, ThePreprocessingMessageLeavesOneTemplatePerProgramInCombinationsJson) {
-    const fs::path dir = fs::temp_directory_path() / ("miru-host-combinations-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+class MiruHostCombinations : public HostRunTest {
+protected:
+    MiruHostCombinations() : HostRunTest("miru-host-combinations") {}
+};
+
+TEST_F(MiruHostCombinations, ThePreprocessingMessageLeavesOneTemplatePerProgramInCombinationsJson) {
     for (const bool preprocess : {false, true}) {
         SCOPED_TRACE(preprocess);
-        {
-            std::ofstream session(dir / "s.session");
-            session << "start\n" << (preprocess ? "message 80 IDModule_FALDO IDTOAM_ROOT\n" : "") << "stop\n";
-        }
-        const std::string command = "cd '" + dir.string() + "' && '" MIRU_HOST_EXE "' s.session --out out" +
-                                    std::string(preprocess ? "2" : "1") + " >/dev/null 2>&1";
-        ASSERT_EQ(0, std::system(command.c_str()));
-        const Json::Value root = ReadJson(dir / (preprocess ? "out2" : "out1") / "combinations.json");
+        const Outcome o = session(std::string("start\n") + (preprocess ? "message 80 IDModule_FALDO IDTOAM_ROOT\n" : "") +
+                                  "stop\n");
+        ASSERT_EQ(0, o.code) << o.err;
+        const Json::Value root = parseJson(readText(dir / "out/combinations.json"));
         EXPECT_EQ(preprocess ? 1 : 0, root["saves"].asInt());
         ASSERT_EQ(preprocess ? 1u : 0u, root["templates"].size());
         if (!preprocess) continue;
@@ -55,7 +35,6 @@ TEST(MiruHostCombinations, ThePreprocessingMessageLeavesOneTemplatePerProgramInC
             EXPECT_EQ(8u, row["serviceability"].size()) << row["name"].asString();
         }
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -18,72 +18,18 @@
 
 #include <json/json.h>
 
+#include "tests/app/host_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace miru::testing;
 
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string shellQuoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Json::Value parseJson(const std::string& text) {
-    Json::Value root;
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    std::string errors;
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
-    return root;
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-class MiruHostProject : public ::testing::Test {
+class MiruHostProject : public HostRunTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("miru-host-project-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs a command line in the test's folder.
-    Outcome shell(const std::string& command) {
-        const std::string full =
-            "cd " + shellQuoted(dir.string()) + " && " + command + " >stdout.txt 2>stderr.txt";
-        const int status = std::system(full.c_str());
-        Outcome o;
-        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        o.out = readText(dir / "stdout.txt");
-        o.err = readText(dir / "stderr.txt");
-        return o;
-    }
-    Outcome host(const std::string& arguments) { return shell(shellQuoted(MIRU_HOST_EXE) + " " + arguments); }
-    Outcome session(const std::string& text) {
-        writeText(dir / "s.session", text);
-        return host("s.session --out out");
-    }
-    std::string transcript() const { return readText(dir / "out/transcript.txt"); }
-
-    fs::path dir;
+    MiruHostProject() : HostRunTest("miru-host-project") {}
+    std::string transcript() const { return outTranscript(); }
 };
 
 // A new pipe column with the editor's defaults, placed at one point (it stands on a ground-wire column's

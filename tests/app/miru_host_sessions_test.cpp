@@ -15,18 +15,15 @@
 
 #include <json/json.h>
 
+#include "tests/app/host_run.h"
 #include "tests/app/model_checks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace miru::testing;
+
 
 std::vector<fs::path> ExampleSessions() {
     std::vector<fs::path> sessions;
@@ -45,14 +42,10 @@ TEST_P(ExampleSession, RunsAndLeavesOneConnectedModelWithEveryCopyRecorded) {
     const std::string command = "'" MIRU_HOST_EXE "' '" + GetParam().string() + "' --out '" + out.string() +
                                 "' >/dev/null 2>'" + out.string() + ".err'";
     const int status = std::system(command.c_str());
-    const std::string err = ReadText(out.string() + ".err");
+    const std::string err = readText(out.string() + ".err");
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
 
-    Json::Value model;
-    std::string errors;
-    const std::string text = ReadText(out / "model.json");
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    ASSERT_TRUE(reader->parse(text.data(), text.data() + text.size(), &model, &errors)) << errors;
+    const Json::Value model = parseJson(readText(out / "model.json"));
     ASSERT_GT(model["elements"].size(), 0u);
     EXPECT_EQ(miru::testing::Pieces(model), 1u);
 
@@ -62,7 +55,7 @@ TEST_P(ExampleSession, RunsAndLeavesOneConnectedModelWithEveryCopyRecorded) {
     for (const auto& entry : fs::directory_iterator(out))
         if (entry.path().extension() == ".nadu") document = entry.path();
     ASSERT_FALSE(document.empty());
-    const auto records = miru::testing::PlacementRecords(ReadText(document), twice);
+    const auto records = miru::testing::PlacementRecords(readText(document), twice);
     EXPECT_TRUE(twice.empty());
     EXPECT_EQ(records, miru::testing::ModelGroups(model));
     fs::remove_all(out);

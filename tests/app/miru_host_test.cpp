@@ -18,66 +18,18 @@
 
 #include <json/json.h>
 
+#include "tests/app/host_run.h"
 #include "tests/app/model_checks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace miru::testing;
 
-void writeText(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string shellQuoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-class MiruHost : public ::testing::Test {
+class MiruHost : public HostRunTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("miru-host-test-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs miru-host with these arguments (and an environment prefix), in the test's folder.
-    Outcome host(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = "cd " + shellQuoted(dir.string()) + " && " + environment + " " +
-                                    shellQuoted(MIRU_HOST_EXE) + " " + arguments +
-                                    " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        Outcome o;
-        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        o.out = readText(dir / "stdout.txt");
-        o.err = readText(dir / "stderr.txt");
-        return o;
-    }
-    Outcome session(const std::string& text, const std::string& environment = "") {
-        writeText(dir / "s.session", text);
-        return host("s.session --out out", environment);
-    }
-
-    std::string outTranscript() const { return readText(dir / "out/transcript.txt"); }
-
-    fs::path dir;
+    MiruHost() : HostRunTest("miru-host-test") {}
 };
 
 TEST_F(MiruHost, BadStepStopsBeforeAnythingRuns) {
@@ -136,13 +88,6 @@ std::set<std::tuple<double, double, double>> SharedNodes(const Json::Value& mode
 }
 
 
-Json::Value ParseJson(const std::string& text) {
-    Json::Value root;
-    std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    std::string errors;
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
-    return root;
-}
 
 TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     const Outcome o = host("--out out");
@@ -216,7 +161,7 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     EXPECT_NE(document.find(R"("FrameName":"Copy_GZ_1")"), std::string::npos);
 
     // One connected model: the beam stands on the column tops, where the ground-wire columns stand too.
-    const Json::Value model = ParseJson(readText(dir / "out/model.json"));
+    const Json::Value model = parseJson(readText(dir / "out/model.json"));
     EXPECT_EQ(model["groups"].size(), 5u);  // two columns, two ground-wire columns, one beam
     EXPECT_EQ(miru::testing::Pieces(model), 1u);
     using Point = std::tuple<double, double, double>;
@@ -225,7 +170,7 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     EXPECT_EQ(SharedNodes(model, "BraceColumn", "GCLR_CP"),
               (std::set<Point>{{0.0, 0.0, 24000.0}, {6000.0, 0.0, 24000.0}}));
     EXPECT_GT(model["loadCases"].size(), 0u);
-    EXPECT_GT(ParseJson(readText(dir / "out/combinations.json"))["templates"].size(), 0u);
+    EXPECT_GT(parseJson(readText(dir / "out/combinations.json"))["templates"].size(), 0u);
 
     // The pictures are taken before deactivation clears the drawing: 4 x 2 + 3 x 3 axis segments, and the
     // previews of the grid, pipe-column and pipe-beam editors as they were last drawn.
