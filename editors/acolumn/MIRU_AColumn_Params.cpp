@@ -11,10 +11,16 @@ constexpr double kNewSegmentHeight = 8000.0;
 // The preview draws no column (nor wall) buried deeper than this.
 constexpr double kPreviewSoilLimit = 2000.0;
 
-KX_ID DefaultMainSection() { return miru::FindOrCreateLibrarySection(miru::kColumnPipeSection, SectionType_CirclePipe); }
-KX_ID DefaultSubSection() { return miru::FindOrCreateLibrarySection(miru::kColumnAngleSection, SectionType_Angle); }
+KX_ID DefaultMainSection() {
+    return miru::FindOrCreateLibrarySection(miru::kColumnPipeSection, SectionType_CirclePipe);
+}
+KX_ID DefaultSubSection() {
+    return miru::FindOrCreateLibrarySection(miru::kColumnAngleSection, SectionType_Angle);
+}
 
-bool SoilDrawable(double s) { return s > -kTiny && s - kPreviewSoilLimit < kTiny; }
+bool SoilDrawable(double s) {
+    return s > -kTiny && s - kPreviewSoilLimit < kTiny;
+}
 
 bool AllAtLeastTiny(const std::vector<double>& values) {
     for (double v : values)
@@ -77,7 +83,8 @@ bool MIRU_AColumnParams::CanDraw() const {
     if (heights.empty()) return false;
     if (!SoilDrawable(soil)) return false;
     if (!(rootOpening >= kTiny && topWidth >= kTiny && rootOpening - topWidth >= kTiny)) return false;
-    if (hasBrace && !(braceBottom >= kTiny && braceTop >= kTiny && braceBottom - braceTop >= kTiny)) return false;
+    if (hasBrace && !(braceBottom >= kTiny && braceTop >= kTiny && braceBottom - braceTop >= kTiny))
+        return false;
     if (!AllAtLeastTiny(heights)) return false;
     if (MIRU_ObjPtr<MIRU_FireWall_RC> wall(fireWall); wall.Ptr()) {
         const std::vector<double> widths = wall->GetLengthXs();

@@ -27,7 +27,6 @@ constexpr const char* kSubLayer = "次横隔";
 constexpr const char* kBraceLayer = "端撑";
 constexpr const char* kLinkLayer = "刚性杆";
 
-const geVector3d& X = geVector3d::kXAxis;
 const geVector3d& Y = geVector3d::kYAxis;
 const geVector3d& Z = geVector3d::kZAxis;
 const geVector3d& NX = geVector3d::kNXAxis;
@@ -35,7 +34,8 @@ const geVector3d& NY = geVector3d::kNYAxis;
 
 double SumFirst(const std::vector<double>& values, std::size_t k) {
     double sum = 0.0;
-    for (std::size_t i = 0; i < k && i < values.size(); ++i) sum += values[i];
+    for (std::size_t i = 0; i < k && i < values.size(); ++i)
+        sum += values[i];
     return sum;
 }
 
@@ -48,19 +48,23 @@ void DrawWall(const MIRU_FireWall_RC& wall) {
     const double sf = wall.GetLengthZSoil();
     for (std::size_t k = 0; k <= widths.size(); ++k) {
         const double x = -w / 2 + SumFirst(widths, k);
-        libP4K::AddLineWithPoint1(gePoint3d(x, 0, 0), gePoint3d(x, 0, f), kWallColumnColour, kWallColumnLayer);
+        libP4K::AddLineWithPoint1(gePoint3d(x, 0, 0), gePoint3d(x, 0, f), kWallColumnColour,
+                                  kWallColumnLayer);
     }
     for (std::size_t k = 0; k <= widths.size(); ++k) {
         const double x = -w / 2 + SumFirst(widths, k);
-        libP4K::AddLineWithPoint1(gePoint3d(x, 0, 0), gePoint3d(x, 0, -sf), kWallColumnColour, kWallColumnLayer);
+        libP4K::AddLineWithPoint1(gePoint3d(x, 0, 0), gePoint3d(x, 0, -sf), kWallColumnColour,
+                                  kWallColumnLayer);
     }
     for (std::size_t j = 1; j <= storeys.size(); ++j) {
         const double z = SumFirst(storeys, j);
-        libP4K::AddLineWithPoint1(gePoint3d(-w / 2, 0, z), gePoint3d(w / 2, 0, z), kWallBeamColour, kWallBeamLayer);
+        libP4K::AddLineWithPoint1(gePoint3d(-w / 2, 0, z), gePoint3d(w / 2, 0, z), kWallBeamColour,
+                                  kWallBeamLayer);
     }
     if (wall.GetHasL0Beam()) {
         const double z = wall.GetL0BOffsetZ();
-        libP4K::AddLineWithPoint1(gePoint3d(-w / 2, 0, z), gePoint3d(w / 2, 0, z), kWallBeamColour, kWallBeamLayer);
+        libP4K::AddLineWithPoint1(gePoint3d(-w / 2, 0, z), gePoint3d(w / 2, 0, z), kWallBeamColour,
+                                  kWallBeamLayer);
     }
     libP4K::AddDimension1(gePoint3d(w / 2, 0, 0), gePoint3d(-w / 2, 0, 0), NY, true, 0, 1, true);
     libP4K::AddDimension1(gePoint3d(-w / 2, 0, 0), gePoint3d(-w / 2, 0, f), NX, true, 0, 1, true);
@@ -99,7 +103,8 @@ void MIRU_AColumnParams::DrawPreview(bool withGCLR) const {
     const geVector3d uL(std::cos(theta), 0, sinTheta);
     const geVector3d uR(-std::cos(theta), 0, sinTheta);
     std::vector<double> legPieces;
-    for (double height : heights) legPieces.push_back(height / sinTheta);
+    for (double height : heights)
+        legPieces.push_back(height / sinTheta);
     libP4K::AddLineWithPoint3(left, uL, legPieces, kLegColour, kLegLayer);
     libP4K::AddLineWithPoint3(right, uR, legPieces, kLegColour, kLegLayer);
     if (s >= kTiny) {
@@ -112,7 +117,8 @@ void MIRU_AColumnParams::DrawPreview(bool withGCLR) const {
         return foot + u * SumFirst(legPieces, i);
     };
     for (std::size_t i = 1; i < n; ++i)
-        libP4K::AddLineWithPoint1(legJoint(left, uL, i), legJoint(right, uR, i), kDiaphragmColour, kMainLayer);
+        libP4K::AddLineWithPoint1(legJoint(left, uL, i), legJoint(right, uR, i), kDiaphragmColour,
+                                  kMainLayer);
     const gePoint3d leftTop = legJoint(left, uL, n);
     const gePoint3d rightTop = legJoint(right, uR, n);
     libP4K::AddLineWithPoint1(leftTop, apex, kLinkColour, kLinkLayer);
@@ -126,7 +132,8 @@ void MIRU_AColumnParams::DrawPreview(bool withGCLR) const {
         const gePoint3d foot(0, braceBottom, 0);
         const geVector3d uB(0, -std::cos(beta), sinBeta);
         std::vector<double> pieces;
-        for (std::size_t i = 0; i < n; ++i) pieces.push_back((heights[i] + (i == 0 ? f : 0.0)) / sinBeta);
+        for (std::size_t i = 0; i < n; ++i)
+            pieces.push_back((heights[i] + (i == 0 ? f : 0.0)) / sinBeta);
         libP4K::AddLineWithPoint3(foot, uB, pieces, kBraceColour, kBraceLayer);
         if (s >= kTiny) libP4K::AddLineWithPoint1(foot - uB * (s / sinBeta), foot, kBraceColour, kBraceLayer);
         libP4K::AddDimension1(foot - Z * s, gePoint3d(0, 0, -s), NX, false, 0, 1, true);

@@ -28,7 +28,8 @@ constexpr unsigned kCountLimit = std::numeric_limits<unsigned>::max();
 
 const tpl::SectionKeys kLegKeys{"AColSecName", "AColSecFromDLL", "AColSecSecType"};
 const tpl::SectionKeys kBraceKeys{"AColSupportSecName", "AColSupportSecFromDLL", "AColSupportSecSecType"};
-const tpl::SectionKeys kMainKeys{"AColumnBeamSecMainName", "AColumnBeamSecMainFromDLL", "AColumnBeamSecMainType"};
+const tpl::SectionKeys kMainKeys{"AColumnBeamSecMainName", "AColumnBeamSecMainFromDLL",
+                                 "AColumnBeamSecMainType"};
 const tpl::SectionKeys kSubKeys{"AColumnBeamSecSubName", "AColumnBeamSecSubFromDLL", "AColumnBeamSecSubType"};
 
 const char* const kNumberKeys[] = {"AColumnFengZhen", "AColumnTiXing",   "ACWidthTop",     "ACWidthBtm",
@@ -37,7 +38,8 @@ const char* const kNumberKeys[] = {"AColumnFengZhen", "AColumnTiXing",   "ACWidt
 // Writes a leg or brace section: the reference, and for a user section its fields both into the shared
 // "AColumnSection" and under the role's own member. No section writes a reference that names none, so
 // that the file is still read back (and the member is then left as it is).
-void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const KX_ID& id, const char* userKey) {
+void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const KX_ID& id,
+                      const char* userKey) {
     if (!tpl::WriteSectionRef(sections, keys, id, &sections)) {
         sections[keys.name] = "";
         sections[keys.fromLibrary] = true;
@@ -46,7 +48,8 @@ void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const
     }
     Json::Value own;
     if (tpl::WriteSectionRef(own, keys, id, &own)) {
-        for (const char* key : {keys.name, keys.fromLibrary, keys.type}) own.removeMember(key);
+        for (const char* key : {keys.name, keys.fromLibrary, keys.type})
+            own.removeMember(key);
         if (!own.empty()) sections[userKey] = own;
     }
 }
@@ -76,7 +79,8 @@ void MIRU_AColumnParams::WriteTemplate(Json::Value& value) const {
     root["HasBrace"] = hasBrace;
     root["HasGCLR"] = hasExtra;
     Json::Value lengths(Json::arrayValue);
-    for (double h : heights) lengths.append(h);
+    for (double h : heights)
+        lengths.append(h);
     root["AColumnLengths"] = lengths;
 
     Json::Value& sections = root[kSections];

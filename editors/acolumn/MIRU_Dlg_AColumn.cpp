@@ -29,7 +29,9 @@ const MIRU_EditorKind kAColumnKind{
     L"*.miru_ac.config",
 };
 
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
+CString Wide(const std::string& text) {
+    return CString(AStrToWStr(text).c_str());
+}
 
 std::vector<KX_ID> ListedWalls(bool derived) {
     std::vector<KX_ID> ids;
@@ -40,25 +42,25 @@ std::vector<KX_ID> ListedWalls(bool derived) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_AColumn, MIRU_EditorBase)
-    ON_CBN_SELCHANGE(IDC_AC_SEGMENTS, &MIRU_Dlg_AColumn::OnSegmentCountChange)
-    ON_NOTIFY(LVN_ENDLABELEDIT, IDC_AC_HEIGHTS, &MIRU_Dlg_AColumn::OnHeightEdited)
-    ON_EN_CHANGE(IDC_AC_TOPWIDTH, &MIRU_Dlg_AColumn::OnTopWidthChange)
-    ON_EN_CHANGE(IDC_AC_ROOTOPENING, &MIRU_Dlg_AColumn::OnRootOpeningChange)
-    ON_EN_CHANGE(IDC_AC_SOIL, &MIRU_Dlg_AColumn::OnSoilChange)
-    ON_EN_CHANGE(IDC_AC_BRACETOP, &MIRU_Dlg_AColumn::OnBraceTopChange)
-    ON_EN_CHANGE(IDC_AC_BRACEBOTTOM, &MIRU_Dlg_AColumn::OnBraceBottomChange)
-    ON_BN_CLICKED(IDC_AC_HASBRACE, &MIRU_Dlg_AColumn::OnBraceClick)
-    ON_BN_CLICKED(IDC_AC_HASGCLR, &MIRU_Dlg_AColumn::OnGCLRClick)
-    ON_CBN_SELCHANGE(IDC_AC_GCLR, &MIRU_Dlg_AColumn::OnGCLRChange)
-    ON_BN_CLICKED(IDC_AC_ADDGCLR, &MIRU_Dlg_AColumn::OnAddGCLR)
-    ON_CBN_SELCHANGE(IDC_AC_FIREWALL, &MIRU_Dlg_AColumn::OnFireWallChange)
-    ON_BN_CLICKED(IDC_AC_ADDFIREWALL, &MIRU_Dlg_AColumn::OnAddFireWall)
-    ON_BN_CLICKED(IDC_AC_SECTIONS, &MIRU_Dlg_AColumn::OnSections)
-    ON_BN_CLICKED(IDC_AC_RESET, &MIRU_Dlg_AColumn::OnReset)
-    ON_BN_CLICKED(IDC_AC_IMPORT, &MIRU_Dlg_AColumn::OnImport)
-    ON_BN_CLICKED(IDC_AC_EXPORT, &MIRU_Dlg_AColumn::OnExport)
-    ON_BN_CLICKED(IDC_AC_OK, &MIRU_Dlg_AColumn::OnOK)
-    ON_BN_CLICKED(IDC_AC_CANCEL, &MIRU_Dlg_AColumn::OnCancel)
+ON_CBN_SELCHANGE(IDC_AC_SEGMENTS, &MIRU_Dlg_AColumn::OnSegmentCountChange)
+ON_NOTIFY(LVN_ENDLABELEDIT, IDC_AC_HEIGHTS, &MIRU_Dlg_AColumn::OnHeightEdited)
+ON_EN_CHANGE(IDC_AC_TOPWIDTH, &MIRU_Dlg_AColumn::OnTopWidthChange)
+ON_EN_CHANGE(IDC_AC_ROOTOPENING, &MIRU_Dlg_AColumn::OnRootOpeningChange)
+ON_EN_CHANGE(IDC_AC_SOIL, &MIRU_Dlg_AColumn::OnSoilChange)
+ON_EN_CHANGE(IDC_AC_BRACETOP, &MIRU_Dlg_AColumn::OnBraceTopChange)
+ON_EN_CHANGE(IDC_AC_BRACEBOTTOM, &MIRU_Dlg_AColumn::OnBraceBottomChange)
+ON_BN_CLICKED(IDC_AC_HASBRACE, &MIRU_Dlg_AColumn::OnBraceClick)
+ON_BN_CLICKED(IDC_AC_HASGCLR, &MIRU_Dlg_AColumn::OnGCLRClick)
+ON_CBN_SELCHANGE(IDC_AC_GCLR, &MIRU_Dlg_AColumn::OnGCLRChange)
+ON_BN_CLICKED(IDC_AC_ADDGCLR, &MIRU_Dlg_AColumn::OnAddGCLR)
+ON_CBN_SELCHANGE(IDC_AC_FIREWALL, &MIRU_Dlg_AColumn::OnFireWallChange)
+ON_BN_CLICKED(IDC_AC_ADDFIREWALL, &MIRU_Dlg_AColumn::OnAddFireWall)
+ON_BN_CLICKED(IDC_AC_SECTIONS, &MIRU_Dlg_AColumn::OnSections)
+ON_BN_CLICKED(IDC_AC_RESET, &MIRU_Dlg_AColumn::OnReset)
+ON_BN_CLICKED(IDC_AC_IMPORT, &MIRU_Dlg_AColumn::OnImport)
+ON_BN_CLICKED(IDC_AC_EXPORT, &MIRU_Dlg_AColumn::OnExport)
+ON_BN_CLICKED(IDC_AC_OK, &MIRU_Dlg_AColumn::OnOK)
+ON_BN_CLICKED(IDC_AC_CANCEL, &MIRU_Dlg_AColumn::OnCancel)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_AColumn::MIRU_Dlg_AColumn(KX_ID id, CWnd* parent) : MIRU_EditorBase(kAColumnKind, id, parent) {
@@ -79,7 +81,9 @@ void MIRU_Dlg_AColumn::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_AC_FIREWALL, m_wallCombo);
 }
 
-bool MIRU_Dlg_AColumn::NamesAColumn() const { return MIRU_ObjPtr<MIRU_AColumn>(GetObjectID()).Ptr() != nullptr; }
+bool MIRU_Dlg_AColumn::NamesAColumn() const {
+    return MIRU_ObjPtr<MIRU_AColumn>(GetObjectID()).Ptr() != nullptr;
+}
 
 double MIRU_Dlg_AColumn::EditNumber(int id) const {
     CString text;
@@ -121,7 +125,8 @@ void MIRU_Dlg_AColumn::ShowHeights() {
     CComboBox* segments = static_cast<CComboBox*>(GetDlgItem(IDC_AC_SEGMENTS));
     if (segments) {
         segments->ResetContent();
-        for (int n = 1; n <= kMostSegmentsOffered; ++n) segments->AddString(Wide(strFmt("%d", n)));
+        for (int n = 1; n <= kMostSegmentsOffered; ++n)
+            segments->AddString(Wide(strFmt("%d", n)));
         // More segments than offered (from a template) leave the count unselected.
         segments->SetCurSel(static_cast<int>(m_params.heights.size()) - 1);
     }
@@ -160,8 +165,8 @@ bool MIRU_Dlg_AColumn::CheckBeforeSave() {
         Warn(L"段高度不正确，请更改！");
         return false;
     }
-    const bool brace = !m_params.hasBrace ||
-                       (column->CheckLengthYB(m_params.braceBottom) && column->CheckLengthYT(m_params.braceTop));
+    const bool brace = !m_params.hasBrace || (column->CheckLengthYB(m_params.braceBottom) &&
+                                              column->CheckLengthYT(m_params.braceTop));
     if (!column->CheckLengthSoil(m_params.soil) || !column->CheckLengthXB(m_params.rootOpening) ||
         !column->CheckLengthXT(m_params.topWidth) || !brace) {
         Warn(L"参数不正确，请更改！");
@@ -263,7 +268,8 @@ void MIRU_Dlg_AColumn::OnAddGCLR() {
     MIRU_Dlg_ChooseGCLR chooser(nullptr);
     const INT_PTR kind = RunNested(chooser, false);
     KX_ID created;
-    if (kind == kChoosePipeGCLR || kind == kChooseLatticeGCLR) created = MIRU_RunNewTopGCLREditor(static_cast<int>(kind));
+    if (kind == kChoosePipeGCLR || kind == kChooseLatticeGCLR)
+        created = MIRU_RunNewTopGCLREditor(static_cast<int>(kind));
     RestorePreview();
     if (created.IsValid()) {
         MIRU_GJMgr::Instance()->AddUnique(created);
@@ -307,8 +313,8 @@ void MIRU_Dlg_AColumn::OnAddFireWall() {
 }
 
 void MIRU_Dlg_AColumn::OnSections() {
-    MIRU_Dlg_AColumnSectionAssign dialog(m_params.columnSec, m_params.braceSec, m_params.mainSecs, m_params.subSecs,
-                                         nullptr);
+    MIRU_Dlg_AColumnSectionAssign dialog(m_params.columnSec, m_params.braceSec, m_params.mainSecs,
+                                         m_params.subSecs, nullptr);
     // Only an accepted choice changes the working sections; the preview shows no sections.
     if (RunNested(dialog, false) == IDOK)
         dialog.GetResult(m_params.columnSec, m_params.braceSec, m_params.mainSecs, m_params.subSecs);

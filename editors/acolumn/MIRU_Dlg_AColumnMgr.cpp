@@ -13,7 +13,9 @@ using namespace miru::panes;
 
 namespace {
 
-const KX_RTTI* AColumnClass() { return MIRU_AColumn::RTTI(); }
+const KX_RTTI* AColumnClass() {
+    return MIRU_AColumn::RTTI();
+}
 
 } // namespace
 
@@ -51,7 +53,9 @@ END_MESSAGE_MAP()
 
 MIRU_Dlg_AColumnMgr::MIRU_Dlg_AColumnMgr(CWnd* parent) : MIRU_PaneBase(PaneLayout(), parent) {}
 
-MIRU_Dlg_AColumnMgr::~MIRU_Dlg_AColumnMgr() { ClearHighlightOnDestroy(); }
+MIRU_Dlg_AColumnMgr::~MIRU_Dlg_AColumnMgr() {
+    ClearHighlightOnDestroy();
+}
 
 std::vector<CString> MIRU_Dlg_AColumnMgr::RowTexts(const KX_ID& component) const {
     MIRU_ObjPtr<MIRU_AColumn> column(component);
@@ -67,7 +71,9 @@ bool MIRU_Dlg_AColumnMgr::RunEditor(const KX_ID& component, KX_ID& result) {
     return true;
 }
 
-KX_ID MIRU_Dlg_AColumnMgr::MakeCopy(const KX_ID& source) { return NewCopyOf<MIRU_AColumn>(source); }
+KX_ID MIRU_Dlg_AColumnMgr::MakeCopy(const KX_ID& source) {
+    return NewCopyOf<MIRU_AColumn>(source);
+}
 
 void MIRU_Dlg_AColumnMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup,
                                   bool refill) {
@@ -87,7 +93,9 @@ bool MIRU_Dlg_AColumnMgr::PlaceOneTurn(const KX_ID& component) {
     return true;
 }
 
-void MIRU_Dlg_AColumnMgr::RememberBeforeEdit(const KX_ID& component) { m_before = AColumnBefore(component); }
+void MIRU_Dlg_AColumnMgr::RememberBeforeEdit(const KX_ID& component) {
+    m_before = AColumnBefore(component);
+}
 
 bool MIRU_Dlg_AColumnMgr::RegenerateCopy(const KX_ID& component, const FrameRecord& copy,
                                          const std::vector<gePoint3d>& origin) {

@@ -2,8 +2,8 @@
 
 #include "dock.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
 #include "sections/MIRU_Dlg_SectionAssign_Grid.h"
+#include "sections/MIRU_Dlg_SectionDef.h"
 
 using namespace miru::sectionassign;
 
@@ -15,8 +15,8 @@ constexpr int kDefinableKinds = 9;
 } // namespace
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_AColumnSectionAssign, CDialogEx)
-    ON_BN_CLICKED(IDC_ACSECTION_DEFINE, &MIRU_Dlg_AColumnSectionAssign::OnDefineSections)
-    ON_BN_CLICKED(IDC_ACSECTION_COLUMNMODIFY, &MIRU_Dlg_AColumnSectionAssign::OnColumnModify)
+ON_BN_CLICKED(IDC_ACSECTION_DEFINE, &MIRU_Dlg_AColumnSectionAssign::OnDefineSections)
+ON_BN_CLICKED(IDC_ACSECTION_COLUMNMODIFY, &MIRU_Dlg_AColumnSectionAssign::OnColumnModify)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_AColumnSectionAssign::MIRU_Dlg_AColumnSectionAssign(KX_ID columnSec, KX_ID braceSec,
@@ -61,8 +61,10 @@ void MIRU_Dlg_AColumnSectionAssign::Fill() {
 
 void MIRU_Dlg_AColumnSectionAssign::ReadBack() {
     UpdateData(TRUE);
-    if (auto* legs = static_cast<CComboBox*>(GetDlgItem(IDC_ACSECTION_COLUMN))) m_params.columnName = SelectedName(*legs);
-    if (auto* brace = static_cast<CComboBox*>(GetDlgItem(IDC_ACSECTION_BRACE))) m_params.braceName = SelectedName(*brace);
+    if (auto* legs = static_cast<CComboBox*>(GetDlgItem(IDC_ACSECTION_COLUMN)))
+        m_params.columnName = SelectedName(*legs);
+    if (auto* brace = static_cast<CComboBox*>(GetDlgItem(IDC_ACSECTION_BRACE)))
+        m_params.braceName = SelectedName(*brace);
     // One name per row and list, so that both lists keep one entry per joint.
     for (int r = 1; r < m_grid.GetRowCount(); ++r) {
         m_params.mains.SetName(r - 1, CellName(m_grid, r, 1));

@@ -16,7 +16,8 @@ std::string PipeName(const KX_ID& id) {
 
 } // namespace
 
-MIRU_AColumnSectionAssignParams MIRU_AColumnSectionAssignParams::FromIds(const KX_ID& column, const KX_ID& brace,
+MIRU_AColumnSectionAssignParams MIRU_AColumnSectionAssignParams::FromIds(const KX_ID& column,
+                                                                         const KX_ID& brace,
                                                                          const std::vector<KX_ID>& mains,
                                                                          const std::vector<KX_ID>& subs) {
     MIRU_AColumnSectionAssignParams params;

@@ -25,7 +25,8 @@ struct MIRU_AColumnSectionAssignParams {
     // The names of the given sections: a leg or brace section that is no pipe shows no name; the shorter
     // diaphragm list is padded with empty entries to the longer one's length.
     static MIRU_AColumnSectionAssignParams FromIds(const KX_ID& column, const KX_ID& brace,
-                                                   const std::vector<KX_ID>& mains, const std::vector<KX_ID>& subs);
+                                                   const std::vector<KX_ID>& mains,
+                                                   const std::vector<KX_ID>& subs);
 
     // The choices of the two combos and the main diaphragm cells (pipes), and of the secondary cells
     // (angles, then pipes).
@@ -33,5 +34,6 @@ struct MIRU_AColumnSectionAssignParams {
     static std::vector<std::string> SubChoices();
 
     // The sections of the names shown; the original id where a name names nothing.
-    void GetResult(KX_ID& column, KX_ID& brace, std::vector<KX_ID>& mainIds, std::vector<KX_ID>& subIds) const;
+    void GetResult(KX_ID& column, KX_ID& brace, std::vector<KX_ID>& mainIds,
+                   std::vector<KX_ID>& subIds) const;
 };

@@ -82,7 +82,8 @@ bool RegenerateColumnCopy(const KX_ID& column, const FrameRecord& copy, const ge
     if (hadTop) {
         RemoveCopy(before.groundWire, oldTop);
         if (newGroundWire.IsValid() && newGroundWire == before.groundWire && newTopGroup != -1)
-            MIRU_HangLineProgramMgr::Instance()->RenumberFrame(before.groundWire, oldTop.GetGroupId(), newTopGroup);
+            MIRU_HangLineProgramMgr::Instance()->RenumberFrame(before.groundWire, oldTop.GetGroupId(),
+                                                               newTopGroup);
         else
             MIRU_HangLineProgramMgr::Instance()->RemoveFrame(before.groundWire, oldTop.GetGroupId());
     }
@@ -91,7 +92,8 @@ bool RegenerateColumnCopy(const KX_ID& column, const FrameRecord& copy, const ge
     return true;
 }
 
-bool FindAColumnOnWallCopy(const KX_ID& wall, const FrameRecord& wallCopy, KX_ID& column, FrameRecord& columnCopy) {
+bool FindAColumnOnWallCopy(const KX_ID& wall, const FrameRecord& wallCopy, KX_ID& column,
+                           FrameRecord& columnCopy) {
     const std::vector<gePoint3d> origin = OriginOf(wallCopy);
     if (origin.size() != 2) return false;
     const gePoint3d mid = Midpoint(origin[0], origin[1]);

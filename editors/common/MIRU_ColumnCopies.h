@@ -36,7 +36,8 @@ bool RegenerateColumnCopy(const KX_ID& column, const FrameRecord& copy, const ge
 
 // The placed A-frame copy standing on a copy of the wall: an A-frame column carrying the wall whose
 // insertion point is the wall copy's midpoint. False when the wall copy is a free wall.
-bool FindAColumnOnWallCopy(const KX_ID& wall, const FrameRecord& wallCopy, KX_ID& column, FrameRecord& columnCopy);
+bool FindAColumnOnWallCopy(const KX_ID& wall, const FrameRecord& wallCopy, KX_ID& column,
+                           FrameRecord& columnCopy);
 
 // The insertion point of an A-frame copy: the second of its two stored origin points.
 bool AColumnBase(const FrameRecord& copy, gePoint3d& base);

@@ -9,7 +9,9 @@
 
 namespace {
 
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
+CString Wide(const std::string& text) {
+    return CString(AStrToWStr(text).c_str());
+}
 
 // The first listed component of exactly that class whose name is `name`.
 KX_ID FindByExactName(const KX_RTTI* record, const std::string& name) {

@@ -14,7 +14,9 @@ using namespace miru::panes;
 
 namespace {
 
-const KX_RTTI* FireWallClass() { return MIRU_FireWall_RC::RTTI(); }
+const KX_RTTI* FireWallClass() {
+    return MIRU_FireWall_RC::RTTI();
+}
 
 } // namespace
 
@@ -51,7 +53,9 @@ END_MESSAGE_MAP()
 
 MIRU_Dlg_FireWallMgr::MIRU_Dlg_FireWallMgr(CWnd* parent) : MIRU_PaneBase(PaneLayout(), parent) {}
 
-MIRU_Dlg_FireWallMgr::~MIRU_Dlg_FireWallMgr() { ClearHighlightOnDestroy(); }
+MIRU_Dlg_FireWallMgr::~MIRU_Dlg_FireWallMgr() {
+    ClearHighlightOnDestroy();
+}
 
 std::vector<CString> MIRU_Dlg_FireWallMgr::RowTexts(const KX_ID& component) const {
     MIRU_ObjPtr<MIRU_FireWall_RC> wall(component);
@@ -68,7 +72,9 @@ bool MIRU_Dlg_FireWallMgr::RunEditor(const KX_ID& component, KX_ID& result) {
     return true;
 }
 
-KX_ID MIRU_Dlg_FireWallMgr::MakeCopy(const KX_ID& source) { return NewCopyOf<MIRU_FireWall_RC>(source); }
+KX_ID MIRU_Dlg_FireWallMgr::MakeCopy(const KX_ID& source) {
+    return NewCopyOf<MIRU_FireWall_RC>(source);
+}
 
 void MIRU_Dlg_FireWallMgr::PlaceAt(const KX_ID& wall, const gePoint3d& point, double angle, bool refill) {
     GeometryCreateFireWall generator(wall, point, angle);

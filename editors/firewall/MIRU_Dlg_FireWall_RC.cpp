@@ -19,29 +19,34 @@ const MIRU_EditorKind kFireWallKind{
     L"*.miru_firewall_rc.config",
 };
 
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
+CString Wide(const std::string& text) {
+    return CString(AStrToWStr(text).c_str());
+}
 
 // The sections in the order of the size dialog's rows and of the template.
-MIRU_WallSection SectionAt(std::size_t i) { return static_cast<MIRU_WallSection>(i); }
+MIRU_WallSection SectionAt(std::size_t i) {
+    return static_cast<MIRU_WallSection>(i);
+}
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_FireWall_RC, MIRU_EditorBase)
-    ON_EN_CHANGE(IDC_FW_SPACINGS, &MIRU_Dlg_FireWall_RC::OnSpacingsChange)
-    ON_EN_CHANGE(IDC_FW_STOREYS, &MIRU_Dlg_FireWall_RC::OnStoreysChange)
-    ON_EN_CHANGE(IDC_FW_SOIL, &MIRU_Dlg_FireWall_RC::OnSoilChange)
-    ON_EN_CHANGE(IDC_FW_TIELEVEL, &MIRU_Dlg_FireWall_RC::OnTieLevelChange)
-    ON_BN_CLICKED(IDC_FW_HASTIEBEAM, &MIRU_Dlg_FireWall_RC::OnTieBeamClick)
-    ON_CBN_SELCHANGE(IDC_FW_GRADE, &MIRU_Dlg_FireWall_RC::OnGradeChange)
-    ON_BN_CLICKED(IDC_FW_SECTIONS, &MIRU_Dlg_FireWall_RC::OnSections)
-    ON_BN_CLICKED(IDC_FW_RESET, &MIRU_Dlg_FireWall_RC::OnReset)
-    ON_BN_CLICKED(IDC_FW_IMPORT, &MIRU_Dlg_FireWall_RC::OnImport)
-    ON_BN_CLICKED(IDC_FW_EXPORT, &MIRU_Dlg_FireWall_RC::OnExport)
-    ON_BN_CLICKED(IDC_FW_OK, &MIRU_Dlg_FireWall_RC::OnOK)
-    ON_BN_CLICKED(IDC_FW_CANCEL, &MIRU_Dlg_FireWall_RC::OnCancel)
+ON_EN_CHANGE(IDC_FW_SPACINGS, &MIRU_Dlg_FireWall_RC::OnSpacingsChange)
+ON_EN_CHANGE(IDC_FW_STOREYS, &MIRU_Dlg_FireWall_RC::OnStoreysChange)
+ON_EN_CHANGE(IDC_FW_SOIL, &MIRU_Dlg_FireWall_RC::OnSoilChange)
+ON_EN_CHANGE(IDC_FW_TIELEVEL, &MIRU_Dlg_FireWall_RC::OnTieLevelChange)
+ON_BN_CLICKED(IDC_FW_HASTIEBEAM, &MIRU_Dlg_FireWall_RC::OnTieBeamClick)
+ON_CBN_SELCHANGE(IDC_FW_GRADE, &MIRU_Dlg_FireWall_RC::OnGradeChange)
+ON_BN_CLICKED(IDC_FW_SECTIONS, &MIRU_Dlg_FireWall_RC::OnSections)
+ON_BN_CLICKED(IDC_FW_RESET, &MIRU_Dlg_FireWall_RC::OnReset)
+ON_BN_CLICKED(IDC_FW_IMPORT, &MIRU_Dlg_FireWall_RC::OnImport)
+ON_BN_CLICKED(IDC_FW_EXPORT, &MIRU_Dlg_FireWall_RC::OnExport)
+ON_BN_CLICKED(IDC_FW_OK, &MIRU_Dlg_FireWall_RC::OnOK)
+ON_BN_CLICKED(IDC_FW_CANCEL, &MIRU_Dlg_FireWall_RC::OnCancel)
 END_MESSAGE_MAP()
 
-MIRU_Dlg_FireWall_RC::MIRU_Dlg_FireWall_RC(KX_ID id, CWnd* parent) : MIRU_EditorBase(kFireWallKind, id, parent) {}
+MIRU_Dlg_FireWall_RC::MIRU_Dlg_FireWall_RC(KX_ID id, CWnd* parent)
+    : MIRU_EditorBase(kFireWallKind, id, parent) {}
 
 double MIRU_Dlg_FireWall_RC::EditNumber(int id) const {
     CString text;
@@ -82,7 +87,8 @@ void MIRU_Dlg_FireWall_RC::LoadFromObject() {
     ShowValues(loaded);
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_FW_GRADE))) {
         combo->ResetContent();
-        for (int g : miru::firewall::OfferedGrades()) combo->AddString(Wide(strFmt("C%d", g)));
+        for (int g : miru::firewall::OfferedGrades())
+            combo->AddString(Wide(strFmt("C%d", g)));
     }
     ShowGrade(loaded.grade);
 }
@@ -230,7 +236,9 @@ int MIRU_Dlg_FireWallRC_SectionAssign::WidthEditId(MIRU_WallSection which) {
     return IDC_FWSEC_FIRST + 2 * static_cast<int>(which);
 }
 
-int MIRU_Dlg_FireWallRC_SectionAssign::HeightEditId(MIRU_WallSection which) { return WidthEditId(which) + 1; }
+int MIRU_Dlg_FireWallRC_SectionAssign::HeightEditId(MIRU_WallSection which) {
+    return WidthEditId(which) + 1;
+}
 
 BOOL MIRU_Dlg_FireWallRC_SectionAssign::OnInitDialog() {
     CDialogEx::OnInitDialog();
@@ -238,7 +246,8 @@ BOOL MIRU_Dlg_FireWallRC_SectionAssign::OnInitDialog() {
     if (!wall.Ptr()) return TRUE;
     for (std::size_t i = 0; i < kWallSectionCount; ++i) {
         // The first member that names no rectangle ends the fill.
-        if (!MIRU_ObjPtr<MIRU_SectionRectangle>(miru::firewall::SectionOf(*wall.Ptr(), SectionAt(i))).Ptr()) break;
+        if (!MIRU_ObjPtr<MIRU_SectionRectangle>(miru::firewall::SectionOf(*wall.Ptr(), SectionAt(i))).Ptr())
+            break;
         const MIRU_WallSectionSize size = miru::firewall::SizeOf(*wall.Ptr(), SectionAt(i));
         SetDlgItemText(WidthEditId(SectionAt(i)), Wide(strFmt("%.0f", size.width)));
         SetDlgItemText(HeightEditId(SectionAt(i)), Wide(strFmt("%.0f", size.height)));
@@ -252,7 +261,8 @@ void MIRU_Dlg_FireWallRC_SectionAssign::OnOK() {
     MIRU_ObjPtr<MIRU_FireWall_RC> wall(m_wall);
     if (wall.Ptr()) {
         for (std::size_t i = 0; i < kWallSectionCount; ++i) {
-            if (!MIRU_ObjPtr<MIRU_SectionRectangle>(miru::firewall::SectionOf(*wall.Ptr(), SectionAt(i))).Ptr())
+            if (!MIRU_ObjPtr<MIRU_SectionRectangle>(miru::firewall::SectionOf(*wall.Ptr(), SectionAt(i)))
+                     .Ptr())
                 break;
             CString width;
             CString height;

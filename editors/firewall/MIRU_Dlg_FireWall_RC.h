@@ -73,7 +73,7 @@ private:
 // or made), so that no shared section is resized; Cancel writes nothing.
 enum : int {
     IDD_MIRU_FIREWALLRC_SECTIONASSIGN = 130,
-    IDC_FWSEC_FIRST = 10157,  // width of the edge columns; then height, and so on in pairs up to 10166
+    IDC_FWSEC_FIRST = 10157, // width of the edge columns; then height, and so on in pairs up to 10166
 };
 
 class MIRU_Dlg_FireWallRC_SectionAssign : public CDialogEx {

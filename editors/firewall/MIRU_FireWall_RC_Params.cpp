@@ -13,7 +13,8 @@ namespace miru::firewall {
 
 std::vector<int> OfferedGrades() {
     std::vector<int> grades;
-    for (int g = 15; g <= 60; g += 5) grades.push_back(g);
+    for (int g = 15; g <= 60; g += 5)
+        grades.push_back(g);
     return grades;
 }
 
@@ -31,11 +32,16 @@ int GradeOfName(const std::string& name) {
 
 KX_ID SectionOf(const MIRU_FireWall_RC& wall, MIRU_WallSection which) {
     switch (which) {
-    case MIRU_WallSection::EdgeColumn: return wall.GetSecColumnEdge();
-    case MIRU_WallSection::MidColumn: return wall.GetSecColumnMid();
-    case MIRU_WallSection::TopBeam: return wall.GetSecBeamTop();
-    case MIRU_WallSection::MidBeam: return wall.GetSecBeamMid();
-    case MIRU_WallSection::TieBeam: return wall.GetSecBeamBase();
+    case MIRU_WallSection::EdgeColumn:
+        return wall.GetSecColumnEdge();
+    case MIRU_WallSection::MidColumn:
+        return wall.GetSecColumnMid();
+    case MIRU_WallSection::TopBeam:
+        return wall.GetSecBeamTop();
+    case MIRU_WallSection::MidBeam:
+        return wall.GetSecBeamMid();
+    case MIRU_WallSection::TieBeam:
+        return wall.GetSecBeamBase();
     }
     return KX_ID();
 }
@@ -54,11 +60,16 @@ std::string Dimension(double v) {
 
 [[nodiscard]] bool SetMember(MIRU_FireWall_RC& wall, MIRU_WallSection which, const KX_ID& id) {
     switch (which) {
-    case MIRU_WallSection::EdgeColumn: return wall.SetSecColumnEdge(id);
-    case MIRU_WallSection::MidColumn: return wall.SetSecColumnMid(id);
-    case MIRU_WallSection::TopBeam: return wall.SetSecBeamTop(id);
-    case MIRU_WallSection::MidBeam: return wall.SetSecBeamMid(id);
-    case MIRU_WallSection::TieBeam: return wall.SetSecBeamBase(id);
+    case MIRU_WallSection::EdgeColumn:
+        return wall.SetSecColumnEdge(id);
+    case MIRU_WallSection::MidColumn:
+        return wall.SetSecColumnMid(id);
+    case MIRU_WallSection::TopBeam:
+        return wall.SetSecBeamTop(id);
+    case MIRU_WallSection::MidBeam:
+        return wall.SetSecBeamMid(id);
+    case MIRU_WallSection::TieBeam:
+        return wall.SetSecBeamBase(id);
     }
     return false;
 }
@@ -119,7 +130,8 @@ MIRU_FireWallParams MIRU_FireWallParams::FromObject(const MIRU_FireWall_RC& wall
     p.hasTieBeam = wall.GetHasL0Beam();
     wall.GetLoadWind(p.shape, p.vibration);
     const int grade = static_cast<int>(wall.GetConcreteGrade().GetValue());
-    p.grade = miru::firewall::GradeOfName("C" + std::to_string(grade)) != 0 ? "C" + std::to_string(grade) : "";
+    p.grade =
+        miru::firewall::GradeOfName("C" + std::to_string(grade)) != 0 ? "C" + std::to_string(grade) : "";
     return p;
 }
 
@@ -174,7 +186,8 @@ void MIRU_FireWallParams::DrawPreview() const {
         libP4K::AddLineWithPoint1(gePoint3d(-w / 2, 0, z), gePoint3d(w / 2, 0, z), 142, "防火墙梁");
     }
     if (hasTieBeam)
-        libP4K::AddLineWithPoint1(gePoint3d(-w / 2, 0, tieLevel), gePoint3d(w / 2, 0, tieLevel), 142, "防火墙梁");
+        libP4K::AddLineWithPoint1(gePoint3d(-w / 2, 0, tieLevel), gePoint3d(w / 2, 0, tieLevel), 142,
+                                  "防火墙梁");
     libP4K::AddDimension2(foot, geVector3d::kXAxis, spacings, geVector3d::kZAxis, false, 1);
     libP4K::AddDimension1(foot, foot + geVector3d::kZAxis * h, geVector3d::kNXAxis, true, 0, 1, true);
 }

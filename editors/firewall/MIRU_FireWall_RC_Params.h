@@ -58,7 +58,8 @@ struct MIRU_FireWallParams {
     void WriteTemplate(Json::Value& value, const MIRU_FireWall_RC& wall) const;
     // Takes a template over when every one of its 14 members is there with its type (the size members
     // arrays of two numbers); otherwise false and nothing changes. The sizes are returned, not applied.
-    [[nodiscard]] bool ReadTemplate(const Json::Value& value, std::array<MIRU_WallSectionSize, kWallSectionCount>& sizes);
+    [[nodiscard]] bool ReadTemplate(const Json::Value& value,
+                                    std::array<MIRU_WallSectionSize, kWallSectionCount>& sizes);
 
     // The wall's elevation in the X-Z plane from the middle of its foot.
     void DrawPreview() const;

@@ -11,8 +11,9 @@ namespace {
 namespace tpl = miru::tpl;
 
 constexpr const char* kRoot = "MIRU_FireWall_Rc";
-const char* const kSizeKeys[kWallSectionCount] = {"FireWall_RC_EdgeCol", "FireWall_RC_MidCol", "FireWall_RC_BeamTop",
-                                                  "FireWall_RC_BeamMid", "FireWall_RC_BeamBase"};
+const char* const kSizeKeys[kWallSectionCount] = {"FireWall_RC_EdgeCol", "FireWall_RC_MidCol",
+                                                  "FireWall_RC_BeamTop", "FireWall_RC_BeamMid",
+                                                  "FireWall_RC_BeamBase"};
 const char* const kNumberKeys[] = {"FireWall_RC_FZScale", "FireWall_RC_TXScale", "FireWall_RC_LengthSoil",
                                    "FireWallRC_BeamTopH"};
 const char* const kStringKeys[] = {"FireWall_RCName", "FireWall_RC_Material", "FireWall_RCHLENGTH",

@@ -87,8 +87,8 @@ TEST_F(AColumnParams, SaveWritesEveryValueAndOneSegmentEmptiesTheDiaphragms) {
     p.SaveToObject(ObjectOf<MIRU_AColumn>(id));
     EXPECT_EQ(MemberTextsOf(id, {"FrameName", "LengthZs", "LengthXT", "LengthXB", "LengthSoil", "LengthYT",
                                  "LengthYB", "HasExtra", "GCLR", "BeamSecMain", "BeamSecSub", "FireWall_RC"}),
-              (std::vector<std::string>{"A1", "12000.;", "300.", "5000.", "800.", "250.", "4500.", "false", "0", "", "",
-                                        wall.ToAStr()}));
+              (std::vector<std::string>{"A1", "12000.;", "300.", "5000.", "800.", "250.", "4500.", "false",
+                                        "0", "", "", wall.ToAStr()}));
     double shape = 0, vibration = 0;
     ObjectOf<MIRU_AColumn>(id).GetLoadWind(shape, vibration);
     EXPECT_EQ(shape, 1.5);
@@ -104,16 +104,17 @@ TEST_F(AColumnParams, ExportOfTheDefaultColumnWritesEveryKey) {
     const std::string joint = "{\"AColumnBeamSecMainFromDLL\":true,\"AColumnBeamSecMainName\":\"D325X16.0\","
                               "\"AColumnBeamSecMainType\":8,\"AColumnBeamSecSubFromDLL\":true,"
                               "\"AColumnBeamSecSubName\":\"L70X6\",\"AColumnBeamSecSubType\":1}";
-    EXPECT_EQ("{\"MIRU_AColumn\":{\"ACBraceWidthBtm\":4000.0,\"ACBraceWidthTop\":200.0,\"ACDepthSoil\":0.0,"
-              "\"ACWidthBtm\":4000.0,\"ACWidthTop\":150.0,\"AColumnFengZhen\":1.3,"
-              "\"AColumnLengths\":[8000.0,8000.0,8000.0],\"AColumnName\":\"GZ_1\","
-              "\"AColumnSection\":{\"AColSecFromDLL\":true,\"AColSecName\":\"D325X16.0\",\"AColSecSecType\":8,"
-              "\"AColSupportSecFromDLL\":true,\"AColSupportSecName\":\"D325X16.0\",\"AColSupportSecSecType\":8,"
-              "\"AColumnBeamSections\":{\"AColumnBeamSecNum\":2,\"AColumnBeamSections0\":" +
-                  joint + ",\"AColumnBeamSections1\":" + joint +
-                  "}},"
-                  "\"AColumnTiXing\":2.0,\"HasBrace\":true,\"HasGCLR\":true}}",
-              Text(value));
+    EXPECT_EQ(
+        "{\"MIRU_AColumn\":{\"ACBraceWidthBtm\":4000.0,\"ACBraceWidthTop\":200.0,\"ACDepthSoil\":0.0,"
+        "\"ACWidthBtm\":4000.0,\"ACWidthTop\":150.0,\"AColumnFengZhen\":1.3,"
+        "\"AColumnLengths\":[8000.0,8000.0,8000.0],\"AColumnName\":\"GZ_1\","
+        "\"AColumnSection\":{\"AColSecFromDLL\":true,\"AColSecName\":\"D325X16.0\",\"AColSecSecType\":8,"
+        "\"AColSupportSecFromDLL\":true,\"AColSupportSecName\":\"D325X16.0\",\"AColSupportSecSecType\":8,"
+        "\"AColumnBeamSections\":{\"AColumnBeamSecNum\":2,\"AColumnBeamSections0\":" +
+            joint + ",\"AColumnBeamSections1\":" + joint +
+            "}},"
+            "\"AColumnTiXing\":2.0,\"HasBrace\":true,\"HasGCLR\":true}}",
+        Text(value));
 }
 
 TEST_F(AColumnParams, ExportThenImportGivesTheSameValuesWithoutTheAttachments) {
@@ -176,15 +177,20 @@ TEST_F(AColumnParams, MalformedFilesAreRefusedWholeAndQuickly) {
         {"name missing", [](Json::Value& v) { v["MIRU_AColumn"].removeMember("AColumnName"); }},
         {"string for number", [](Json::Value& v) { v["MIRU_AColumn"]["ACWidthTop"] = "150"; }},
         {"number for flag", [](Json::Value& v) { v["MIRU_AColumn"]["HasGCLR"] = 1; }},
-        {"object for array", [](Json::Value& v) { v["MIRU_AColumn"]["AColumnLengths"] = Json::Value(Json::objectValue); }},
+        {"object for array",
+         [](Json::Value& v) { v["MIRU_AColumn"]["AColumnLengths"] = Json::Value(Json::objectValue); }},
         {"text in the heights", [](Json::Value& v) { v["MIRU_AColumn"]["AColumnLengths"][1] = "x"; }},
-        {"no heights", [](Json::Value& v) { v["MIRU_AColumn"]["AColumnLengths"] = Json::Value(Json::arrayValue); }},
+        {"no heights",
+         [](Json::Value& v) { v["MIRU_AColumn"]["AColumnLengths"] = Json::Value(Json::arrayValue); }},
         {"sections missing", [](Json::Value& v) { v["MIRU_AColumn"].removeMember("AColumnSection"); }},
-        {"leg type missing", [](Json::Value& v) { v["MIRU_AColumn"]["AColumnSection"].removeMember("AColSecSecType"); }},
-        {"count 1e20", [](Json::Value& v) {
+        {"leg type missing",
+         [](Json::Value& v) { v["MIRU_AColumn"]["AColumnSection"].removeMember("AColSecSecType"); }},
+        {"count 1e20",
+         [](Json::Value& v) {
              v["MIRU_AColumn"]["AColumnSection"]["AColumnBeamSections"]["AColumnBeamSecNum"] = 1e20;
          }},
-        {"negative count", [](Json::Value& v) {
+        {"negative count",
+         [](Json::Value& v) {
              v["MIRU_AColumn"]["AColumnSection"]["AColumnBeamSections"]["AColumnBeamSecNum"] = -1;
          }},
     };
@@ -250,7 +256,12 @@ TEST_F(AColumnPreview, ValuesThatMakeNoColumnDrawNothing) {
         {"soil just above 2000", [](Params& p) { p.soil = 2000.01; }, 0, 0, 0, 0, 0},
         {"soil 2000 buries the feet", [](Params& p) { p.soil = 2000; }, 8, 2, 4, 4, 0},
         {"one segment", [](Params& p) { p.SetSegmentCount(1); }, 2, 0, 0, 1, 0},
-        {"no brace", [](Params& p) { p.hasBrace = false; p.braceTop = 9000; }, 6, 2, 0, 0, 0},
+        {"no brace",
+         [](Params& p) {
+             p.hasBrace = false;
+             p.braceTop = 9000;
+         },
+         6, 2, 0, 0, 0},
         {"on a wall", [](Params& p) { p.fireWall = NewInDocument<MIRU_FireWall_RC>(); }, 6, 2, 4, 3, 8},
         {"no heights", [](Params& p) { p.heights.clear(); }, 0, 0, 0, 0, 0},
     };

@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         FreshComponentHost();
         m_dir = std::filesystem::temp_directory_path() /
-                ("miru_aframe_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                ("miru_aframe_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
@@ -36,14 +37,19 @@ protected:
     }
     void TearDown() override {
         EXPECT_TRUE(host::testing::remainingAnswers().empty()) << "unused answers";
-        for (const std::string& v : host::testing::violations()) ADD_FAILURE() << "violation: " << v;
+        for (const std::string& v : host::testing::violations())
+            ADD_FAILURE() << "violation: " << v;
         FreshComponentHost();
         std::filesystem::remove_all(m_dir);
     }
 
     using Answer = host::testing::Answer;
-    static void Set(int id, const std::string& text) { host::testing::queueAnswer(Answer::make(Answer::Kind::Set, id, text)); }
-    static void Check(int id, bool on) { host::testing::queueAnswer(Answer::make(Answer::Kind::Check, id, on ? "1" : "0")); }
+    static void Set(int id, const std::string& text) {
+        host::testing::queueAnswer(Answer::make(Answer::Kind::Set, id, text));
+    }
+    static void Check(int id, bool on) {
+        host::testing::queueAnswer(Answer::make(Answer::Kind::Check, id, on ? "1" : "0"));
+    }
     static void Choose(int id, const std::string& item) {
         host::testing::queueAnswer(Answer::make(Answer::Kind::Choose, id, item));
     }
@@ -51,7 +57,9 @@ protected:
     static void Ok() { host::testing::queueAnswer(Answer::make(Answer::Kind::Ok)); }
     static void Cancel() { host::testing::queueAnswer(Answer::make(Answer::Kind::Cancel)); }
     static void Box() { host::testing::queueAnswer(Answer::make(Answer::Kind::Box, 0, "ok")); }
-    static void File(const std::string& path) { host::testing::queueAnswer(Answer::make(Answer::Kind::File, 0, path)); }
+    static void File(const std::string& path) {
+        host::testing::queueAnswer(Answer::make(Answer::Kind::File, 0, path));
+    }
 
     std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 

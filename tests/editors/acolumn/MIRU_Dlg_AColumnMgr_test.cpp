@@ -24,7 +24,8 @@ protected:
     static MIRU_AColumn& Column(const KX_ID& id) { return ObjectOf<MIRU_AColumn>(id); }
     static void PlaceThroughPane(Pane* pane, int row, const std::vector<gePoint3d>& points) {
         ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
-        for (const gePoint3d& p : points) Pick(p.x, p.y, p.z);
+        for (const gePoint3d& p : points)
+            Pick(p.x, p.y, p.z);
         Esc();
         ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
     }
@@ -43,7 +44,8 @@ protected:
             const host::bek::Element& element = host::bek::model().elements.at(e);
             if (element.properties.at("TELO_CT") != "AColumn") continue;
             for (int n : {element.node1, element.node2})
-                if (host::bek::model().nodes.at(n).z > 1e-6) lowest = std::min(lowest, host::bek::model().nodes.at(n).z);
+                if (host::bek::model().nodes.at(n).z > 1e-6)
+                    lowest = std::min(lowest, host::bek::model().nodes.at(n).z);
         }
         return lowest;
     }
@@ -118,7 +120,8 @@ TEST_F(AColumnMgr, ModifyRebuildsEveryCopyWithItsWallAndTheGroundWireColumnOnThe
     ASSERT_EQ(Records(id).size(), 1u);
     ASSERT_EQ(Records(wall).size(), 1u);
     ASSERT_EQ(Records(groundWire).size(), 1u);
-    for (const FrameRecord* old : {&column, &under, &top}) EXPECT_FALSE(AnyElementExists(old->GetElementIds()));
+    for (const FrameRecord* old : {&column, &under, &top})
+        EXPECT_FALSE(AnyElementExists(old->GetElementIds()));
     const FrameRecord rebuilt = Records(id).at(0);
     EXPECT_NEAR(AngleOf(rebuilt), kPi, 1e-9);
     EXPECT_DOUBLE_EQ(LowestLegNode(rebuilt), 7000.0);
@@ -143,7 +146,8 @@ TEST_F(AColumnMgr, ACopyThatCannotBeRebuiltIsReportedAndTheOthersAreRebuilt) {
     pane->editor = AcceptingEditor([](const KX_ID&) {});
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("ID:" + std::to_string(before[0].GetGroupId()) + "未修改成功！")});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{Box("ID:" + std::to_string(before[0].GetGroupId()) + "未修改成功！")});
     const std::vector<int> groups = Groups(id);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0], before[0].GetGroupId());

@@ -23,7 +23,7 @@ protected:
 TEST_F(AColumnSectionAssign, NamesComeFromTheIdsOneRowPerJoint) {
     const Params p = Params::FromIds(Pipe(), Angle(), {Pipe(), KX_ID()}, {Angle()});
     EXPECT_EQ(p.columnName, "D325X16.0");
-    EXPECT_EQ(p.braceName, "");  // an angle is no leg or brace section
+    EXPECT_EQ(p.braceName, ""); // an angle is no leg or brace section
     EXPECT_EQ(p.mains.names, (std::vector<std::string>{"D325X16.0", ""}));
     EXPECT_EQ(p.subs.names, (std::vector<std::string>{"L70X6", ""}));
     // Secondary members offer angles first, then pipes; the others pipes only.
@@ -32,7 +32,8 @@ TEST_F(AColumnSectionAssign, NamesComeFromTheIdsOneRowPerJoint) {
     ASSERT_FALSE(sub.empty());
     EXPECT_EQ(sub.front().front(), 'L');
     EXPECT_EQ(sub.back(), pipes.back());
-    for (const std::string& name : pipes) EXPECT_EQ(name.front(), 'D') << name;
+    for (const std::string& name : pipes)
+        EXPECT_EQ(name.front(), 'D') << name;
 }
 
 TEST_F(AColumnSectionAssign, TheResultResolvesNamesAndKeepsTheOriginalForNamesThatNameNothing) {

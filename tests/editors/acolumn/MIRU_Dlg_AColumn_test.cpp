@@ -45,7 +45,8 @@ protected:
     static MIRU_AColumn& Column(const KX_ID& id) { return ObjectOf<MIRU_AColumn>(id); }
     static std::vector<std::string> Texts(const KX_ID& id) {
         std::vector<std::string> texts;
-        for (const auto& [name, text] : SnapshotMembers(*id.GetObj())) texts.push_back(name + "=" + text);
+        for (const auto& [name, text] : SnapshotMembers(*id.GetObj()))
+            texts.push_back(name + "=" + text);
         return texts;
     }
     static void Cell(int id, int row, int column, const std::string& text) {
@@ -59,7 +60,8 @@ TEST_F(AColumnDialog, ANewColumnShowsTheClassDefaultsAndItsPreview) {
     EXPECT_TRUE(open.dlg->IsNewObject());
     EXPECT_EQ("GZ_1", open.Control(IDC_AC_NAME).text);
     EXPECT_EQ(2, open.Control(IDC_AC_SEGMENTS).selected);
-    EXPECT_EQ((std::vector<std::string>{"1\t8000", "2\t8000", "3\t8000"}), open.Control(IDC_AC_HEIGHTS).items);
+    EXPECT_EQ((std::vector<std::string>{"1\t8000", "2\t8000", "3\t8000"}),
+              open.Control(IDC_AC_HEIGHTS).items);
     EXPECT_EQ("150", open.Control(IDC_AC_TOPWIDTH).text);
     EXPECT_EQ("4000", open.Control(IDC_AC_ROOTOPENING).text);
     EXPECT_EQ("0", open.Control(IDC_AC_SOIL).text);

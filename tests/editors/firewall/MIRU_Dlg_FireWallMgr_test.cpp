@@ -23,7 +23,8 @@ protected:
     static MIRU_FireWall_RC& Wall(const KX_ID& id) { return ObjectOf<MIRU_FireWall_RC>(id); }
     static void PlaceThroughPane(Pane* pane, int row, const std::vector<gePoint3d>& points) {
         ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
-        for (const gePoint3d& p : points) Pick(p.x, p.y, p.z);
+        for (const gePoint3d& p : points)
+            Pick(p.x, p.y, p.z);
         Esc();
         ASSERT_TRUE(Click(pane, Pane::IDC_PLACE));
     }
@@ -31,7 +32,8 @@ protected:
         std::vector<gePoint3d> mids;
         for (const FrameRecord& copy : Records(wall)) {
             const std::vector<gePoint3d> o = miru::panes::OriginOf(copy);
-            if (o.size() >= 2) mids.emplace_back((o[0].x + o[1].x) / 2, (o[0].y + o[1].y) / 2, (o[0].z + o[1].z) / 2);
+            if (o.size() >= 2)
+                mids.emplace_back((o[0].x + o[1].x) / 2, (o[0].y + o[1].y) / 2, (o[0].z + o[1].z) / 2);
         }
         return mids;
     }
@@ -40,7 +42,8 @@ protected:
         for (int e : copy.GetElementIds()) {
             const host::bek::Element& element = host::bek::model().elements.at(e);
             for (int n : {element.node1, element.node2})
-                if (host::bek::model().nodes.at(n).z > 1e-6) lowest = std::min(lowest, host::bek::model().nodes.at(n).z);
+                if (host::bek::model().nodes.at(n).z > 1e-6)
+                    lowest = std::min(lowest, host::bek::model().nodes.at(n).z);
         }
         return lowest;
     }
@@ -53,8 +56,9 @@ TEST_F(FireWallMgr, ListsTheWallsWithTheirSizeAndRefusesToDeleteAPlacedOne) {
     ASSERT_TRUE(Wall(b).SetLengthZs({3000}));
     Pane* pane = MIRU_PaneMgr::Instance()->ShowFireWallMgr();
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(Rows(pane, Pane::IDC_LIST), (std::vector<std::string>{"1\tFHQ_1\t0\t12000×6000\t" + a.ToAStr(),
-                                                                    "2\tFHQ_2\t0\t6000×3000\t" + b.ToAStr()}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST),
+              (std::vector<std::string>{"1\tFHQ_1\t0\t12000×6000\t" + a.ToAStr(),
+                                        "2\tFHQ_2\t0\t6000×3000\t" + b.ToAStr()}));
     // A wall that only an A-frame column placed counts as placed.
     const KX_ID column = Listed<MIRU_AColumn>();
     ASSERT_TRUE(ObjectOf<MIRU_AColumn>(column).SetFireWall_RC(a));
@@ -107,7 +111,8 @@ TEST_F(FireWallMgr, ModifyRebuildsAFreeCopyInPlaceAndACarriedCopyWithItsColumn) 
     EXPECT_TRUE(Boxes().empty());
 
     ASSERT_EQ(Records(wall).size(), 2u);
-    for (const FrameRecord& old : wallsBefore) EXPECT_FALSE(AnyElementExists(old.GetElementIds()));
+    for (const FrameRecord& old : wallsBefore)
+        EXPECT_FALSE(AnyElementExists(old.GetElementIds()));
     EXPECT_FALSE(AnyElementExists(columnBefore.GetElementIds()));
     // Both copies stand where they stood: the free one at its midpoint and angle, the carried one under the
     // column, which now stands on the new wall top with its ground-wire column on its new top.
@@ -140,7 +145,8 @@ TEST_F(FireWallMgr, ACopyWithoutItsStoredPointsIsReported) {
     pane->editor = AcceptingEditor([](const KX_ID&) {});
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Box("ID:" + std::to_string(before[1].GetGroupId()) + "未修改成功！")});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{Box("ID:" + std::to_string(before[1].GetGroupId()) + "未修改成功！")});
     const std::vector<int> groups = Groups(wall);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_NE(std::find(groups.begin(), groups.end(), before[1].GetGroupId()), groups.end());

@@ -34,12 +34,14 @@ protected:
     }
     static std::vector<std::string> Texts(const KX_ID& id) {
         std::vector<std::string> texts;
-        for (const auto& [name, text] : SnapshotMembers(*id.GetObj())) texts.push_back(name + "=" + text);
+        for (const auto& [name, text] : SnapshotMembers(*id.GetObj()))
+            texts.push_back(name + "=" + text);
         return texts;
     }
     static std::string Size(const KX_ID& section) {
         MIRU_ObjPtr<MIRU_SectionRectangle> r(section);
-        return r.Ptr() ? r->GetSectionName() + " " + strFmt("%gx%g", r->GetBoxWidth(), r->GetBoxHeight()) : "?";
+        return r.Ptr() ? r->GetSectionName() + " " + strFmt("%gx%g", r->GetBoxWidth(), r->GetBoxHeight())
+                       : "?";
     }
     static std::string Text(const Json::Value& value) {
         Json::StreamWriterBuilder builder;
@@ -59,8 +61,9 @@ TEST_F(FireWallEditor, ANewWallShowsItsDefaultsAndOkWritesTheTypedValues) {
     Ok();
     KX_ID id;
     ASSERT_EQ(IDOK, Run(KX_ID(), &id));
-    EXPECT_EQ(MemberTextsOf(id, {"FrameName", "LengthXs", "LengthZs", "LengthZSoil", "HasL0Beam", "ConcreteGrade"}),
-              (std::vector<std::string>{"W1", "5000.;5000.;", "3500.;2500.;", "800.", "false", "40"}));
+    EXPECT_EQ(
+        MemberTextsOf(id, {"FrameName", "LengthXs", "LengthZs", "LengthZSoil", "HasL0Beam", "ConcreteGrade"}),
+        (std::vector<std::string>{"W1", "5000.;5000.;", "3500.;2500.;", "800.", "false", "40"}));
     double shape = 0, vibration = 0;
     Wall(id).GetLoadWind(shape, vibration);
     EXPECT_EQ(shape, 1.4);
@@ -99,7 +102,7 @@ TEST_F(FireWallEditor, SectionSizesGiveTheWallItsOwnRectangleAndLeaveSharedOnesA
     Click(IDC_FW_SECTIONS);
     Set(IDC_FWSEC_FIRST, "700");
     Set(IDC_FWSEC_FIRST + 1, "700");
-    Set(IDC_FWSEC_FIRST + 2, "abc");  // no number: the middle columns keep their width
+    Set(IDC_FWSEC_FIRST + 2, "abc"); // no number: the middle columns keep their width
     Ok();
     Ok();
     ASSERT_EQ(IDOK, Run(a));
@@ -174,7 +177,8 @@ TEST_F(FireWallEditor, ExportThenImportGivesTheSameWallAndBadFilesChangeNothing)
     ASSERT_EQ(IDOK, Run(b));
     std::vector<std::string> ta = Texts(a);
     std::vector<std::string> tb = Texts(b);
-    for (auto* texts : {&ta, &tb}) std::erase_if(*texts, [](const std::string& t) { return t.starts_with("FrameName="); });
+    for (auto* texts : {&ta, &tb})
+        std::erase_if(*texts, [](const std::string& t) { return t.starts_with("FrameName="); });
     EXPECT_EQ(ta, tb);
 }
 
