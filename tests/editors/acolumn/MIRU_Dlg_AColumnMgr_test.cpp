@@ -166,5 +166,44 @@ TEST_F(AColumnMgr, AColumnWhoseLegSectionIsNoPipePlacesNeitherItselfNorItsWall) 
     EXPECT_TRUE(host::bek::model().elements.empty());
 }
 
+TEST_F(AColumnMgr, ARowClickHighlightsThatColumnsCopiesAndThePipeGroundWireColumnsOnTheirTops) {
+    KX_ID wall;
+    const KX_ID a = ColumnOnWall(wall);
+    const KX_ID b = Listed<MIRU_AColumn>();
+    Column(b).SetHasExtra(false);
+    Column(b).ClearGCLR();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowAColumnMgr();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    PlaceThroughPane(pane, 1, {{30000, 0, 0}});
+    const KX_ID groundWire = Column(a).GetGCLR();
+    ASSERT_EQ(Records(groundWire).size(), 1u);
+
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    EXPECT_TRUE(Highlighted(Records(a)[0].GetElementIds()));
+    EXPECT_TRUE(Highlighted(Records(groundWire)[0].GetElementIds()));
+    EXPECT_FALSE(Highlighted(Records(b)[0].GetElementIds()));
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
+    EXPECT_TRUE(Highlighted(Records(b)[0].GetElementIds()));
+    for (int e : Records(groundWire)[0].GetElementIds()) EXPECT_FALSE(host::bek::model().highlighted.count(e));
+    MIRU_PaneMgr::Release();
+    EXPECT_TRUE(host::bek::model().highlighted.empty());
+}
+
+TEST_F(AColumnMgr, CopyListsANewUnplacedColumnSharingTheWallAndGroundWireColumn) {
+    KX_ID wall;
+    const KX_ID source = ColumnOnWall(wall);
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowAColumnMgr();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}});
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_COPY));
+    const std::vector<std::string> rows = Rows(pane, Pane::IDC_LIST);
+    ASSERT_EQ(rows.size(), 2u);
+    const KX_ID copy = pane->RowObject(1);
+    EXPECT_EQ(rows[1], "2\tCopy_GZ_1\t0\t是\t是\t" + copy.ToAStr());
+    EXPECT_EQ(Column(copy).GetFireWall_RC(), wall);
+    EXPECT_EQ(Column(copy).GetGCLR(), Column(source).GetGCLR());
+    EXPECT_EQ(pane->SelectedRow(), 1);
+}
+
 } // namespace
 } // namespace miru::testing
