@@ -135,6 +135,25 @@ TEST_F(AColumnMgr, ModifyRebuildsEveryCopyWithItsWallAndTheGroundWireColumnOnThe
     EXPECT_EQ(RowFrames(groundWire), Groups(groundWire));
 }
 
+TEST_F(AColumnMgr, ModifyWithTheGroundWireColumnSwitchedOffRemovesItsCopiesAndTheirRows) {
+    const KX_ID id = Listed<MIRU_AColumn>();
+    auto* pane = Scripted<Pane>();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}, {20000, 0, 0}});
+    const KX_ID groundWire = Column(id).GetGCLR();
+    RowsForEveryCopy(groundWire, ObjectOf<MIRU_GCLR>(groundWire).GetGJHangLineProgram().at(0));
+    const std::vector<FrameRecord> tops = Records(groundWire);
+    ASSERT_EQ(tops.size(), 2u);
+    pane->editor = AcceptingEditor([](const KX_ID& component) { Column(component).SetHasExtra(false); });
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Records(id).size(), 2u);
+    EXPECT_TRUE(Records(groundWire).empty());
+    for (const FrameRecord& top : tops) EXPECT_FALSE(AnyElementExists(top.GetElementIds()));
+    EXPECT_TRUE(RowFrames(groundWire).empty());
+    EXPECT_FALSE(Column(id).GetGCLR().IsValid());
+}
+
 TEST_F(AColumnMgr, ACopyThatCannotBeRebuiltIsReportedAndTheOthersAreRebuilt) {
     KX_ID wall;
     const KX_ID id = ColumnOnWall(wall);
