@@ -9,10 +9,8 @@
         ON_BN_CLICKED(Class::IDC_CLOSE, &Class::OnCloseButton)                                                \
     END_MESSAGE_MAP()
 
-MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_AColumnMgr)
 MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_WindSailColumnMgr)
 MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_GCLRMgr)
-MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_FireWallMgr)
 MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_TrussColumnMgr)
 MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_TrussBeamMgr)
 MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_HangLineProgramAssign)

@@ -1,4 +1,5 @@
-// Dialog templates of the manager panes. The pipe-column and pipe-beam panes are complete; the others
+// Dialog templates of the manager panes. The pipe-column and pipe-beam panes are complete (the A-frame
+// column and fire-wall panes live with their editors' templates); the others
 // have their frame and close button, and their component subsystems add the rest.
 #include <utility>
 #include <vector>
@@ -22,10 +23,8 @@ struct PaneFrame {
 };
 
 const PaneFrame kPanes[] = {
-    {102, 8, 218, 476, 10332, L"人字柱", 4, 6, 206, 462, 10055, kButton, 100, 455, 50, 14},
     {175, 8, 218, 476, 10359, L"风帆柱", 4, 6, 206, 462, 10370, kButton, 100, 455, 50, 14},
     {117, 8, 218, 476, 10340, L"地线柱避雷针", 4, 6, 206, 462, 10130, kButton, 100, 455, 50, 14},
-    {129, 8, 217, 475, 10339, L"防火墙", 4, 6, 204, 462, 10155, kButton, 92, 454, 50, 14},
     {132, 8, 217, 475, 10336, L"格构柱", 4, 4, 205, 465, 10191, kButton, 101, 448, 50, 14},
     {131, 9, 164, 473, 10338, L"桁架梁", 3, 3, 153, 452, 10337, kButton, 65, 432, 43, 13},
     {165, 9, 169, 450, 10341, L"挂线梁及地线柱", 3, 1, 157, 239, IDOK, kDefButton, 116, 431, 44, 14},

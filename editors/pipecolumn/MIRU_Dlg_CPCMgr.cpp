@@ -3,10 +3,10 @@
 #include "bek.h"
 #include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
+#include "editors/common/MIRU_ColumnCopies.h"
 #include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "platform.h"
 
@@ -113,38 +113,11 @@ bool MIRU_Dlg_CPCMgr::RegenerateCopy(const KX_ID& component, const FrameRecord& 
                                      const std::vector<gePoint3d>& origin) {
     MIRU_ObjPtr<MIRU_CirclePipeColumn> column(component);
     if (!column.Ptr() || origin.size() != 1) return false;
-    const std::vector<int> elements = copy.GetElementIds();
-    const double angle = MIRU_ToolsHelper::Instance()->GetElementAngle(elements);
-
-    // The ground-wire copy that stood on the old top, found before anything new stands there as well.
-    FrameRecord oldTop;
-    const KX_ID oldGroundWire = m_groundWireBefore;
-    const bool hadTop = FindGroundWireCopyAt(oldGroundWire, TopOf(origin[0], m_heightBefore), false, oldTop);
-
     if (!column->GetHasExtra()) column->ClearGCLR();
-    const KX_ID newGroundWire = column->GetGCLR();
-
-    // The new copy first: when it cannot be generated, the old one and its ground-wire copy stay.
-    const std::size_t before = column->GetFrameID().size();
-    int newTopGroup = -1;
-    PlaceAt(component, origin[0], angle, &newTopGroup, false);
-    if (column->GetFrameID().size() <= before) return false;
-
-    MIRU_ToolsHelper* tools = MIRU_ToolsHelper::Instance();
-    if (hadTop) {
-        MIRU_GJMgr::Instance()->RemoveFrame(oldGroundWire, oldTop.GetGroupId());
-        tools->RemoveHostElements(oldTop.GetElementIds());
-        // The hang-line rows of the removed ground-wire copy follow the new one only when the same
-        // ground-wire column was really built again on the new top.
-        if (newGroundWire.IsValid() && newGroundWire == oldGroundWire && newTopGroup != -1)
-            MIRU_HangLineProgramMgr::Instance()->RenumberFrame(oldGroundWire, oldTop.GetGroupId(),
-                                                               newTopGroup);
-        else
-            MIRU_HangLineProgramMgr::Instance()->RemoveFrame(oldGroundWire, oldTop.GetGroupId());
-    }
-    MIRU_GJMgr::Instance()->RemoveFrame(component, copy.GetGroupId());
-    tools->RemoveHostElements(elements);
-    return true;
+    ColumnCopyBefore before;
+    before.topHeight = m_heightBefore;
+    before.groundWire = m_groundWireBefore;
+    return RegenerateColumnCopy(component, copy, origin[0], before);
 }
 
 void MIRU_Dlg_CPCMgr::HighlightCopies(const KX_ID& component, bool on) {

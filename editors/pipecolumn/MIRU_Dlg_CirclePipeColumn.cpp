@@ -6,6 +6,7 @@
 
 #include "model/MIRU_GJMgr.h"
 #include "editors/common/MIRU_Dlg_ChooseGCLR.h"
+#include "editors/common/MIRU_TopGCLRChoice.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GCLR_CP.h"
@@ -30,17 +31,6 @@ const MIRU_EditorKind kPipeColumnKind{
 };
 
 CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
-
-// The first listed ground-wire column of exactly that class whose name is `name`.
-KX_ID FindByExactName(const KX_RTTI* record, const std::string& name) {
-    std::vector<KX_ID> ids;
-    MIRU_GJMgr::Instance()->Filter(ids, record, false);
-    for (const KX_ID& id : ids) {
-        MIRU_ObjPtr<MIRU_GJBase> component(id);
-        if (component.Ptr() && component->GetFrameName() == name) return id;
-    }
-    return KX_ID();
-}
 
 } // namespace
 
@@ -130,29 +120,7 @@ void MIRU_Dlg_CirclePipeColumn::ShowValues() {
     SetCheckAndEnable(IDC_CPC_HASGCLR, shown.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR});
 }
 
-void MIRU_Dlg_CirclePipeColumn::FillGCLRCombo() {
-    m_gclrCombo.ResetContent();
-    std::vector<KX_ID> ids;
-    MIRU_GJMgr::Instance()->Filter(ids, MIRU_GCLR::RTTI(), true);
-    for (const KX_ID& id : ids) {
-        MIRU_ObjPtr<MIRU_GCLR> gclr(id);
-        // Only pipe and four-chord lattice columns that stand on column tops can be chosen.
-        if (!gclr.Ptr() || gclr->GetSingle()) continue;
-        if (!id.IsDerived(MIRU_GCLR_CP::RTTI()) && !id.IsDerived(MIRU_GCLR_Truss4::RTTI())) continue;
-        m_gclrCombo.AddString(Wide(gclr->GetFrameName()));
-    }
-    MIRU_ObjPtr<MIRU_GCLR> chosen(m_params.gclr);
-    if (!chosen.Ptr()) return;
-    const CString name = Wide(chosen->GetFrameName());
-    for (int i = 0; i < m_gclrCombo.GetCount(); ++i) {
-        CString item;
-        m_gclrCombo.GetLBText(i, item);
-        if (item == name) {
-            m_gclrCombo.SetCurSel(i);
-            return;
-        }
-    }
-}
+void MIRU_Dlg_CirclePipeColumn::FillGCLRCombo() { MIRU_FillTopGCLRCombo(m_gclrCombo, m_params.gclr); }
 
 void MIRU_Dlg_CirclePipeColumn::SaveToObject() {
     MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
@@ -249,9 +217,7 @@ void MIRU_Dlg_CirclePipeColumn::OnGCLRChange() {
     if (selected >= 0) {
         CString text;
         m_gclrCombo.GetLBText(selected, text);
-        const std::string name = CStringToStdString(text);
-        KX_ID found = FindByExactName(MIRU_GCLR_CP::RTTI(), name);
-        if (!found.IsValid()) found = FindByExactName(MIRU_GCLR_Truss4::RTTI(), name);
+        const KX_ID found = MIRU_FindTopGCLRByName(CStringToStdString(text));
         if (found.IsValid()) m_params.gclr = found;
     }
     RedrawPreview();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -57,7 +58,11 @@ TEST_P(ExampleSession, RunsAndLeavesOneConnectedModelWithEveryCopyRecorded) {
     ASSERT_FALSE(document.empty());
     const auto records = miru::testing::PlacementRecords(readText(document), twice);
     EXPECT_TRUE(twice.empty());
-    EXPECT_EQ(records, miru::testing::ModelGroups(model));
+    // A copy built again after a modify leaves the number of its old group drawn but empty (the host never
+    // takes a group number back); such a group holds nothing to record.
+    std::map<int, std::string> groups = miru::testing::ModelGroups(model);
+    std::erase_if(groups, [](const auto& group) { return group.second.empty(); });
+    EXPECT_EQ(records, groups);
     fs::remove_all(out);
     fs::remove(out.string() + ".err");
 }

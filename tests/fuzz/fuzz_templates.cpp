@@ -1,5 +1,6 @@
-// Fuzzes the two component template readers, pipe beam and pipe column: the input is parsed as JSON text
-// (as the import's file reader does) and handed to both readers on fresh editor values. Whatever the input:
+// Fuzzes the component template readers, pipe beam, pipe column, A-frame column and fire wall: the input
+// is parsed as JSON text (as the import's file reader does) and handed to every reader on fresh editor
+// values. Whatever the input:
 //   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
 //   - a refused template leaves the values exactly as they were;
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
@@ -8,6 +9,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,8 @@
 #include <string>
 
 #include "model/MIRU_GJMgr.h"
+#include "editors/acolumn/MIRU_AColumn_Params.h"
+#include "editors/firewall/MIRU_FireWall_RC_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
@@ -110,6 +114,46 @@ void checkColumn(const Json::Value& value) {
     if (taken && params.heights.empty()) broken("an accepted pipe-column template left no segment");
 }
 
+void checkAColumn(const Json::Value& value) {
+    MIRU_AColumnParams params;
+    params.name = "GZ_1";
+    params.heights = {8000, 8000};
+    Json::Value before;
+    params.WriteTemplate(before);
+    bool taken = false;
+    try {
+        taken = params.ReadTemplate(value);
+    } catch (const std::exception&) {
+        broken("the A-frame column reader threw");
+    }
+    Json::Value after;
+    params.WriteTemplate(after);
+    if (!taken && styled(after) != styled(before)) broken("a refused A-frame column template changed the values");
+    if (!taken) return;
+    if (params.heights.empty()) broken("an accepted A-frame column template left no segment");
+    const std::size_t joints = MIRU_AColumnParams::JointCount(params.heights.size());
+    if (params.mainSecs.size() != joints || params.subSecs.size() != joints)
+        broken("an accepted A-frame column template left diaphragm lists that do not fit the joints");
+}
+
+void checkFireWall(const Json::Value& value) {
+    MIRU_FireWallParams params;
+    params.name = "FHQ_1";
+    params.SetSpacingText("4000*3");
+    params.SetStoreyText("3000*2");
+    const MIRU_FireWallParams before = params;
+    std::array<MIRU_WallSectionSize, kWallSectionCount> sizes{};
+    bool taken = false;
+    try {
+        taken = params.ReadTemplate(value, sizes);
+    } catch (const std::exception&) {
+        broken("the fire-wall reader threw");
+    }
+    if (!taken && (params.name != before.name || params.spacingText != before.spacingText ||
+                   params.storeys != before.storeys || params.grade != before.grade))
+        broken("a refused fire-wall template changed the values");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -119,6 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkBeam(value);
         fresh();
         checkColumn(value);
+        fresh();
+        checkAColumn(value);
+        fresh();
+        checkFireWall(value);
     }
     fresh();
     return 0;

@@ -26,12 +26,12 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"AColumn", MIRU_SHOW(ShowAColumnMgr), 102, 10055, "人字柱 功能尚未提供\n"},
+    {"AColumn", MIRU_SHOW(ShowAColumnMgr), 102, 10055, ""},
     {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370, "风帆柱 功能尚未提供\n"},
     {"CPB", MIRU_SHOW(ShowCPBMgr), 107, 10335, ""},
     {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116, ""},
     {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, "地线柱避雷针 功能尚未提供\n"},
-    {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, "防火墙 功能尚未提供\n"},
+    {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, ""},
     {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, "格构柱 功能尚未提供\n"},
     {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, "桁架梁 功能尚未提供\n"},
     {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK, "挂线梁及地线柱 功能尚未提供\n"},
