@@ -68,7 +68,7 @@ win::DialogTemplate ConductorLoadDefTemplate() {
         Control(IDC_STATIC, WC_STATIC, L"°", kLabel, 234, 254, 8, 8),
         Control(IDC_STATIC, WC_STATIC, L"附加重量", kLabel, 301, 255, 33, 8),
         Control(10263, WC_EDIT, L"", kEdit, 345, 251, 59, 14),
-        Control(IDC_STATIC, WC_STATIC, L"kN", kLabel, 411, 254, 8, 8),
+        Control(IDC_STATIC, WC_STATIC, L"kN", kLabel, 411, 254, 12, 8),
         Control(IDOK, WC_BUTTON, L"关闭", kDefButton, 420, 277, 57, 14),
     };
     t.controls.insert(t.controls.end(), tail.begin(), tail.end());
