@@ -19,7 +19,6 @@
 namespace {
 
 const wchar_t* const kNone = L"无";
-const char* const kNoneText = "无";
 
 CString Wide(const std::string& text) { return StdStringToCString(text); }
 std::string Narrow(const CString& text) { return CStringToStdString(text); }
