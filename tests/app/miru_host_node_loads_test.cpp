@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -163,6 +165,9 @@ struct Case {
     const char* project;
     const char* left;
     const char* right;
+    // The distinct factors of the dead load in the basic combinations handed to the host: the bay switches
+    // the favourable self weight off.
+    std::set<std::string> deadLoadFactors;
 };
 
 class SessionNodeLoads : public ::testing::TestWithParam<Case> {};
@@ -193,12 +198,35 @@ TEST_P(SessionNodeLoads, SumPerConductorCaseToTheAssignedLoadsAtTheHangPoints) {
         ExpectNear(got.fy, want.fy, name + " fy");
         ExpectNear(got.fz, want.fz, name + " fz");
     }
+
+    // The document read back keeps the entries of the beam (one row) and of the ground-wire column (a row
+    // per copy): "component,rows,frame,program,left,right,...;" each.
+    int programs = 0;
+    const Json::Value document = ParseJson(ReadText(out / (std::string(c.project) + ".nadu")));
+    for (const Json::Value& object : document["objects"]) {
+        if (object["class"].asString() != "MIRU_HangLineProgram") continue;
+        ++programs;
+        const std::string entries = object["members"]["GJHangLineProgram"].asString();
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), ';'), 2) << entries;
+        EXPECT_NE(entries.find(",1,"), std::string::npos) << entries;
+        EXPECT_NE(entries.find(",2,"), std::string::npos) << entries;
+    }
+    EXPECT_EQ(programs, 1);
+
+    // The switches reach the combination template the host receives.
+    const Json::Value templates = ParseJson(ReadText(out / "combinations.json"))["templates"];
+    ASSERT_EQ(templates.size(), 1u);
+    std::set<std::string> dead;
+    for (const Json::Value& row : templates[0]["rows"])
+        if (row["name"].asString() == "恒载")
+            for (const Json::Value& f : row["basic"]) dead.insert(f.asString());
+    EXPECT_EQ(dead, c.deadLoadFactors);
     fs::remove_all(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, SessionNodeLoads,
-                         ::testing::Values(Case{"default.session", "miru", "导线荷载", "导线荷载"},
-                                           Case{"bay.session", "bay", "导线荷载", "导线荷载1"}),
+                         ::testing::Values(Case{"default.session", "miru", "导线荷载", "导线荷载", {"1.000000", "1.300000"}},
+                                           Case{"bay.session", "bay", "导线荷载", "导线荷载1", {"1.300000"}}),
                          [](const auto& info) { return std::string(info.param.project); });
 
 } // namespace
