@@ -141,10 +141,10 @@ MIRU_Dlg_HangLineProgramAssign::MIRU_Dlg_HangLineProgramAssign(CWnd* parent)
     : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}
 
 MIRU_Dlg_HangLineProgramAssign::~MIRU_Dlg_HangLineProgramAssign() {
-    if (m_ClearHighlightOnClose) {
-        ClearDrawnLoads();
-        ClearAllHighlights();
-    }
+    // What the pane drew after the module's drawing was cleared (a refresh after a document read draws
+    // the first member's loads again) goes with the pane too; the list holds only what is still drawn.
+    ClearDrawnLoads();
+    if (m_ClearHighlightOnClose) ClearAllHighlights();
     m_ClearHighlightOnClose = 0; // done here; the shell has nothing further to switch off
 }
 

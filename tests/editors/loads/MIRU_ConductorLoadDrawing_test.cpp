@@ -17,6 +17,8 @@
 #include "loads/MIRU_ConductorLoad.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_GCLR_CP.h"
+#include "module/MIRU_PaneMgr.h"
+#include "module/MIRU_Panes.h"
 #include "p4k.h"
 #include "p4k/p4k_testing.h"
 #include "tests/loads/MIRU_Loads_fixture.h"
@@ -116,6 +118,25 @@ TEST_F(LoadDrawing, TheAssignmentPreviewDrawsTheLoadNamesAndHighlightsTheCopies)
     miru::preview::DrawBeamLoads(missing, beam, {beamRow.frame, "GX_9", beamRow.leftLoad, beamRow.rightLoad});
     EXPECT_TRUE(missing.drawn.empty());
     EXPECT_EQ(missing.highlighted.size(), 1u);
+}
+
+TEST_F(LoadDrawing, TheAssignmentPaneLeavesNoArrowBehindWhenItGoes) {
+    MIRU_ObjPtr<MIRU_HangLineProgram> program(MIRU_HangLineProgramMgr::Instance()->GetProgramIds().front());
+    program->SetRows(beam, {beamRow});
+    const std::size_t before = Entities();
+    {
+        AFX_MAINTAIN_STATE2 resources(AfxGetStaticModuleState());
+        MIRU_PaneMgr::Instance()->ShowHangLineProgramAssign();
+    }
+    // The pane opens on the beam and draws its row: per side 5 entities, and the vertical arrow.
+    EXPECT_EQ(Entities() - before, 13u);
+    // A document read clears the module's drawing and refreshes the panes, which draw the row again.
+    MIRU_PaneMgr::Instance()->ClearAll();
+    EXPECT_EQ(Entities(), before);
+    MIRU_PaneMgr::Instance()->RefreshAll();
+    EXPECT_EQ(Entities() - before, 13u);
+    MIRU_PaneMgr::Release();
+    EXPECT_EQ(Entities(), before);
 }
 
 } // namespace
