@@ -181,6 +181,14 @@ TEST_F(ConductorLoadDialog, AnExportedLoadImportsAsANewLoadOfItsKindAndABadFileC
     std::remove(path.c_str());
 }
 
+TEST_F(ConductorLoadDialog, AnExportThatCannotBeWrittenSaysSo) {
+    Open();
+    Queue(Answer::Kind::File, ::testing::TempDir() + "no-such-folder/load.ConductorLoad.config");
+    Queue(Answer::Kind::Box, "ok");
+    ASSERT_TRUE(host::win::userClick(Hwnd(), MIRU_Dlg_ConductorLoadDef::IDC_EXPORT));
+    EXPECT_EQ(Lines("模板文件写入失败！"), 1);
+}
+
 TEST_F(ConductorLoadDialog, ExportWithTheGroundWireKindWritesAGroundFile) {
     const std::string path = ::testing::TempDir() + "ground.ConductorLoad.config";
     std::remove(path.c_str());
