@@ -21,8 +21,10 @@
 #include "module/MIRU_Panes.h"
 #include "p4k.h"
 #include "p4k/p4k_testing.h"
+#include "platform.h"
 #include "tests/loads/MIRU_Loads_fixture.h"
 #include "tests/model/MIRU_Component_fixture.h"
+#include "win/user.h"
 
 namespace {
 
@@ -135,6 +137,46 @@ TEST_F(LoadDrawing, TheAssignmentPaneLeavesNoArrowBehindWhenItGoes) {
     EXPECT_EQ(Entities(), before);
     MIRU_PaneMgr::Instance()->RefreshAll();
     EXPECT_EQ(Entities() - before, 13u);
+    MIRU_PaneMgr::Release();
+    EXPECT_EQ(Entities(), before);
+}
+
+TEST_F(LoadDrawing, TheViewPaneDrawsThePickedConditionOfAProgramAndModelClearsIt) {
+    MIRU_ObjPtr<MIRU_HangLineProgram> program(MIRU_HangLineProgramMgr::Instance()->GetProgramIds().front());
+    program->SetRows(beam, {beamRow});
+    program->SetRows(column, {groundRow});
+    const std::size_t before = Entities();
+    MIRU_Dlg_ConductorLoadView* pane = nullptr;
+    {
+        AFX_MAINTAIN_STATE2 resources(AfxGetStaticModuleState());
+        pane = MIRU_PaneMgr::Instance()->ShowConductorLoadView();
+    }
+    // "模型", then the program with its ten conditions.
+    CTreeCtrl& tree = pane->Tree();
+    EXPECT_EQ(tree.GetCount(), 12u);
+    HTREEITEM top = tree.GetRootItem();
+    EXPECT_EQ(CStringToStdString(tree.GetItemText(top)), "模型");
+    HTREEITEM first = tree.GetNextSiblingItem(top);
+    EXPECT_EQ(CStringToStdString(tree.GetItemText(first)), "方案1");
+    EXPECT_EQ(CStringToStdString(tree.GetItemText(tree.GetChildItem(first))), "附加重量");
+
+    ASSERT_TRUE(host::win::userChoose(pane->GetSafeHwnd(), MIRU_Dlg_ConductorLoadView::IDC_TREE, L"最大风速D11k"));
+    // Beam: two sides of three arrows; ground wire: one point of three arrows; 10 entities an arrow.
+    EXPECT_EQ(Entities() - before, 90u);
+    ASSERT_TRUE(host::win::userChoose(pane->GetSafeHwnd(), MIRU_Dlg_ConductorLoadView::IDC_TREE, L"附加重量"));
+    EXPECT_EQ(Entities() - before, 10u); // the beam's vertical point only
+    ASSERT_TRUE(host::win::userChoose(pane->GetSafeHwnd(), MIRU_Dlg_ConductorLoadView::IDC_TREE, L"紧线相D21k"));
+    EXPECT_EQ(Entities() - before, 60u); // nothing on the ground-wire column
+    const int refreshes = host::p4k::refreshCount();
+    ASSERT_TRUE(host::win::userChoose(pane->GetSafeHwnd(), MIRU_Dlg_ConductorLoadView::IDC_TREE, L"方案1"));
+    EXPECT_EQ(Entities(), before);
+    EXPECT_EQ(host::p4k::refreshCount(), refreshes); // a program item asks for no redraw
+    ASSERT_TRUE(host::win::userChoose(pane->GetSafeHwnd(), MIRU_Dlg_ConductorLoadView::IDC_TREE, L"Y侧向风压"));
+    EXPECT_GT(Entities(), before);
+    ASSERT_TRUE(host::win::userChoose(pane->GetSafeHwnd(), MIRU_Dlg_ConductorLoadView::IDC_TREE, L"模型"));
+    EXPECT_EQ(Entities(), before);
+    EXPECT_EQ(host::p4k::refreshCount(), refreshes + 2);
+    ASSERT_TRUE(host::win::userChoose(pane->GetSafeHwnd(), MIRU_Dlg_ConductorLoadView::IDC_TREE, L"X侧向风压"));
     MIRU_PaneMgr::Release();
     EXPECT_EQ(Entities(), before);
 }
