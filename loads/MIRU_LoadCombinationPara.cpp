@@ -15,6 +15,13 @@ void MIRU_LoadCombinationPara::SetDefaults() {
     SetBeCombineSWDisadvantage(true);
 }
 
+bool MIRU_LoadCombinationPara::SetSelfWeightPair(bool beneficial, bool disadvantage) {
+    if (!beneficial && !disadvantage) return false;
+    SetBeCombineSWBeneficial(beneficial);
+    SetBeCombineSWDisadvantage(disadvantage);
+    return true;
+}
+
 KX_ID TextToId(const std::string& text) {
     KX_ID id;
     TextToId(text, id);

@@ -30,6 +30,10 @@ public:
 
     // Every switch on except the winter installation season (BeCombineWinter) and the Z earthquake.
     void SetDefaults();
+
+    // The two self-weight switches together: at least one of them stays on, since every combination
+    // needs a self-weight factor. Refused (false, both kept) when both would be off.
+    [[nodiscard]] bool SetSelfWeightPair(bool beneficial, bool disadvantage);
 };
 
 // The id that a text written by KX_ID::ToAStr names; the invalid id for any other text.

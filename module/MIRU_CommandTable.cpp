@@ -11,6 +11,8 @@
 #include "core/MIRU_Object.h"
 #include "module/MIRU_PaneMgr.h"
 #include "dock.h"
+#include "editors/loads/MIRU_Dlg_ConductorLoadDef.h"
+#include "editors/loads/MIRU_Dlg_LoadCombination.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "p4k.h"
 #include "platform.h"
@@ -48,13 +50,6 @@ template <void (*Dialog)()> void RunModal() {
     Dialog();
 }
 
-void ConductorLoadDialog() {
-    MIRU_SayNotProvided(L"导线荷载定义");
-}
-void LoadCombinationDialog() {
-    MIRU_SayNotProvided(L"荷载组合");
-}
-
 void DeleteGroup() {
     MIRU_ToolsHelper::Instance()->DeleteGroup();
 }
@@ -90,10 +85,10 @@ MIRU_CommandTable::MIRU_CommandTable() {
     view("Save", &ViewHandler<&Save>);
     // Reading the document again also rebuilds the managers and the drawn axes from it.
     view("Read", &ViewHandler<&MIRU_ReloadDocument>);
-    ui(L"ConductorLoad", &UIHandler<&RunModal<&ConductorLoadDialog>>);
+    ui(L"ConductorLoad", &UIHandler<&ShowConductorLoadDefDialog>);
     ui(L"HangLineProgramAssign", &UIHandler<&ShowPane<&MIRU_PaneMgr::ShowHangLineProgramAssign>>);
     ui(L"ConductorLoadView", &UIHandler<&ShowPane<&MIRU_PaneMgr::ShowConductorLoadView>>);
-    ui(L"CombinationView", &UIHandler<&RunModal<&LoadCombinationDialog>>);
+    ui(L"CombinationView", &UIHandler<&ShowLoadCombinationDialog>);
     ui(L"OpenSectionDefDlg", &UIHandler<&RunModal<&CmdSectionDef>>);
 }
 

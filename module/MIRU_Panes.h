@@ -1,7 +1,9 @@
 // The manager panes that the pane manager hosts: each is a modeless dialog on its own template with a
 // close button, a list refill and a close-time clean-up flag (editors/common/MIRU_PaneShell.h). The A-frame
 // column, fire-wall, pipe-column and pipe-beam panes are complete component panes on the shared pane shell
-// (editors/common/MIRU_PaneBase.h);// the other component panes are still shells whose subsystems fill in their lists, buttons and placing.
+// (editors/common/MIRU_PaneBase.h); the hang-line program assignment and conductor-load view panes are the
+// loads' own (editors/loads/); the other component panes are still shells whose subsystems fill in their
+// lists, buttons and placing.
 #pragma once
 
 #include <vector>
@@ -35,58 +37,12 @@ MIRU_COMPONENT_PANE(MIRU_Dlg_TrussBeamMgr, 131, 10337, L"桁架梁")
 #undef MIRU_COMPONENT_PANE
 
 
-// The hang-line program assignment pane: its clean-up removes its drawn loads and all highlights.
-class MIRU_Dlg_HangLineProgramAssign : public MIRU_PaneShell {
-public:
-    enum : int { IDD = 165, IDC_CLOSE = 1 };
-    explicit MIRU_Dlg_HangLineProgramAssign(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}
-    ~MIRU_Dlg_HangLineProgramAssign() override;
-
-    void InitPane() override;  // RefreshLists(true, true, true)
-    void FillList() override;  // RefreshLists(true, true, true)
-    // Refills the program choice, the member list and the grid.
-    void RefreshLists(bool programs, bool members, bool grid);
-    // Removes every drawn load entity from the host view and empties the handle list.
-    void ClearDrawnLoads();
-    // Switches off the highlighting of the placed elements of all beams and ground-wire columns.
-    void ClearAllHighlights();
-    // Drawn loads, then all highlights, then no clean-up on close.
-    void ClearState() override;
-
-protected:
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::vector<qDataBlock32> m_drawnLoads;
-};
-
-// The conductor-load view pane: removes its drawn load entities when it is destroyed.
-class MIRU_Dlg_ConductorLoadView : public MIRU_PaneShell {
-public:
-    enum : int { IDD = 168, IDC_CLOSE = 1 };
-    // This pane has no highlighting of its own to clear on close.
-    explicit MIRU_Dlg_ConductorLoadView(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {
-        m_ClearHighlightOnClose = 0;
-    }
-    ~MIRU_Dlg_ConductorLoadView() override;
-
-    void InitPane() override;  // FillTree
-    void FillList() override;  // FillTree
-    // Rebuilds the tree of programs and load conditions.
-    void FillTree();
-    // Removes every drawn load entity and empties the handle list.
-    void ClearDrawnLoads();
-    void ClearState() override { ClearDrawnLoads(); }
-
-protected:
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::vector<qDataBlock32> m_drawnLoads;
-};
-
 // The component panes that have their own list, buttons and placing.
 #include "editors/acolumn/MIRU_Dlg_AColumnMgr.h"
 #include "editors/firewall/MIRU_Dlg_FireWallMgr.h"
 #include "editors/pipebeam/MIRU_Dlg_CPBMgr.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
+
+// The load panes.
+#include "editors/loads/MIRU_Dlg_ConductorLoadView.h"
+#include "editors/loads/MIRU_Dlg_HangLineProgramAssign.h"

@@ -1,6 +1,6 @@
-// Dialog templates of the manager panes. The pipe-column and pipe-beam panes are complete (the A-frame
-// column and fire-wall panes live with their editors' templates); the others
-// have their frame and close button, and their component subsystems add the rest.
+// Dialog templates of the component manager panes. The pipe-column and pipe-beam panes are complete (the
+// A-frame column and fire-wall panes live with their editors' templates); the others have their frame and
+// close button, and their component subsystems add the rest. The load panes are in MIRU_Res_Loads.cpp.
 #include <utility>
 #include <vector>
 
@@ -27,8 +27,6 @@ const PaneFrame kPanes[] = {
     {117, 8, 218, 476, 10340, L"地线柱避雷针", 4, 6, 206, 462, 10130, kButton, 100, 455, 50, 14},
     {132, 8, 217, 475, 10336, L"格构柱", 4, 4, 205, 465, 10191, kButton, 101, 448, 50, 14},
     {131, 9, 164, 473, 10338, L"桁架梁", 3, 3, 153, 452, 10337, kButton, 65, 432, 43, 13},
-    {165, 9, 169, 450, 10341, L"挂线梁及地线柱", 3, 1, 157, 239, IDOK, kDefButton, 116, 431, 44, 14},
-    {168, 9, 170, 448, IDC_STATIC, L"导线荷载", 3, 2, 164, 423, IDOK, kDefButton, 109, 427, 50, 14},
 };
 
 bool RegisterPanes() {

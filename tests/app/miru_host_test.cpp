@@ -133,8 +133,21 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
                                "> pick 6000 0 24000\n"
                                "按Esc键结束或点取圆管梁起点：\n"
                                "> esc\n"
+                               "> command HangLineProgramAssign\n"
+                               "pane 107 \"圆管梁\" closed\n"
+                               "pane 165 \"挂线梁及地线柱\" opened\n"
+                               "> cell 10237 1 1 \"GX_1\"\n"
+                               "> cell 10237 1 2 \"导线荷载\"\n"
+                               "> cell 10237 1 3 \"导线荷载\"\n"
+                               "> click 10251 (确定)\n"
+                               "> choose 10054 (挂线梁及地线柱) \"#1\"\n"
+                               "> cell 10237 1 1 \"GX_1\"\n"
+                               "> cell 10237 1 2 \"地线荷载\"\n"
+                               "> cell 10237 2 1 \"GX_1\"\n"
+                               "> cell 10237 2 2 \"地线荷载\"\n"
+                               "> click 10251 (确定)\n"
                                "> message 80 \"IDModule_FALDO\" \"IDTOAM_ROOT\"\n"
-                               "preprocessing: 11 load cases, 0 node loads, 1 combination template\n"
+                               "preprocessing: 15 load cases, 43 node loads, 1 combination template\n"
                                "> message 16\n"
                                "document saved: miru.nadu (17 objects)\n"
                                "model saved: miru.model.json (19 nodes, 22 elements)\n"
@@ -143,12 +156,12 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
                                "> stop\n"
                                "document saved: miru.nadu (17 objects)\n"
                                "model saved: miru.model.json (19 nodes, 22 elements)\n"
-                               "pane 107 \"圆管梁\" closed\n"
+                               "pane 165 \"挂线梁及地线柱\" closed\n"
                                "summary: MIRU_CirclePipeBeam: 1 defined, 1 placed\n"
                                "summary: MIRU_OrthGrids: 1 defined, 0 placed\n"
                                "summary: MIRU_CirclePipeColumn: 2 defined, 2 placed\n"
                                "summary: MIRU_GCLR_CP: 1 defined, 2 placed\n"
-                               "summary: model: 19 nodes, 22 elements, 5 groups, 11 load cases, 0 node loads\n");
+                               "summary: model: 19 nodes, 22 elements, 5 groups, 15 load cases, 43 node loads\n");
     // The last save writes what the read brought back: the grid exactly as entered, the two columns (one
     // the copy of the other), their ground-wire column and the beam.
     const std::string document = readText(dir / "out/miru.nadu");
@@ -172,9 +185,12 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     EXPECT_GT(model["loadCases"].size(), 0u);
     EXPECT_GT(parseJson(readText(dir / "out/combinations.json"))["templates"].size(), 0u);
 
-    // The pictures are taken before deactivation clears the drawing: 4 x 2 + 3 x 3 axis segments, and the
-    // previews of the grid, pipe-column and pipe-beam editors as they were last drawn.
-    EXPECT_NE(readText(dir / "out/views/main.svg").find("17 entities"), std::string::npos);
+    // The pictures are taken before deactivation clears the drawing: 4 x 2 + 3 x 3 axis segments, the 13
+    // lines and texts that the assignment pane draws for the beam's row when the read-back refreshes it
+    // (per side a sideways line, the load line with its two-line head and the load's name, and the
+    // three-line vertical arrow), and the previews of the grid, pipe-column and pipe-beam editors as they
+    // were last drawn.
+    EXPECT_NE(readText(dir / "out/views/main.svg").find("30 entities"), std::string::npos);
     for (const char* preview : {"preview-1.svg", "preview-2.svg", "preview-3.svg"})
         EXPECT_TRUE(fs::is_regular_file(dir / "out/views" / preview)) << preview;
 

@@ -1,8 +1,9 @@
-// Fuzzes the component template readers, pipe beam, pipe column, A-frame column and fire wall: the input
-// is parsed as JSON text (as the import's file reader does) and handed to every reader on fresh editor
-// values. Whatever the input:
+// Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall and conductor load: the
+// input is parsed as JSON text (as the import's file reader does) and handed to every reader on fresh
+// editor values. Whatever the input:
 //   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
 //   - a refused template leaves the values exactly as they were;
+//   - an accepted conductor-load template holds finite values only, and its export reads back the same;
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
 //     program with nodes), and what an export of them writes is read back to the same export.
 // The host and the managers are reset after each input.
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "editors/firewall/MIRU_FireWall_RC_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
+#include "editors/loads/MIRU_ConductorLoadDef_Params.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
@@ -154,6 +157,31 @@ void checkFireWall(const Json::Value& value) {
         broken("a refused fire-wall template changed the values");
 }
 
+void checkConductorLoad(const Json::Value& value) {
+    miru::cld::ConductorLoadValues values;
+    values.name = "导线荷载";
+    values.values[0] = {23.0, 6.0, 1.2};
+    const miru::cld::ConductorLoadValues before = values;
+    bool taken = false;
+    try {
+        taken = miru::cld::ReadTemplate(value, values);
+    } catch (const std::exception&) {
+        broken("the conductor-load reader threw");
+    }
+    if (!taken) {
+        if (!(values == before)) broken("a refused conductor-load template changed the values");
+        return;
+    }
+    for (const auto& row : values.values)
+        for (double v : row)
+            if (!std::isfinite(v)) broken("an accepted conductor-load template holds a value that is no number");
+    if (!std::isfinite(values.angleDegrees) || !std::isfinite(values.weight))
+        broken("an accepted conductor-load template holds an angle or weight that is no number");
+    miru::cld::ConductorLoadValues again;
+    if (!miru::cld::ReadTemplate(miru::cld::WriteTemplate(values), again) || !(again == values))
+        broken("conductor-load export and import differ");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -167,6 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkAColumn(value);
         fresh();
         checkFireWall(value);
+        fresh();
+        checkConductorLoad(value);
     }
     fresh();
     return 0;

@@ -34,8 +34,8 @@ const Row kRows[] = {
     {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, ""},
     {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, "格构柱 功能尚未提供\n"},
     {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, "桁架梁 功能尚未提供\n"},
-    {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK, "挂线梁及地线柱 功能尚未提供\n"},
-    {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK, "导线荷载 功能尚未提供\n"},
+    {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK, ""},
+    {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK, ""},
 };
 
 #undef MIRU_SHOW
@@ -137,17 +137,19 @@ TEST_F(PaneMgr, TheCloseButtonReleasesOnlyAfterItsHandlerReturned) {
         Reset();
         MIRU_PaneShell* pane = Command(row);
         const HWND wnd = pane->m_hWnd;
+        // The assignment pane switches the highlights of its copies off as it fills itself.
+        const std::size_t opened = Brackets();
         ClickClose(pane);
         // Still there while the click is being handled; hidden.
         ASSERT_TRUE(MIRU_PaneMgr::Exists()) << row.name;
         EXPECT_TRUE(IsWindow(wnd)) << row.name;
         EXPECT_FALSE(pane->IsWindowVisible()) << row.name;
-        EXPECT_EQ(Brackets(), 0u) << row.name;
+        EXPECT_EQ(Brackets(), opened) << row.name;
         host::testing::pumpMessages();
         EXPECT_FALSE(MIRU_PaneMgr::Exists()) << row.name;
         EXPECT_FALSE(IsWindow(wnd)) << row.name;
         // Rows 1 to 9 clean up in the model database on the way out; the load view has nothing there.
-        EXPECT_EQ(Brackets(), row.templateId == 168 ? 0u : 1u) << row.name;
+        EXPECT_EQ(Brackets() - opened, row.templateId == 168 ? 0u : 1u) << row.name;
     }
 }
 
@@ -164,10 +166,11 @@ TEST_F(PaneMgr, AfterClearAllClosingLeavesTheModelAlone) {
     for (const Row& row : kRows) {
         Reset();
         Command(row);
+        const std::size_t opened = Brackets();
         MIRU_PaneMgr::Instance()->ClearAll();
         // The assignment pane switches its highlights off at once; the others have nothing to do yet.
         const std::size_t atClear = Brackets();
-        EXPECT_EQ(atClear, row.templateId == 165 ? 1u : 0u) << row.name;
+        EXPECT_EQ(atClear - opened, row.templateId == 165 ? 1u : 0u) << row.name;
         MIRU_PaneMgr::Release();
         EXPECT_EQ(Brackets(), atClear) << row.name;
     }
