@@ -23,11 +23,12 @@ std::string helpText() {
            "\n"
            "outputs, in DIR:\n"
            "  NAME.nadu           the document (NAME is the project name, miru unless the session names one)\n"
-           "  model.json          the host's structural model, as canonical JSON\n"
+           "  model.json          the host's structural model, as canonical JSON (docs/model-file.md)\n"
            "  combinations.json   the load-combination templates the module saved last\n"
            "  transcript.txt      what the user saw and answered, in order\n"
            "  dialogs/NN-ID.png   a picture of each dialog and pane, as it stood just before it closed\n"
            "  views/*.svg         a picture of each 3D view, as it stood before the last stop\n"
+           "  views/model.svg     the host model at the end (isometric, front, plan; also model.png)\n"
            "\n"
            "exit codes: 0 the session ran; 1 it ran and failed (module not loadable, unknown command,\n"
            "answers left unused, outputs not written); 2 bad arguments or a bad session, nothing ran.\n";
