@@ -157,14 +157,13 @@ public:
         }
         if (!any || width < 8 || height < 8) return out;
         const double margin = std::min(width, height) * 0.08;
-        const double s = std::min((width - 2 * margin) / std::max(x1 - x0, 1e-9),
-                                  (height - 2 * margin) / std::max(y1 - y0, 1e-9));
-        const double scale = std::isfinite(s) && s > 0 ? s : 1.0;
+        // A drawing narrower than a millimetre is drawn as one a millimetre wide, centred.
+        const double scale = std::min((width - 2 * margin) / std::max(x1 - x0, 1.0),
+                                      (height - 2 * margin) / std::max(y1 - y0, 1.0));
         const double cx = width / 2.0, cy = height / 2.0, mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
-        auto px = [&](const Vec2& p) {
-            return std::to_string(std::lround(cx + (p.x - mx) * scale)) + "," +
-                   std::to_string(std::lround(cy - (p.y - my) * scale));
-        };
+        // Pixels far outside the window are held at a bound, so that every number stays an int.
+        auto pixel = [](double v) { return std::to_string(std::lround(std::clamp(v, -1e6, 1e6))); };
+        auto px = [&](const Vec2& p) { return pixel(cx + (p.x - mx) * scale) + "," + pixel(cy - (p.y - my) * scale); };
         auto hex = [](const std::string& colour) {
             // Palette colours are "#rrggbb"; the others (hsl) are drawn in the default dark grey.
             return colour.size() == 7 && colour[0] == '#' ? colour : std::string("#444444");
@@ -193,7 +192,7 @@ public:
                 const double x = cx + (l.at.x - mx) * scale - em * size / 2, y = cy - (l.at.y - my) * scale - size / 2;
                 out.push_back("SelectObject(font(Noto Sans CJK SC," + std::to_string(-std::lround(size)) + ",400))");
                 out.push_back("SetTextColor(" + hex(l.colour) + ")");
-                out.push_back("TextOut(" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)) +
+                out.push_back("TextOut(" + pixel(x) + "," + pixel(y) +
                               ",\"" + l.text + "\")");
             }
         }
