@@ -23,7 +23,9 @@ constexpr int kBlock = 8;
 bool Grey(COLORREF c) {
     return std::abs(GetRValue(c) - GetGValue(c)) < 12 && std::abs(GetGValue(c) - GetBValue(c)) < 12;
 }
-int Lightness(COLORREF c) { return (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3; }
+int Lightness(COLORREF c) {
+    return (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3;
+}
 
 // The picture as a map of 8 x 8 blocks, one letter each: '#' ink (text, lines and frames), 'c' colour
 // (the preview's lines, the caption, selections), ' ' white paper, '.' the dialog's face, ':' another grey.
@@ -35,13 +37,22 @@ std::string BlockMap(const Picture& p) {
             for (int y = by; y < std::min(by + kBlock, p.height); ++y)
                 for (int x = bx; x < std::min(bx + kBlock, p.width); ++x) {
                     const COLORREF c = p.at(x, y);
-                    if (!Grey(c)) ++colour;
-                    else if (Lightness(c) < 110) ++ink;
-                    else if (c == RGB(255, 255, 255)) ++white;
-                    else if (c == GetSysColor(COLOR_BTNFACE)) ++face;
-                    else ++other;
+                    if (!Grey(c))
+                        ++colour;
+                    else if (Lightness(c) < 110)
+                        ++ink;
+                    else if (c == RGB(255, 255, 255))
+                        ++white;
+                    else if (c == GetSysColor(COLOR_BTNFACE))
+                        ++face;
+                    else
+                        ++other;
                 }
-            map += ink >= 3 ? '#' : colour >= 3 ? 'c' : white >= face && white >= other ? ' ' : face >= other ? '.' : ':';
+            map += ink >= 3                          ? '#'
+                   : colour >= 3                     ? 'c'
+                   : white >= face && white >= other ? ' '
+                   : face >= other                   ? '.'
+                                                     : ':';
         }
         map += "\n";
     }
@@ -80,7 +91,8 @@ protected:
     int Count(const CRect& r, bool (*test)(COLORREF)) const {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) n += test(m_picture.at(x, y)) ? 1 : 0;
+            for (int x = r.left; x < r.right; ++x)
+                n += test(m_picture.at(x, y)) ? 1 : 0;
         return n;
     }
 
@@ -94,7 +106,8 @@ protected:
 TEST_F(PipeColumnPicture, TheNewColumnEditorLooksAsItsGoldenMap) {
     ASSERT_GT(m_picture.width, 0);
     const std::string map = BlockMap(m_picture);
-    const std::string path = std::string(MIRU_TEST_DATA) + "/editors/pipecolumn/golden/new_column_picture.txt";
+    const std::string path =
+        std::string(MIRU_TEST_DATA) + "/editors/pipecolumn/golden/new_column_picture.txt";
     if (std::getenv("MIRU_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << map;
     EXPECT_EQ(ReadFile(path), map);
     host::win::writeWindowPng(m_dlg->GetSafeHwnd(), ::testing::TempDir() + "pipe_column_editor.png");
@@ -105,18 +118,21 @@ TEST_F(PipeColumnPicture, ThePreviewShowsTheColumnDrawnInIt) {
     const CRect frame = Place(10090);
     const CRect inside(frame.left + 4, frame.top + 4, frame.right - 4, frame.bottom - 4);
     EXPECT_GT(Count(inside, [](COLORREF c) { return !Grey(c); }), 200);
-    EXPECT_GT(Count(inside, [](COLORREF c) { return c == RGB(255, 255, 255); }), inside.Width() * inside.Height() / 2);
+    EXPECT_GT(Count(inside, [](COLORREF c) { return c == RGB(255, 255, 255); }),
+              inside.Width() * inside.Height() / 2);
 }
 
 TEST_F(PipeColumnPicture, ADropDownListIsOneBoxWithItsArrowInside) {
     for (int id : {10093, 10129}) {
         const CRect combo = Place(id);
         // The box: 22 pixels high, its arrow button inside its right edge.
-        const CRect button(combo.right - GetSystemMetrics(SM_CXVSCROLL), combo.top + 2, combo.right - 2, combo.top + 20);
-        EXPECT_GT(Count(button, [](COLORREF c) { return Lightness(c) < 60; }), 8) << id;  // the arrow
+        const CRect button(combo.right - GetSystemMetrics(SM_CXVSCROLL), combo.top + 2, combo.right - 2,
+                           combo.top + 20);
+        EXPECT_GT(Count(button, [](COLORREF c) { return Lightness(c) < 60; }), 8) << id; // the arrow
         // Just below the box, where a scroll bar of the list's height would run down, the dialog shows
         // through (further down other controls lie within the list's rectangle).
-        const CRect below(combo.right - GetSystemMetrics(SM_CXVSCROLL), combo.top + 24, combo.right, combo.top + 32);
+        const CRect below(combo.right - GetSystemMetrics(SM_CXVSCROLL), combo.top + 24, combo.right,
+                          combo.top + 32);
         EXPECT_EQ(Count(below, [](COLORREF c) { return c != GetSysColor(COLOR_BTNFACE); }), 0) << id;
         // Nothing stands right beside it.
         const CRect beside(combo.right, combo.top, combo.right + 3, combo.top + 22);

@@ -51,7 +51,8 @@ TEST_F(ModelFileDoc, EveryKeyOfTheModelFileIsDocumented) {
     libBEK::AddBraceDef_CirclePipe(89, 80, 5, pipe);
     libBEK::AddColumnDef_Rectangle(400, 400, 6, rect);
     const int g = libBEK::GetId();
-    const libBEK::PropertyMap map = {{"TELO", "CreateModel"}, {"TELO_ID", std::to_string(g)}, {"TELO_CT", "AColumn"}};
+    const libBEK::PropertyMap map = {
+        {"TELO", "CreateModel"}, {"TELO_ID", std::to_string(g)}, {"TELO_CT", "AColumn"}};
     const libBEK::SpBracMap releases = {{"SpBrac", {0, 1, 0, -70104}}};
     const int b = libBEK::AddBrace1({0, 0, 0}, {0, 2000, 0}, pipe, 0, map, &releases);
     const int c = libBEK::AddColumn1({0, 4000, 0}, rect, 0, 0, 3000, 0, map, nullptr).at(0);
@@ -73,7 +74,8 @@ TEST_F(ModelFileDoc, EveryKeyOfTheModelFileIsDocumented) {
     const std::set<std::string> keys = keysOf(host::testing::modelJson());
     EXPECT_GT(keys.size(), 40u);
     for (const std::string& key : keys)
-        EXPECT_NE(doc.find("`" + key + "`"), std::string::npos) << "model.json key " << key << " is not documented";
+        EXPECT_NE(doc.find("`" + key + "`"), std::string::npos)
+            << "model.json key " << key << " is not documented";
     // The dimensions of the section kinds not made above.
     for (const char* key : {"diameter", "width", "height", "name", "outer", "inner"})
         EXPECT_NE(doc.find("`" + std::string(key) + "`"), std::string::npos) << key;
@@ -96,7 +98,8 @@ TEST_F(ModelFileDoc, EveryKeyOfTheCombinationsFileIsDocumented) {
     const std::set<std::string> keys = keysOf(host::testing::combinationsJson());
     EXPECT_GT(keys.size(), 12u);
     for (const std::string& key : keys)
-        EXPECT_NE(doc.find("`" + key + "`"), std::string::npos) << "combinations.json key " << key << " is not documented";
+        EXPECT_NE(doc.find("`" + key + "`"), std::string::npos)
+            << "combinations.json key " << key << " is not documented";
 }
 
 } // namespace
