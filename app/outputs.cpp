@@ -91,15 +91,29 @@ std::string stopDialogPictures() {
     return failures;
 }
 
+bool writeModelPictures(const fs::path& folder, std::string& error) {
+    const fs::path views = folder / "views";
+    std::error_code ec;
+    fs::create_directories(views, ec);
+    std::string message;
+    if (ec || !host::testing::writeModelPictures(views.string(), &message)) {
+        error = "cannot picture the model into " + views.string() + ": " + (ec ? ec.message() : message);
+        return false;
+    }
+    return true;
+}
+
 bool writeOutputs(const fs::path& folder, bool views, std::string& error) {
-    // Each output is tried, so that one that cannot be written does not cost the others.
-    std::string errors[4];
+    // Each output is tried, so that one that cannot be written does not cost the others. The model pictures
+    // come after the views, whose writing removes the svg pictures it finds, and show the model at the end.
+    std::string errors[5];
     const bool written[] = {writeWhole(folder / "model.json", host::testing::modelJson(), errors[0]),
                             writeWhole(folder / "transcript.txt", host::testing::transcriptText(), errors[1]),
                             !views || writeViews(folder, errors[2]),
-                            writeWhole(folder / "combinations.json", host::testing::combinationsJson(), errors[3])};
+                            writeWhole(folder / "combinations.json", host::testing::combinationsJson(), errors[3]),
+                            writeModelPictures(folder, errors[4])};
     error.clear();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         if (!written[i]) error += (error.empty() ? "" : "; ") + errors[i];
     return error.empty();
 }

@@ -24,8 +24,11 @@ bool startDialogPictures(const std::filesystem::path& folder, std::string& error
 // Stops the dialog pictures; gives those that could not be written as one message, empty when all were.
 std::string stopDialogPictures();
 
-// Writes model.json, combinations.json, transcript.txt and, when `views` is set, the views. Each file is written to a
-// temporary name and renamed, so a failure leaves the old file whole.
+// Writes views/model.svg and views/model.png, the pictures of the host model as it stands now.
+bool writeModelPictures(const std::filesystem::path& folder, std::string& error);
+
+// Writes model.json, combinations.json, transcript.txt, when `views` is set the views, and then the model
+// pictures. Each file is written to a temporary name and renamed, so a failure leaves the old file whole.
 bool writeOutputs(const std::filesystem::path& folder, bool views, std::string& error);
 
 } // namespace miru::app

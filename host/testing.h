@@ -102,6 +102,7 @@ const std::vector<std::string>& violations();
 void setProject(const std::string& folder, const std::string& name);  // platform: project folder (ends "/") and name
 std::string modelJson();                                                // bek: the host model, canonical JSON
 bool writeViews(const std::string& dir, std::string* error);            // p4k: one SVG per view into dir
+bool writeModelPictures(const std::string& dir, std::string* error);    // bek: model.svg and model.png into dir
 int pumpMessages();                                                     // win: runs posted messages, returns how many
 // win: while the folder is not empty, every dialog is pictured into it as PNG just before it closes
 // ("NN-ID.png": NN its place in the order of closing, ID its template); the pictures that could not be

@@ -7,6 +7,7 @@
 // still use; a node load whose case names and load vectors (4 numbers each) do not pair up.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -112,5 +113,16 @@ std::string modelFileText();
 // read. A text that is not such a file, or whose records are not consistent, is refused: false with the
 // first reason in `error`, and the model stays as it was.
 bool readModelFile(const std::string& text, std::string& error);
+
+// The picture of the model (model_picture.cpp): an isometric, a front and a plan view of every element,
+// coloured by element kind and section, the supports (member ends at the model's lowest level) marked, the
+// node loads of the load case with the most load rows as arrows scaled to the largest, a legend and the
+// counts in the title. The same sketch is written as SVG and drawn as PNG (testing.h writeModelPictures).
+std::string modelPictureSvg();
+struct ModelPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels; // 0x00RRGGBB, row by row
+};
+ModelPixels modelPicturePixels();
 
 } // namespace host::bek

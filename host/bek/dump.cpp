@@ -1,5 +1,5 @@
-// The model as canonical JSON: keys sorted, each list ordered by id, numbers to 12 significant digits and
-// below a nanometre written as 0, so that rounding noise does not show.
+// The model as canonical JSON (docs/model-file.md lists every key): keys sorted, each list ordered by id,
+// numbers to 12 significant digits and below a nanometre written as 0, so that rounding noise does not show.
 #include "bek/bek_testing.h"
 #include "bek/model_state.h"
 
@@ -70,7 +70,7 @@ Json::Value elementJson(const Element& e, bool highlighted) {
         Json::Value args(Json::arrayValue);
         for (int a : e.hostArgs)
             args.append(a);
-        v["hostArgs"] = args;
+        v["hostIntegers"] = args;
     }
     if (!e.doubles.empty() || !e.ints.empty()) {
         Json::Value typed(Json::objectValue);
@@ -78,7 +78,7 @@ Json::Value elementJson(const Element& e, bool highlighted) {
             typed[key] = shown(value);
         for (const auto& [key, value] : e.ints)
             typed[key] = value;
-        v["typed"] = typed;
+        v["typedProperties"] = typed;
     }
     if (highlighted) v["highlighted"] = true;
     return v;
@@ -143,7 +143,7 @@ namespace host::testing {
 std::string modelJson() {
     const Model& m = host::bek::model();
     Json::Value root(Json::objectValue);
-    for (const char* list : {"elements", "grids", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
+    for (const char* list : {"elementLines", "elements", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
         root[list] = Json::Value(Json::arrayValue);
     for (const auto& [id, n] : m.nodes)
         root["nodes"].append(nodeJson(n));
@@ -153,11 +153,12 @@ std::string modelJson() {
         if (auto it = e.properties.find("TELO_ID"); it != e.properties.end())
             byGroup[it->second].push_back(id);
     }
+    // The host's line of each brace and beam (its "grid" in the host's calls); not an axis grid.
     for (const auto& [id, g] : m.grids) {
         Json::Value v(Json::objectValue);
         v["id"] = id;
         v["nodes"] = pair(g.node1, g.node2);
-        root["grids"].append(v);
+        root["elementLines"].append(v);
     }
     for (int group : m.groups) {
         Json::Value v(Json::objectValue);

@@ -3,6 +3,7 @@
 #include "scene.h"
 
 #include "testing.h"
+#include "win/picture.h"
 #include "win/wnd.h"
 
 #include <cstdio>
@@ -63,6 +64,17 @@ private:
         state().current = index;
     }
 };
+
+// A live preview window's picture shows its view's drawing.
+std::vector<std::string> previewContent(HWND window, int width, int height) {
+    auto& s = state();
+    for (std::size_t i = 0; i < s.slots.size(); ++i)
+        if (window != nullptr && s.slots[i].window != nullptr && s.slots[i].hwnd == window)
+            return host::p4k::detail::previewLog(s.previews[i], width, height);
+    return {};
+}
+
+const bool contentRegistered = (host::win::setPictureContent(&previewContent), true);
 
 } // namespace
 

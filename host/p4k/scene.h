@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CWnd;
 struct gePoint3d;
@@ -57,6 +58,9 @@ Entity anchored(EntityKind kind, const gePoint3d& at, const geVector3d& u, const
 
 Vec3 toVec(const gePoint3d& p);
 Vec3 toVec(const geVector3d& v);
+
+// The view drawn into a window's client area of width x height pixels, as a recorded DC log (svg.cpp).
+std::vector<std::string> previewLog(const View& view, int width, int height);
 
 // Call-log helper: "libP4K::" + name.
 void log(std::string_view name, const std::string& args = {});

@@ -139,6 +139,66 @@ public:
         return write();
     }
 
+    // The drawing fitted into a client area of width x height pixels, as a recorded DC log: lines in their
+    // colours on white, texts centred on their anchors. The picture of a preview window shows it.
+    std::vector<std::string> log(int width, int height) {
+        collect();
+        std::vector<std::string> out = {"FillSolidRect(0,0," + std::to_string(width) + "," + std::to_string(height) +
+                                        ",#FFFFFF)"};
+        bool any = false;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (const Group& g : m_groups) {
+            for (const Stroke& st : g.strokes)
+                for (const Vec2& p : st.points) {
+                    if (!any) x0 = x1 = p.x, y0 = y1 = p.y;
+                    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                    any = true;
+                }
+        }
+        if (!any || width < 8 || height < 8) return out;
+        const double margin = std::min(width, height) * 0.08;
+        // A drawing narrower than a millimetre is drawn as one a millimetre wide, centred.
+        const double scale = std::min((width - 2 * margin) / std::max(x1 - x0, 1.0),
+                                      (height - 2 * margin) / std::max(y1 - y0, 1.0));
+        const double cx = width / 2.0, cy = height / 2.0, mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+        // Pixels far outside the window are held at a bound, so that every number stays an int.
+        auto pixel = [](double v) { return std::to_string(std::lround(std::clamp(v, -1e6, 1e6))); };
+        auto px = [&](const Vec2& p) { return pixel(cx + (p.x - mx) * scale) + "," + pixel(cy - (p.y - my) * scale); };
+        auto hex = [](const std::string& colour) {
+            // Palette colours are "#rrggbb"; the others (hsl) are drawn in the default dark grey.
+            return colour.size() == 7 && colour[0] == '#' ? colour : std::string("#444444");
+        };
+        for (const Group& g : m_groups) {
+            for (const Stroke& st : g.strokes) {
+                out.push_back("SelectObject(pen(0,1," + hex(st.colour) + "))");
+                out.push_back("MoveTo(" + px(st.points[0]) + ")");
+                for (std::size_t i = 1; i < st.points.size(); ++i)
+                    out.push_back("LineTo(" + px(st.points[i]) + ")");
+            }
+        }
+        out.push_back("SetBkMode(1)");
+        for (const Group& g : m_groups) {
+            for (const Label& l : g.labels) {
+                if (l.text.empty()) continue;
+                const double size = l.fixedSize ? 11 : std::clamp(l.worldSize * scale * 1.1, 9.0, 16.0);
+                // Text is placed by its top left corner: half its width (about 0.6 em a letter, 1 em an
+                // ideograph) left of the anchor and half its height above it.
+                double em = 0;
+                for (std::size_t i = 0; i < l.text.size(); ++i) {
+                    const unsigned char ch = static_cast<unsigned char>(l.text[i]);
+                    if (ch < 0x80) em += 0.6;
+                    else if (ch >= 0xC0) em += 1.0;
+                }
+                const double x = cx + (l.at.x - mx) * scale - em * size / 2, y = cy - (l.at.y - my) * scale - size / 2;
+                out.push_back("SelectObject(font(Noto Sans CJK SC," + std::to_string(-std::lround(size)) + ",400))");
+                out.push_back("SetTextColor(" + hex(l.colour) + ")");
+                out.push_back("TextOut(" + pixel(x) + "," + pixel(y) +
+                              ",\"" + l.text + "\")");
+            }
+        }
+        return out;
+    }
+
 private:
     Vec2 project(const Vec3& p) const { return {dot(p, m_projection.right), dot(p, m_projection.up)}; }
 
@@ -430,6 +490,12 @@ bool writeFile(const std::filesystem::path& path, const std::string& text, std::
 std::string svgPicture(const View& view) {
     return Picture(view).render();
 }
+
+namespace detail {
+std::vector<std::string> previewLog(const View& view, int width, int height) {
+    return Picture(view).log(width, height);
+}
+} // namespace detail
 
 } // namespace host::p4k
 

@@ -35,4 +35,10 @@ bool writeLogPng(const std::vector<std::string>& log, int width, int height, con
 // clipped to it. Painting clears what takeWindowLog would have given for those windows.
 bool writeWindowPng(HWND window, const std::string& path, std::string* error = nullptr);
 
+// Windows whose content another stand-in draws (the 3D preview windows): the source gives the content of
+// a window's client area of width x height pixels as a recorded DC log, or an empty log for a window that
+// is not its own. A window picture draws that content where the window's own drawing would be.
+using PictureContent = std::vector<std::string> (*)(HWND window, int width, int height);
+void setPictureContent(PictureContent source);
+
 } // namespace host::win

@@ -17,6 +17,14 @@ using picture::Font;
 // List views lay out as the list-view control does (kListViewHeaderHeight, kListViewRowHeight).
 constexpr int kTreeRowHeight = 17, kIndent = 16;
 
+PictureContent contentSource = nullptr;
+
+// The content another stand-in draws for the window; empty when there is none.
+std::vector<std::string> contentOf(HWND h, const RECT& client) {
+    if (!contentSource) return {};
+    return contentSource(h, client.right - client.left, client.bottom - client.top);
+}
+
 RECT offset(RECT r, POINT by) { return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y}; }
 RECT inset(RECT r, int d) { return RECT{r.left + d, r.top + d, r.right - d, r.bottom - d}; }
 
@@ -92,11 +100,13 @@ RECT nonClient(Canvas& c, const Window& w, RECT r) {
     }
     RECT client{r.left + in.left, r.top + in.top, r.right - in.right, r.bottom - in.bottom};
     const int sx = GetSystemMetrics(SM_CXVSCROLL), sy = GetSystemMetrics(SM_CYHSCROLL);
-    if (w.kind != Kind::ScrollBar && (w.style & WS_VSCROLL))
+    // A scroll bar control is its own bar; a combo's scroll styles belong to its drop-down list.
+    const bool bars = w.kind != Kind::ScrollBar && w.kind != Kind::Combo;
+    if (bars && (w.style & WS_VSCROLL))
         scrollBar(c, RECT{client.right, client.top, client.right + sx, client.bottom}, true, w.scroll[SB_VERT]);
-    if (w.kind != Kind::ScrollBar && (w.style & WS_HSCROLL))
+    if (bars && (w.style & WS_HSCROLL))
         scrollBar(c, RECT{client.left, client.bottom, client.right, client.bottom + sy}, false, w.scroll[SB_HORZ]);
-    if (w.kind != Kind::ScrollBar && (w.style & WS_VSCROLL) && (w.style & WS_HSCROLL))
+    if (bars && (w.style & WS_VSCROLL) && (w.style & WS_HSCROLL))
         c.fill(RECT{client.right, client.bottom, client.right + sx, client.bottom + sy}, GetSysColor(COLOR_BTNFACE));
     return client;
 }
@@ -199,7 +209,10 @@ void listBox(Canvas& c, HWND h, const Window& w, RECT r) {
     c.popClip();
 }
 
-void listView(Canvas& c, HWND h, const Window& w, RECT r) {
+// The list's paper and its heading row: each heading in its column, cut with an ellipsis at the column's
+// edge as the header control cuts it, and the whole row clipped to the list. Gives the right end of the
+// last column.
+int listHeader(Canvas& c, HWND h, const Window& w, RECT r) {
     c.fill(r, GetSysColor(COLOR_WINDOW));
     c.pushClip(r);
     const Font f = fontOf(h);
@@ -208,9 +221,17 @@ void listView(Canvas& c, HWND h, const Window& w, RECT r) {
         RECT head{x, r.top, x + col.width, r.top + kListViewHeaderHeight};
         c.fill(head, GetSysColor(COLOR_BTNFACE));
         c.edge(head, EDGE_RAISED, BF_RECT);
-        c.text(inset(head, 3), col.heading, textColour(h), DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, f);
+        c.text(inset(head, 3), col.heading, textColour(h), DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX, f);
         x += col.width;
     }
+    c.popClip();
+    return x;
+}
+
+void listView(Canvas& c, HWND h, const Window& w, RECT r) {
+    const int x = listHeader(c, h, w, r);
+    c.pushClip(r);
+    const Font f = fontOf(h);
     int y = r.top + kListViewHeaderHeight;
     for (const ListRow& row : w.rows) {
         if (y >= r.bottom) break;
@@ -268,7 +289,11 @@ void drawWindow(Canvas& c, HWND h, POINT base) {
     RECT client = nonClient(c, *w, rect);
     c.pushClip(client);
     if (w->kind == Kind::Dialog || !w->parent) c.fill(client, GetSysColor(COLOR_BTNFACE));
-    if (paintsItself(*w)) {
+    if (std::vector<std::string> content = contentOf(h, client); !content.empty()) {
+        picture::renderLog(c, content, POINT{client.left, client.top});
+    } else if (paintsItself(*w)) {
+        // A list view that paints itself paints its rows; its paper and heading row are the control's.
+        if (w->kind == Kind::ListView) listHeader(c, h, *w, client);
         std::vector<std::string> log = paint(h);
         if ((w = find(h)) == nullptr) {  // destroyed by its own paint
             c.popClip();
@@ -374,6 +399,8 @@ Picture renderWindowPicture(HWND window) {
 bool writeLogPng(const std::vector<std::string>& log, int width, int height, const std::string& path, std::string* error) {
     return sizeOk(width, height, error) && logCanvas(log, width, height)->writePng(path, error);
 }
+
+void setPictureContent(PictureContent source) { contentSource = source; }
 
 bool writeWindowPng(HWND window, const std::string& path, std::string* error) {
     auto canvas = windowCanvas(window, error);

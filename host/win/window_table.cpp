@@ -341,7 +341,8 @@ RECT nonClientInsets(const Window& w) {
     if (w.exStyle & WS_EX_CLIENTEDGE) frame += 2;
     r.left = r.top = r.right = r.bottom = frame;
     if ((w.style & WS_CAPTION) == WS_CAPTION) r.top += GetSystemMetrics(SM_CYCAPTION);
-    if (w.kind != Kind::ScrollBar) {
+    // A scroll bar control is all bar; a combo's scroll styles belong to its drop-down list.
+    if (w.kind != Kind::ScrollBar && w.kind != Kind::Combo) {
         if (w.style & WS_VSCROLL) r.right += GetSystemMetrics(SM_CXVSCROLL);
         if (w.style & WS_HSCROLL) r.bottom += GetSystemMetrics(SM_CYHSCROLL);
     }

@@ -193,6 +193,10 @@ TEST_F(MiruHost, DefaultSessionBuildsOneConnectedBaySavesAndReadsItBack) {
     EXPECT_NE(readText(dir / "out/views/main.svg").find("30 entities"), std::string::npos);
     for (const char* preview : {"preview-1.svg", "preview-2.svg", "preview-3.svg"})
         EXPECT_TRUE(fs::is_regular_file(dir / "out/views" / preview)) << preview;
+    // The model picture shows the model at the end, with its counts in the title.
+    EXPECT_NE(readText(dir / "out/views/model.svg").find(">host model: 19 nodes, 22 elements (22 braces), 5 groups<"),
+              std::string::npos);
+    EXPECT_EQ(readText(dir / "out/views/model.png").substr(1, 3), "PNG");
 
     // The default session starts from an empty project each time: a second run does not add to the first.
     const Outcome again = host("--out out");
@@ -266,6 +270,21 @@ TEST_F(MiruHost, PicturesOfAnEarlierRunAreRemoved) {
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_FALSE(fs::exists(dir / "out/views/stale.svg"));
     EXPECT_TRUE(fs::exists(dir / "out/views/notes.txt"));
+}
+
+TEST_F(MiruHost, TheModelPicturesAreWrittenAtTheEndWhereverTheViewsWere) {
+    // Views pictured at the stop and again at the end (the module is active again): the model pictures
+    // come last and stay; a run that ends stopped writes them too.
+    for (const char* steps : {"start\nstop\nstart\n", "start\nstop\n"}) {
+        fs::remove_all(dir / "out");
+        const Outcome o = session(steps);
+        EXPECT_EQ(o.code, 0) << o.err;
+        EXPECT_NE(readText(dir / "out/views/model.svg").find(">host model: 0 nodes, 0 elements, 0 groups<"),
+                  std::string::npos)
+            << steps;
+        EXPECT_TRUE(fs::is_regular_file(dir / "out/views/model.png")) << steps;
+        EXPECT_TRUE(fs::is_regular_file(dir / "out/views/main.svg")) << steps;
+    }
 }
 
 TEST_F(MiruHost, UnusedAnswersFailTheRun) {

@@ -48,7 +48,7 @@ TEST_F(FireWallGen, TwoBaysOneFractionalStoreyGiveTheseElementsAndMarks) {
     Of(id).ClearLengthZs();
     ASSERT_TRUE(Of(id).SetLengthZs({2500.5}));
     const int out = PlaceWall(id, {100.0, 0.0, 0.0}, 0.0);
-    const std::string typed = " typed={\"GANGH\":0,\"HNTDJ\":30.0}\n";
+    const std::string typed = " typedProperties={\"GANGH\":0,\"HNTDJ\":30.0}\n";
     // The storey top is the whole millimetre below: the columns end there and the top beams lie there.
     EXPECT_EQ("section 1 height=600 kind=columnRectangle material=6 width=600\n"
               "section 2 height=500 kind=columnRectangle material=6 width=500\n"
@@ -62,16 +62,16 @@ TEST_F(FireWallGen, TwoBaysOneFractionalStoreyGiveTheseElementsAndMarks) {
               "section 10 height=600 kind=beamRectangle material=6 width=300\n"
               "group 1: TELO=CreateModel TELO_ANGLE=0.000000 TELO_CT=ColumnBeamFrame TELO_FZ=1.300000 TELO_ID=1 "
               "TELO_TX=2.000000\n"
-              "column 1 s1 (100,-3500,-600) (100,-3500,0) angle=90 hostArgs=[0,0,0]" + typed +
-              "column 2 s2 (100,500,-600) (100,500,0) angle=90 hostArgs=[0,0,0]" + typed +
-              "column 3 s3 (100,3500,-600) (100,3500,0) angle=90 hostArgs=[0,0,0]" + typed +
-              "column 4 s4 (100,-3500,0) (100,-3500,2500) angle=90 hostArgs=[0,0,2500]" + typed +
-              "column 5 s5 (100,500,0) (100,500,2500) angle=90 hostArgs=[0,0,2500]" + typed +
-              "column 6 s6 (100,3500,0) (100,3500,2500) angle=90 hostArgs=[0,0,2500]" + typed +
-              "beam 7 s7 (100,-3500,0) (100,500,0) hostArgs=[0,100,100]" + typed +
-              "beam 8 s8 (100,500,0) (100,3500,0) hostArgs=[0,100,100]" + typed +
-              "beam 9 s9 (100,-3500,2500) (100,500,2500) hostArgs=[0,0,0]" + typed +
-              "beam 10 s10 (100,500,2500) (100,3500,2500) hostArgs=[0,0,0]" + typed +
+              "column 1 s1 (100,-3500,-600) (100,-3500,0) angle=90 hostIntegers=[0,0,0]" + typed +
+              "column 2 s2 (100,500,-600) (100,500,0) angle=90 hostIntegers=[0,0,0]" + typed +
+              "column 3 s3 (100,3500,-600) (100,3500,0) angle=90 hostIntegers=[0,0,0]" + typed +
+              "column 4 s4 (100,-3500,0) (100,-3500,2500) angle=90 hostIntegers=[0,0,2500]" + typed +
+              "column 5 s5 (100,500,0) (100,500,2500) angle=90 hostIntegers=[0,0,2500]" + typed +
+              "column 6 s6 (100,3500,0) (100,3500,2500) angle=90 hostIntegers=[0,0,2500]" + typed +
+              "beam 7 s7 (100,-3500,0) (100,500,0) hostIntegers=[0,100,100]" + typed +
+              "beam 8 s8 (100,500,0) (100,3500,0) hostIntegers=[0,100,100]" + typed +
+              "beam 9 s9 (100,-3500,2500) (100,500,2500) hostIntegers=[0,0,0]" + typed +
+              "beam 10 s10 (100,500,2500) (100,3500,2500) hostIntegers=[0,0,0]" + typed +
               "node (100,-3500,0) TELO_ID:1={Config:GJModel}{Origin:99.999999999999787,-3500.,0.;"
               "100.00000000000021,3500.,0.;}\n"
               "node (100,3500,0) TELO_ID:1={Config:GJModel}{Origin:99.999999999999787,-3500.,0.;"

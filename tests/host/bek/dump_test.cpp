@@ -28,6 +28,17 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
     libBEK::AddNodeLoad({0, 2000, 1500}, {"D11k", "附加重量"}, {{0.5, 0, -2, 0}, {0, 0, -0.25, 0}});
     libBEK::AddNodeLoad({9, 9, 9}, {"D11k"}, {{1, 0, 0, 0}});
     EXPECT_EQ(host::testing::modelJson(), R"({
+  "elementLines" : 
+  [
+    {
+      "id" : 1,
+      "nodes" : [ 1, 2 ]
+    },
+    {
+      "id" : 2,
+      "nodes" : [ 2, 3 ]
+    }
+  ],
   "elements" : 
   [
     {
@@ -61,7 +72,7 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
     },
     {
       "angle" : 0.0,
-      "hostArgs" : [ 1, 2, 3000 ],
+      "hostIntegers" : [ 1, 2, 3000 ],
       "id" : 3,
       "nodes" : [ 4, 5 ],
       "properties" : 
@@ -70,22 +81,11 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
       },
       "section" : 2,
       "type" : "column",
-      "typed" : 
+      "typedProperties" : 
       {
         "GANGH" : 0,
         "HNTDJ" : 30.0
       }
-    }
-  ],
-  "grids" : 
-  [
-    {
-      "id" : 1,
-      "nodes" : [ 1, 2 ]
-    },
-    {
-      "id" : 2,
-      "nodes" : [ 2, 3 ]
     }
   ],
   "groups" : 

@@ -105,8 +105,8 @@ TEST_F(BekModel, LayerSelectionIsRecorded) {
 
 TEST_F(BekModel, EmptyModelDumpsEveryListEmptyInKeyOrder) {
     EXPECT_EQ(host::testing::modelJson(), "{\n"
+                                          "  \"elementLines\" : [],\n"
                                           "  \"elements\" : [],\n"
-                                          "  \"grids\" : [],\n"
                                           "  \"groups\" : [],\n"
                                           "  \"loadCases\" : [],\n"
                                           "  \"nodeLoads\" : [],\n"

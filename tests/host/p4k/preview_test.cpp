@@ -5,6 +5,7 @@
 #include "p4k/p4k_testing.h"
 #include "testing.h"
 #include "win/geometry.h"
+#include "win/picture.h"
 #include "win/wnd.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,27 @@ std::string readFile(const std::filesystem::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+TEST_F(P4kPreview, AWindowPictureShowsThePreviewsDrawingInItsRectangle) {
+    CWnd* preview = openPreview();
+    redraw("轴线");  // one red line (colour 1) along x, drawn in plan
+    const host::win::Picture p = host::win::renderWindowPicture(m_dialog->GetSafeHwnd());
+    ASSERT_EQ(p.width, 800);
+    // The preview (10,10)-(600,300) is white paper with the line across its middle; outside it, nothing.
+    EXPECT_EQ(p.at(20, 20), RGB(255, 255, 255));
+    int red = 0, redOutside = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const COLORREF c = p.at(x, y);
+            if (GetRValue(c) > 150 && GetGValue(c) < 100) (x >= 10 && x < 600 && y >= 10 && y < 300 ? red : redOutside) += 1;
+        }
+    EXPECT_GT(red, 400);  // most of the 590 pixels across
+    EXPECT_EQ(redOutside, 0);
+    EXPECT_NE(p.at(305, 155), RGB(255, 255, 255));  // the line's middle, at the middle of the preview
+    // Once the preview is destroyed its window and its picture go.
+    libP4K::DestroyWindowPreview(preview);
+    EXPECT_NE(host::win::renderWindowPicture(m_dialog->GetSafeHwnd()).at(20, 20), RGB(255, 255, 255));
 }
 
 TEST_F(P4kPreview, ViewsAreWrittenAsPictures) {
