@@ -1,6 +1,6 @@
 // The manager panes that the pane manager hosts: each is a modeless dialog on its own template with a
-// close button, a list refill and a close-time clean-up flag (editors/common/MIRU_PaneShell.h). The pipe-column and
-// pipe-beam panes are complete component panes on the shared pane shell (editors/common/MIRU_PaneBase.h);
+// close button, a list refill and a close-time clean-up flag (editors/common/MIRU_PaneShell.h). The pipe-column,
+// pipe-beam and truss-beam panes are complete component panes on the shared pane shell (editors/common/MIRU_PaneBase.h);
 // the other component panes are still shells whose subsystems fill in their lists, buttons and placing.
 #pragma once
 
@@ -32,7 +32,6 @@ MIRU_COMPONENT_PANE(MIRU_Dlg_WindSailColumnMgr, 175, 10370, L"风帆柱")
 MIRU_COMPONENT_PANE(MIRU_Dlg_GCLRMgr, 117, 10130, L"地线柱避雷针")
 MIRU_COMPONENT_PANE(MIRU_Dlg_FireWallMgr, 129, 10155, L"防火墙")
 MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191, L"格构柱")
-MIRU_COMPONENT_PANE(MIRU_Dlg_TrussBeamMgr, 131, 10337, L"桁架梁")
 
 #undef MIRU_COMPONENT_PANE
 
@@ -90,3 +89,4 @@ private:
 // The component panes that have their own list, buttons and placing.
 #include "editors/pipebeam/MIRU_Dlg_CPBMgr.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
+#include "editors/trussbeam/MIRU_Dlg_TrussBeamMgr.h"

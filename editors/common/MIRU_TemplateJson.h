@@ -9,10 +9,12 @@
 #include <json/value.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kx.h"
+#include "model/MIRU_BeamBase.h"
 
 namespace miru::tpl {
 
@@ -57,5 +59,26 @@ bool HasSectionRef(const Json::Value& value, const SectionKeys& keys);
 // The section a reference names, found or created by the section manager's rules; `userData` holds the
 // fields of a user-defined section. The invalid id when it cannot be had (or the keys are not there).
 KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Json::Value& userData);
+
+// Every element of an array member, when all of them are booleans; false (out untouched) otherwise.
+bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out);
+// Every element of an array member, when all of them are whole numbers within the 32-bit range; false (out
+// untouched) otherwise.
+bool Integers(const Json::Value& value, const char* key, std::vector<long long>& out);
+
+// The keys of one member hang-line program in a template: its name and the four parallel node arrays.
+struct ProgramKeys {
+    const char* name;
+    const char* lengths;
+    const char* left;
+    const char* right;
+    const char* vertical;
+};
+// A program entry: the name and the four arrays (written also when empty, so that the entry reads back).
+Json::Value WriteProgram(const ProgramKeys& keys, const std::string& name, const std::vector<BeamHangLineNode>& nodes);
+// One program of the file: its name and nodes; nothing when a key is missing, of another type, the four
+// lists differ in length, or there are no nodes (a program without nodes would be invisible in an editor)
+// or their lengths add up to no number.
+std::optional<BeamHangLineProgramInfo> ReadProgram(const Json::Value& program, const ProgramKeys& keys);
 
 } // namespace miru::tpl

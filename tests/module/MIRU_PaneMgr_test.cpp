@@ -33,7 +33,7 @@ const Row kRows[] = {
     {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, "地线柱避雷针 功能尚未提供\n"},
     {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, "防火墙 功能尚未提供\n"},
     {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, "格构柱 功能尚未提供\n"},
-    {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, "桁架梁 功能尚未提供\n"},
+    {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, ""},
     {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK, "挂线梁及地线柱 功能尚未提供\n"},
     {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK, "导线荷载 功能尚未提供\n"},
 };
