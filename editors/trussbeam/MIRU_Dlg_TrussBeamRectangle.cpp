@@ -173,7 +173,9 @@ void MIRU_Dlg_TrussBeamRectangle::SetUpControls() {
     for (int id : {IDC_LINK_AFRAME, IDC_LINK_LATTICE})
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(IsNewObject() ? TRUE : FALSE);
     m_edgeTypeCombo.ResetContent();
-    for (const wchar_t* item : {L"0", L"1", L"2"}) m_edgeTypeCombo.AddString(item);
+    // The item strings are the texts DrawItem draws, so that a reader of the list (and a choice by text)
+    // finds what the user sees.
+    for (int i = 0; i < 3; ++i) m_edgeTypeCombo.AddString(TB4EdgeTypeComBox::ItemText(i));
     CheckDlgButton(IDC_FRONT_BACK_REVERSE, BST_UNCHECKED);
     CheckDlgButton(IDC_TOP_BOTTOM_REVERSE, BST_UNCHECKED);
 
