@@ -1,5 +1,6 @@
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -375,11 +376,12 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     if (sections.upChord.IsValid()) next.upChordSec = sections.upChord;
     if (sections.downChord.IsValid()) next.downChordSec = sections.downChord;
 
-    // The node and panel records replace the editor's only together, one panel fewer than nodes, with
-    // lengths that add up to a number.
+    // The node and panel records replace the editor's only together with the length list, one panel
+    // fewer than nodes and one length per node, with lengths that add up to a number.
     double sum = 0.0;
     for (const SecLengthNodeInfo& node : nodes) sum += node.SecLen;
-    if (nodes.size() >= 2 && panels.size() + 1 == nodes.size() && std::isfinite(2.0 * sum)) {
+    if (nodes.size() >= 2 && panels.size() + 1 == nodes.size() && lengths.size() == nodes.size() &&
+        std::isfinite(2.0 * sum)) {
         next.nodes = nodes;
         next.panels = panels;
         next.SyncLengths();
@@ -398,8 +400,14 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
         next.vertWebSec = sections.lists[3];
         next.insideWebSec = sections.lists[4];
     }
-    std::erase_if(programs, [n](const BeamHangLineProgramInfo& program) { return program.nodes.size() != n; });
-    next.programs = programs::Relink(values.programs, std::move(programs));
+    // The file's programs replace the editor's only when each has one node per node; the editor's own
+    // then follow the node list (those that no longer fit it leave, as after a length edit).
+    const bool programsFit = std::all_of(programs.begin(), programs.end(),
+                                         [n](const BeamHangLineProgramInfo& program) { return program.nodes.size() == n; });
+    if (programsFit)
+        next.programs = programs::Relink(values.programs, std::move(programs));
+    else
+        next.SyncLengths();
     const std::vector<std::string> names = next.ProgramNames();
     next.SelectProgram(names.empty() ? std::string() : names.front());
     values = std::move(next);

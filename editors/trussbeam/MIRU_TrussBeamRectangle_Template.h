@@ -19,7 +19,7 @@ namespace miru::truss {
 inline constexpr const wchar_t* kRectangleTemplateFilter = L"(miru_tb_rec.config)";
 inline constexpr const wchar_t* kRectangleTemplatePattern = L"*.miru_tb_rec.config";
 
-// The template of the values; `linkType` is the checked link radio (1 or 2).
+// The template of the values (the link type written is 1 for 1 and 2 otherwise).
 Json::Value WriteRectangleTemplate(const MIRU_TrussBeamRectangleParams& values);
 // Takes a template over into the values: false, with the values unchanged, when the file is no template
 // of the kind or lacks a member it needs.
