@@ -18,7 +18,8 @@ std::string NextProgramName(const std::string& name) {
     if (cut != std::string::npos) {
         const std::string rest = name.substr(cut + 1);
         std::size_t digits = 0;
-        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9')
+            ++digits;
         if (digits > 0) number = std::atoll(rest.substr(0, digits).c_str());
     }
     return stem + "_" + std::to_string(number + 1);
@@ -32,7 +33,8 @@ int Locate(const miru::programs::List& list, const std::string& name) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const BeamHangLineProgramInfo& entry = list[i];
         if (entry.nodes.empty()) continue;
-        const bool same = found.id.IsValid() ? entry.id == found.id : !entry.id.IsValid() && entry.name == found.name;
+        const bool same =
+            found.id.IsValid() ? entry.id == found.id : !entry.id.IsValid() && entry.name == found.name;
         if (same) return static_cast<int>(i);
     }
     return -1;
@@ -72,15 +74,18 @@ BeamHangLineProgramInfo Find(const List& list, const std::string& name) {
 std::string MakeUnique(const List& list, const std::string& name) {
     // Each taken candidate is the name of a different entry, so this ends within the list size.
     std::string candidate = name;
-    while (FindIndex(list, candidate) >= 0) candidate = NextProgramName(candidate);
+    while (FindIndex(list, candidate) >= 0)
+        candidate = NextProgramName(candidate);
     return candidate;
 }
 
-std::vector<BeamHangLineNode> NodesFor(const List& list, const std::string& name, const std::vector<double>& lengths) {
+std::vector<BeamHangLineNode> NodesFor(const List& list, const std::string& name,
+                                       const std::vector<double>& lengths) {
     if (lengths.empty()) return {};
     if (name.empty() || name == "无") {
         std::vector<BeamHangLineNode> plain;
-        for (double length : lengths) plain.emplace_back(length, false, false, false);
+        for (double length : lengths)
+            plain.emplace_back(length, false, false, false);
         return plain;
     }
     return Find(list, name).nodes;
@@ -106,14 +111,16 @@ void InsertNode(List& list, const BeamHangLineNode& node, std::size_t index) {
 
 void EraseNode(List& list, std::size_t index) {
     for (BeamHangLineProgramInfo& program : list)
-        if (index < program.nodes.size()) program.nodes.erase(program.nodes.begin() + static_cast<std::ptrdiff_t>(index));
+        if (index < program.nodes.size())
+            program.nodes.erase(program.nodes.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void SyncLengths(List& list, const std::vector<double>& lengths) {
     std::erase_if(list, [&](BeamHangLineProgramInfo& program) {
         if (program.nodes.empty()) return false;
         if (program.nodes.size() != lengths.size()) return true;
-        for (std::size_t i = 0; i < lengths.size(); ++i) program.nodes[i].length = lengths[i];
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            program.nodes[i].length = lengths[i];
         return false;
     });
 }
@@ -141,7 +148,8 @@ std::vector<BeamHangLineProgramNodes> ToStore(const List& list, const std::vecto
     std::vector<BeamHangLineProgramNodes> stored;
     for (const BeamHangLineProgramInfo& entry : list) {
         // With a single program the grid's flags count without "修改挂线".
-        const std::vector<BeamHangLineNode>& entryNodes = list.size() == 1 && !entry.nodes.empty() ? shown : entry.nodes;
+        const std::vector<BeamHangLineNode>& entryNodes =
+            list.size() == 1 && !entry.nodes.empty() ? shown : entry.nodes;
         if (entry.id.IsValid()) {
             stored.emplace_back(entry.id, entryNodes);
             continue;
@@ -182,7 +190,8 @@ void MemberProgramLedger::Note(const KX_ID& component) {
     MIRU_ObjPtr<MIRU_BeamBase> beam(component);
     if (!beam.Ptr()) return;
     for (const KX_ID& id : beam->GetGJHangLineProgram())
-        if (id.IsValid() && std::find(m_noted.begin(), m_noted.end(), id) == m_noted.end()) m_noted.push_back(id);
+        if (id.IsValid() && std::find(m_noted.begin(), m_noted.end(), id) == m_noted.end())
+            m_noted.push_back(id);
 }
 
 void MemberProgramLedger::Close(const KX_ID& component) {

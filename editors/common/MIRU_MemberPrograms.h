@@ -30,7 +30,8 @@ BeamHangLineProgramInfo Find(const List& list, const std::string& name);
 std::string MakeUnique(const List& list, const std::string& name);
 // The nodes a list selection shows: nothing without lengths; for "" and "无" the lengths without hang
 // points; else the nodes of the named program (none when there is no such program).
-std::vector<BeamHangLineNode> NodesFor(const List& list, const std::string& name, const std::vector<double>& lengths);
+std::vector<BeamHangLineNode> NodesFor(const List& list, const std::string& name,
+                                       const std::vector<double>& lengths);
 // The named program's nodes become `nodes`; nothing when there is none.
 void Store(List& list, const std::string& name, const std::vector<BeamHangLineNode>& nodes);
 // The same node change in every listed entry (an entry too short for the index is left alone).

@@ -93,7 +93,8 @@ bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out
     return true;
 }
 
-bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section, Json::Value* userTarget) {
+bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section,
+                     Json::Value* userTarget) {
     MIRU_ObjPtr<MIRU_SectionBase> s(section);
     if (!s.Ptr()) return false;
     target[keys.name] = s->GetSectionName();
@@ -144,7 +145,8 @@ bool Integers(const Json::Value& value, const char* key, std::vector<long long>&
     for (const Json::Value& element : *Member(value, key)) {
         if (!element.isNumeric()) return false;
         const double number = element.asDouble();
-        if (!std::isfinite(number) || number != std::floor(number) || number < -2147483648.0 || number > 2147483647.0)
+        if (!std::isfinite(number) || number != std::floor(number) || number < -2147483648.0 ||
+            number > 2147483647.0)
             return false;
         numbers.push_back(static_cast<long long>(number));
     }
@@ -152,10 +154,12 @@ bool Integers(const Json::Value& value, const char* key, std::vector<long long>&
     return true;
 }
 
-Json::Value WriteProgram(const ProgramKeys& keys, const std::string& name, const std::vector<BeamHangLineNode>& nodes) {
+Json::Value WriteProgram(const ProgramKeys& keys, const std::string& name,
+                         const std::vector<BeamHangLineNode>& nodes) {
     Json::Value program(Json::objectValue);
     program[keys.name] = name;
-    Json::Value lengths(Json::arrayValue), left(Json::arrayValue), right(Json::arrayValue), vertical(Json::arrayValue);
+    Json::Value lengths(Json::arrayValue), left(Json::arrayValue), right(Json::arrayValue),
+        vertical(Json::arrayValue);
     for (const BeamHangLineNode& node : nodes) {
         lengths.append(node.length);
         left.append(node.left);
@@ -180,11 +184,13 @@ std::optional<BeamHangLineProgramInfo> ReadProgram(const Json::Value& program, c
         vertical.size() != lengths.size())
         return std::nullopt;
     double total = 0.0;
-    for (double length : lengths) total += length;
+    for (double length : lengths)
+        total += length;
     if (!std::isfinite(2.0 * total)) return std::nullopt;
     BeamHangLineProgramInfo read;
     read.name = String(program, keys.name);
-    for (std::size_t i = 0; i < lengths.size(); ++i) read.nodes.emplace_back(lengths[i], left[i], right[i], vertical[i]);
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        read.nodes.emplace_back(lengths[i], left[i], right[i], vertical[i]);
     return read;
 }
 

@@ -53,7 +53,8 @@ struct SectionKeys {
 // Writes the reference of a section into `target`: its name, whether it comes from the host library and
 // its type bit. A user-defined section also writes its own JSON fields into `userTarget` (which may be
 // `target`). An id that names no section writes nothing; false then.
-bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section, Json::Value* userTarget);
+bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section,
+                     Json::Value* userTarget);
 // All three keys are present with their types (string, boolean, whole number).
 bool HasSectionRef(const Json::Value& value, const SectionKeys& keys);
 // The section a reference names, found or created by the section manager's rules; `userData` holds the
@@ -75,7 +76,8 @@ struct ProgramKeys {
     const char* vertical;
 };
 // A program entry: the name and the four arrays (written also when empty, so that the entry reads back).
-Json::Value WriteProgram(const ProgramKeys& keys, const std::string& name, const std::vector<BeamHangLineNode>& nodes);
+Json::Value WriteProgram(const ProgramKeys& keys, const std::string& name,
+                         const std::vector<BeamHangLineNode>& nodes);
 // One program of the file: its name and nodes; nothing when a key is missing, of another type, the four
 // lists differ in length, or there are no nodes (a program without nodes would be invisible in an editor)
 // or their lengths add up to no number.

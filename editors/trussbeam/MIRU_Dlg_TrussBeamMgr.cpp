@@ -134,15 +134,20 @@ bool MIRU_Dlg_TrussBeamMgr::PrepareAdd() {
 bool MIRU_Dlg_TrussBeamMgr::RunEditor(const KX_ID& component, KX_ID& result) {
     if (!component.IsValid()) {
         switch (m_addKind) {
-        case Kind::Rectangle: return RunRectangleEditor(component, m_targetLength, result);
-        case Kind::Triangle: return SayTriangularNotProvided(false);
-        case Kind::UpsideDown: return SayTriangularNotProvided(true);
-        case Kind::None: return false;
+        case Kind::Rectangle:
+            return RunRectangleEditor(component, m_targetLength, result);
+        case Kind::Triangle:
+            return SayTriangularNotProvided(false);
+        case Kind::UpsideDown:
+            return SayTriangularNotProvided(true);
+        case Kind::None:
+            return false;
         }
         return false;
     }
     // An existing beam opens the editor of its exact class, without a target length.
-    if (component.IsExactly(MIRU_TrussBeamRectangle::RTTI())) return RunRectangleEditor(component, -1.0, result);
+    if (component.IsExactly(MIRU_TrussBeamRectangle::RTTI()))
+        return RunRectangleEditor(component, -1.0, result);
     if (component.IsExactly(MIRU_TrussBeamTriangle::RTTI())) return SayTriangularNotProvided(false);
     if (component.IsExactly(MIRU_TrussBeamTri_UpsideDn::RTTI())) return SayTriangularNotProvided(true);
     return false;
@@ -151,7 +156,8 @@ bool MIRU_Dlg_TrussBeamMgr::RunEditor(const KX_ID& component, KX_ID& result) {
 KX_ID MIRU_Dlg_TrussBeamMgr::MakeCopy(const KX_ID& source) {
     if (source.IsExactly(MIRU_TrussBeamRectangle::RTTI())) return NewCopyOf<MIRU_TrussBeamRectangle>(source);
     if (source.IsExactly(MIRU_TrussBeamTriangle::RTTI())) return NewCopyOf<MIRU_TrussBeamTriangle>(source);
-    if (source.IsExactly(MIRU_TrussBeamTri_UpsideDn::RTTI())) return NewCopyOf<MIRU_TrussBeamTri_UpsideDn>(source);
+    if (source.IsExactly(MIRU_TrussBeamTri_UpsideDn::RTTI()))
+        return NewCopyOf<MIRU_TrussBeamTri_UpsideDn>(source);
     return KX_ID();
 }
 
@@ -202,7 +208,8 @@ bool MIRU_Dlg_TrussBeamMgr::EndsFromOrigin(const KX_ID& beam, const std::vector<
         end = second + along * rectangle->GetTBeamRightOffset();
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -38,7 +38,9 @@ constexpr UINT kDashPictureFormat = DT_WORDBREAK | DT_NOPREFIX;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kCellBackground = RGB(255, 255, 224);
 
-const KX_RTTI* TrussBeamScope() { return MIRU_TrussBeam::RTTI(); }
+const KX_RTTI* TrussBeamScope() {
+    return MIRU_TrussBeam::RTTI();
+}
 
 MIRU_EditorKind MakeRectangleKind() {
     MIRU_EditorKind kind;
@@ -60,7 +62,9 @@ const MIRU_EditorKind& RectangleKind() {
     return kind;
 }
 
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
+CString Wide(const std::string& text) {
+    return CString(AStrToWStr(text).c_str());
+}
 
 CString Format(const wchar_t* format, double value) {
     CString text;
@@ -175,16 +179,20 @@ void MIRU_Dlg_TrussBeamRectangle::SetUpControls() {
     m_edgeTypeCombo.ResetContent();
     // The item strings are the texts DrawItem draws, so that a reader of the list (and a choice by text)
     // finds what the user sees.
-    for (int i = 0; i < 3; ++i) m_edgeTypeCombo.AddString(TB4EdgeTypeComBox::ItemText(i));
+    for (int i = 0; i < 3; ++i)
+        m_edgeTypeCombo.AddString(TB4EdgeTypeComBox::ItemText(i));
     CheckDlgButton(IDC_FRONT_BACK_REVERSE, BST_UNCHECKED);
     CheckDlgButton(IDC_TOP_BOTTOM_REVERSE, BST_UNCHECKED);
 
     m_imageWidth = 20.0;
     m_webBitmapIds.clear();
     m_insideWebBitmapIds.clear();
-    for (int id = 116; id <= 123; ++id) m_webBitmapIds.push_back(id);
-    for (int id = 137; id <= 144; ++id) m_insideWebBitmapIds.push_back(id);
-    for (auto [list, ids] : {std::pair{&m_webImages, &m_webBitmapIds}, std::pair{&m_insideWebImages, &m_insideWebBitmapIds}}) {
+    for (int id = 116; id <= 123; ++id)
+        m_webBitmapIds.push_back(id);
+    for (int id = 137; id <= 144; ++id)
+        m_insideWebBitmapIds.push_back(id);
+    for (auto [list, ids] :
+         {std::pair{&m_webImages, &m_webBitmapIds}, std::pair{&m_insideWebImages, &m_insideWebBitmapIds}}) {
         list->Create(static_cast<UINT>(ids->front()), static_cast<int>(m_imageWidth), 0, kWhite);
         for (std::size_t i = 1; i < ids->size(); ++i) {
             CBitmap bitmap;
@@ -192,7 +200,8 @@ void MIRU_Dlg_TrussBeamRectangle::SetUpControls() {
             bitmap.DeleteObject();
         }
     }
-    m_grid.SetColumnImageLists({{kColVertWeb, &m_webImages}, {kColHoriWeb, &m_webImages}, {kColInsideWeb, &m_insideWebImages}});
+    m_grid.SetColumnImageLists(
+        {{kColVertWeb, &m_webImages}, {kColHoriWeb, &m_webImages}, {kColInsideWeb, &m_insideWebImages}});
     m_grid.SetGridBkColor(kWhite);
     m_grid.EnableDragAndDrop(FALSE);
     if (CGridCellBase* cell = m_grid.GetDefaultCell(FALSE, FALSE)) cell->SetBackClr(kCellBackground);
@@ -266,11 +275,21 @@ double EditNumber(const CWnd& dialog, int id) {
 }
 } // namespace
 
-double MIRU_Dlg_TrussBeamRectangle::GetBeamWidth() const { return EditNumber(*this, IDC_WIDTH); }
-double MIRU_Dlg_TrussBeamRectangle::GetBeamHeight() const { return EditNumber(*this, IDC_HEIGHT); }
-double MIRU_Dlg_TrussBeamRectangle::GetLeftOffset() const { return EditNumber(*this, IDC_LEFT_OFFSET); }
-double MIRU_Dlg_TrussBeamRectangle::GetRightOffset() const { return EditNumber(*this, IDC_RIGHT_OFFSET); }
-double MIRU_Dlg_TrussBeamRectangle::GetEdgeWidth() const { return EditNumber(*this, IDC_EDGE_WIDTH); }
+double MIRU_Dlg_TrussBeamRectangle::GetBeamWidth() const {
+    return EditNumber(*this, IDC_WIDTH);
+}
+double MIRU_Dlg_TrussBeamRectangle::GetBeamHeight() const {
+    return EditNumber(*this, IDC_HEIGHT);
+}
+double MIRU_Dlg_TrussBeamRectangle::GetLeftOffset() const {
+    return EditNumber(*this, IDC_LEFT_OFFSET);
+}
+double MIRU_Dlg_TrussBeamRectangle::GetRightOffset() const {
+    return EditNumber(*this, IDC_RIGHT_OFFSET);
+}
+double MIRU_Dlg_TrussBeamRectangle::GetEdgeWidth() const {
+    return EditNumber(*this, IDC_EDGE_WIDTH);
+}
 
 int MIRU_Dlg_TrussBeamRectangle::GetEdgeShrinkNum() const {
     CString text;
@@ -283,9 +302,12 @@ double MIRU_Dlg_TrussBeamRectangle::GetTotalLength() {
     return m_params.GetTotalLength();
 }
 
-void MIRU_Dlg_TrussBeamRectangle::ShowTotalLength() { SetDlgItemText(IDC_TOTAL, Format(L"%.1f", GetTotalLength())); }
+void MIRU_Dlg_TrussBeamRectangle::ShowTotalLength() {
+    SetDlgItemText(IDC_TOTAL, Format(L"%.1f", GetTotalLength()));
+}
 
-// --- the panel grid ---------------------------------------------------------------------------------------------
+// --- the panel grid
+// ---------------------------------------------------------------------------------------------
 
 void MIRU_Dlg_TrussBeamRectangle::SetRowReadOnly(int row, int col) {
     m_grid.SetItemState(row, col, m_grid.GetItemState(row, col) | GridCellState::ReadOnly);
@@ -306,9 +328,9 @@ void MIRU_Dlg_TrussBeamRectangle::FillPanelGrid() {
     m_grid.SetRowCount(n + 1);
     m_grid.SetColumnCount(kColumnCount);
     m_grid.SetFixedRowCount(1);
-    const wchar_t* headers[kColumnCount] = {L"节点",           L"长度",           L"左侧\n\r挂线",   L"右侧\n\r挂线",
-                                            L"附加\n\r重量",   L"立面\n\r立杆",   L"平面\n\r立杆",   L"立面\n\r斜杆",
-                                            L"平面\n\r斜杆",   L"内腹杆"};
+    const wchar_t* headers[kColumnCount] = {
+        L"节点",         L"长度",         L"左侧\n\r挂线", L"右侧\n\r挂线", L"附加\n\r重量",
+        L"立面\n\r立杆", L"平面\n\r立杆", L"立面\n\r斜杆", L"平面\n\r斜杆", L"内腹杆"};
     for (int c = 0; c < kColumnCount; ++c) {
         m_grid.SetItemText(0, c, headers[c]);
         m_grid.SetItemFormat(0, c, kHeaderFormat);
@@ -321,7 +343,8 @@ void MIRU_Dlg_TrussBeamRectangle::FillPanelGrid() {
             r >= 2 ? panels[static_cast<std::size_t>(r - 2)].SectionInfo : TrussBeamRectSectionInfo();
         m_grid.SetItemTextFmt(r, kColNode, L"%d", r - 1);
         m_grid.SetItemTextFmt(r, kColLength, L"%.2f", nodes[static_cast<std::size_t>(r - 1)].SecLen);
-        for (int c = kColNode; c <= kColLength; ++c) m_grid.SetItemFormat(r, c, kHeaderFormat);
+        for (int c = kColNode; c <= kColLength; ++c)
+            m_grid.SetItemFormat(r, c, kHeaderFormat);
 
         // Which of the pole and picture cells exist at this node.
         bool vertPole = true, horiPole = true, vertWeb = true, horiWeb = true, insideWeb = true;
@@ -341,7 +364,8 @@ void MIRU_Dlg_TrussBeamRectangle::FillPanelGrid() {
             vertWeb = insideWeb = e == 2;
         }
 
-        const bool flags[5] = {info.LeftHang, info.RightHang, info.VerticalHang, info.BeVertPole, info.BeHoriPole};
+        const bool flags[5] = {info.LeftHang, info.RightHang, info.VerticalHang, info.BeVertPole,
+                               info.BeHoriPole};
         const bool exists[5] = {true, true, true, vertPole, horiPole};
         for (int c = kColLeftHang; c <= kColHoriPole; ++c) {
             if (!exists[c - kColLeftHang]) {
@@ -349,9 +373,11 @@ void MIRU_Dlg_TrussBeamRectangle::FillPanelGrid() {
                 continue;
             }
             m_grid.SetCellType(r, c, RUNTIME_CLASS(CGridCellCheck));
-            if (auto* check = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(r, c))) check->SetCheck(flags[c - kColLeftHang]);
+            if (auto* check = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(r, c)))
+                check->SetCheck(flags[c - kColLeftHang]);
         }
-        const int images[3] = {forceRising ? miru::truss::WebTypeToImage(1) : miru::truss::WebTypeToImage(panel.VertFrontWebType),
+        const int images[3] = {forceRising ? miru::truss::WebTypeToImage(1)
+                                           : miru::truss::WebTypeToImage(panel.VertFrontWebType),
                                miru::truss::WebTypeToImage(panel.HoriUpWebType),
                                miru::truss::InsideWebTypeToImage(info.InsideWebType)};
         const bool pictures[3] = {vertWeb, horiWeb, insideWeb};
@@ -363,7 +389,8 @@ void MIRU_Dlg_TrussBeamRectangle::FillPanelGrid() {
             m_grid.SetCellType(r, c, RUNTIME_CLASS(GridCellComboEx));
             m_grid.SetItemImage(r, c, images[c - kColVertWeb]);
             if (auto* cell = dynamic_cast<GridCellComboEx*>(m_grid.GetCell(r, c))) {
-                cell->SetImageOptions(c == kColInsideWeb ? m_insideWebBitmapIds : m_webBitmapIds, &m_imageWidth);
+                cell->SetImageOptions(c == kColInsideWeb ? m_insideWebBitmapIds : m_webBitmapIds,
+                                      &m_imageWidth);
                 cell->SetStyle(CBS_DROPDOWNLIST);
                 cell->SetImageValue(1);
                 cell->SetClickEdit(1);
@@ -376,7 +403,8 @@ void MIRU_Dlg_TrussBeamRectangle::FillPanelGrid() {
     }
     m_grid.SetRowHeight(0, 50);
     const int widths[kColumnCount] = {40, 60, 44, 44, 44, 44, 44, 59, 59, 59};
-    for (int c = 0; c < kColumnCount; ++c) m_grid.SetColumnWidth(c, widths[c]);
+    for (int c = 0; c < kColumnCount; ++c)
+        m_grid.SetColumnWidth(c, widths[c]);
 }
 
 void MIRU_Dlg_TrussBeamRectangle::ReadPanelGrid() {
@@ -450,7 +478,8 @@ void MIRU_Dlg_TrussBeamRectangle::OnTopBottomReverse() {
 
 void MIRU_Dlg_TrussBeamRectangle::OnSymmetricClicked() {
     const bool checked = IsItemChecked(IDC_SYMMETRIC);
-    if (checked && MessageBox(L"更改对称布置后，将仅保留前一半信息!", L"警告", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
+    if (checked && MessageBox(L"更改对称布置后，将仅保留前一半信息!", L"警告",
+                              MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
         CheckDlgButton(IDC_SYMMETRIC, BST_UNCHECKED);
         return;
     }
@@ -472,7 +501,8 @@ void MIRU_Dlg_TrussBeamRectangle::OnAddRow() {
 
 void MIRU_Dlg_TrussBeamRectangle::OnInsertRow() {
     const int row = SelectedRow();
-    if (row < 2 || row > m_grid.GetRowCount() - 1 || m_grid.GetRowCount() - 1 != static_cast<int>(m_params.nodes.size()))
+    if (row < 2 || row > m_grid.GetRowCount() - 1 ||
+        m_grid.GetRowCount() - 1 != static_cast<int>(m_params.nodes.size()))
         return;
     ReadPanelGrid();
     if (!m_params.InsertRow(row - 1)) return;
@@ -481,7 +511,8 @@ void MIRU_Dlg_TrussBeamRectangle::OnInsertRow() {
 
 void MIRU_Dlg_TrussBeamRectangle::OnDeleteRow() {
     const int row = SelectedRow();
-    if (row < 2 || row > m_grid.GetRowCount() - 1 || m_grid.GetRowCount() - 1 != static_cast<int>(m_params.nodes.size()))
+    if (row < 2 || row > m_grid.GetRowCount() - 1 ||
+        m_grid.GetRowCount() - 1 != static_cast<int>(m_params.nodes.size()))
         return;
     ReadPanelGrid();
     if (!m_params.DeleteRow(row - 1)) return;
@@ -546,7 +577,8 @@ void MIRU_Dlg_TrussBeamRectangle::OnGridDblClk(NMHDR* header, LRESULT* result) {
                                {L"矩形桁架梁：平面斜杆", 1, &m_webBitmapIds},
                                {L"矩形桁架梁：内腹杆", type3 ? 0 : 1, &m_insideWebBitmapIds}};
     const Editor& editor = editors[column - kColVertWeb];
-    MIRU_OpenArrayColModify(m_arrayColModify, this, editor.title, last, editor.low, column, *editor.pictures, {}, 0);
+    MIRU_OpenArrayColModify(m_arrayColModify, this, editor.title, last, editor.low, column, *editor.pictures,
+                            {}, 0);
 }
 
 LRESULT MIRU_Dlg_TrussBeamRectangle::OnArrayColModified(WPARAM tag, LPARAM) {
@@ -569,7 +601,8 @@ LRESULT MIRU_Dlg_TrussBeamRectangle::OnArrayColModified(WPARAM tag, LPARAM) {
             }
         } else if (tag == static_cast<WPARAM>(kColInsideWeb)) {
             if (k < 0 || k >= static_cast<int>(m_params.nodes.size())) continue;
-            m_params.nodes[static_cast<std::size_t>(k)].NodeInfo.InsideWebType = miru::truss::ImageToInsideWebType(picture);
+            m_params.nodes[static_cast<std::size_t>(k)].NodeInfo.InsideWebType =
+                miru::truss::ImageToInsideWebType(picture);
         }
     }
     FillPanelGrid();
@@ -577,7 +610,8 @@ LRESULT MIRU_Dlg_TrussBeamRectangle::OnArrayColModified(WPARAM tag, LPARAM) {
     return 0;
 }
 
-// --- parameter edits ------------------------------------------------------------------------------------------
+// --- parameter edits
+// ------------------------------------------------------------------------------------------
 
 void MIRU_Dlg_TrussBeamRectangle::OnDimensionChanged() {
     ShowTotalLength();
@@ -603,7 +637,8 @@ void MIRU_Dlg_TrussBeamRectangle::OnHangLineMidClicked() {
     FillPanelGrid();
 }
 
-// --- preview and wind -----------------------------------------------------------------------------------------
+// --- preview and wind
+// -----------------------------------------------------------------------------------------
 
 void MIRU_Dlg_TrussBeamRectangle::UpdatePreview(bool resetCamera) {
     if (PreviewReady() != 1) return;
@@ -636,11 +671,13 @@ void MIRU_Dlg_TrussBeamRectangle::OnWindLoad() {
     MIRU_SayNotProvided(L"桁架梁风荷载");
 }
 
-// --- programs ---------------------------------------------------------------------------------------------------
+// --- programs
+// ---------------------------------------------------------------------------------------------------
 
 void MIRU_Dlg_TrussBeamRectangle::FillProgramList() {
     m_programList.ResetContent();
-    for (const std::string& name : m_params.ProgramNames()) m_programList.AddString(Wide(name));
+    for (const std::string& name : m_params.ProgramNames())
+        m_programList.AddString(Wide(name));
     if (m_programList.GetCount() > 0) m_programList.SetCurSel(0);
 }
 
@@ -662,7 +699,8 @@ void MIRU_Dlg_TrussBeamRectangle::OnAddProgram() {
     ReadPanelGrid();
     const std::string name = miru::programs::Add(m_params.programs, m_params.BuildNodesFromGrid());
     m_programList.ResetContent();
-    for (const std::string& listed : m_params.ProgramNames()) m_programList.AddString(Wide(listed));
+    for (const std::string& listed : m_params.ProgramNames())
+        m_programList.AddString(Wide(listed));
     m_programList.SetCurSel(m_programList.FindStringExact(-1, Wide(name)));
 }
 
@@ -683,13 +721,15 @@ void MIRU_Dlg_TrussBeamRectangle::OnDeleteProgram() {
     }
     if (!miru::programs::Delete(m_params.programs, name)) return;
     m_programList.ResetContent();
-    for (const std::string& listed : m_params.ProgramNames()) m_programList.AddString(Wide(listed));
+    for (const std::string& listed : m_params.ProgramNames())
+        m_programList.AddString(Wide(listed));
     const int count = m_programList.GetCount();
     m_programList.SetCurSel(count > 0 ? count - 1 : 0);
     OnProgramSelChanged();
 }
 
-// --- reset, link type, sections, panel --------------------------------------------------------------------------
+// --- reset, link type, sections, panel
+// --------------------------------------------------------------------------
 
 void MIRU_Dlg_TrussBeamRectangle::OnReset() {
     if (IsNewObject()) {
@@ -697,7 +737,8 @@ void MIRU_Dlg_TrussBeamRectangle::OnReset() {
         if (!beam.Ptr()) return;
         const std::vector<KX_ID> before = MIRU_SectionMgr::Instance()->GetSectionIDs();
         beam->SetDefaults();
-        for (const KX_ID& made : NewSectionsSince(before)) m_defaultSections.push_back(made);
+        for (const KX_ID& made : NewSectionsSince(before))
+            m_defaultSections.push_back(made);
         // The programs of the earlier defaults are no longer listed; the ledger takes them back at the end.
         m_ledger.Note(GetObjectID());
     }
@@ -711,7 +752,8 @@ void MIRU_Dlg_TrussBeamRectangle::ChangeLinkType(std::uint64_t linkType) {
     const double length = m_targetLength >= 1e-6 ? m_targetLength : GetTotalLength();
     const std::vector<KX_ID> before = MIRU_SectionMgr::Instance()->GetSectionIDs();
     beam->SetDefaultsForLinkType(length, linkType);
-    for (const KX_ID& made : NewSectionsSince(before)) m_defaultSections.push_back(made);
+    for (const KX_ID& made : NewSectionsSince(before))
+        m_defaultSections.push_back(made);
     m_ledger.Note(GetObjectID());
     const BOOL offsets = linkType == 1 ? TRUE : FALSE;
     for (int id : {IDC_LEFT_OFFSET, IDC_RIGHT_OFFSET})
@@ -720,15 +762,20 @@ void MIRU_Dlg_TrussBeamRectangle::ChangeLinkType(std::uint64_t linkType) {
     UpdatePreview(false);
 }
 
-void MIRU_Dlg_TrussBeamRectangle::OnLinkAFrameColumn() { ChangeLinkType(1); }
-void MIRU_Dlg_TrussBeamRectangle::OnLinkLatticeColumn() { ChangeLinkType(2); }
+void MIRU_Dlg_TrussBeamRectangle::OnLinkAFrameColumn() {
+    ChangeLinkType(1);
+}
+void MIRU_Dlg_TrussBeamRectangle::OnLinkLatticeColumn() {
+    ChangeLinkType(2);
+}
 
 void MIRU_Dlg_TrussBeamRectangle::OnSectionInfo() {
     ReadPanelGrid();
-    const std::vector<CString> headings = {L"序号", L"立面立杆", L"平面立杆", L"立面斜杆", L"平面斜杆", L"内腹杆"};
-    MIRU_Dlg_TrussBeamSectionAssign dialog(L"矩形桁架梁", m_params.upChordSec, m_params.downChordSec, m_params.horiPoleSec,
-                                           m_params.vertPoleSec, m_params.horiWebSec, m_params.vertWebSec,
-                                           m_params.insideWebSec, headings, nullptr);
+    const std::vector<CString> headings = {L"序号",     L"立面立杆", L"平面立杆",
+                                           L"立面斜杆", L"平面斜杆", L"内腹杆"};
+    MIRU_Dlg_TrussBeamSectionAssign dialog(L"矩形桁架梁", m_params.upChordSec, m_params.downChordSec,
+                                           m_params.horiPoleSec, m_params.vertPoleSec, m_params.horiWebSec,
+                                           m_params.vertWebSec, m_params.insideWebSec, headings, nullptr);
     // Only a confirmed choice replaces the sections; the dialog keeps what it was not given.
     if (RunNested(dialog, true) != IDOK) return;
     dialog.GetResult(m_params.upChordSec, m_params.downChordSec, m_params.horiPoleSec, m_params.vertPoleSec,
@@ -752,10 +799,12 @@ void MIRU_Dlg_TrussBeamRectangle::OnToggleProgramPanel() {
     CWnd* preview = PreviewWindow();
     CWnd* panel = GetDlgItem(IDC_PROGRAM_PANEL);
     if (expand) {
-        const CRect wide(m_initWindowRect.left, m_initWindowRect.top, gridRect.right + kShownMargin, m_initWindowRect.bottom);
+        const CRect wide(m_initWindowRect.left, m_initWindowRect.top, gridRect.right + kShownMargin,
+                         m_initWindowRect.bottom);
         SetWindowPos(nullptr, 0, 0, wide.Width(), wide.Height(), SWP_NOMOVE | SWP_NOZORDER);
         if (preview && preview->GetSafeHwnd()) {
-            preview->MoveWindow(previewRect.left, previewRect.top, previewRect.Width() + kPreviewGrowth, previewRect.Height());
+            preview->MoveWindow(previewRect.left, previewRect.top, previewRect.Width() + kPreviewGrowth,
+                                previewRect.Height());
             preview->RedrawWindow();
         }
         if (panel) panel->ShowWindow(SW_SHOW);
@@ -770,9 +819,12 @@ void MIRU_Dlg_TrussBeamRectangle::OnToggleProgramPanel() {
     }
 }
 
-// --- templates, OK, Cancel --------------------------------------------------------------------------------------
+// --- templates, OK, Cancel
+// --------------------------------------------------------------------------------------
 
-void MIRU_Dlg_TrussBeamRectangle::OnImportTemplate() { OnImport(); }
+void MIRU_Dlg_TrussBeamRectangle::OnImportTemplate() {
+    OnImport();
+}
 
 void MIRU_Dlg_TrussBeamRectangle::OnExportTemplate() {
     // The file holds what the grid shows; the grid is read also when the file dialog is then cancelled.

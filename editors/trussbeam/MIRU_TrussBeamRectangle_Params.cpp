@@ -34,9 +34,13 @@ std::int64_t ImageToWebType(int image) {
     return 0;
 }
 
-int InsideWebTypeToImage(std::int64_t code) { return code >= 10 && code <= 16 ? static_cast<int>(code - 9) : 0; }
+int InsideWebTypeToImage(std::int64_t code) {
+    return code >= 10 && code <= 16 ? static_cast<int>(code - 9) : 0;
+}
 
-std::int64_t ImageToInsideWebType(int image) { return image >= 1 && image <= 7 ? image + 9 : 0; }
+std::int64_t ImageToInsideWebType(int image) {
+    return image >= 1 && image <= 7 ? image + 9 : 0;
+}
 
 std::int64_t OpposedWebType(std::int64_t code, bool reversed) {
     return reversed && (code == 1 || code == 2) ? 3 - code : code;
@@ -72,7 +76,8 @@ void MIRU_TrussBeamRectangleParams::LoadFromObject(const MIRU_TrussBeamRectangle
     topBottomReverse = false;
     for (const SecLengthSectionInfo& panel : panels) {
         const TrussBeamRectSectionInfo& s = panel.SectionInfo;
-        if ((s.VertFrontWebType == 1 || s.VertFrontWebType == 2) && s.VertBackWebType == 3 - s.VertFrontWebType)
+        if ((s.VertFrontWebType == 1 || s.VertFrontWebType == 2) &&
+            s.VertBackWebType == 3 - s.VertFrontWebType)
             frontBackReverse = true;
         if ((s.HoriUpWebType == 1 || s.HoriUpWebType == 2) && s.HoriDownWebType == 3 - s.HoriUpWebType)
             topBottomReverse = true;
@@ -86,7 +91,8 @@ void MIRU_TrussBeamRectangleParams::LoadFromObject(const MIRU_TrussBeamRectangle
 
 double MIRU_TrussBeamRectangleParams::GetTotalLength() const {
     double sum = 0.0;
-    for (const SecLengthNodeInfo& node : nodes) sum += node.SecLen;
+    for (const SecLengthNodeInfo& node : nodes)
+        sum += node.SecLen;
     return (symmetric ? 2.0 * sum : sum) + leftOffset + rightOffset;
 }
 
@@ -121,14 +127,16 @@ void MIRU_TrussBeamRectangleParams::SetGrid(const std::vector<SecLengthNodeInfo>
 
 std::vector<double> MIRU_TrussBeamRectangleParams::Lengths() const {
     std::vector<double> lengths;
-    for (const SecLengthNodeInfo& node : nodes) lengths.push_back(node.SecLen);
+    for (const SecLengthNodeInfo& node : nodes)
+        lengths.push_back(node.SecLen);
     return lengths;
 }
 
 std::vector<BeamHangLineNode> MIRU_TrussBeamRectangleParams::BuildNodesFromGrid() const {
     std::vector<BeamHangLineNode> flags;
     for (const SecLengthNodeInfo& node : nodes)
-        flags.emplace_back(node.SecLen, node.NodeInfo.LeftHang, node.NodeInfo.RightHang, node.NodeInfo.VerticalHang);
+        flags.emplace_back(node.SecLen, node.NodeInfo.LeftHang, node.NodeInfo.RightHang,
+                           node.NodeInfo.VerticalHang);
     return flags;
 }
 
@@ -151,10 +159,13 @@ void MIRU_TrussBeamRectangleParams::SelectProgram(const std::string& name) {
     ApplyProgramToGrid(miru::programs::NodesFor(programs, name, Lengths()));
 }
 
-std::vector<std::string> MIRU_TrussBeamRectangleParams::ProgramNames() const { return miru::programs::Names(programs); }
+std::vector<std::string> MIRU_TrussBeamRectangleParams::ProgramNames() const {
+    return miru::programs::Names(programs);
+}
 
 void MIRU_TrussBeamRectangleParams::SyncLengths() {
-    for (std::size_t i = 1; i < nodes.size() && i - 1 < panels.size(); ++i) panels[i - 1].SecLen = nodes[i].SecLen;
+    for (std::size_t i = 1; i < nodes.size() && i - 1 < panels.size(); ++i)
+        panels[i - 1].SecLen = nodes[i].SecLen;
     if (!programs.empty()) miru::programs::SyncLengths(programs, Lengths());
 }
 
@@ -179,8 +190,8 @@ bool MIRU_TrussBeamRectangleParams::InsertRow(int node) {
     for (std::vector<KX_ID>* list : {&horiPoleSec, &vertPoleSec, &horiWebSec, &vertWebSec, &insideWebSec})
         if (at < list->size()) list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), (*list)[at]);
     const TrussBeamNodeInfo& info = copied.NodeInfo;
-    miru::programs::InsertNode(programs, BeamHangLineNode(copied.SecLen, info.LeftHang, info.RightHang, info.VerticalHang),
-                               at + 1);
+    miru::programs::InsertNode(
+        programs, BeamHangLineNode(copied.SecLen, info.LeftHang, info.RightHang, info.VerticalHang), at + 1);
     return true;
 }
 
@@ -211,20 +222,24 @@ void MIRU_TrussBeamRectangleParams::MirrorHalf() {
     SyncLengths();
     const std::size_t n = nodes.size();
     if (n < 2 || panels.size() + 1 != n) return;
-    for (std::size_t i = n - 1; i >= 1; --i) nodes.emplace_back(nodes[i].SecLen, nodes[i - 1].NodeInfo);
+    for (std::size_t i = n - 1; i >= 1; --i)
+        nodes.emplace_back(nodes[i].SecLen, nodes[i - 1].NodeInfo);
     // Node entries n-2 .. 0 and panel entries n-1 .. 1 of the section lists.
     for (std::vector<KX_ID>* list : {&horiPoleSec, &vertPoleSec, &insideWebSec}) {
         if (list->size() != n) continue;
-        for (std::size_t i = n - 1; i-- > 0;) list->push_back((*list)[i]);
+        for (std::size_t i = n - 1; i-- > 0;)
+            list->push_back((*list)[i]);
     }
     for (std::vector<KX_ID>* list : {&horiWebSec, &vertWebSec}) {
         if (list->size() != n) continue;
-        for (std::size_t i = n - 1; i >= 1; --i) list->push_back((*list)[i]);
+        for (std::size_t i = n - 1; i >= 1; --i)
+            list->push_back((*list)[i]);
     }
     for (std::size_t i = panels.size(); i-- > 0;) {
         SecLengthSectionInfo mirrored = panels[i];
         TrussBeamRectSectionInfo& s = mirrored.SectionInfo;
-        for (std::int64_t* code : {&s.HoriUpWebType, &s.HoriDownWebType, &s.VertFrontWebType, &s.VertBackWebType})
+        for (std::int64_t* code :
+             {&s.HoriUpWebType, &s.HoriDownWebType, &s.VertFrontWebType, &s.VertBackWebType})
             *code = miru::truss::OpposedWebType(*code, true);
         panels.push_back(mirrored);
     }
@@ -259,16 +274,19 @@ bool MIRU_TrussBeamRectangleParams::IsAcceptable() const {
     for (const SecLengthNodeInfo& node : nodes)
         if (!std::isfinite(node.SecLen) || node.SecLen < 0.0) return false;
     if (edgeTypeIndex > 2) return false;
-    if (!miru::IsComponentWidth(width) || !miru::IsComponentWidth(height) || !miru::IsComponentWidth(edgeWidth))
+    if (!miru::IsComponentWidth(width) || !miru::IsComponentWidth(height) ||
+        !miru::IsComponentWidth(edgeWidth))
         return false;
     if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(edgeWidth)) return false;
-    if (!MIRU_TrussBeam::IsOffsetValid(leftOffset) || !MIRU_TrussBeam::IsOffsetValid(rightOffset)) return false;
+    if (!MIRU_TrussBeam::IsOffsetValid(leftOffset) || !MIRU_TrussBeam::IsOffsetValid(rightOffset))
+        return false;
     if (!std::isfinite(leftOffset) || !std::isfinite(rightOffset)) return false;
     if (shrinkNum < 0 || !MIRU_TrussBeam::IsShrinkCount(static_cast<std::uint64_t>(shrinkNum))) return false;
     const double total = GetTotalLength();
     if (!std::isfinite(total) || !MIRU_TrussBeam::IsBeamLengthValid(total)) return false;
     if (!miru::IsSectionId(upChordSec) || !miru::IsSectionId(downChordSec)) return false;
-    for (const std::vector<KX_ID>* list : {&horiPoleSec, &vertPoleSec, &horiWebSec, &vertWebSec, &insideWebSec})
+    for (const std::vector<KX_ID>* list :
+         {&horiPoleSec, &vertPoleSec, &horiWebSec, &vertWebSec, &insideWebSec})
         if (!AllSections(*list, count)) return false;
     return true;
 }
@@ -276,7 +294,8 @@ bool MIRU_TrussBeamRectangleParams::IsAcceptable() const {
 void MIRU_TrussBeamRectangleParams::SaveToObject(MIRU_TrussBeamRectangle& beam, bool newBeam) const {
     // The caller has made sure by IsAcceptable that none of these is refused.
     beam.SetFrameName(name);
-    if (edgeTypeIndex >= 0 && edgeTypeIndex <= 2) (void)beam.SetTBeamType(static_cast<std::uint64_t>(5 + edgeTypeIndex));
+    if (edgeTypeIndex >= 0 && edgeTypeIndex <= 2)
+        (void)beam.SetTBeamType(static_cast<std::uint64_t>(5 + edgeTypeIndex));
     (void)beam.SetTBeamWidth(width);
     (void)beam.SetTBeamHeight(height);
     (void)beam.SetTBeamLeftOffset(leftOffset);

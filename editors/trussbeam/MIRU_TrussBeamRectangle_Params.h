@@ -43,16 +43,16 @@ std::int64_t OpposedWebType(std::int64_t code, bool reversed);
 struct MIRU_TrussBeamRectangleParams {
     // --- the values of the dialog's controls ---------------------------------------------------------
     std::string name;
-    int edgeTypeIndex = 0;  // combo index 0, 1, 2 = TBeamType 5, 6, 7; -1: nothing selected
+    int edgeTypeIndex = 0; // combo index 0, 1, 2 = TBeamType 5, 6, 7; -1: nothing selected
     double width = 0.0;
     double height = 0.0;
     double leftOffset = 0.0;
     double rightOffset = 0.0;
-    int shrinkNum = 0;      // 0: no end shrinking
+    int shrinkNum = 0; // 0: no end shrinking
     double edgeWidth = 0.0;
     bool symmetric = false;
     bool hangLineMid = false;
-    std::uint64_t linkType = 1;  // 1 A-frame columns, 2 lattice columns
+    std::uint64_t linkType = 1; // 1 A-frame columns, 2 lattice columns
     bool frontBackReverse = false;
     bool topBottomReverse = false;
 

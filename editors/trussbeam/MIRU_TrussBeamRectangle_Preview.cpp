@@ -25,7 +25,9 @@ void Line(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const ch
     libP4K::AddLineWithPoint1(a, b, colour, name);
 }
 
-gePoint3d Mid(const gePoint3d& a, const gePoint3d& b) { return gePoint3d::MidPoint(a, b); }
+gePoint3d Mid(const gePoint3d& a, const gePoint3d& b) {
+    return gePoint3d::MidPoint(a, b);
+}
 
 // The four chord points of a cross-section at chord position x with half width h.
 struct Section {
@@ -40,11 +42,13 @@ Section SectionAt(double x, double h, double height) {
 // the rising and falling diagonals exchanged in the mirrored panels.
 void Unfold(std::vector<SecLengthNodeInfo>& nodes, std::vector<SecLengthSectionInfo>& panels) {
     const std::size_t ns = nodes.size();
-    for (std::size_t i = ns - 1; i >= 1; --i) nodes.emplace_back(nodes[i].SecLen, nodes[i - 1].NodeInfo);
+    for (std::size_t i = ns - 1; i >= 1; --i)
+        nodes.emplace_back(nodes[i].SecLen, nodes[i - 1].NodeInfo);
     for (std::size_t p = ns - 1; p-- > 0;) {
         SecLengthSectionInfo mirrored = panels[p];
         TrussBeamRectSectionInfo& s = mirrored.SectionInfo;
-        for (std::int64_t* code : {&s.HoriUpWebType, &s.HoriDownWebType, &s.VertFrontWebType, &s.VertBackWebType})
+        for (std::int64_t* code :
+             {&s.HoriUpWebType, &s.HoriDownWebType, &s.VertFrontWebType, &s.VertBackWebType})
             *code = OpposedWebType(*code, true);
         panels.push_back(mirrored);
     }
@@ -66,20 +70,27 @@ public:
         m_e = values.edgeTypeIndex;
         m_endWidth = m_S >= 1 ? m_We : m_W;
         m_p.assign(m_n, 0.0);
-        for (std::size_t k = 1; k < m_n; ++k) m_p[k] = m_p[k - 1] + m_nodes[k].SecLen;
+        for (std::size_t k = 1; k < m_n; ++k)
+            m_p[k] = m_p[k - 1] + m_nodes[k].SecLen;
         m_d.assign(m_n, 0.0);
-        for (std::size_t k = m_n - 1; k-- > 0;) m_d[k] = m_d[k + 1] + m_nodes[k + 1].SecLen;
+        for (std::size_t k = m_n - 1; k-- > 0;)
+            m_d[k] = m_d[k + 1] + m_nodes[k + 1].SecLen;
         m_Ls = 0.0;
-        for (std::size_t k = 0; k <= m_S && k < m_n; ++k) m_Ls += m_nodes[k].SecLen;
+        for (std::size_t k = 0; k <= m_S && k < m_n; ++k)
+            m_Ls += m_nodes[k].SecLen;
         m_Lf = 0.0;
-        for (std::size_t k = m_n - m_S; k < m_n && m_S > 0; ++k) m_Lf += m_nodes[k].SecLen;
+        for (std::size_t k = m_n - m_S; k < m_n && m_S > 0; ++k)
+            m_Lf += m_nodes[k].SecLen;
     }
 
     void Run() {
         RigidLinks();
-        for (std::size_t j = 1; j <= m_S; ++j) StartPanel(j);
-        for (std::size_t k = m_S + 1; k + m_S <= m_n - 1; ++k) MiddlePanel(k);
-        for (std::size_t m = m_n - 1; m >= m_n - m_S && m >= 1 && m_S > 0; --m) FarPanel(m);
+        for (std::size_t j = 1; j <= m_S; ++j)
+            StartPanel(j);
+        for (std::size_t k = m_S + 1; k + m_S <= m_n - 1; ++k)
+            MiddlePanel(k);
+        for (std::size_t m = m_n - 1; m >= m_n - m_S && m >= 1 && m_S > 0; --m)
+            FarPanel(m);
         Annotations();
     }
 
@@ -95,7 +106,9 @@ private:
     // Cross-sections of node k as the start zone, the middle zone and the far zone see it.
     Section StartSection(std::size_t k) const { return SectionAt(Left() + m_p[k], Taper(m_p[k], m_Ls), m_H); }
     Section MiddleSection(std::size_t k) const { return SectionAt(Left() + m_p[k], m_W / 2.0, m_H); }
-    Section FarSection(std::size_t k) const { return SectionAt(ChordEnd() - m_d[k], Taper(m_d[k], m_Lf), m_H); }
+    Section FarSection(std::size_t k) const {
+        return SectionAt(ChordEnd() - m_d[k], Taper(m_d[k], m_Lf), m_H);
+    }
 
     const TrussBeamNodeInfo& Info(std::size_t k) const { return m_nodes[k].NodeInfo; }
     bool IsEnd(std::size_t k) const { return k == 0 || k == m_n - 1; }
@@ -153,8 +166,8 @@ private:
     void InsideWeb(const Section& s, std::size_t k) {
         if (k < 1 || k + 2 > m_n) return;
         const gePoint3d m = Mid(Mid(s.lu, s.rl), Mid(s.ru, s.ll));
-        DrawInsideWebs(s.lu, Mid(s.lu, s.ru), s.ru, Mid(s.lu, s.ll), m, Mid(s.ru, s.rl), s.ll, Mid(s.ll, s.rl), s.rl,
-                       Info(k).InsideWebType);
+        DrawInsideWebs(s.lu, Mid(s.lu, s.ru), s.ru, Mid(s.lu, s.ll), m, Mid(s.ru, s.rl), s.ll,
+                       Mid(s.ll, s.rl), s.rl, Info(k).InsideWebType);
     }
 
     const TrussBeamRectSectionInfo& Codes(std::size_t panel) const { return m_panels[panel - 1].SectionInfo; }
@@ -173,8 +186,8 @@ private:
 
     // The members of an end panel by edge type: `outer` at the beam's end node, `inner` at its neighbour,
     // `s0`/`s1` the same sections in the beam's direction.
-    void EndPanel(const Section& outer, const Section& inner, const Section& s0, const Section& s1, std::size_t panel,
-                  bool startZone) {
+    void EndPanel(const Section& outer, const Section& inner, const Section& s0, const Section& s1,
+                  std::size_t panel, bool startZone) {
         const TrussBeamRectSectionInfo& c = Codes(panel);
         const bool zone = m_S >= 1;
         if (m_e == 2) {
@@ -269,8 +282,9 @@ private:
         libP4K::AddDimension1(a, b, direction, flag, 0, 1, true);
     }
     void Number(std::size_t number, const gePoint3d& at) {
-        libP4K::AddCircleWithText(std::to_string(number), at - geVector3d::kZAxis * kCircleDrop, kCircleRadius,
-                                  geVector3d::kXAxis, geVector3d::kZAxis, kChordColour, kKindName);
+        libP4K::AddCircleWithText(std::to_string(number), at - geVector3d::kZAxis * kCircleDrop,
+                                  kCircleRadius, geVector3d::kXAxis, geVector3d::kZAxis, kChordColour,
+                                  kKindName);
     }
     void VerticalMark(const gePoint3d& o) {
         const gePoint3d e = o - geVector3d(0.0, 0.0, kStem);
@@ -319,7 +333,8 @@ private:
 } // namespace
 
 void DrawRectanglePreview(const MIRU_TrussBeamRectangleParams& values, std::uint64_t linkType) {
-    if (values.nodes.empty() || values.panels.empty() || values.panels.size() + 1 != values.nodes.size()) return;
+    if (values.nodes.empty() || values.panels.empty() || values.panels.size() + 1 != values.nodes.size())
+        return;
     Drawing drawing(values, linkType);
     drawing.Run();
 }
@@ -341,7 +356,9 @@ void DrawInsideWebs(const gePoint3d& lu, const gePoint3d& tm, const gePoint3d& r
         line(ru, m);
         line(m, ll);
         break;
-    case 11: diamond(); break;
+    case 11:
+        diamond();
+        break;
     case 12:
         diamond();
         line(lm, rm);
@@ -383,24 +400,36 @@ void DrawInsideWebs(const gePoint3d& lu, const gePoint3d& tm, const gePoint3d& r
         line(t, bm);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
-void DrawFaceWebs(const gePoint3d& a0, const gePoint3d& a1, const gePoint3d& b0, const gePoint3d& b1, int selector,
-                  const TrussBeamRectSectionInfo& codes, const char* name) {
+void DrawFaceWebs(const gePoint3d& a0, const gePoint3d& a1, const gePoint3d& b0, const gePoint3d& b1,
+                  int selector, const TrussBeamRectSectionInfo& codes, const char* name) {
     std::int64_t code = 0;
     switch (selector) {
-    case 0: code = codes.HoriUpWebType; break;
-    case 1: code = codes.VertFrontWebType; break;
-    case 2: code = codes.VertBackWebType; break;
-    default: return;
+    case 0:
+        code = codes.HoriUpWebType;
+        break;
+    case 1:
+        code = codes.VertFrontWebType;
+        break;
+    case 2:
+        code = codes.VertBackWebType;
+        break;
+    default:
+        return;
     }
     auto line = [name](const gePoint3d& a, const gePoint3d& b) { Line(a, b, kWebColour, name); };
     const gePoint3d mA = Mid(a0, a1), mB = Mid(b0, b1);
     switch (code) {
-    case 1: line(a0, b1); break;
-    case 2: line(b0, a1); break;
+    case 1:
+        line(a0, b1);
+        break;
+    case 2:
+        line(b0, a1);
+        break;
     case 3:
         line(a0, mB);
         line(a1, mB);
@@ -423,7 +452,8 @@ void DrawFaceWebs(const gePoint3d& a0, const gePoint3d& a1, const gePoint3d& b0,
         line(mA, b1);
         line(mA, mB);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

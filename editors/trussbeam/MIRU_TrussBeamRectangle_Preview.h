@@ -30,7 +30,7 @@ void DrawInsideWebs(const gePoint3d& lu, const gePoint3d& tm, const gePoint3d& r
 
 // The web of one face of one panel: chord A from a0 to a1 and chord B from b0 to b1, index 0 at the
 // panel's start node. Selector 0 takes the upper plan code, 1 the front and 2 the back elevation code.
-void DrawFaceWebs(const gePoint3d& a0, const gePoint3d& a1, const gePoint3d& b0, const gePoint3d& b1, int selector,
-                  const TrussBeamRectSectionInfo& codes, const char* name);
+void DrawFaceWebs(const gePoint3d& a0, const gePoint3d& a1, const gePoint3d& b0, const gePoint3d& b1,
+                  int selector, const TrussBeamRectSectionInfo& codes, const char* name);
 
 } // namespace miru::truss

@@ -20,7 +20,9 @@ const std::string kPrefix = "RECBeam";
 // Bounds of the counts a template may give; what is read is bounded by the members present anyway.
 constexpr unsigned kMaxCount = 1000000;
 
-std::string Key(const std::string& prefix, const char* suffix) { return prefix + suffix; }
+std::string Key(const std::string& prefix, const char* suffix) {
+    return prefix + suffix;
+}
 
 // The suffixes of the five per-node section lists.
 const char* const kListStems[5] = {"HoriPoleSec", "VertPoleSec", "HoriWebSec", "VertWebSec", "InsideWebeSec"};
@@ -40,19 +42,25 @@ OwnedSectionKeys ListKeys(const std::string& prefix, int list) {
     return {stem + "Name", stem + "FromDLL", stem + "Type"};
 }
 
-std::string UserKey(const std::string& prefix, int list) { return prefix + kListStems[list] + "User"; }
+std::string UserKey(const std::string& prefix, int list) {
+    return prefix + kListStems[list] + "User";
+}
 
 bool IsIntegerIn(const Json::Value& value, const char* key, long long low, long long high) {
     if (!tpl::HasNumber(value, key)) return false;
     const double number = tpl::Number(value, key);
-    return number == std::floor(number) && number >= static_cast<double>(low) && number <= static_cast<double>(high);
+    return number == std::floor(number) && number >= static_cast<double>(low) &&
+           number <= static_cast<double>(high);
 }
 
-long long Integer(const Json::Value& value, const char* key) { return static_cast<long long>(tpl::Number(value, key)); }
+long long Integer(const Json::Value& value, const char* key) {
+    return static_cast<long long>(tpl::Number(value, key));
+}
 
 } // namespace
 
-// --- shared parts ---------------------------------------------------------------------------------------------
+// --- shared parts
+// ---------------------------------------------------------------------------------------------
 
 Json::Value WriteWindLoad(const std::string& p, const TrussBeamLoadWind& wind) {
     Json::Value value(Json::objectValue);
@@ -68,8 +76,8 @@ bool ReadWindLoad(const Json::Value& beam, const std::string& p, TrussBeamLoadWi
     const std::string member = Key(p, "WindLoad");
     if (!tpl::HasObject(beam, member.c_str())) return false;
     const Json::Value& value = *tpl::Member(beam, member.c_str());
-    const std::string keys[5] = {Key(p, "XDFScale"), Key(p, "YDFScale"), Key(p, "XTXScale"), Key(p, "YTXScale"),
-                                 Key(p, "FZScale")};
+    const std::string keys[5] = {Key(p, "XDFScale"), Key(p, "YDFScale"), Key(p, "XTXScale"),
+                                 Key(p, "YTXScale"), Key(p, "FZScale")};
     for (const std::string& key : keys)
         if (!tpl::HasNumber(value, key.c_str())) return false;
     wind = TrussBeamLoadWind(tpl::Number(value, keys[0].c_str()), tpl::Number(value, keys[1].c_str()),
@@ -83,8 +91,9 @@ namespace {
 struct OwnedProgramKeys {
     std::string name, lengths, left, right, vertical;
     explicit OwnedProgramKeys(const std::string& p)
-        : name(Key(p, "HangLineProName")), lengths(Key(p, "HangLineProSecLen")), left(Key(p, "HangLineProLeft")),
-          right(Key(p, "HangLineProRight")), vertical(Key(p, "HangLineProVertical")) {}
+        : name(Key(p, "HangLineProName")), lengths(Key(p, "HangLineProSecLen")),
+          left(Key(p, "HangLineProLeft")), right(Key(p, "HangLineProRight")),
+          vertical(Key(p, "HangLineProVertical")) {}
     tpl::ProgramKeys Keys() const {
         return {name.c_str(), lengths.c_str(), left.c_str(), right.c_str(), vertical.c_str()};
     }
@@ -117,14 +126,16 @@ bool ReadPrograms(const Json::Value& beam, const std::string& p, std::vector<Bea
     if (!tpl::HasCount(value, count.c_str(), kMaxCount)) return false;
     const OwnedProgramKeys keys(p);
     read.clear();
-    for (const auto& [k, entry] : tpl::NumberedMembers(value, member, 1, tpl::Count(value, count.c_str(), kMaxCount)))
-        if (std::optional<BeamHangLineProgramInfo> one = tpl::ReadProgram(*entry, keys.Keys())) read.push_back(*one);
+    for (const auto& [k, entry] :
+         tpl::NumberedMembers(value, member, 1, tpl::Count(value, count.c_str(), kMaxCount)))
+        if (std::optional<BeamHangLineProgramInfo> one = tpl::ReadProgram(*entry, keys.Keys()))
+            read.push_back(*one);
     return true;
 }
 
 Json::Value WriteNodes(const std::string& p, const std::vector<SecLengthNodeInfo>& nodes) {
-    Json::Value lengths(Json::arrayValue), left(Json::arrayValue), right(Json::arrayValue), vertical(Json::arrayValue),
-        hori(Json::arrayValue), vert(Json::arrayValue), inside(Json::arrayValue);
+    Json::Value lengths(Json::arrayValue), left(Json::arrayValue), right(Json::arrayValue),
+        vertical(Json::arrayValue), hori(Json::arrayValue), vert(Json::arrayValue), inside(Json::arrayValue);
     for (const SecLengthNodeInfo& node : nodes) {
         lengths.append(node.SecLen);
         left.append(node.NodeInfo.LeftHang);
@@ -152,8 +163,8 @@ bool ReadNodes(const Json::Value& beam, const std::string& p, std::vector<SecLen
     std::vector<double> lengths;
     std::vector<bool> flags[5];
     std::vector<long long> inside;
-    const char* flagKeys[5] = {"NodeInfoLeftHang", "NodeInfoRightHang", "NodeInfoVerticalHang", "NodeInfoBeHoriPole",
-                               "NodeInfoBeVertPole"};
+    const char* flagKeys[5] = {"NodeInfoLeftHang", "NodeInfoRightHang", "NodeInfoVerticalHang",
+                               "NodeInfoBeHoriPole", "NodeInfoBeVertPole"};
     if (!tpl::Numbers(value, Key(p, "NodeInfoSecLen").c_str(), lengths)) return false;
     for (int i = 0; i < 5; ++i)
         if (!tpl::Bools(value, Key(p, flagKeys[i]).c_str(), flags[i])) return false;
@@ -164,14 +175,15 @@ bool ReadNodes(const Json::Value& beam, const std::string& p, std::vector<SecLen
         if (f.size() != n) return true;
     if (inside.size() != n) return true;
     for (std::size_t i = 0; i < n; ++i)
-        read.emplace_back(lengths[i], TrussBeamNodeInfo(flags[0][i], flags[1][i], flags[2][i], flags[3][i], flags[4][i],
-                                                        inside[i]));
+        read.emplace_back(lengths[i], TrussBeamNodeInfo(flags[0][i], flags[1][i], flags[2][i], flags[3][i],
+                                                        flags[4][i], inside[i]));
     return true;
 }
 
 Json::Value WriteSections(const std::string& p, const TrussSectionLists& sections) {
     Json::Value value(Json::objectValue);
-    for (const auto& [chord, id] : {std::pair{"Up", sections.upChord}, std::pair{"Down", sections.downChord}}) {
+    for (const auto& [chord, id] :
+         {std::pair{"Up", sections.upChord}, std::pair{"Down", sections.downChord}}) {
         Json::Value reference(Json::objectValue);
         const OwnedSectionKeys keys = ChordKeys(p, chord);
         if (tpl::WriteSectionRef(reference, keys.Keys(), id, &reference))
@@ -181,12 +193,14 @@ Json::Value WriteSections(const std::string& p, const TrussSectionLists& section
     Json::Value lists(Json::objectValue);
     const std::size_t m = sections.lists[0].size();
     bool same = true;
-    for (const std::vector<KX_ID>& list : sections.lists) same = same && list.size() == m;
+    for (const std::vector<KX_ID>& list : sections.lists)
+        same = same && list.size() == m;
     const std::size_t count = same ? m : 0;
     lists[Key(p, "PeriodSecNum")] = static_cast<Json::UInt>(count);
     for (std::size_t i = 0; i < count; ++i) {
         bool all = true;
-        for (const std::vector<KX_ID>& list : sections.lists) all = all && IsSectionId(list[i]);
+        for (const std::vector<KX_ID>& list : sections.lists)
+            all = all && IsSectionId(list[i]);
         if (!all) continue;
         Json::Value entry(Json::objectValue);
         for (int l = 0; l < 5; ++l) {
@@ -228,18 +242,20 @@ bool ReadSections(const Json::Value& beam, const std::string& p, TrussSectionLis
     for (const auto& [i, entry] : tpl::NumberedMembers(*lists, period, 0, count == 0 ? 0 : count - 1)) {
         if (count == 0) break;
         bool complete = true;
-        for (int l = 0; l < 5; ++l) complete = complete && tpl::HasSectionRef(*entry, ListKeys(p, l).Keys());
+        for (int l = 0; l < 5; ++l)
+            complete = complete && tpl::HasSectionRef(*entry, ListKeys(p, l).Keys());
         if (!complete) continue;
         for (int l = 0; l < 5; ++l) {
             const Json::Value* user = tpl::Member(*entry, UserKey(p, l).c_str());
-            read.lists[l].push_back(
-                tpl::ReadSectionRef(*entry, ListKeys(p, l).Keys(), user ? *user : Json::Value::nullSingleton()));
+            read.lists[l].push_back(tpl::ReadSectionRef(*entry, ListKeys(p, l).Keys(),
+                                                        user ? *user : Json::Value::nullSingleton()));
         }
     }
     return true;
 }
 
-// --- the rectangular kind ------------------------------------------------------------------------------------
+// --- the rectangular kind
+// ------------------------------------------------------------------------------------
 
 Json::Value WriteRectangleTemplate(const MIRU_TrussBeamRectangleParams& v) {
     const std::string& p = kPrefix;
@@ -259,7 +275,8 @@ Json::Value WriteRectangleTemplate(const MIRU_TrussBeamRectangleParams& v) {
     beam[Key(p, "TopBtmSame")] = v.topBottomReverse;
     beam[Key(p, "HangLineMid")] = v.hangLineMid;
     Json::Value lengths(Json::arrayValue);
-    for (double length : v.Lengths()) lengths.append(length);
+    for (double length : v.Lengths())
+        lengths.append(length);
     beam[Key(p, "SecLength")] = lengths;
     beam[Key(p, "WindLoad")] = WriteWindLoad(p, v.loadWind);
     TrussSectionLists sections;
@@ -273,8 +290,8 @@ Json::Value WriteRectangleTemplate(const MIRU_TrussBeamRectangleParams& v) {
     beam[Key(p, "Sections")] = WriteSections(p, sections);
     beam[Key(p, "HangLinePro")] = WritePrograms(p, v.programs, v.BuildNodesFromGrid());
     beam[Key(p, "NodeInfo")] = WriteNodes(p, v.nodes);
-    Json::Value panelLengths(Json::arrayValue), up(Json::arrayValue), down(Json::arrayValue), front(Json::arrayValue),
-        back(Json::arrayValue);
+    Json::Value panelLengths(Json::arrayValue), up(Json::arrayValue), down(Json::arrayValue),
+        front(Json::arrayValue), back(Json::arrayValue);
     for (const SecLengthSectionInfo& panel : v.panels) {
         panelLengths.append(panel.SecLen);
         up.append(static_cast<Json::Int64>(panel.SectionInfo.HoriUpWebType));
@@ -313,7 +330,8 @@ bool ReadPanels(const Json::Value& beam, const std::string& p, std::vector<SecLe
     for (const std::vector<long long>& c : codes)
         if (c.size() != lengths.size()) return true;
     for (std::size_t i = 0; i < lengths.size(); ++i)
-        read.emplace_back(lengths[i], TrussBeamRectSectionInfo(codes[0][i], codes[1][i], codes[2][i], codes[3][i]));
+        read.emplace_back(lengths[i],
+                          TrussBeamRectSectionInfo(codes[0][i], codes[1][i], codes[2][i], codes[3][i]));
     return true;
 }
 
@@ -325,8 +343,8 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     const Json::Value& beam = *tpl::Member(document, kRoot);
 
     // Phase 1: every required member with its type; nothing changes yet.
-    const std::string numbers[] = {Key(p, "Width"), Key(p, "Height"), Key(p, "LeftOffset"), Key(p, "RightOffset"),
-                                   Key(p, "EdgeWidth"), Key(p, "Length")};
+    const std::string numbers[] = {Key(p, "Width"),       Key(p, "Height"),    Key(p, "LeftOffset"),
+                                   Key(p, "RightOffset"), Key(p, "EdgeWidth"), Key(p, "Length")};
     for (const std::string& key : numbers)
         if (!tpl::HasNumber(beam, key.c_str())) return false;
     const std::string flags[] = {Key(p, "Symmetric"), Key(p, "FrontBackSame"), Key(p, "TopBtmSame"),
@@ -340,7 +358,8 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     // A shrink count the beam could not keep is no template's.
     if (!IsIntegerIn(beam, Key(p, "EdgeShrinkNum").c_str(), 0, 99999)) return false;
     std::vector<double> lengths;
-    if (tpl::Member(beam, Key(p, "SecLength").c_str()) && !tpl::Numbers(beam, Key(p, "SecLength").c_str(), lengths))
+    if (tpl::Member(beam, Key(p, "SecLength").c_str()) &&
+        !tpl::Numbers(beam, Key(p, "SecLength").c_str(), lengths))
         return false;
     TrussBeamLoadWind wind;
     if (!ReadWindLoad(beam, p, wind)) return false;
@@ -379,7 +398,8 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     // The node and panel records replace the editor's only together with the length list, one panel
     // fewer than nodes and one length per node, with lengths that add up to a number.
     double sum = 0.0;
-    for (const SecLengthNodeInfo& node : nodes) sum += node.SecLen;
+    for (const SecLengthNodeInfo& node : nodes)
+        sum += node.SecLen;
     if (nodes.size() >= 2 && panels.size() + 1 == nodes.size() && lengths.size() == nodes.size() &&
         std::isfinite(2.0 * sum)) {
         next.nodes = nodes;
@@ -391,7 +411,8 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     bool fits = true;
     for (const std::vector<KX_ID>& list : sections.lists) {
         fits = fits && list.size() == n;
-        for (const KX_ID& id : list) fits = fits && IsSectionId(id);
+        for (const KX_ID& id : list)
+            fits = fits && IsSectionId(id);
     }
     if (fits) {
         next.horiPoleSec = sections.lists[0];
@@ -402,8 +423,9 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     }
     // The file's programs replace the editor's only when each has one node per node; the editor's own
     // then follow the node list (those that no longer fit it leave, as after a length edit).
-    const bool programsFit = std::all_of(programs.begin(), programs.end(),
-                                         [n](const BeamHangLineProgramInfo& program) { return program.nodes.size() == n; });
+    const bool programsFit =
+        std::all_of(programs.begin(), programs.end(),
+                    [n](const BeamHangLineProgramInfo& program) { return program.nodes.size() == n; });
     if (programsFit)
         next.programs = programs::Relink(values.programs, std::move(programs));
     else

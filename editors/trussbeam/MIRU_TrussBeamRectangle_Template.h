@@ -37,7 +37,8 @@ Json::Value WritePrograms(const std::string& prefix, const std::vector<BeamHangL
                           const std::vector<BeamHangLineNode>& shown);
 // The programs of the file that are complete (an incomplete entry is skipped); false when the member or
 // its count is missing.
-bool ReadPrograms(const Json::Value& beam, const std::string& prefix, std::vector<BeamHangLineProgramInfo>& read);
+bool ReadPrograms(const Json::Value& beam, const std::string& prefix,
+                  std::vector<BeamHangLineProgramInfo>& read);
 
 // "<p>NodeInfo": the seven arrays of the node records.
 Json::Value WriteNodes(const std::string& prefix, const std::vector<SecLengthNodeInfo>& nodes);

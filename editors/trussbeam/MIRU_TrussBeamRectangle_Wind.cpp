@@ -18,9 +18,13 @@ double WidthOf(const KX_ID& id) {
     return section.Ptr() ? section->Width() : 0.0;
 }
 
-double WidthAt(const std::vector<KX_ID>& list, std::size_t i) { return i < list.size() ? WidthOf(list[i]) : 0.0; }
+double WidthAt(const std::vector<KX_ID>& list, std::size_t i) {
+    return i < list.size() ? WidthOf(list[i]) : 0.0;
+}
 
-double Dist(const gePoint3d& a, const gePoint3d& b) { return a.DistanceTo(b); }
+double Dist(const gePoint3d& a, const gePoint3d& b) {
+    return a.DistanceTo(b);
+}
 
 geVector3d Unit(const gePoint3d& from, const gePoint3d& to) {
     geVector3d v = to - from;
@@ -43,12 +47,14 @@ const std::vector<double> kSolidities{0.1, 0.2, 0.3, 0.4, 0.5};
 
 std::vector<std::vector<double>> ShapeTable() {
     const double base[5][4] = {
-        {2.6, 2.6, 2.6, 2.6}, {2.4, 2.5, 2.6, 2.6}, {2.2, 2.3, 2.3, 2.4}, {2.0, 2.1, 2.2, 2.3}, {1.8, 1.9, 2.0, 2.1},
+        {2.6, 2.6, 2.6, 2.6}, {2.4, 2.5, 2.6, 2.6}, {2.2, 2.3, 2.3, 2.4},
+        {2.0, 2.1, 2.2, 2.3}, {1.8, 1.9, 2.0, 2.1},
     };
     std::vector<std::vector<double>> rows;
     for (const auto& row : base) {
         std::vector<double> values;
-        for (double v : row) values.push_back(v * 0.9);
+        for (double v : row)
+            values.push_back(v * 0.9);
         rows.push_back(values);
     }
     return rows;
@@ -59,8 +65,10 @@ std::vector<std::vector<double>> ShapeTable() {
 double CalcPanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3d& pb, const gePoint3d& pd,
                         const TrussBeamRectSectionInfo& codes, double w) {
     switch (codes.VertFrontWebType) {
-    case 1: return w * Dist(pa, pd);
-    case 2: return w * Dist(pc, pb);
+    case 1:
+        return w * Dist(pa, pd);
+    case 2:
+        return w * Dist(pc, pb);
     case 3: {
         const gePoint3d m = gePoint3d::MidPoint(pc, pd);
         return w * Dist(pa, m) + w * Dist(m, pb);
@@ -69,7 +77,8 @@ double CalcPanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3
         const gePoint3d m = gePoint3d::MidPoint(pa, pb);
         return w * Dist(pc, m) + w * Dist(m, pd);
     }
-    case 6: return w * Dist(pa, pd) + w * Dist(pc, pb);
+    case 6:
+        return w * Dist(pa, pd) + w * Dist(pc, pb);
     case 7: {
         const gePoint3d e = gePoint3d::MidPoint(pc, pd), d = gePoint3d::MidPoint(pa, pb);
         return w * Dist(pa, e) + w * Dist(e, pb) + w * Dist(e, d);
@@ -78,7 +87,8 @@ double CalcPanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3
         const gePoint3d f = gePoint3d::MidPoint(pa, pb), g = gePoint3d::MidPoint(pc, pd);
         return w * Dist(pc, f) + w * Dist(f, pd) + w * Dist(f, g);
     }
-    default: return 0.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -92,9 +102,11 @@ TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) 
     double area = 0.0;
 
     if (n == v.vertPoleSec.size() && n == v.vertWebSec.size() && n >= 2 && v.panels.size() + 1 == n) {
-        const std::size_t N = static_cast<std::size_t>(std::clamp<long long>(v.shrinkNum, 0, static_cast<long long>(n) - 1));
+        const std::size_t N =
+            static_cast<std::size_t>(std::clamp<long long>(v.shrinkNum, 0, static_cast<long long>(n) - 1));
         double shrink = 0.0;
-        for (std::size_t k = 0; k <= N; ++k) shrink += nodes[k].SecLen;
+        for (std::size_t k = 0; k <= N; ++k)
+            shrink += nodes[k].SecLen;
         const double dw = (W - EW) * 0.5;
         // A shrink zone of no length has no slope.
         const double alpha = N > 0 && shrink > 0.0 ? std::atan(std::fabs(dw) / shrink) : 0.0;

@@ -7,10 +7,14 @@ END_MESSAGE_MAP()
 
 const wchar_t* TB4EdgeTypeComBox::ItemText(int index) {
     switch (index) {
-    case 0: return L"类型1";
-    case 1: return L"类型2";
-    case 2: return L"类型3";
-    default: return L"";
+    case 0:
+        return L"类型1";
+    case 1:
+        return L"类型2";
+    case 2:
+        return L"类型3";
+    default:
+        return L"";
     }
 }
 
@@ -33,7 +37,8 @@ void TB4EdgeTypeComBox::DrawItem(LPDRAWITEMSTRUCT dis) {
         const int bottom = static_cast<int>(r.top + gap + h);
         const int top = static_cast<int>(r.top + gap);
         const int x0 = static_cast<int>(m), x1 = static_cast<int>(m + w);
-        CRect text(static_cast<int>(r.left + 1.5 * m + w), r.top, static_cast<int>(r.left + 1.5 * m + 2.5 * w), r.bottom);
+        CRect text(static_cast<int>(r.left + 1.5 * m + w), r.top,
+                   static_cast<int>(r.left + 1.5 * m + 2.5 * w), r.bottom);
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.DrawText(ItemText(k), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -23,9 +23,12 @@ protected:
         ObjectOf<T>(id).SetFrameName(name);
         return id;
     }
-    static MIRU_TrussBeamRectangle& Rectangle(const KX_ID& id) { return ObjectOf<MIRU_TrussBeamRectangle>(id); }
+    static MIRU_TrussBeamRectangle& Rectangle(const KX_ID& id) {
+        return ObjectOf<MIRU_TrussBeamRectangle>(id);
+    }
 
-    static void PlaceThroughPane(Pane* pane, int row, const std::vector<std::pair<gePoint3d, gePoint3d>>& beams) {
+    static void PlaceThroughPane(Pane* pane, int row,
+                                 const std::vector<std::pair<gePoint3d, gePoint3d>>& beams) {
         ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
         for (const auto& [s, e] : beams) {
             Pick(s.x, s.y, s.z);
@@ -52,10 +55,16 @@ TEST_F(TrussBeamMgr, ListsTheBeamsOfEveryKindWithTheirLengthAndTheHiddenId) {
     Listed<MIRU_CirclePipeBeam>();
     Pane* pane = MIRU_PaneMgr::Instance()->ShowTrussBeamMgr();
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(Rows(pane, Pane::IDC_LIST),
-              (std::vector<std::string>{"1\tT\t0\t" + CStringToStdString(miru::panes::LengthText(ObjectOf<MIRU_TrussBeam>(a).GetBeamLength())) + "\t" + a.ToAStr(),
-                                        "2\tR\t0\t15000.0\t" + b.ToAStr(),
-                                        "3\tU\t0\t" + CStringToStdString(miru::panes::LengthText(ObjectOf<MIRU_TrussBeam>(c).GetBeamLength())) + "\t" + c.ToAStr()}));
+    EXPECT_EQ(
+        Rows(pane, Pane::IDC_LIST),
+        (std::vector<std::string>{
+            "1\tT\t0\t" +
+                CStringToStdString(miru::panes::LengthText(ObjectOf<MIRU_TrussBeam>(a).GetBeamLength())) +
+                "\t" + a.ToAStr(),
+            "2\tR\t0\t15000.0\t" + b.ToAStr(),
+            "3\tU\t0\t" +
+                CStringToStdString(miru::panes::LengthText(ObjectOf<MIRU_TrussBeam>(c).GetBeamLength())) +
+                "\t" + c.ToAStr()}));
     EXPECT_EQ(pane->List().GetColumnWidth(4), 0);
     EXPECT_EQ(pane->IsDlgButtonChecked(Pane::IDC_TRIANGLE), static_cast<UINT>(BST_CHECKED));
     EXPECT_EQ(pane->IsDlgButtonChecked(Pane::IDC_RECTANGLE), static_cast<UINT>(BST_UNCHECKED));
@@ -127,7 +136,8 @@ TEST_F(TrussBeamMgr, AddTakesATargetLengthFromTwoPicksOfAtLeastOneMetre) {
         EXPECT_EQ(pane->editorCalls.size(), c.editor ? 1u : 0u);
         EXPECT_EQ(seen, c.target);
         const std::string transcript = host::testing::transcriptText();
-        EXPECT_EQ(transcript.find("\n梁目标长度太短 ... 开始\n梁目标长度太短 ... 结束") != std::string::npos, c.tooShort)
+        EXPECT_EQ(transcript.find("\n梁目标长度太短 ... 开始\n梁目标长度太短 ... 结束") != std::string::npos,
+                  c.tooShort)
             << transcript;
         EXPECT_EQ(host::p4k::pickCycleDepth(), 0);
     }
@@ -215,7 +225,8 @@ TEST_F(TrussBeamMgr, ACopyThatCannotBeGeneratedAgainIsReportedAndKept) {
     pane->editor = AcceptingEditor([](const KX_ID&) {});
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
-    EXPECT_EQ(Boxes(), std::vector<std::string>{Box(CStringToStdString(miru::panes::NotModifiedText({before[0].GetGroupId()})))});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           Box(CStringToStdString(miru::panes::NotModifiedText({before[0].GetGroupId()})))});
     const std::vector<int> groups = Groups(id);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0], before[0].GetGroupId()) << "the failed copy keeps its record, first";

@@ -47,7 +47,8 @@ protected:
     }
     static int Seen(const std::string& text) {
         int n = 0;
-        for (const std::string& line : host::testing::transcriptLines()) n += line.find(text) != std::string::npos;
+        for (const std::string& line : host::testing::transcriptLines())
+            n += line.find(text) != std::string::npos;
         return n;
     }
 
@@ -86,7 +87,8 @@ protected:
     }
     std::string Rows() {
         std::string text;
-        for (int r = 1; r < m_dialog->Grid().GetRowCount(); ++r) text += Row(r) + "\n";
+        for (int r = 1; r < m_dialog->Grid().GetRowCount(); ++r)
+            text += Row(r) + "\n";
         return text;
     }
 
@@ -109,7 +111,6 @@ TEST_F(TrussBeamDialog, CellAnswersTickBoxesAndChoosePicturesAsAUserDoes) {
     EXPECT_EQ(NodeText(stored.nodes), "0 1200:LHP/10 1200:HP 1200:HP 1200:LRVHP 1200:HP 1200:LRVHP");
     EXPECT_EQ(PanelText(stored.panels), "6,6,0,0 6,6,5,5 6,6,1,1 6,6,1,1 6,6,1,1 6,6,1,1");
 }
-
 
 TEST_F(TrussBeamDialog, ANewBeamOpensWithTheDefaultsTheEndRulesOfItsTypeAndThePanelHidden) {
     Dlg& dialog = Open(KX_ID());
@@ -209,12 +210,13 @@ TEST_P(TrussBeamNames, OkChecksTheNameAgainstEveryTrussBeam) {
         EXPECT_EQ(Seen("请更改！"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TrussBeamNames,
-                         ::testing::Values(NameCase{"empty", "", false, "梁名称不允许为空，请更改！"},
-                                           NameCase{"a triangular beam's", "T", false, "梁名称已存在，请更改！"},
-                                           NameCase{"renamed to another kind's", "T", true, "梁名称已存在，请更改！"},
-                                           NameCase{"kept own", nullptr, true, nullptr},
-                                           NameCase{"new unique", "C", false, nullptr}));
+INSTANTIATE_TEST_SUITE_P(
+    , TrussBeamNames,
+    ::testing::Values(NameCase{"empty", "", false, "梁名称不允许为空，请更改！"},
+                      NameCase{"a triangular beam's", "T", false, "梁名称已存在，请更改！"},
+                      NameCase{"renamed to another kind's", "T", true, "梁名称已存在，请更改！"},
+                      NameCase{"kept own", nullptr, true, nullptr},
+                      NameCase{"new unique", "C", false, nullptr}));
 
 TEST_F(TrussBeamDialog, AValueTheBeamRefusesKeepsTheDialogOpenAndTheBeamUnchanged) {
     const KX_ID beam = ListedRectangle("A");

@@ -57,10 +57,13 @@ TEST_F(TrussBeamParams, RowOperationsKeepNodesPanelsSectionsAndProgramsAligned) 
         EXPECT_EQ((p.*step.op)(step.node), step.done);
         EXPECT_EQ(NodeText(p.nodes), step.nodes ? step.nodes : before);
         ASSERT_EQ(p.panels.size() + 1, p.nodes.size());
-        for (const std::vector<KX_ID>* list : {&p.horiPoleSec, &p.vertPoleSec, &p.horiWebSec, &p.vertWebSec, &p.insideWebSec})
+        for (const std::vector<KX_ID>* list :
+             {&p.horiPoleSec, &p.vertPoleSec, &p.horiWebSec, &p.vertWebSec, &p.insideWebSec})
             EXPECT_EQ(list->size(), p.nodes.size());
-        for (const BeamHangLineProgramInfo& program : p.programs) EXPECT_EQ(program.nodes.size(), p.nodes.size());
-        for (std::size_t i = 1; i < p.nodes.size(); ++i) EXPECT_EQ(p.panels[i - 1].SecLen, p.nodes[i].SecLen);
+        for (const BeamHangLineProgramInfo& program : p.programs)
+            EXPECT_EQ(program.nodes.size(), p.nodes.size());
+        for (std::size_t i = 1; i < p.nodes.size(); ++i)
+            EXPECT_EQ(p.panels[i - 1].SecLen, p.nodes[i].SecLen);
     }
     // "添加" copies the last node without its hang points, and the last panel.
     ASSERT_TRUE(p.AppendRow());
@@ -123,8 +126,8 @@ TEST_F(TrussBeamParams, ATargetWithinOneMillimetreGoesIntoTheLastNodeHalvedWhenS
         double total;
     };
     const Case cases[] = {
-        {false, 15000.8, true, 15000.8}, {false, 14999.2, true, 14999.2}, {false, 15001.0, true, 15001.0},
-        {false, 15001.0001, false, 15000.0}, {true, 15000.8, true, 15000.8}, {true, 14999.2, true, 14999.2},
+        {false, 15000.8, true, 15000.8},     {false, 14999.2, true, 14999.2}, {false, 15001.0, true, 15001.0},
+        {false, 15001.0001, false, 15000.0}, {true, 15000.8, true, 15000.8},  {true, 14999.2, true, 14999.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -151,11 +154,14 @@ TEST_F(TrussBeamParams, ValuesTheBeamWouldRefuseAreNotAcceptable) {
         {"end width NaN", [](MIRU_TrussBeamRectangleParams& p) { p.edgeWidth = std::nan(""); }},
         {"offset 100000", [](MIRU_TrussBeamRectangleParams& p) { p.leftOffset = 100000; }},
         {"negative shrink count", [](MIRU_TrussBeamRectangleParams& p) { p.shrinkNum = -1; }},
-        {"length 0", [](MIRU_TrussBeamRectangleParams& p) {
-             for (SecLengthNodeInfo& n : p.nodes) n.SecLen = 0;
+        {"length 0",
+         [](MIRU_TrussBeamRectangleParams& p) {
+             for (SecLengthNodeInfo& n : p.nodes)
+                 n.SecLen = 0;
              p.leftOffset = p.rightOffset = 0;
          }},
-        {"infinite length", [](MIRU_TrussBeamRectangleParams& p) {
+        {"infinite length",
+         [](MIRU_TrussBeamRectangleParams& p) {
              p.nodes[1].SecLen = std::numeric_limits<double>::infinity();
          }},
         {"a chord that is no section", [](MIRU_TrussBeamRectangleParams& p) { p.upChordSec = KX_ID(); }},
@@ -210,7 +216,8 @@ TEST(TrussBeamPictures, CodesAndPicturesMapBothWays) {
         EXPECT_EQ(ImageToInsideWebType(image), image == 0 ? 0 : image + 9);
         EXPECT_EQ(InsideWebTypeToImage(ImageToInsideWebType(image)), image);
     }
-    for (std::int64_t stray : {4, 9, -1, 99}) EXPECT_EQ(WebTypeToImage(stray), 0);
+    for (std::int64_t stray : {4, 9, -1, 99})
+        EXPECT_EQ(WebTypeToImage(stray), 0);
     for (int stray : {-1, 8, 100}) {
         EXPECT_EQ(ImageToWebType(stray), 0);
         EXPECT_EQ(ImageToInsideWebType(stray), 0);

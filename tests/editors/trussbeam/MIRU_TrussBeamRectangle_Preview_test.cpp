@@ -28,7 +28,8 @@ protected:
         m_dialog = std::make_unique<CWnd>();
         ASSERT_TRUE(m_dialog->CreateEx(0, nullptr, L"editor", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0));
         m_preview = libP4K::CreateWindowPreview();
-        ASSERT_TRUE(m_preview->Create(nullptr, nullptr, 0x5001004E, CRect(10, 10, 600, 300), m_dialog.get(), 3028));
+        ASSERT_TRUE(
+            m_preview->Create(nullptr, nullptr, 0x5001004E, CRect(10, 10, 600, 300), m_dialog.get(), 3028));
     }
     void TearDown() override {
         libP4K::DestroyWindowPreview(m_preview);
@@ -51,14 +52,16 @@ protected:
     }
     static std::size_t On(const host::p4k::View& view, const std::string& layer) {
         std::size_t n = 0;
-        for (const auto& e : view.entities) n += e.kind == EntityKind::Line && e.layer == layer;
+        for (const auto& e : view.entities)
+            n += e.kind == EntityKind::Line && e.layer == layer;
         return n;
     }
     // The y of the lower chords' ends at the chord start x, as "y1 y2".
     static std::string ChordEnds(const host::p4k::View& view, double x) {
         std::string ends;
         for (const auto& e : view.entities)
-            if (e.layer == "下弦杆" && e.points[0].x == x) ends += std::to_string(static_cast<int>(e.points[0].y)) + " ";
+            if (e.layer == "下弦杆" && e.points[0].x == x)
+                ends += std::to_string(static_cast<int>(e.points[0].y)) + " ";
         return ends;
     }
 
@@ -136,8 +139,11 @@ TEST_F(TrussBeamPreview, ShrinkCountsOutsideThePanelsDrawAsTheirNearestBound) {
         int count;
         int clamped;
     };
-    const Case cases[] = {{-1, 0}, {0, 0}, {static_cast<int>(panels), static_cast<int>(panels)},
-                          {static_cast<int>(panels) + 1, static_cast<int>(panels)}, {99999, static_cast<int>(panels)}};
+    const Case cases[] = {{-1, 0},
+                          {0, 0},
+                          {static_cast<int>(panels), static_cast<int>(panels)},
+                          {static_cast<int>(panels) + 1, static_cast<int>(panels)},
+                          {99999, static_cast<int>(panels)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         p.shrinkNum = c.clamped;

@@ -8,8 +8,10 @@
 #include <json/reader.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 
 #include "editors/common/MIRU_MemberPrograms.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Wind.h"
@@ -64,11 +66,12 @@ TEST_F(TrussBeamTemplate, ExportWritesEveryKeyImportRequiresAlsoForEmptyParts) {
     p.vertWebSec.pop_back(); // the lists no longer agree: no per-node entries
     const Json::Value file = WriteRectangleTemplate(p);
     const Json::Value& beam = file["MIRU_TrussBeamRectangle"];
-    for (const char* key : {"RECBeamLinkType", "RECBeamName", "RECBeamType", "RECBeamWidth", "RECBeamHeight",
-                            "RECBeamLeftOffset", "RECBeamRightOffset", "RECBeamEdgeShrinkNum", "RECBeamEdgeWidth",
-                            "RECBeamLength", "RECBeamSymmetric", "RECBeamFrontBackSame", "RECBeamTopBtmSame",
-                            "RECBeamHangLineMid", "RECBeamSecLength", "RECBeamWindLoad", "RECBeamSections",
-                            "RECBeamHangLinePro", "RECBeamNodeInfo", "RECBeamSectionInfo"})
+    for (const char* key :
+         {"RECBeamLinkType",   "RECBeamName",        "RECBeamType",        "RECBeamWidth",
+          "RECBeamHeight",     "RECBeamLeftOffset",  "RECBeamRightOffset", "RECBeamEdgeShrinkNum",
+          "RECBeamEdgeWidth",  "RECBeamLength",      "RECBeamSymmetric",   "RECBeamFrontBackSame",
+          "RECBeamTopBtmSame", "RECBeamHangLineMid", "RECBeamSecLength",   "RECBeamWindLoad",
+          "RECBeamSections",   "RECBeamHangLinePro", "RECBeamNodeInfo",    "RECBeamSectionInfo"})
         EXPECT_TRUE(beam.isMember(key)) << key;
     EXPECT_EQ(beam["RECBeamHangLinePro"]["RECBeamHangLineProNum"].asInt(), 0);
     EXPECT_EQ(beam["RECBeamSections"]["RECBeamPeriodSections"]["RECBeamPeriodSecNum"].asInt(), 0);
@@ -93,19 +96,27 @@ TEST_F(TrussBeamTemplate, MalformedFilesAreRefusedAndChangeNothing) {
         {"a number for a flag", [](Json::Value& f) { Beam(f)["RECBeamSymmetric"] = 1; }},
         {"a real for the link type", [](Json::Value& f) { Beam(f)["RECBeamLinkType"] = 1.5; }},
         {"1e20 for the edge type", [](Json::Value& f) { Beam(f)["RECBeamType"] = 1e20; }},
-        {"a shrink count the beam cannot keep", [](Json::Value& f) { Beam(f)["RECBeamEdgeShrinkNum"] = 100000; }},
+        {"a shrink count the beam cannot keep",
+         [](Json::Value& f) { Beam(f)["RECBeamEdgeShrinkNum"] = 100000; }},
         {"a missing scalar", [](Json::Value& f) { Beam(f).removeMember("RECBeamHangLineMid"); }},
-        {"an array for the wind object", [](Json::Value& f) { Beam(f)["RECBeamWindLoad"] = Json::arrayValue; }},
-        {"a missing wind value", [](Json::Value& f) { Beam(f)["RECBeamWindLoad"].removeMember("RECBeamFZScale"); }},
+        {"an array for the wind object",
+         [](Json::Value& f) { Beam(f)["RECBeamWindLoad"] = Json::arrayValue; }},
+        {"a missing wind value",
+         [](Json::Value& f) { Beam(f)["RECBeamWindLoad"].removeMember("RECBeamFZScale"); }},
         {"no node records", [](Json::Value& f) { Beam(f).removeMember("RECBeamNodeInfo"); }},
         {"a node array of strings",
          [](Json::Value& f) { Beam(f)["RECBeamNodeInfo"]["RECBeamNodeInfoLeftHang"][0] = "yes"; }},
-        {"no panel array", [](Json::Value& f) { Beam(f)["RECBeamSectionInfo"].removeMember("RECBeamSecInfoSecLen"); }},
+        {"no panel array",
+         [](Json::Value& f) { Beam(f)["RECBeamSectionInfo"].removeMember("RECBeamSecInfoSecLen"); }},
         {"no sections", [](Json::Value& f) { Beam(f).removeMember("RECBeamSections"); }},
         {"a chord reference without its type",
-         [](Json::Value& f) { Beam(f)["RECBeamSections"]["RECBeamUpChordSections"].removeMember("RECBeamUpChordSecType"); }},
+         [](Json::Value& f) {
+             Beam(f)["RECBeamSections"]["RECBeamUpChordSections"].removeMember("RECBeamUpChordSecType");
+         }},
         {"an absurd section count",
-         [](Json::Value& f) { Beam(f)["RECBeamSections"]["RECBeamPeriodSections"]["RECBeamPeriodSecNum"] = 2e9; }},
+         [](Json::Value& f) {
+             Beam(f)["RECBeamSections"]["RECBeamPeriodSections"]["RECBeamPeriodSecNum"] = 2e9;
+         }},
         {"an absurd program count",
          [](Json::Value& f) { Beam(f)["RECBeamHangLinePro"]["RECBeamHangLineProNum"] = 2e9; }},
         {"no program list", [](Json::Value& f) { Beam(f).removeMember("RECBeamHangLinePro"); }},
@@ -131,14 +142,17 @@ TEST_F(TrussBeamTemplate, PartsThatDoNotFitTheOthersLeaveTheEditorsOwn) {
         SCOPED_TRACE("7 lengths, 5 nodes and 4 panels");
         Json::Value file = good;
         Json::Value& nodes = Beam(file)["RECBeamNodeInfo"];
-        for (const std::string& key : nodes.getMemberNames()) nodes[key].resize(5);
+        for (const std::string& key : nodes.getMemberNames())
+            nodes[key].resize(5);
         Json::Value& panels = Beam(file)["RECBeamSectionInfo"];
-        for (const std::string& key : panels.getMemberNames()) panels[key].resize(4);
+        for (const std::string& key : panels.getMemberNames())
+            panels[key].resize(4);
         MIRU_TrussBeamRectangleParams p = start;
         ASSERT_TRUE(ReadRectangleTemplate(file, p));
         EXPECT_EQ(NodeText(p.nodes), NodeText(start.nodes));
         EXPECT_EQ(PanelText(p.panels), PanelText(start.panels));
-        EXPECT_EQ(p.vertPoleSec.size(), p.nodes.size()) << "the file's 8 sections per list do not fit 7 nodes";
+        EXPECT_EQ(p.vertPoleSec.size(), p.nodes.size())
+            << "the file's 8 sections per list do not fit 7 nodes";
         EXPECT_EQ(p.ProgramNames(), start.ProgramNames()) << "no program of the file has one node per node";
         EXPECT_EQ(p.name, "HJL_7") << "the scalars are taken";
     }
@@ -149,6 +163,35 @@ TEST_F(TrussBeamTemplate, PartsThatDoNotFitTheOthersLeaveTheEditorsOwn) {
         MIRU_TrussBeamRectangleParams p = start;
         ASSERT_TRUE(ReadRectangleTemplate(file, p));
         EXPECT_EQ(p.ProgramNames(), (std::vector<std::string>{"GX_2"})) << "the complete entry is taken";
+    }
+}
+
+TEST_F(TrussBeamTemplate, TheFuzzSeedsReadAsTheirNamesSay) {
+    const std::string folder = std::string(MIRU_TEST_DATA) + "/fuzz/corpus/templates/";
+    struct Case {
+        const char* file;
+        bool taken;
+    };
+    for (const Case c :
+         {Case{"truss_rect_small.json", true}, Case{"truss_rect_unequal_panels.json", true},
+          Case{"truss_rect_wrong_types.json", false}, Case{"truss_rect_huge_counts.json", false},
+          Case{"truss_rect_truncated.json", false}}) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(folder + c.file);
+        std::stringstream text;
+        text << in.rdbuf();
+        Json::Value file;
+        const bool parsed = Json::Reader().parse(text.str(), file);
+        MIRU_TrussBeamRectangleParams p = Loaded(DefaultRectangle());
+        const std::string before = NodeText(p.nodes);
+        EXPECT_EQ(parsed && ReadRectangleTemplate(file, p), c.taken);
+        if (std::string(c.file) == "truss_rect_small.json") {
+            EXPECT_EQ(NodeText(p.nodes), "0 1200:LRHP/10 1200:HP 1200:VH");
+            EXPECT_EQ(PanelText(p.panels), "6,6,1,1 6,6,1,1 6,6,2,2");
+            EXPECT_EQ(p.vertWebSec.size(), 4u);
+        } else if (c.taken) {
+            EXPECT_EQ(NodeText(p.nodes), before) << "panels that do not fit leave the nodes";
+        }
     }
 }
 
@@ -199,7 +242,8 @@ TEST_F(TrussBeamTemplate, WindReferenceValuesStayFiniteForMissingSectionsAndZero
     for (int shrink : {-1, 3, 99999}) {
         p.shrinkNum = shrink;
         const TrussBeamLoadWind r = CalcWindLoadReference(p);
-        for (double v : {r.ShieldX, r.ShieldY, r.ShapeX, r.ShapeY, r.Vibration}) EXPECT_TRUE(std::isfinite(v)) << shrink;
+        for (double v : {r.ShieldX, r.ShieldY, r.ShapeX, r.ShapeY, r.Vibration})
+            EXPECT_TRUE(std::isfinite(v)) << shrink;
     }
 }
 

@@ -86,16 +86,19 @@ protected:
     // Every beam program object is listed by exactly one truss beam.
     static ::testing::AssertionResult ProgramsListedOnce() {
         std::map<KX_ID, int> listings;
-        for (const auto& [number, id] : MIRU_BeamOneHangLineProgram::RTTI()->GetObjects()) listings[id] = 0;
+        for (const auto& [number, id] : MIRU_BeamOneHangLineProgram::RTTI()->GetObjects())
+            listings[id] = 0;
         for (const KX_RTTI* kind : {MIRU_TrussBeamRectangle::RTTI(), MIRU_TrussBeamTriangle::RTTI()})
             for (const auto& [number, id] : kind->GetObjects()) {
                 MIRU_ObjPtr<MIRU_BeamBase> beam(id);
                 if (!beam.Ptr()) continue;
-                for (const KX_ID& program : beam->GetGJHangLineProgram()) ++listings[program];
+                for (const KX_ID& program : beam->GetGJHangLineProgram())
+                    ++listings[program];
             }
         for (const auto& [id, count] : listings)
             if (count != 1)
-                return ::testing::AssertionFailure() << "program " << id.ToAStr() << " listed " << count << " times";
+                return ::testing::AssertionFailure()
+                       << "program " << id.ToAStr() << " listed " << count << " times";
         return ::testing::AssertionSuccess();
     }
 };
