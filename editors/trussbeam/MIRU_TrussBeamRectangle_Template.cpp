@@ -420,6 +420,13 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
         next.horiWebSec = sections.lists[2];
         next.vertWebSec = sections.lists[3];
         next.insideWebSec = sections.lists[4];
+    } else {
+        // The editor's own lists follow the file's node count: cut, or continued with their last entry.
+        for (std::vector<KX_ID>* list :
+             {&next.horiPoleSec, &next.vertPoleSec, &next.horiWebSec, &next.vertWebSec, &next.insideWebSec}) {
+            if (list->empty()) continue;
+            list->resize(n, list->back());
+        }
     }
     // The file's programs replace the editor's only when each has one node per node; the editor's own
     // then follow the node list (those that no longer fit it leave, as after a length edit).

@@ -157,6 +157,17 @@ TEST_F(TrussBeamTemplate, PartsThatDoNotFitTheOthersLeaveTheEditorsOwn) {
         EXPECT_EQ(p.name, "HJL_7") << "the scalars are taken";
     }
     {
+        SCOPED_TRACE("the file's nodes with section entries that do not cover them");
+        Json::Value file = good;
+        Beam(file)["RECBeamSections"]["RECBeamPeriodSections"].removeMember("RECBeamPeriodSections7");
+        MIRU_TrussBeamRectangleParams p = start;
+        ASSERT_TRUE(ReadRectangleTemplate(file, p));
+        ASSERT_EQ(p.nodes.size(), 8u);
+        for (const std::vector<KX_ID>* list : {&p.horiPoleSec, &p.vertPoleSec, &p.horiWebSec, &p.vertWebSec, &p.insideWebSec})
+            EXPECT_EQ(list->size(), 8u) << "the editor's lists follow the nodes";
+        EXPECT_TRUE(p.IsAcceptable());
+    }
+    {
         SCOPED_TRACE("a program entry whose arrays differ in length");
         Json::Value file = good;
         Beam(file)["RECBeamHangLinePro"]["RECBeamHangLinePro1"]["RECBeamHangLineProLeft"].resize(2);
