@@ -10,7 +10,7 @@ using namespace miru::res;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
 constexpr DWORD kEdgeTypeList =
-    CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_SORT | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
+    CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_SORT | CBS_HASSTRINGS | WS_TABSTOP;
 
 win::DialogControl Disabled(win::DialogControl c) {
     c.enabled = false;
@@ -33,7 +33,7 @@ win::DialogTemplate RectangleTrussBeamTemplate() {
         Control(IDC_STATIC, WC_STATIC, L"名称：", kLabel, 10, 35, 40, 9),
         Control(10194, WC_EDIT, L"", kEdit, 52, 32, 82, 13),
         Control(IDC_STATIC, WC_STATIC, L"类型:", kLabel, 10, 53, 40, 9),
-        Control(10198, WC_COMBOBOX, L"", kEdgeTypeList, 52, 50, 82, 80),
+        Control(10198, WC_COMBOBOX, L"", kEdgeTypeList, 52, 50, 82, 60),
         Control(IDC_STATIC, WC_STATIC, L"宽度：", kLabel, 10, 71, 40, 9),
         Control(10199, WC_EDIT, L"", kEdit, 52, 68, 82, 13),
         Control(IDC_STATIC, WC_STATIC, L"高度：", kLabel, 10, 89, 40, 9),

@@ -247,3 +247,30 @@ TEST_F(TrussBeamMgr, CloseReleasesTheBarAfterTheHandlerAndAFreshPaneStartsWithTh
 
 } // namespace
 } // namespace miru::testing
+
+namespace miru::testing {
+namespace {
+
+TEST_F(TrussBeamMgr, AClickOnARowHighlightsOnlyThatBeamsCopiesAndAClickBesideTheRowsNone) {
+    const KX_ID a = ListedBeam<MIRU_TrussBeamRectangle>("A");
+    const KX_ID b = ListedBeam<MIRU_TrussBeamRectangle>("B");
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowTrussBeamMgr();
+    PlaceThroughPane(pane, 0, {{{0, 0, 0}, {15000, 0, 0}}});
+    PlaceThroughPane(pane, 1, {{{0, 9000, 0}, {15000, 9000, 0}}});
+    const std::vector<int> first = Records(a).at(0).GetElementIds();
+    const std::vector<int> second = Records(b).at(0).GetElementIds();
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
+    EXPECT_TRUE(Highlighted(second));
+    EXPECT_FALSE(Highlighted(first));
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    EXPECT_TRUE(Highlighted(first));
+    EXPECT_FALSE(Highlighted(second));
+    pane->List().SetItemState(-1, 0, LVIS_SELECTED);
+    NMHDR notice{pane->List().GetSafeHwnd(), static_cast<UINT_PTR>(Pane::IDC_LIST), NM_CLICK};
+    pane->SendMessage(WM_NOTIFY, Pane::IDC_LIST, reinterpret_cast<LPARAM>(&notice));
+    EXPECT_FALSE(Highlighted(first));
+    EXPECT_FALSE(Highlighted(second));
+}
+
+} // namespace
+} // namespace miru::testing
