@@ -416,4 +416,22 @@ TEST_F(TrussBeamDialog, ProgramsAreAddedDeletedAndDestroyedAtOk) {
     EXPECT_TRUE(ProgramsListedOnce());
 }
 
+TEST_F(TrussBeamDialog, ResetOfAnEditedBeamDiscardsTheUnsavedEditsAndLeavesTheBeam) {
+    const KX_ID beam = ListedRectangle("A");
+    const miru::MemberTexts before = miru::SnapshotMembers(*beam.GetObj());
+    Dlg& dialog = Open(beam);
+    const std::string rows = Rows();
+    Type(Dlg::IDC_WIDTH, L"1500");
+    Click(Dlg::IDC_ADD_ROW);
+    Click(Dlg::IDC_ADD_PROGRAM);
+    Click(Dlg::IDC_RESET);
+    EXPECT_EQ(Text(Dlg::IDC_WIDTH), L"1200");
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(dialog.Params().ProgramNames(), (std::vector<std::string>{"GX_1"}));
+    EXPECT_EQ(miru::SnapshotMembers(*beam.GetObj()), before);
+    Click(IDOK);
+    EXPECT_TRUE(ProgramsListedOnce());
+    EXPECT_EQ(Programs(), 1u);
+}
+
 } // namespace
