@@ -1,9 +1,9 @@
 // The manager panes that the pane manager hosts: each is a modeless dialog on its own template with a
 // close button, a list refill and a close-time clean-up flag (editors/common/MIRU_PaneShell.h). The A-frame
-// column, fire-wall, pipe-column and pipe-beam panes are complete component panes on the shared pane shell
-// (editors/common/MIRU_PaneBase.h); the hang-line program assignment and conductor-load view panes are the
-// loads' own (editors/loads/); the other component panes are still shells whose subsystems fill in their
-// lists, buttons and placing.
+// column, fire-wall, pipe-column, pipe-beam and truss-beam panes are complete component panes on the shared
+// pane shell (editors/common/MIRU_PaneBase.h); the hang-line program assignment and conductor-load view
+// panes are the loads' own (editors/loads/); the other component panes are still shells whose subsystems
+// fill in their lists, buttons and placing.
 #pragma once
 
 #include <vector>
@@ -32,7 +32,6 @@
 MIRU_COMPONENT_PANE(MIRU_Dlg_WindSailColumnMgr, 175, 10370, L"风帆柱")
 MIRU_COMPONENT_PANE(MIRU_Dlg_GCLRMgr, 117, 10130, L"地线柱避雷针")
 MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191, L"格构柱")
-MIRU_COMPONENT_PANE(MIRU_Dlg_TrussBeamMgr, 131, 10337, L"桁架梁")
 
 #undef MIRU_COMPONENT_PANE
 
@@ -46,3 +45,4 @@ MIRU_COMPONENT_PANE(MIRU_Dlg_TrussBeamMgr, 131, 10337, L"桁架梁")
 // The load panes.
 #include "editors/loads/MIRU_Dlg_ConductorLoadView.h"
 #include "editors/loads/MIRU_Dlg_HangLineProgramAssign.h"
+#include "editors/trussbeam/MIRU_Dlg_TrussBeamMgr.h"

@@ -1,6 +1,7 @@
-// Dialog templates of the component manager panes. The pipe-column and pipe-beam panes are complete (the
-// A-frame column and fire-wall panes live with their editors' templates); the others have their frame and
-// close button, and their component subsystems add the rest. The load panes are in MIRU_Res_Loads.cpp.
+// Dialog templates of the component manager panes. The pipe-column, pipe-beam and truss-beam panes are
+// complete (the A-frame column and fire-wall panes live with their editors' templates); the others have
+// their frame and close button, and their component subsystems add the rest. The load panes are in
+// MIRU_Res_Loads.cpp.
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,6 @@ const PaneFrame kPanes[] = {
     {175, 8, 218, 476, 10359, L"风帆柱", 4, 6, 206, 462, 10370, kButton, 100, 455, 50, 14},
     {117, 8, 218, 476, 10340, L"地线柱避雷针", 4, 6, 206, 462, 10130, kButton, 100, 455, 50, 14},
     {132, 8, 217, 475, 10336, L"格构柱", 4, 4, 205, 465, 10191, kButton, 101, 448, 50, 14},
-    {131, 9, 164, 473, 10338, L"桁架梁", 3, 3, 153, 452, 10337, kButton, 65, 432, 43, 13},
 };
 
 bool RegisterPanes() {
@@ -103,6 +103,28 @@ win::DialogTemplate PipeBeamPane() {
                         });
 }
 
-const bool registered = RegisterPanes() && Register(PipeColumnPane()) && Register(PipeBeamPane());
+// The truss-beam pane. The three kind radios carry no group style, so they are one group.
+win::DialogTemplate TrussBeamPane() {
+    win::DialogTemplate t = PaneTemplate(131, 164, 473,
+                                         {
+                                             Control(10338, WC_BUTTON, L"桁架梁", kGroup, 3, 3, 153, 452),
+                                             Control(10174, WC_BUTTON, L"三角形", kRadio, 15, 15, 37, 10),
+                                             Control(10181, WC_BUTTON, L"倒三角", kRadio, 58, 15, 37, 10),
+                                             Control(10175, WC_BUTTON, L"矩形", kRadio, 101, 15, 30, 10),
+                                             Control(10143, WC_BUTTON, L"添加桁架梁时指定长度", kCheck, 15, 29, 85, 10),
+                                             Control(10176, WC_BUTTON, L"添加", kButton, 7, 44, 34, 13),
+                                             Control(10177, WC_BUTTON, L"修改", kButton, 43, 44, 34, 13),
+                                             Control(10178, WC_BUTTON, L"复制", kButton, 79, 44, 34, 13),
+                                             Control(10179, WC_BUTTON, L"删除", kButton, 115, 44, 34, 13),
+                                             Control(10180, WC_LISTVIEW, L"", kList, 7, 62, 144, 364),
+                                             Control(10337, WC_BUTTON, L"关闭", kButton, 65, 432, 43, 13),
+                                             Control(1011, WC_BUTTON, L"布置", kButton, 110, 432, 43, 13),
+                                         });
+    t.pointSize = 9;
+    return t;
+}
+
+const bool registered =
+    RegisterPanes() && Register(PipeColumnPane()) && Register(PipeBeamPane()) && Register(TrussBeamPane());
 
 } // namespace

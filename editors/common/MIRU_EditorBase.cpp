@@ -75,7 +75,10 @@ bool MIRU_EditorBase::CheckName(const std::string& name) {
     // A new object is not listed yet; an edited one keeping its opening name is not compared.
     if (!m_isNew && name == m_openingName) return true;
     std::vector<KX_ID> listed;
-    MIRU_GJMgr::Instance()->Filter(listed, m_kind.objectClass(), false);
+    if (m_kind.nameScope)
+        MIRU_GJMgr::Instance()->Filter(listed, m_kind.nameScope(), true);
+    else
+        MIRU_GJMgr::Instance()->Filter(listed, m_kind.objectClass(), false);
     for (const KX_ID& other : listed) {
         if (other == m_id) continue;
         MIRU_ObjPtr<MIRU_GJBase> component(other);

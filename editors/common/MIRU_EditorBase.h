@@ -5,8 +5,8 @@
 //   remembers that it did; opened with a valid id it edits that object and keeps the text of every
 //   persistent member, so that Cancel puts the object back byte for byte;
 // - on OK it reads the name, refuses an empty name and a name that another listed component of exactly
-//   its class has (an edited component only when its name changed), lets the kind refuse its values, and
-//   then writes every value through the object's setters;
+//   its class (or of its kind's name scope) has (an edited component only when its name changed), lets
+//   the kind refuse its values, and then writes every value through the object's setters;
 // - on Cancel (button, Esc or closing) it destroys the object it created, or restores the edited one; a
 //   new object whose dialog never ended (its template is missing, say) is destroyed with the editor;
 // - it owns a host preview window: created as an object in the constructor, as a window over the frame
@@ -49,6 +49,9 @@ struct MIRU_EditorKind {
     // The template file filter: description "(miru_xxx.config)" and pattern "*.miru_xxx.config".
     const wchar_t* templateFilterDescription = L"";
     const wchar_t* templateFilterPattern = L"";
+    // When set, names are unique among the listed components of this class and every class derived from
+    // it (a family of kinds sharing one namespace) instead of among those of exactly objectClass.
+    const KX_RTTI* (*nameScope)() = nullptr;
 };
 
 // The child id and style of every editor's preview window.

@@ -135,7 +135,7 @@ void MIRU_PaneBase::FillList() {
     if (!m_list.GetSafeHwnd()) return;
     m_list.DeleteAllItems();
     const int idSubItem = static_cast<int>(m_layout.columns.size()) - 1;
-    const std::vector<KX_ID> ids = Components(false);
+    const std::vector<KX_ID> ids = Components(m_layout.listDerived);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         MIRU_ObjPtr<MIRU_GJBase> component(ids[i]);
         if (!component.Ptr()) continue;
@@ -158,7 +158,7 @@ void MIRU_PaneBase::FillList() {
 KX_ID MIRU_PaneBase::RowObject(int row) const {
     const int idSubItem = static_cast<int>(m_layout.columns.size()) - 1;
     const std::string text = CStringToStdString(m_list.GetItemText(row, idSubItem));
-    for (const KX_ID& id : Components(false))
+    for (const KX_ID& id : Components(m_layout.listDerived))
         if (id.ToAStr() == text) return id;
     return KX_ID();
 }

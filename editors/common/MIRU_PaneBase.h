@@ -39,8 +39,10 @@ struct MIRU_PaneColumn {
 // What a pane kind tells the shell.
 struct MIRU_PaneLayout {
     UINT templateId = 0;
-    // The exact class listed; highlighting walks it with its derived classes.
+    // The class listed (exactly, unless listDerived); highlighting walks it with its derived classes.
     const KX_RTTI* (*objectClass)() = nullptr;
+    // The list holds the class with its derived classes (a pane over several kinds of one family).
+    bool listDerived = false;
     int listId = 0;
     int groupBoxId = 0;
     int placeButtonId = 0;

@@ -93,7 +93,8 @@ bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out
     return true;
 }
 
-bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section, Json::Value* userTarget) {
+bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section,
+                     Json::Value* userTarget) {
     MIRU_ObjPtr<MIRU_SectionBase> s(section);
     if (!s.Ptr()) return false;
     target[keys.name] = s->GetSectionName();
@@ -125,6 +126,72 @@ KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Js
         return KX_ID();
     }
     return found;
+}
+
+bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {
+    if (!HasArray(value, key)) return false;
+    std::vector<bool> flags;
+    for (const Json::Value& element : *Member(value, key)) {
+        if (!element.isBool()) return false;
+        flags.push_back(element.asBool());
+    }
+    out = std::move(flags);
+    return true;
+}
+
+bool Integers(const Json::Value& value, const char* key, std::vector<long long>& out) {
+    if (!HasArray(value, key)) return false;
+    std::vector<long long> numbers;
+    for (const Json::Value& element : *Member(value, key)) {
+        if (!element.isNumeric()) return false;
+        const double number = element.asDouble();
+        if (!std::isfinite(number) || number != std::floor(number) || number < -2147483648.0 ||
+            number > 2147483647.0)
+            return false;
+        numbers.push_back(static_cast<long long>(number));
+    }
+    out = std::move(numbers);
+    return true;
+}
+
+Json::Value WriteProgram(const ProgramKeys& keys, const std::string& name,
+                         const std::vector<BeamHangLineNode>& nodes) {
+    Json::Value program(Json::objectValue);
+    program[keys.name] = name;
+    Json::Value lengths(Json::arrayValue), left(Json::arrayValue), right(Json::arrayValue),
+        vertical(Json::arrayValue);
+    for (const BeamHangLineNode& node : nodes) {
+        lengths.append(node.length);
+        left.append(node.left);
+        right.append(node.right);
+        vertical.append(node.vertical);
+    }
+    program[keys.lengths] = lengths;
+    program[keys.left] = left;
+    program[keys.right] = right;
+    program[keys.vertical] = vertical;
+    return program;
+}
+
+std::optional<BeamHangLineProgramInfo> ReadProgram(const Json::Value& program, const ProgramKeys& keys) {
+    if (!HasString(program, keys.name)) return std::nullopt;
+    std::vector<double> lengths;
+    std::vector<bool> left, right, vertical;
+    if (!Numbers(program, keys.lengths, lengths) || !Bools(program, keys.left, left) ||
+        !Bools(program, keys.right, right) || !Bools(program, keys.vertical, vertical))
+        return std::nullopt;
+    if (lengths.empty() || left.size() != lengths.size() || right.size() != lengths.size() ||
+        vertical.size() != lengths.size())
+        return std::nullopt;
+    double total = 0.0;
+    for (double length : lengths)
+        total += length;
+    if (!std::isfinite(2.0 * total)) return std::nullopt;
+    BeamHangLineProgramInfo read;
+    read.name = String(program, keys.name);
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        read.nodes.emplace_back(lengths[i], left[i], right[i], vertical[i]);
+    return read;
 }
 
 } // namespace miru::tpl

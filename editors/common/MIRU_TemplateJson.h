@@ -9,10 +9,12 @@
 #include <json/value.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kx.h"
+#include "model/MIRU_BeamBase.h"
 
 namespace miru::tpl {
 
@@ -51,11 +53,34 @@ struct SectionKeys {
 // Writes the reference of a section into `target`: its name, whether it comes from the host library and
 // its type bit. A user-defined section also writes its own JSON fields into `userTarget` (which may be
 // `target`). An id that names no section writes nothing; false then.
-bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section, Json::Value* userTarget);
+bool WriteSectionRef(Json::Value& target, const SectionKeys& keys, const KX_ID& section,
+                     Json::Value* userTarget);
 // All three keys are present with their types (string, boolean, whole number).
 bool HasSectionRef(const Json::Value& value, const SectionKeys& keys);
 // The section a reference names, found or created by the section manager's rules; `userData` holds the
 // fields of a user-defined section. The invalid id when it cannot be had (or the keys are not there).
 KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Json::Value& userData);
+
+// Every element of an array member, when all of them are booleans; false (out untouched) otherwise.
+bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out);
+// Every element of an array member, when all of them are whole numbers within the 32-bit range; false (out
+// untouched) otherwise.
+bool Integers(const Json::Value& value, const char* key, std::vector<long long>& out);
+
+// The keys of one member hang-line program in a template: its name and the four parallel node arrays.
+struct ProgramKeys {
+    const char* name;
+    const char* lengths;
+    const char* left;
+    const char* right;
+    const char* vertical;
+};
+// A program entry: the name and the four arrays (written also when empty, so that the entry reads back).
+Json::Value WriteProgram(const ProgramKeys& keys, const std::string& name,
+                         const std::vector<BeamHangLineNode>& nodes);
+// One program of the file: its name and nodes; nothing when a key is missing, of another type, the four
+// lists differ in length, or there are no nodes (a program without nodes would be invisible in an editor)
+// or their lengths add up to no number.
+std::optional<BeamHangLineProgramInfo> ReadProgram(const Json::Value& program, const ProgramKeys& keys);
 
 } // namespace miru::tpl

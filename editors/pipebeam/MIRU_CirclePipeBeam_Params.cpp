@@ -18,71 +18,8 @@ namespace {
 // The largest difference to a target length that OK puts into the last segment without asking (mm).
 constexpr double kTargetTolerance = 1.0;
 
-// The candidate after `name`: the part before the first "_", "_", and the leading number after it plus one.
-std::string NextProgramName(const std::string& name) {
-    const std::size_t cut = name.find('_');
-    const std::string stem = name.substr(0, cut);
-    long long number = 0;
-    if (cut != std::string::npos) {
-        const std::string rest = name.substr(cut + 1);
-        std::size_t digits = 0;
-        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
-        if (digits > 0) number = std::atoll(rest.substr(0, digits).c_str());
-    }
-    return stem + "_" + std::to_string(number + 1);
-}
-
-std::vector<BeamHangLineNode> PlainNodes(const std::vector<double>& segments) {
-    std::vector<BeamHangLineNode> nodes;
-    for (double length : segments) nodes.emplace_back(length, false, false, false);
-    return nodes;
-}
-
 } // namespace
 
-namespace miru {
-
-std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode>& half) {
-    std::vector<BeamHangLineNode> whole = half;
-    for (std::size_t i = half.size(); i-- > 1;)
-        whole.emplace_back(half[i].length, half[i - 1].left, half[i - 1].right, half[i - 1].vertical);
-    return whole;
-}
-
-void MemberProgramLedger::Note(const KX_ID& component) {
-    MIRU_ObjPtr<MIRU_BeamBase> beam(component);
-    if (!beam.Ptr()) return;
-    for (const KX_ID& id : beam->GetGJHangLineProgram())
-        if (id.IsValid() && std::find(m_noted.begin(), m_noted.end(), id) == m_noted.end()) m_noted.push_back(id);
-}
-
-void MemberProgramLedger::Close(const KX_ID& component) {
-    std::vector<KX_ID> listed;
-    MIRU_ObjPtr<MIRU_BeamBase> beam(component);
-    if (beam.Ptr()) listed = beam->GetGJHangLineProgram();
-    std::vector<KX_ID> dropped;
-    for (const KX_ID& id : m_noted)
-        if (std::find(listed.begin(), listed.end(), id) == listed.end()) dropped.push_back(id);
-    m_noted.clear();
-    if (dropped.empty()) return;
-
-    // Rows of the document's programs that name a dropped program would point at nothing.
-    if (beam.Ptr()) {
-        for (const KX_ID& programId : MIRU_HangLineProgramMgr::Instance()->GetProgramIds()) {
-            MIRU_ObjPtr<MIRU_HangLineProgram> program(programId);
-            if (!program.Ptr()) continue;
-            std::vector<GJHangLineRow> rows = program->FindEntry(component).GetRows();
-            const std::size_t before = rows.size();
-            std::erase_if(rows, [&](const GJHangLineRow& row) {
-                return std::find(dropped.begin(), dropped.end(), row.program) != dropped.end();
-            });
-            if (rows.size() != before) program->SetRows(component, rows);
-        }
-    }
-    DestroyProgramObjects(dropped, MIRU_BeamOneHangLineProgram::RTTI());
-}
-
-} // namespace miru
 
 // --- object -> values -------------------------------------------------------------------------------------
 
@@ -190,106 +127,56 @@ bool MIRU_CirclePipeBeamParams::AdjustToTarget(double target) {
 // --- member hang-line programs ------------------------------------------------------------------------------
 
 std::string MIRU_CirclePipeBeamParams::ProgramName(const BeamHangLineProgramInfo& program) {
-    if (!program.id.IsValid()) return program.name;
-    MIRU_ObjPtr<MIRU_GJOneHangLineProgram> object(program.id);
-    return object.Ptr() ? object->GetHangLineProgramName() : std::string();
+    return miru::programs::Name(program);
 }
 
 int MIRU_CirclePipeBeamParams::FindProgramIndex(const std::string& name) const {
-    for (std::size_t i = 0; i < programs.size(); ++i)
-        if (!programs[i].nodes.empty() && ProgramName(programs[i]) == name) return static_cast<int>(i);
-    return -1;
+    return miru::programs::FindIndex(programs, name);
 }
 
 BeamHangLineProgramInfo MIRU_CirclePipeBeamParams::FindProgram(const std::string& name) const {
-    const int index = FindProgramIndex(name);
-    return index < 0 ? BeamHangLineProgramInfo() : programs[static_cast<std::size_t>(index)];
+    return miru::programs::Find(programs, name);
 }
 
-int MIRU_CirclePipeBeamParams::LocateProgram(const std::string& name) const {
-    const BeamHangLineProgramInfo found = FindProgram(name);
-    if (found.nodes.empty()) return -1;
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        const BeamHangLineProgramInfo& entry = programs[i];
-        if (entry.nodes.empty()) continue;
-        const bool same = found.id.IsValid() ? entry.id == found.id : !entry.id.IsValid() && entry.name == found.name;
-        if (same) return static_cast<int>(i);
-    }
-    return -1;
-}
 
 std::vector<BeamHangLineNode> MIRU_CirclePipeBeamParams::GetProgramNodes(const std::string& name) const {
-    if (segments.empty()) return {};
-    if (name.empty() || name == "无") return PlainNodes(segments);
-    return FindProgram(name).nodes;
+    return miru::programs::NodesFor(programs, name, segments);
 }
 
 std::vector<std::string> MIRU_CirclePipeBeamParams::GetProgramNames() const {
-    std::vector<std::string> names;
-    for (const BeamHangLineProgramInfo& program : programs) {
-        if (program.nodes.empty()) continue;
-        std::string programName = ProgramName(program);
-        if (!programName.empty()) names.push_back(std::move(programName));
-    }
-    return names;
+    return miru::programs::Names(programs);
 }
 
 std::string MIRU_CirclePipeBeamParams::MakeUniqueProgramName(const std::string& name) const {
-    // Each taken candidate is the name of a different entry, so this ends within the list size.
-    std::string candidate = name;
-    while (FindProgramIndex(candidate) >= 0) candidate = NextProgramName(candidate);
-    return candidate;
+    return miru::programs::MakeUnique(programs, name);
 }
 
 void MIRU_CirclePipeBeamParams::StoreProgramNodes(const std::string& name) {
-    const int index = LocateProgram(name);
-    if (index >= 0) programs[static_cast<std::size_t>(index)].nodes = nodes;
+    miru::programs::Store(programs, name, nodes);
 }
 
 void MIRU_CirclePipeBeamParams::AppendNodeToPrograms(const BeamHangLineNode& node) {
-    for (BeamHangLineProgramInfo& program : programs)
-        if (!program.nodes.empty()) program.nodes.push_back(node);
+    miru::programs::AppendNode(programs, node);
 }
 
-// Programs whose node count no longer matches (after an import) are changed only where the index exists in
-// them; they leave the list at the next length edit.
 void MIRU_CirclePipeBeamParams::InsertNodeInPrograms(const BeamHangLineNode& node, std::size_t index) {
-    for (BeamHangLineProgramInfo& program : programs)
-        if (!program.nodes.empty() && index <= program.nodes.size())
-            program.nodes.insert(program.nodes.begin() + static_cast<std::ptrdiff_t>(index), node);
+    miru::programs::InsertNode(programs, node, index);
 }
 
 void MIRU_CirclePipeBeamParams::EraseNodeFromPrograms(std::size_t index) {
-    for (BeamHangLineProgramInfo& program : programs)
-        if (index < program.nodes.size()) program.nodes.erase(program.nodes.begin() + static_cast<std::ptrdiff_t>(index));
+    miru::programs::EraseNode(programs, index);
 }
 
 void MIRU_CirclePipeBeamParams::SyncProgramLengths() {
-    std::erase_if(programs, [&](BeamHangLineProgramInfo& program) {
-        if (program.nodes.empty()) return false;
-        if (program.nodes.size() != segments.size()) return true;
-        for (std::size_t i = 0; i < segments.size(); ++i) program.nodes[i].length = segments[i];
-        return false;
-    });
+    miru::programs::SyncLengths(programs, segments);
 }
 
 std::string MIRU_CirclePipeBeamParams::AddProgram() {
-    const std::string programName = MakeUniqueProgramName("GX_1");
-    programs.emplace_back(KX_ID(), nodes, programName);
-    return programName;
+    return miru::programs::Add(programs, nodes);
 }
 
 bool MIRU_CirclePipeBeamParams::DeleteProgram(const std::string& programName) {
-    const int index = LocateProgram(programName);
-    if (index < 0) return false;
-    BeamHangLineProgramInfo& entry = programs[static_cast<std::size_t>(index)];
-    if (!entry.id.IsValid()) {
-        programs.erase(programs.begin() + index);
-    } else {
-        entry.nodes.clear();
-        entry.name.clear();
-    }
-    return true;
+    return miru::programs::Delete(programs, programName);
 }
 
 // --- values -> object -----------------------------------------------------------------------------------------
@@ -310,22 +197,7 @@ KX_ID MIRU_CirclePipeBeamParams::ResolvePipeSection(const std::string& sectionNa
 }
 
 std::vector<BeamHangLineProgramNodes> MIRU_CirclePipeBeamParams::ProgramsToStore() const {
-    std::vector<BeamHangLineProgramNodes> stored;
-    for (const BeamHangLineProgramInfo& entry : programs) {
-        // With a single program the grid's flags count without "修改挂线".
-        const std::vector<BeamHangLineNode>& entryNodes =
-            programs.size() == 1 && !entry.nodes.empty() ? nodes : entry.nodes;
-        if (entry.id.IsValid()) {
-            stored.emplace_back(entry.id, entryNodes);
-            continue;
-        }
-        if (entry.name.empty()) continue;
-        MIRU_NewObject<MIRU_BeamOneHangLineProgram> created(cur_rq_doc().Ptr());
-        if (!created.Ptr()) continue;
-        created->SetHangLineProgramName(entry.name);
-        stored.emplace_back(created->GetID(), entryNodes);
-    }
-    return stored;
+    return miru::programs::ToStore(programs, nodes);
 }
 
 void MIRU_CirclePipeBeamParams::SaveToObject(MIRU_CirclePipeBeam& beam) const {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/common/MIRU_MemberPrograms.h"
 #include "kx.h"
 #include "model/MIRU_BeamBase.h"
 
@@ -105,32 +106,6 @@ struct MIRU_CirclePipeBeamParams {
 private:
     // Index of the entry with nodes that carries the name; -1 when none.
     int FindProgramIndex(const std::string& name) const;
-    // Index of the entry that FindProgram gives, located by id (an existing program) or by stored name
-    // (an added one), never a deleted entry; -1 when none.
-    int LocateProgram(const std::string& name) const;
     // The programs in the form the beam stores, new program objects made for added entries.
     std::vector<BeamHangLineProgramNodes> ProgramsToStore() const;
 };
-
-namespace miru {
-
-// The mirror image of a half beam: nodes 0 to n-1, then for i = n-1 down to 1 a node with the length of
-// node i and the flags of node i-1.
-std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode>& half);
-
-// The member programs an editor is answerable for: those the component listed when the editor opened and
-// those made for it since. When the editor closes, every one of them that the component no longer lists
-// (all of them when the component is gone) is destroyed, and the document's rows that use it are removed.
-class MemberProgramLedger {
-public:
-    // Takes note of every program the component lists now.
-    void Note(const KX_ID& component);
-    // Destroys the noted programs that `component` does not list (all when it is not a beam any more).
-    void Close(const KX_ID& component);
-    const std::vector<KX_ID>& Noted() const { return m_noted; }
-
-private:
-    std::vector<KX_ID> m_noted;
-};
-
-} // namespace miru

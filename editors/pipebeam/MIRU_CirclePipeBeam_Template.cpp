@@ -45,59 +45,13 @@ KX_ID FindPipeByName(const std::string& name) {
     return KX_ID();
 }
 
-Json::Value ProgramJson(const std::string& name, const std::vector<BeamHangLineNode>& nodes) {
-    Json::Value program(Json::objectValue);
-    program[kProgramName] = name;
-    Json::Value lengths(Json::arrayValue), left(Json::arrayValue), right(Json::arrayValue),
-        vertical(Json::arrayValue);
-    for (const BeamHangLineNode& node : nodes) {
-        lengths.append(node.length);
-        left.append(node.left);
-        right.append(node.right);
-        vertical.append(node.vertical);
-    }
-    program[kProgramLengths] = lengths;
-    program[kProgramLeft] = left;
-    program[kProgramRight] = right;
-    program[kProgramVertical] = vertical;
-    return program;
-}
+const tpl::ProgramKeys kProgramKeys{kProgramName, kProgramLengths, kProgramLeft, kProgramRight, kProgramVertical};
 
 // Lengths whose total is a number: a beam of them has a length the editor can show and write.
 bool FiniteSum(const std::vector<double>& lengths) {
     double total = 0.0;
     for (double length : lengths) total += length;
     return std::isfinite(2.0 * total);
-}
-
-// The elements of an array member when all of them are booleans.
-bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {
-    if (!tpl::HasArray(value, key)) return false;
-    std::vector<bool> flags;
-    for (const Json::Value& element : *tpl::Member(value, key)) {
-        if (!element.isBool()) return false;
-        flags.push_back(element.asBool());
-    }
-    out = std::move(flags);
-    return true;
-}
-
-// One program of the file: its name and nodes; nothing when a key is missing, of another type, or the four
-// lists differ in length. A program without nodes would be invisible in the editor and is left out too.
-std::optional<BeamHangLineProgramInfo> ReadProgram(const Json::Value& program) {
-    if (!tpl::HasString(program, kProgramName)) return std::nullopt;
-    std::vector<double> lengths;
-    std::vector<bool> left, right, vertical;
-    if (!tpl::Numbers(program, kProgramLengths, lengths) || !Bools(program, kProgramLeft, left) ||
-        !Bools(program, kProgramRight, right) || !Bools(program, kProgramVertical, vertical))
-        return std::nullopt;
-    if (lengths.empty() || left.size() != lengths.size() || right.size() != lengths.size() ||
-        vertical.size() != lengths.size() || !FiniteSum(lengths))
-        return std::nullopt;
-    BeamHangLineProgramInfo read;
-    read.name = tpl::String(program, kProgramName);
-    for (std::size_t i = 0; i < lengths.size(); ++i) read.nodes.emplace_back(lengths[i], left[i], right[i], vertical[i]);
-    return read;
 }
 
 // The section name the editor selects for the file's section reference; nothing when the reference is
@@ -156,7 +110,7 @@ Json::Value WriteTemplate(const MIRU_CirclePipeBeamParams& params) {
         const std::string name = MIRU_CirclePipeBeamParams::ProgramName(entry);
         if (name.empty()) continue;
         const std::vector<BeamHangLineNode>& nodes = params.programs.size() == 1 ? params.nodes : entry.nodes;
-        programs[std::to_string(++written)] = ProgramJson(name, nodes);
+        programs[std::to_string(++written)] = tpl::WriteProgram(kProgramKeys, name, nodes);
     }
     programs[kProgramCount] = written;
     beam[kPrograms] = programs;
@@ -189,7 +143,7 @@ bool ReadTemplate(const Json::Value& document, MIRU_CirclePipeBeamParams& params
     std::vector<BeamHangLineProgramInfo> read;
     const unsigned count = tpl::Count(programList, kProgramCount, kMaxProgramCount);
     for (const auto& [k, program] : tpl::NumberedMembers(programList, "", 1, count))
-        if (std::optional<BeamHangLineProgramInfo> one = ReadProgram(*program)) read.push_back(std::move(*one));
+        if (std::optional<BeamHangLineProgramInfo> one = tpl::ReadProgram(*program, kProgramKeys)) read.push_back(std::move(*one));
 
     const std::optional<std::string> sectionName = ResolveSection(section);
     if (!sectionName) return false;

@@ -77,10 +77,19 @@ bool within(HWND window, HWND ancestor) {
     return false;
 }
 
-// The in-place editor that a click or F2 opened: a window inside the control that holds the focus.
+// The in-place editor that a click or F2 opened: a window inside the control that holds the focus, or else
+// an open drop-down list inside it that leaves the focus with the control (a grid's picture list, which
+// the user clicks into).
 HWND editorIn(HWND control) {
     HWND f = focus();
-    return f && f != control && within(f, control) ? f : nullptr;
+    if (f && f != control && within(f, control)) return f;
+    Window* c = find(control);
+    if (!c) return nullptr;
+    for (HWND child : c->children) {
+        Window* w = find(child);
+        if (w && !w->destroying && w->kind == Kind::Combo && (w->style & WS_VISIBLE)) return child;
+    }
+    return nullptr;
 }
 
 ICellAccess* cellsOf(HWND h) {

@@ -51,12 +51,14 @@ inline std::map<int, std::string> PlacementRecords(const std::string& document, 
 }
 
 // The model's groups as group -> "element,element,...", in the form of the records.
+// A group number whose elements have all been removed (the old copy of a component that 修改 generated
+// anew) holds nothing of the model and is left out.
 inline std::map<int, std::string> ModelGroups(const Json::Value& model) {
     std::map<int, std::string> groups;
     for (const Json::Value& g : model["groups"]) {
         std::string elements;
         for (const Json::Value& e : g["elements"]) elements += (elements.empty() ? "" : ",") + std::to_string(e.asInt());
-        groups[g["id"].asInt()] = elements;
+        if (!elements.empty()) groups[g["id"].asInt()] = elements;
     }
     return groups;
 }

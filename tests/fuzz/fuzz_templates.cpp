@@ -1,11 +1,13 @@
-// Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall and conductor load: the
-// input is parsed as JSON text (as the import's file reader does) and handed to every reader on fresh
-// editor values. Whatever the input:
+// Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall, conductor load and
+// rectangular truss beam: the input is parsed as JSON text (as the import's file reader does) and handed to
+// every reader on fresh editor values. Whatever the input:
 //   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
 //   - a refused template leaves the values exactly as they were;
 //   - an accepted conductor-load template holds finite values only, and its export reads back the same;
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
-//     program with nodes), and what an export of them writes is read back to the same export.
+//     program with nodes), and what an export of them writes is read back to the same export;
+//   - an accepted truss-beam template leaves one panel fewer than nodes, one section per node in each list
+//     and one node per node in each program, and its export reads back to the same export.
 // The host and the managers are reset after each input.
 #include <json/reader.h>
 #include <json/value.h>
@@ -20,15 +22,19 @@
 #include <memory>
 #include <string>
 
-#include "model/MIRU_GJMgr.h"
+#include "core/MIRU_Object.h"
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/firewall/MIRU_FireWall_RC_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
 #include "editors/loads/MIRU_ConductorLoadDef_Params.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
+#include "editors/trussbeam/MIRU_TrussBeamRectangle_Params.h"
+#include "editors/trussbeam/MIRU_TrussBeamRectangle_Template.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_GJMgr.h"
+#include "model/MIRU_TrussBeamRectangle.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
 
@@ -62,7 +68,9 @@ bool parse(const std::uint8_t* data, std::size_t size, Json::Value& value) {
     }
 }
 
-std::string styled(const Json::Value& value) { return value.toStyledString(); }
+std::string styled(const Json::Value& value) {
+    return value.toStyledString();
+}
 
 // Editor values of a beam with one program, as an editor holds them before an import.
 MIRU_CirclePipeBeamParams beamValues() {
@@ -95,8 +103,10 @@ void checkBeam(const Json::Value& value) {
     for (const BeamHangLineProgramInfo& program : params.programs)
         if (program.nodes.empty()) broken("an accepted pipe-beam template listed a program without nodes");
     MIRU_CirclePipeBeamParams again = beamValues();
-    if (!miru::cpb::ReadTemplate(exported, again)) broken("the export of an accepted pipe-beam template was refused");
-    if (styled(miru::cpb::WriteTemplate(again)) != styled(exported)) broken("pipe-beam export and import differ");
+    if (!miru::cpb::ReadTemplate(exported, again))
+        broken("the export of an accepted pipe-beam template was refused");
+    if (styled(miru::cpb::WriteTemplate(again)) != styled(exported))
+        broken("pipe-beam export and import differ");
 }
 
 void checkColumn(const Json::Value& value) {
@@ -113,7 +123,8 @@ void checkColumn(const Json::Value& value) {
     }
     Json::Value after;
     params.WriteTemplate(after);
-    if (!taken && styled(after) != styled(before)) broken("a refused pipe-column template changed the values");
+    if (!taken && styled(after) != styled(before))
+        broken("a refused pipe-column template changed the values");
     if (taken && params.heights.empty()) broken("an accepted pipe-column template left no segment");
 }
 
@@ -182,6 +193,47 @@ void checkConductorLoad(const Json::Value& value) {
         broken("conductor-load export and import differ");
 }
 
+// Editor values of a default rectangular truss beam, as an editor holds them before an import.
+MIRU_TrussBeamRectangleParams trussValues() {
+    MIRU_TrussBeamRectangleParams params;
+    MIRU_NewObject<MIRU_TrussBeamRectangle> beam(cur_rq_doc().Ptr());
+    if (!beam.Ptr()) broken("no truss beam could be made");
+    beam->SetDefaults();
+    params.LoadFromObject(*beam.Ptr());
+    return params;
+}
+
+void checkTruss(const Json::Value& value) {
+    MIRU_TrussBeamRectangleParams params = trussValues();
+    const std::string before = styled(miru::truss::WriteRectangleTemplate(params));
+    bool taken = false;
+    try {
+        taken = miru::truss::ReadRectangleTemplate(value, params);
+    } catch (const std::exception&) {
+        broken("the truss-beam reader threw");
+    }
+    const Json::Value exported = miru::truss::WriteRectangleTemplate(params);
+    if (!taken) {
+        if (styled(exported) != before) broken("a refused truss-beam template changed the values");
+        return;
+    }
+    const std::size_t n = params.nodes.size();
+    if (n < 2 || params.panels.size() + 1 != n)
+        broken("an accepted truss-beam template left nodes and panels apart");
+    for (const std::vector<KX_ID>* list : {&params.horiPoleSec, &params.vertPoleSec, &params.horiWebSec,
+                                           &params.vertWebSec, &params.insideWebSec})
+        if (list->size() != n)
+            broken("an accepted truss-beam template left a section list apart from the nodes");
+    for (const BeamHangLineProgramInfo& program : params.programs)
+        if (!program.nodes.empty() && program.nodes.size() != n)
+            broken("an accepted truss-beam template left a program apart from the nodes");
+    MIRU_TrussBeamRectangleParams again = trussValues();
+    if (!miru::truss::ReadRectangleTemplate(exported, again))
+        broken("the export of an accepted truss-beam template was refused");
+    if (styled(miru::truss::WriteRectangleTemplate(again)) != styled(exported))
+        broken("truss-beam export and import differ");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -197,6 +249,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkFireWall(value);
         fresh();
         checkConductorLoad(value);
+        fresh();
+        checkTruss(value);
     }
     fresh();
     return 0;
