@@ -19,16 +19,19 @@
 // RegisterMembers(), which registers every member in list order (called once at library load from the
 // module's registration unit). Access is public after MIRU_MEMBERS.
 //
+// Every setter refuses a value that is not finite (NaN or infinity anywhere in it, see miru::IsFiniteValue),
+// returns false and keeps the old value; so does every reader, through the setter.
+//
 // Kinds and their accessors:
-//   VALUE         Get<Name>(), Set<Name>(v)
+//   VALUE         Get<Name>(), bool Set<Name>(v)
 //   CHECKED       Check<Name>(v), [[nodiscard]] bool Set<Name>(v) (refuses and keeps the old value when the
 //                 check fails), IsValid<Name>(), Clear<Name>() (zero value, no check), Get<Name>()
-//   LIST          std::vector<T>: Get, Set, Append(e), AppendAll(list), Remove(e), Clear
+//   LIST          std::vector<T>: Get, bool Set, bool Append(e), bool AppendAll(list), Remove(e), Clear
 //   CHECKED_LIST  Check<Name>Element(e), Check<Name>(list) (every element passes and the list is not
 //                 empty), [[nodiscard]] bool Set(list) / AppendAll(list) (all or nothing), [[nodiscard]]
 //                 bool Append(e), IsValid<Name>(), Remove(e), Clear(), Get()
 //   WIND          a LoadWindPair VALUE with the two-number forms GetLoadWind(shape&, vibration&) and
-//                 SetLoadWind(shape, vibration) besides Get/Set of the pair
+//                 bool SetLoadWind(shape, vibration) besides Get/Set of the pair
 //   CUSTOM        only the data member and its registration: the class writes its own accessors and the
 //                 two callbacks `static void Write<Name>(const KX_Object*, std::string&)` and
 //                 `static bool Read<Name>(KX_Object*, const std::string&)`, for a member whose text or
@@ -108,8 +111,12 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     type Get##name() const { return m_##name; }                                                              \
-    void Set##name(const type& value) { m_##name = value; }                                                  \
-    MIRU_MEMBER_IO_(type, name, self->Set##name(value); return true;)
+    bool Set##name(const type& value) {                                                                      \
+        if (!::miru::IsFiniteValue(value)) return false;                                                     \
+        m_##name = value;                                                                                    \
+        return true;                                                                                         \
+    }                                                                                                        \
+    MIRU_MEMBER_IO_(type, name, return self->Set##name(value);)
 
 #define MIRU_MEMBER_CHECKED_(type, name, check)                                                              \
 protected:                                                                                                   \
@@ -117,7 +124,9 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     type Get##name() const { return m_##name; }                                                              \
-    bool Check##name(const type& value) const { return static_cast<bool>(check(value)); }                   \
+    bool Check##name(const type& value) const {                                                              \
+        return ::miru::IsFiniteValue(value) && static_cast<bool>(check(value));                              \
+    }                                                                                                        \
     [[nodiscard]] bool Set##name(const type& value) {                                                        \
         if (!Check##name(value)) return false;                                                               \
         m_##name = value;                                                                                    \
@@ -133,14 +142,24 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     std::vector<type> Get##name() const { return m_##name; }                                                 \
-    void Set##name(const std::vector<type>& list) { m_##name = list; }                                       \
-    void Append##name(const type& element) { m_##name.push_back(element); }                                  \
-    void AppendAll##name(const std::vector<type>& list) {                                                    \
+    bool Set##name(const std::vector<type>& list) {                                                          \
+        if (!::miru::IsFiniteValue(list)) return false;                                                      \
+        m_##name = list;                                                                                     \
+        return true;                                                                                         \
+    }                                                                                                        \
+    bool Append##name(const type& element) {                                                                 \
+        if (!::miru::IsFiniteValue(element)) return false;                                                   \
+        m_##name.push_back(element);                                                                         \
+        return true;                                                                                         \
+    }                                                                                                        \
+    bool AppendAll##name(const std::vector<type>& list) {                                                    \
+        if (!::miru::IsFiniteValue(list)) return false;                                                      \
         m_##name.insert(m_##name.end(), list.begin(), list.end());                                           \
+        return true;                                                                                         \
     }                                                                                                        \
     void Remove##name(const type& element) { ::miru::RemoveFromList(m_##name, element); }                    \
     void Clear##name() { m_##name.clear(); }                                                                 \
-    MIRU_MEMBER_IO_(std::vector<type>, name, self->Set##name(value); return true;)
+    MIRU_MEMBER_IO_(std::vector<type>, name, return self->Set##name(value);)
 
 #define MIRU_MEMBER_CHECKED_LIST_(type, name, check)                                                         \
 protected:                                                                                                   \
@@ -148,7 +167,9 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     std::vector<type> Get##name() const { return m_##name; }                                                 \
-    bool Check##name##Element(const type& element) const { return static_cast<bool>(check(element)); }      \
+    bool Check##name##Element(const type& element) const {                                                   \
+        return ::miru::IsFiniteValue(element) && static_cast<bool>(check(element));                          \
+    }                                                                                                        \
     bool Check##name(const std::vector<type>& list) const {                                                  \
         if (list.empty()) return false;                                                                      \
         for (const type& element : list)                                                                     \
@@ -181,7 +202,7 @@ public:                                                                         
         shape = m_##name.shape;                                                                              \
         vibration = m_##name.vibration;                                                                      \
     }                                                                                                        \
-    void Set##name(double shape, double vibration) { m_##name = LoadWindPair{shape, vibration}; }
+    bool Set##name(double shape, double vibration) { return Set##name(LoadWindPair{shape, vibration}); }
 
 #define MIRU_MEMBER_CUSTOM_(type, name, check)                                                               \
 protected:                                                                                                   \

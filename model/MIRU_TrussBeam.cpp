@@ -23,8 +23,8 @@ void MIRU_TrussBeam::GetLoadWind(double& shieldX, double& shieldY, double& shape
     vibration = m_LoadWind.Vibration;
 }
 
-void MIRU_TrussBeam::SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration) {
-    m_LoadWind = TrussBeamLoadWind(shieldX, shieldY, shapeX, shapeY, vibration);
+bool MIRU_TrussBeam::SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration) {
+    return SetLoadWind(TrussBeamLoadWind(shieldX, shieldY, shapeX, shapeY, vibration));
 }
 
 std::vector<TrussBeamSecLengthNodeInfo> MIRU_TrussBeam::GetSecLengthNodeInfo() const {

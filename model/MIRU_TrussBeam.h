@@ -93,7 +93,8 @@ public:
 
     // The five wind-load factors one by one, in record order (Get/SetLoadWind of the record besides).
     void GetLoadWind(double& shieldX, double& shieldY, double& shapeX, double& shapeY, double& vibration) const;
-    void SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration);
+    // Refuses factors that are not finite, as the record setter does.
+    bool SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration);
 
     // Indexed reads; an index out of range gives 0 and an all-zero record.
     std::size_t GetBeamSecLengthCount() const { return m_BeamSecLength.size(); }
