@@ -131,7 +131,7 @@ miru::app::MessageProc loadModule(std::string& error) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runHost(int argc, char** argv) {
     Arguments args;
     if (!readArguments(argc, argv, args)) return 2;
     if (args.mode == Mode::Help) {
@@ -228,4 +228,19 @@ int main(int argc, char** argv) {
     if (!written || !result.ok) return 1;
     std::cout << "miru-host: session done; outputs in " << out->string() << "\n";
     return 0;
+}
+
+// Whatever escapes the run (a library's exception, memory running out) ends it with a message and exit 1
+// instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return runHost(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "miru-host: out of memory; the run ended here\n";
+    } catch (const std::exception& e) {
+        std::cerr << "miru-host: " << e.what() << "; the run ended here\n";
+    } catch (...) {
+        std::cerr << "miru-host: an exception ended the run\n";
+    }
+    return 1;
 }

@@ -28,3 +28,32 @@ TEST_F(MiruHostSave, ASaveThatWorksEndsTheRunWithExitZero) {
 }
 
 } // namespace
+
+namespace {
+
+using miru::testing::Outcome;
+using miru::testing::readText;
+using miru::testing::writeText;
+
+// A document whose grid holds a million spacings: the read refuses the list and says so, and the
+// activation ends at once instead of laying out a million lines.
+TEST_F(MiruHostSave, AGridOfAMillionSpacingsIsRefusedWhenRead) {
+    ASSERT_EQ(session("start\nset 10048 \"6000*3\"\nok\ncommand OrthoGrids1\nstop\n").code, 0);
+    std::string document = readText(dir / "out/miru.nadu");
+    const std::string spacings = "\"XDistances\":\"6000.;6000.;6000.;\"";
+    const std::size_t at = document.find(spacings);
+    ASSERT_NE(at, std::string::npos);
+    std::string huge = "\"XDistances\":\"";
+    for (int i = 0; i < 1000000; ++i) huge += "1.;";
+    document.replace(at, spacings.size(), huge + "\"");
+    writeText(dir / "out/miru.nadu", document);
+
+    const Outcome o = session("start\nstop\n");
+    EXPECT_EQ(o.code, 0) << o.err;
+    const std::string transcript = outTranscript();
+    EXPECT_NE(transcript.find("成员值不被接受"), std::string::npos) << transcript.substr(0, 2000);
+    EXPECT_NE(transcript.find(" XDistances \"1.;1.;"), std::string::npos);
+    EXPECT_LT(transcript.size(), 100000u);  // the refused text is shown shortened
+}
+
+} // namespace

@@ -192,6 +192,21 @@ TEST_F(Members, EverySetterRefusesValuesThatAreNotFinite) {
     }
 }
 
+TEST_F(Members, ListsHoldAtMostTheirBound) {
+    MemberProbe* p = NewProbe();
+    EXPECT_EQ(MemberProbe::MaxCountValues(), miru::kMaxListCount);
+    EXPECT_TRUE(p->SetValues(std::vector<double>(miru::kMaxListCount, 1.0)));
+    EXPECT_FALSE(p->AppendValues(2.0));
+    EXPECT_FALSE(p->AppendAllValues({2.0}));
+    EXPECT_FALSE(p->SetValues(std::vector<double>(miru::kMaxListCount + 1, 1.0)));
+    EXPECT_EQ(p->GetValues().size(), miru::kMaxListCount);
+    EXPECT_FALSE(p->SetLengths(std::vector<double>(miru::kMaxListCount + 1, 1.0)));
+    std::string text;
+    for (std::size_t i = 0; i <= miru::kMaxListCount; ++i) text += "1.;";
+    EXPECT_FALSE(miru::RestoreMembers(*p, {{"Values", text}}));
+    EXPECT_EQ(p->GetValues().size(), miru::kMaxListCount);
+}
+
 TEST_F(Members, ReadersRefuseTextsThatAreNotFinite) {
     const miru::MemberTexts cases[] = {
         {{"Plain", "nan"}},     {{"Plain", "inf"}},         {{"Width", "-inf"}},
