@@ -83,6 +83,7 @@ unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsign
 bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out) {
     if (!HasArray(value, key)) return false;
     const Json::Value& array = *Member(value, key);
+    if (array.size() > kMaxListElements) return false;
     std::vector<double> numbers;
     numbers.reserve(array.size());
     for (const Json::Value& element : array) {

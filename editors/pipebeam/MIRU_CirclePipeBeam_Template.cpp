@@ -72,7 +72,7 @@ bool FiniteSum(const std::vector<double>& lengths) {
 
 // The elements of an array member when all of them are booleans.
 bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {
-    if (!tpl::HasArray(value, key)) return false;
+    if (!tpl::HasArray(value, key) || tpl::Member(value, key)->size() > tpl::kMaxListElements) return false;
     std::vector<bool> flags;
     for (const Json::Value& element : *tpl::Member(value, key)) {
         if (!element.isBool()) return false;
