@@ -208,9 +208,18 @@ static int runHost(int argc, char** argv) {
     const miru::app::RunResult result = miru::app::run(session.steps, proc, out->string() + "/", pictureViews);
     const std::string pictureFailures = miru::app::stopDialogPictures();
     bool written = miru::app::writeOutputs(*out, result.endedActive || !viewsWritten, error);
-    // The host's own windows (its view, the panes' bars) go with the host once the module has let go of
-    // them; a session that leaves the module active keeps everything as it stands.
-    if (!result.endedActive) host::testing::resetHost();
+    // Once the outputs are written, everything is released: a session that leaves the module active ends its
+    // activation without saving (message 19: panes, managers and document go, nothing is written), and then
+    // the host's own windows (its view, the panes' bars) and objects go with the host.
+    if (result.endedActive) {
+        try {
+            proc(19, nullptr, nullptr);
+            host::testing::pumpMessages();
+        } catch (...) {
+            // The module guards its messages; nothing is left to tell after the outputs.
+        }
+    }
+    host::testing::resetHost();
     if (viewsFailed) {
         error += (error.empty() ? "" : "; ") + viewsError;
         written = false;

@@ -265,6 +265,7 @@ bool KX_Domain::FileToData(const std::wstring& path) {
     diag.refusedReads.clear();
     diag.skippedObjects.clear();
     const std::string narrow = toUtf8(path);
+    removeStaleTemporaries(narrow);  // a document is opened: leftovers of its killed saves go
     std::string reason;
     std::vector<Item*> created;
     try {

@@ -38,6 +38,8 @@ public:
 
     // Writes every live object (class, id, owner, every registered member text) to the file at path.
     // The file is replaced atomically; on failure it returns false and the old file is left as it was.
+    // Temporary files that killed saves of the same path left beside it (".NAME.tmp-XXXXXX") are removed by
+    // the next DataToFile or FileToData of that path.
     bool DataToFile(const std::wstring& path);
     // Reads a file written by DataToFile. The whole file is checked first: a missing, unreadable or
     // malformed file returns false and changes nothing. Then every stored object is created with its saved

@@ -347,3 +347,40 @@ TEST_F(KxFile, NewObjectsAfterAReadGetIdsAboveEveryReadOne) {
 }
 
 } // namespace
+
+namespace {
+
+// A save killed before its rename leaves ".NAME.tmp-XXXXXX" beside the file: the next save or read of
+// that document removes it, and nothing of another document or another kind.
+class KxFileLeftovers : public KxFile {};
+
+TEST_F(KxFileLeftovers, TheNextSaveOrReadRemovesTheTemporariesOfItsDocument) {
+    for (bool byRead : {false, true}) {
+        SCOPED_TRACE(byRead ? "read" : "save");
+        buildSample();
+        ASSERT_TRUE(save());
+        const std::string name = path.filename().string();
+        const fs::path stale1 = dir / ("." + name + ".tmp-a1B2c3");
+        const fs::path stale2 = dir / ("." + name + ".tmp-ZZZZZZ");
+        const fs::path other = dir / ".other.nadu.tmp-a1B2c3";
+        const fs::path longer = dir / ("." + name + ".tmp-a1B2c3x");
+        const fs::path folder = dir / ("." + name + ".tmp-DIRDIR");
+        for (const fs::path& p : {stale1, stale2, other, longer}) std::ofstream(p) << "half";
+        fs::create_directories(folder);
+        if (byRead) {
+            host::testing::resetHost();
+            ASSERT_TRUE(load());
+        } else {
+            ASSERT_TRUE(save());
+        }
+        EXPECT_FALSE(fs::exists(stale1));
+        EXPECT_FALSE(fs::exists(stale2));
+        EXPECT_TRUE(fs::exists(other));
+        EXPECT_TRUE(fs::exists(longer));
+        EXPECT_TRUE(fs::is_directory(folder));
+        for (const fs::path& p : {other, longer, folder}) fs::remove_all(p);
+        host::testing::resetHost();
+    }
+}
+
+} // namespace
