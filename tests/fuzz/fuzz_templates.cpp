@@ -1,5 +1,8 @@
 // Fuzzes the two component template readers, pipe beam and pipe column: the input is parsed as JSON text
-// (as the import's file reader does) and handed to both readers on fresh editor values. Whatever the input:
+// (as the import's file reader does) and handed to both readers on fresh editor values. Then the input is
+// imported as the user imports it: written to a file, and the pipe-column dialog's import button with the
+// file dialog's answer, so the import handler, its file reader and its warning run too; the dialog is
+// cancelled and the column must be as it was. Whatever the input:
 //   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
 //   - a refused template leaves the values exactly as they were;
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
@@ -16,6 +19,11 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include "core/MIRU_Member.h"
+#include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
+#include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GJMgr.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
@@ -110,6 +118,46 @@ void checkColumn(const Json::Value& value) {
     if (taken && params.heights.empty()) broken("an accepted pipe-column template left no segment");
 }
 
+const std::string& templatePath() {
+    static const std::string p = "/tmp/fuzz_templates_" + std::to_string(::getpid()) + ".miru_cpc.config";
+    return p;
+}
+
+struct TemplateFile {
+    TemplateFile() { (void)templatePath(); }
+    ~TemplateFile() { std::remove(templatePath().c_str()); }
+};
+
+void checkImport(const std::uint8_t* data, std::size_t size) {
+    static const TemplateFile cleanup;
+    if (std::FILE* f = std::fopen(templatePath().c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    } else {
+        return;
+    }
+    MIRU_GJMgr::Instance();
+    MIRU_SectionMgr::Instance();
+    MIRU_NewObject<MIRU_CirclePipeColumn> created(cur_rq_doc().Ptr());
+    if (!created.Ptr()) return;
+    const KX_ID id = created->GetID();
+    created->SetFrameName("A");
+    MIRU_GJMgr::Instance()->AddUnique(id);
+    const miru::MemberTexts before = miru::SnapshotMembers(*created.Ptr());
+    using Answer = host::testing::Answer;
+    host::testing::queueAnswer(Answer::make(Answer::Kind::Click, IDC_CPC_IMPORT));
+    host::testing::queueAnswer(Answer::make(Answer::Kind::File, 0, templatePath()));
+    host::testing::queueAnswer(Answer::make(Answer::Kind::Cancel));
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        MIRU_Dlg_CirclePipeColumn dlg(id, nullptr);
+        (void)dlg.DoModal();
+    }
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(id);
+    if (!column.Ptr()) broken("the imported column is gone after Cancel");
+    if (miru::SnapshotMembers(*column.Ptr()) != before) broken("Cancel after an import did not restore the column");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fresh();
         checkColumn(value);
     }
+    fresh();
+    checkImport(data, size);
     fresh();
     return 0;
 }
