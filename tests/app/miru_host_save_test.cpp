@@ -57,3 +57,16 @@ TEST_F(MiruHostSave, AGridOfAMillionSpacingsIsRefusedWhenRead) {
 }
 
 } // namespace
+
+namespace {
+
+// A session that ends with the module active and a pane open: the outputs are written as they stood, and
+// then the module and the host are released (under the sanitizer build a leak would end the run with 1).
+TEST_F(MiruHostSave, ASessionEndingWithAPaneOpenReleasesEverything) {
+    const miru::testing::Outcome o = session("start\ncommand CirclePipeColumn\n");
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(outTranscript().find("pane 115"), std::string::npos);
+    EXPECT_EQ(outTranscript().find("closed"), std::string::npos);  // nothing after the outputs is told
+}
+
+} // namespace
