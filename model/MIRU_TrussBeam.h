@@ -108,8 +108,9 @@ public:
     // entries; otherwise none.
     std::vector<TrussBeamSecLengthNodeInfo> GetSecLengthNodeInfo() const;
     // Replaces "BeamSecLength" and "NodeInfo" by the records' parts; sections, web patterns and programs
-    // stay as they are.
-    void SetSecLengthNodeInfo(std::vector<TrussBeamSecLengthNodeInfo> records);
+    // stay as they are. Records with a length that is not finite, or more records than the lists hold, are
+    // refused whole (false) and both lists stay.
+    bool SetSecLengthNodeInfo(std::vector<TrussBeamSecLengthNodeInfo> records);
 
     // The chords (as stored, valid or not), then the five lists in order, duplicates kept.
     std::vector<KX_ID> GetSectionIDs() const override;
