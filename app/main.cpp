@@ -131,7 +131,7 @@ miru::app::MessageProc loadModule(std::string& error) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int runHost(int argc, char** argv) {
     Arguments args;
     if (!readArguments(argc, argv, args)) return 2;
     if (args.mode == Mode::Help) {
@@ -208,9 +208,18 @@ int main(int argc, char** argv) {
     const miru::app::RunResult result = miru::app::run(session.steps, proc, out->string() + "/", pictureViews);
     const std::string pictureFailures = miru::app::stopDialogPictures();
     bool written = miru::app::writeOutputs(*out, result.endedActive || !viewsWritten, error);
-    // The host's own windows (its view, the panes' bars) go with the host once the module has let go of
-    // them; a session that leaves the module active keeps everything as it stands.
-    if (!result.endedActive) host::testing::resetHost();
+    // Once the outputs are written, everything is released: a session that leaves the module active ends its
+    // activation without saving (message 19: panes, managers and document go, nothing is written), and then
+    // the host's own windows (its view, the panes' bars) and objects go with the host.
+    if (result.endedActive) {
+        try {
+            proc(19, nullptr, nullptr);
+            host::testing::pumpMessages();
+        } catch (...) {
+            // The module guards its messages; nothing is left to tell after the outputs.
+        }
+    }
+    host::testing::resetHost();
     if (viewsFailed) {
         error += (error.empty() ? "" : "; ") + viewsError;
         written = false;
@@ -228,4 +237,19 @@ int main(int argc, char** argv) {
     if (!written || !result.ok) return 1;
     std::cout << "miru-host: session done; outputs in " << out->string() << "\n";
     return 0;
+}
+
+// Whatever escapes the run (a library's exception, memory running out) ends it with a message and exit 1
+// instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return runHost(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "miru-host: out of memory; the run ended here\n";
+    } catch (const std::exception& e) {
+        std::cerr << "miru-host: " << e.what() << "; the run ended here\n";
+    } catch (...) {
+        std::cerr << "miru-host: an exception ended the run\n";
+    }
+    return 1;
 }

@@ -66,8 +66,17 @@ void saveModelBeside() {
 }
 
 void onDocumentFile(const host::kx::FileEvent& event) {
-    // A failed read or write is told by the object framework itself.
-    if (!event.ok) return;
+    // A failed read or write is told by the object framework itself; a failed write of a document the
+    // session asked for makes the run fail (exit 1), as any output that could not be written does.
+    if (!event.ok) {
+        if (event.reading) return;
+        const std::string shown = inProject(event.path);
+        if (shown.empty() && event.path.find("/miru-keep-") != std::string::npos) return;  // the module's side copy
+        std::string& failures = saveFailures();
+        failures += (failures.empty() ? "" : "; ") + std::string("cannot save the document ") +
+                    (shown.empty() ? event.path : shown);
+        return;
+    }
     const std::string name = inProject(event.path);
     if (name.empty()) return; // not the project's: a side copy or a file elsewhere
     const std::string objects = plural(event.objects, "object", "objects");

@@ -33,7 +33,8 @@ std::string helpText() {
            "  views/model.svg     the host model at the end (isometric, front, plan; also model.png)\n"
            "\n"
            "exit codes: 0 the session ran; 1 it ran and failed (module not loadable, unknown command,\n"
-           "answers left unused or unusable, outputs or the host model not written, or the project's\n"
+           "answers left unused or unusable, outputs, a document or the host model not written, an\n"
+           "exception or lack of memory in the session, or the project's\n"
            "model file unreadable, when nothing ran); 2 bad arguments or a bad session, nothing ran.\n";
 }
 

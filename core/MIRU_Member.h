@@ -19,16 +19,20 @@
 // RegisterMembers(), which registers every member in list order (called once at library load from the
 // module's registration unit). Access is public after MIRU_MEMBERS.
 //
+// Every setter refuses a value that is not finite (NaN or infinity anywhere in it, see miru::IsFiniteValue),
+// returns false and keeps the old value; so does every reader, through the setter.
+//
 // Kinds and their accessors:
-//   VALUE         Get<Name>(), Set<Name>(v)
+//   VALUE         Get<Name>(), bool Set<Name>(v)
 //   CHECKED       Check<Name>(v), [[nodiscard]] bool Set<Name>(v) (refuses and keeps the old value when the
 //                 check fails), IsValid<Name>(), Clear<Name>() (zero value, no check), Get<Name>()
-//   LIST          std::vector<T>: Get, Set, Append(e), AppendAll(list), Remove(e), Clear
+//   LIST          std::vector<T>: Get, bool Set, bool Append(e), bool AppendAll(list), Remove(e), Clear;
+//                 more than MaxCount<Name>() elements are refused (see miru::kMaxListCount)
 //   CHECKED_LIST  Check<Name>Element(e), Check<Name>(list) (every element passes and the list is not
-//                 empty), [[nodiscard]] bool Set(list) / AppendAll(list) (all or nothing), [[nodiscard]]
+//                 empty nor longer than MaxCount<Name>()), [[nodiscard]] bool Set(list) / AppendAll(list) (all or nothing), [[nodiscard]]
 //                 bool Append(e), IsValid<Name>(), Remove(e), Clear(), Get()
 //   WIND          a LoadWindPair VALUE with the two-number forms GetLoadWind(shape&, vibration&) and
-//                 SetLoadWind(shape, vibration) besides Get/Set of the pair
+//                 bool SetLoadWind(shape, vibration) besides Get/Set of the pair
 //   CUSTOM        only the data member and its registration: the class writes its own accessors and the
 //                 two callbacks `static void Write<Name>(const KX_Object*, std::string&)` and
 //                 `static bool Read<Name>(KX_Object*, const std::string&)`, for a member whose text or
@@ -67,6 +71,11 @@ MemberTexts SnapshotMembers(const KX_Object& object);
 // Feeds the texts back through the members' readers; true when every reader accepted its text.
 bool RestoreMembers(KX_Object& object, const MemberTexts& texts);
 
+// The most elements a list member holds, unless its class names a bound of its own with
+// `static constexpr std::size_t k<Name>MaxCount`. Far above anything the dialogs make; it keeps a document
+// with millions of elements in one list from being taken (and from exhausting memory later).
+inline constexpr std::size_t kMaxListCount = 100000;
+
 template <class T>
 void RemoveFromList(std::vector<T>& list, const T& value) {
     std::erase_if(list, [&](const T& element) { return !(element != value); });
@@ -102,14 +111,29 @@ public:
     }                                                                                                        \
     static void Register##name() { ::miru::RegisterMember(RTTI(), #name, &Write##name, &Read##name); }
 
+// MaxCount<Name>(): the class's own k<Name>MaxCount when it has one, else miru::kMaxListCount.
+#define MIRU_MEMBER_MAX_COUNT_(name)                                                                         \
+    template <class MIRU_C_>                                                                                 \
+    static constexpr std::size_t MaxCountOf##name() {                                                        \
+        if constexpr (requires { MIRU_C_::k##name##MaxCount; })                                              \
+            return MIRU_C_::k##name##MaxCount;                                                               \
+        else                                                                                                 \
+            return ::miru::kMaxListCount;                                                                    \
+    }                                                                                                        \
+    static constexpr std::size_t MaxCount##name() { return MaxCountOf##name<MIRU_ThisClass>(); }
+
 #define MIRU_MEMBER_VALUE_(type, name, check)                                                                \
 protected:                                                                                                   \
     type m_##name{};                                                                                         \
                                                                                                              \
 public:                                                                                                      \
     type Get##name() const { return m_##name; }                                                              \
-    void Set##name(const type& value) { m_##name = value; }                                                  \
-    MIRU_MEMBER_IO_(type, name, self->Set##name(value); return true;)
+    bool Set##name(const type& value) {                                                                      \
+        if (!::miru::IsFiniteValue(value)) return false;                                                     \
+        m_##name = value;                                                                                    \
+        return true;                                                                                         \
+    }                                                                                                        \
+    MIRU_MEMBER_IO_(type, name, return self->Set##name(value);)
 
 #define MIRU_MEMBER_CHECKED_(type, name, check)                                                              \
 protected:                                                                                                   \
@@ -117,7 +141,9 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     type Get##name() const { return m_##name; }                                                              \
-    bool Check##name(const type& value) const { return static_cast<bool>(check(value)); }                   \
+    bool Check##name(const type& value) const {                                                              \
+        return ::miru::IsFiniteValue(value) && static_cast<bool>(check(value));                              \
+    }                                                                                                        \
     [[nodiscard]] bool Set##name(const type& value) {                                                        \
         if (!Check##name(value)) return false;                                                               \
         m_##name = value;                                                                                    \
@@ -133,14 +159,25 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     std::vector<type> Get##name() const { return m_##name; }                                                 \
-    void Set##name(const std::vector<type>& list) { m_##name = list; }                                       \
-    void Append##name(const type& element) { m_##name.push_back(element); }                                  \
-    void AppendAll##name(const std::vector<type>& list) {                                                    \
+    MIRU_MEMBER_MAX_COUNT_(name)                                                                             \
+    bool Set##name(const std::vector<type>& list) {                                                          \
+        if (list.size() > MaxCount##name() || !::miru::IsFiniteValue(list)) return false;                    \
+        m_##name = list;                                                                                     \
+        return true;                                                                                         \
+    }                                                                                                        \
+    bool Append##name(const type& element) {                                                                 \
+        if (m_##name.size() >= MaxCount##name() || !::miru::IsFiniteValue(element)) return false;            \
+        m_##name.push_back(element);                                                                         \
+        return true;                                                                                         \
+    }                                                                                                        \
+    bool AppendAll##name(const std::vector<type>& list) {                                                    \
+        if (list.size() > MaxCount##name() - m_##name.size() || !::miru::IsFiniteValue(list)) return false;   \
         m_##name.insert(m_##name.end(), list.begin(), list.end());                                           \
+        return true;                                                                                         \
     }                                                                                                        \
     void Remove##name(const type& element) { ::miru::RemoveFromList(m_##name, element); }                    \
     void Clear##name() { m_##name.clear(); }                                                                 \
-    MIRU_MEMBER_IO_(std::vector<type>, name, self->Set##name(value); return true;)
+    MIRU_MEMBER_IO_(std::vector<type>, name, return self->Set##name(value);)
 
 #define MIRU_MEMBER_CHECKED_LIST_(type, name, check)                                                         \
 protected:                                                                                                   \
@@ -148,9 +185,12 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     std::vector<type> Get##name() const { return m_##name; }                                                 \
-    bool Check##name##Element(const type& element) const { return static_cast<bool>(check(element)); }      \
+    bool Check##name##Element(const type& element) const {                                                   \
+        return ::miru::IsFiniteValue(element) && static_cast<bool>(check(element));                          \
+    }                                                                                                        \
+    MIRU_MEMBER_MAX_COUNT_(name)                                                                             \
     bool Check##name(const std::vector<type>& list) const {                                                  \
-        if (list.empty()) return false;                                                                      \
+        if (list.empty() || list.size() > MaxCount##name()) return false;                                    \
         for (const type& element : list)                                                                     \
             if (!Check##name##Element(element)) return false;                                                \
         return true;                                                                                         \
@@ -161,12 +201,12 @@ public:                                                                         
         return true;                                                                                         \
     }                                                                                                        \
     [[nodiscard]] bool Append##name(const type& element) {                                                   \
-        if (!Check##name##Element(element)) return false;                                                    \
+        if (m_##name.size() >= MaxCount##name() || !Check##name##Element(element)) return false;             \
         m_##name.push_back(element);                                                                         \
         return true;                                                                                         \
     }                                                                                                        \
     [[nodiscard]] bool AppendAll##name(const std::vector<type>& list) {                                      \
-        if (!Check##name(list)) return false;                                                                \
+        if (!Check##name(list) || list.size() > MaxCount##name() - m_##name.size()) return false;            \
         m_##name.insert(m_##name.end(), list.begin(), list.end());                                           \
         return true;                                                                                         \
     }                                                                                                        \
@@ -181,7 +221,7 @@ public:                                                                         
         shape = m_##name.shape;                                                                              \
         vibration = m_##name.vibration;                                                                      \
     }                                                                                                        \
-    void Set##name(double shape, double vibration) { m_##name = LoadWindPair{shape, vibration}; }
+    bool Set##name(double shape, double vibration) { return Set##name(LoadWindPair{shape, vibration}); }
 
 #define MIRU_MEMBER_CUSTOM_(type, name, check)                                                               \
 protected:                                                                                                   \

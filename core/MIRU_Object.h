@@ -135,12 +135,15 @@ std::wstring DocumentFilePath();
 
 // Writes the domain to the document file. False when the project folder cannot be made, when there is no
 // document (an inactive module must not overwrite the file with an empty domain) or the write failed.
+// After a read that failed or skipped objects, the file is first copied to NAME.nadu.orig (or .orig2, ...,
+// the first free name), which the command prompt names; when that copy fails nothing is written.
 bool SaveDocument();
 // Writes the domain to path + ".nadu". False for an empty path, when the parent folder cannot be made,
 // when there is no document or the write failed.
 bool SaveDocumentAs(const std::wstring& path);
 // Reads the document file into the (empty) domain. False when the folder cannot be made, the file does
-// not exist, or it cannot be read (then nothing is created).
+// not exist, or it cannot be read (then nothing is created). After a read, the objects it skipped and the
+// member texts it refused are listed in the command prompt (a short list, once per read).
 bool LoadDocument();
 // Destroys every document with everything it owns; objects that survive are reported in the command
 // prompt and in an error box.
@@ -152,7 +155,10 @@ bool ReadDocument();
 // True when the last ReadDocument or LoadDocument found a document file that it could not read, until the
 // document is cleared or saved successfully. The entry's automatic saves skip the save then, so a damaged
 // file is not overwritten by an empty domain.
+// Skipped objects count as a failed read here: the automatic saves would drop them from the file.
 bool LastReadFailed();
+// Why the automatic saves skip the save while LastReadFailed() holds; empty otherwise.
+std::string UnsavedReason();
 
 // A modal, top-most error box without owner (MB_OK | MB_SYSTEMMODAL | MB_TOPMOST).
 void ShowErrorMessageBox(const std::string& caption, const std::string& text);

@@ -16,8 +16,10 @@
 // cannot be read yields that value. Nothing here reports or throws.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,41 @@ std::string IntToString(std::int32_t value);
 // Splits a fixed record's text at ","; true (and the pieces) only when there are exactly `count` non-empty
 // pieces. Record readers use it to keep their initial value on a wrong field count.
 bool SplitRecordFields(const std::string& text, std::size_t count, std::vector<std::string>& pieces);
+
+// --- finite values -------------------------------------------------------------------------------------
+
+// A value without NaN or infinity in it. Every member setter refuses a value that is not finite, so that
+// neither a dialog nor a stored text can put one into the document or the host model. Doubles and points
+// by their numbers, lists by every element, records by their own IsFinite() when they hold numbers;
+// integers, flags, texts, ids and handles are always finite.
+template <class R>
+concept MIRU_FiniteRecord = requires(const R& r) {
+    { r.IsFinite() } -> std::convertible_to<bool>;
+};
+
+namespace miru {
+
+inline bool IsFiniteValue(double value) { return std::isfinite(value); }
+inline bool IsFiniteValue(const gePoint3d& point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+template <class T>
+bool IsFiniteValue(const T& value) {
+    if constexpr (std::is_floating_point_v<T>)
+        return std::isfinite(value);
+    else if constexpr (MIRU_FiniteRecord<T>)
+        return static_cast<bool>(value.IsFinite());
+    else
+        return true;
+}
+template <class T>
+bool IsFiniteValue(const std::vector<T>& list) {
+    for (const T& element : list)
+        if (!IsFiniteValue(element)) return false;
+    return true;
+}
+
+} // namespace miru
 
 // --- the generic codec -------------------------------------------------------------------------------
 
@@ -193,5 +230,6 @@ struct LoadWindPair {
 
     std::string ToText() const;
     void FromText(const std::string& text);
+    bool IsFinite() const { return std::isfinite(shape) && std::isfinite(vibration); }
     friend bool operator==(const LoadWindPair&, const LoadWindPair&) = default;
 };

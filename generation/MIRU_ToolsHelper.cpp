@@ -1,5 +1,6 @@
 // The tools helper: host section definitions, the template readers' section lookup, and the preprocessing
 // hand-over of load-combination templates.
+#include <climits>
 #include <cmath>
 
 #include "bek.h"
@@ -13,32 +14,54 @@
 
 namespace {
 
-// Whole millimetres toward zero. The small lift keeps a dimension computed in binary (20.4 - 2 x 2.2) from
-// losing a millimetre to representation noise.
-int WholeMillimetres(double x) {
-    const double lifted = x < 0.0 ? x - 1e-6 : x + 1e-6;
-    return static_cast<int>(std::trunc(lifted));
-}
+// The largest dimension a host section takes, in millimetres (the section members stay below 1000000).
+constexpr int kLargestSectionMillimetres = 1000000;
 
 } // namespace
 
+// Whole millimetres toward zero, defined for every double: NaN gives 0, values beyond the int range give
+// its ends. The small lift keeps a dimension computed in binary (20.4 - 2 x 2.2) from losing a millimetre
+// to representation noise.
+int MIRU_WholeMillimetres(double x) {
+    if (std::isnan(x)) return 0;
+    const double lifted = x < 0.0 ? x - 1e-6 : x + 1e-6;
+    const double whole = std::trunc(lifted);
+    if (whole >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (whole <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(whole);
+}
+
+// A real section: every dimension at least 1 mm and below the largest section.
+static bool IsRealDimension(int millimetres) { return millimetres >= 1 && millimetres < kLargestSectionMillimetres; }
+
+// Sections that are not real sections (a dimension below 1 mm, negative, not a number, a pipe whose wall
+// leaves no bore or more than its diameter) get no host definition: the result is 0, for which the member
+// plan writer creates nothing and says "截面定义失败，构件未生成".
 int MIRU_ToolsHelper::AddCirclePipeSectionSteel(double outer, double inner) {
+    const int d = MIRU_WholeMillimetres(outer);
+    const int b = MIRU_WholeMillimetres(inner);
+    if (!IsRealDimension(d) || b < 0 || b >= d) return 0;
     int id = 0;
-    (void)libBEK::AddBraceDef_CirclePipe(WholeMillimetres(outer), WholeMillimetres(inner), 5, id);
+    (void)libBEK::AddBraceDef_CirclePipe(d, b, 5, id);
     MIRU_BUG_IF_TEXT(id == 0, "!id", id);
     return id;
 }
 
 int MIRU_ToolsHelper::AddCircleSectionSteel(double diameter) {
+    const int d = MIRU_WholeMillimetres(diameter);
+    if (!IsRealDimension(d)) return 0;
     int id = 0;
-    (void)libBEK::AddBraceDef_Circle(WholeMillimetres(diameter), 5, id);
+    (void)libBEK::AddBraceDef_Circle(d, 5, id);
     MIRU_BUG_IF_TEXT(id == 0, "!id", id);
     return id;
 }
 
 int MIRU_ToolsHelper::AddRectangleSectionSteel(double width, double height) {
+    const int w = MIRU_WholeMillimetres(width);
+    const int h = MIRU_WholeMillimetres(height);
+    if (!IsRealDimension(w) || !IsRealDimension(h)) return 0;
     int id = 0;
-    (void)libBEK::AddBeamDef_Rectangle(WholeMillimetres(width), WholeMillimetres(height), 5, id);
+    (void)libBEK::AddBeamDef_Rectangle(w, h, 5, id);
     MIRU_BUG_IF_TEXT(id == 0, "!id", id);
     return id;
 }

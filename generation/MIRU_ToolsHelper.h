@@ -18,11 +18,17 @@
 struct GJHangLineRow;
 struct LeftRightNameLists;
 
+// Whole millimetres toward zero (with a 1e-6 lift against binary noise), defined for every double: NaN
+// gives 0, values beyond the int range give INT_MIN or INT_MAX.
+int MIRU_WholeMillimetres(double x);
+
 class MIRU_ToolsHelper : public MIRU_Singleton<MIRU_ToolsHelper> {
 public:
     // --- host section definitions ------------------------------------------------------------------
     // Each asks the host for a new definition (material 5 steel, 6 concrete, 10 rigid link) with the
-    // dimensions as whole millimetres, truncated toward zero, and gives its id. A 0 from the host raises
+    // dimensions as whole millimetres, truncated toward zero (MIRU_WholeMillimetres), and gives its id. A
+    // steel section that is not a real section (a dimension under 1 mm or of 1000000 mm and more, a pipe
+    // bore below 0 or not smaller than the diameter) is not asked for and gives 0. A 0 from the host raises
     // the assertion report "!id" and is returned.
     int AddCirclePipeSectionSteel(double outer, double inner);
     int AddCircleSectionSteel(double diameter);

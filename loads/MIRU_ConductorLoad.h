@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -36,6 +37,7 @@ public:
     // Four pieces at ",": the label, then H, R and V (a piece that is not a number reads as 0). Any other
     // count leaves the record as it was. A text that begins with "," is a record with an empty label.
     void FromText(const std::string& text);
+    bool IsFinite() const { return std::isfinite(m_h) && std::isfinite(m_r) && std::isfinite(m_v); }
 
     friend bool operator==(const ConductorLoadCoef&, const ConductorLoadCoef&) = default;
 

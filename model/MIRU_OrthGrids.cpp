@@ -66,15 +66,22 @@ std::vector<MIRU_AxisSegment> MIRU_OrthGrids::AxisLayout(const gePoint3d& origin
     std::vector<MIRU_AxisSegment> segments;
     segments.reserve(static_cast<std::size_t>((n + 1) * m + (m + 1) * n));
 
+    // The offsets of the lines, summed once (sx[i] is the sum of the first i spacings, as f64VectorSum
+    // gives it), so that the layout is linear in the number of segments.
+    std::vector<double> sx(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 0; i < n; ++i) sx[i + 1] = sx[i] + x[static_cast<std::size_t>(i)];
+    std::vector<double> sy(static_cast<std::size_t>(m) + 1, 0.0);
+    for (int j = 0; j < m; ++j) sy[j + 1] = sy[j] + y[static_cast<std::size_t>(j)];
+
     for (int i = 0; i <= n; ++i) {
         for (int j = 0; j < m; ++j) {
-            const gePoint3d p = origin + u * f64VectorSum(x, i) + v * f64VectorSum(y, j);
+            const gePoint3d p = origin + u * sx[i] + v * sy[j];
             segments.push_back({p, p + v * y[static_cast<std::size_t>(j)], "轴线Y"});
         }
     }
     for (int k = 0; k <= m; ++k) {
         for (int l = 0; l < n; ++l) {
-            const gePoint3d p = origin + v * f64VectorSum(y, k) + u * f64VectorSum(x, l);
+            const gePoint3d p = origin + v * sy[k] + u * sx[l];
             segments.push_back({p, p + u * x[static_cast<std::size_t>(l)], "轴线X"});
         }
     }

@@ -33,6 +33,9 @@ public:
     static constexpr const char* kDefaultXText = "20000,25000*3,20000";
     static constexpr const char* kDefaultYText = "22500*2";
     static constexpr std::size_t kMaxSpacingValues = 1000;
+    // A stored grid takes no more spacings than the dialog does.
+    static constexpr std::size_t kXDistancesMaxCount = kMaxSpacingValues;
+    static constexpr std::size_t kYDistancesMaxCount = kMaxSpacingValues;
 
     MIRU_OrthGrids() = default;
     ~MIRU_OrthGrids() override = default;

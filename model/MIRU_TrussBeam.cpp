@@ -23,8 +23,8 @@ void MIRU_TrussBeam::GetLoadWind(double& shieldX, double& shieldY, double& shape
     vibration = m_LoadWind.Vibration;
 }
 
-void MIRU_TrussBeam::SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration) {
-    m_LoadWind = TrussBeamLoadWind(shieldX, shieldY, shapeX, shapeY, vibration);
+bool MIRU_TrussBeam::SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration) {
+    return SetLoadWind(TrussBeamLoadWind(shieldX, shieldY, shapeX, shapeY, vibration));
 }
 
 std::vector<TrussBeamSecLengthNodeInfo> MIRU_TrussBeam::GetSecLengthNodeInfo() const {
@@ -35,13 +35,17 @@ std::vector<TrussBeamSecLengthNodeInfo> MIRU_TrussBeam::GetSecLengthNodeInfo() c
     return records;
 }
 
-void MIRU_TrussBeam::SetSecLengthNodeInfo(std::vector<TrussBeamSecLengthNodeInfo> records) {
+bool MIRU_TrussBeam::SetSecLengthNodeInfo(std::vector<TrussBeamSecLengthNodeInfo> records) {
+    if (records.size() > MaxCountBeamSecLength() || records.size() > MaxCountNodeInfo()) return false;
+    for (const TrussBeamSecLengthNodeInfo& record : records)
+        if (!miru::IsFiniteValue(record.SecLen)) return false;
     m_BeamSecLength.clear();
     m_NodeInfo.clear();
     for (const TrussBeamSecLengthNodeInfo& record : records) {
         m_BeamSecLength.push_back(record.SecLen);
         m_NodeInfo.push_back(record.NodeInfo);
     }
+    return true;
 }
 
 std::vector<KX_ID> MIRU_TrussBeam::GetSectionIDs() const {

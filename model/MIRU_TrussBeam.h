@@ -93,7 +93,8 @@ public:
 
     // The five wind-load factors one by one, in record order (Get/SetLoadWind of the record besides).
     void GetLoadWind(double& shieldX, double& shieldY, double& shapeX, double& shapeY, double& vibration) const;
-    void SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration);
+    // Refuses factors that are not finite, as the record setter does.
+    bool SetLoadWind(double shieldX, double shieldY, double shapeX, double shapeY, double vibration);
 
     // Indexed reads; an index out of range gives 0 and an all-zero record.
     std::size_t GetBeamSecLengthCount() const { return m_BeamSecLength.size(); }
@@ -107,8 +108,9 @@ public:
     // entries; otherwise none.
     std::vector<TrussBeamSecLengthNodeInfo> GetSecLengthNodeInfo() const;
     // Replaces "BeamSecLength" and "NodeInfo" by the records' parts; sections, web patterns and programs
-    // stay as they are.
-    void SetSecLengthNodeInfo(std::vector<TrussBeamSecLengthNodeInfo> records);
+    // stay as they are. Records with a length that is not finite, or more records than the lists hold, are
+    // refused whole (false) and both lists stay.
+    bool SetSecLengthNodeInfo(std::vector<TrussBeamSecLengthNodeInfo> records);
 
     // The chords (as stored, valid or not), then the five lists in order, duplicates kept.
     std::vector<KX_ID> GetSectionIDs() const override;

@@ -7,6 +7,7 @@
 // 255 survive a write and a read.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,10 @@ struct TrussBeamLoadWind {
     std::string ToText() const;
     // Five fields, each a decimal number; any other count: all five 0.
     void FromText(const std::string& text);
+    bool IsFinite() const {
+        return std::isfinite(ShieldX) && std::isfinite(ShieldY) && std::isfinite(ShapeX) && std::isfinite(ShapeY) &&
+               std::isfinite(Vibration);
+    }
     friend bool operator==(const TrussBeamLoadWind&, const TrussBeamLoadWind&) = default;
 };
 

@@ -7,6 +7,7 @@
 // Lengths in millimetres, angles in radians.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -62,6 +63,11 @@ struct ChordSectionRecord {
 
     std::string ToText() const;
     void FromText(const std::string& text);
+    bool IsFinite() const {
+        for (double length : lengths)
+            if (!std::isfinite(length)) return false;
+        return true;
+    }
     friend bool operator==(const ChordSectionRecord&, const ChordSectionRecord&) = default;
 };
 
@@ -84,6 +90,11 @@ struct TrussColumnLoadWind {
 
     std::string ToText() const;
     void FromText(const std::string& text);
+    bool IsFinite() const {
+        for (double v : {ShieldX, ShieldY, ShapeX, ShapeY, Vibration, DiagonalSingle, DiagonalDouble})
+            if (!std::isfinite(v)) return false;
+        return true;
+    }
     friend bool operator==(const TrussColumnLoadWind&, const TrussColumnLoadWind&) = default;
 };
 

@@ -59,7 +59,11 @@ void RebuildManagers() {
 // A document file that existed but could not be read is not replaced by the automatic saves: that would
 // put an empty document over the user's file. The commands Save and save-as still write when asked.
 void SaveUnlessReadFailed() {
-    if (!LastReadFailed()) (void)SaveDocument();
+    if (!LastReadFailed()) {
+        (void)SaveDocument();
+        return;
+    }
+    libPlatform::SetCommandPrompt(CString(AStrToWStr("\n文档未保存：" + UnsavedReason() + "（保存命令仍会写入，原文件另存为 .orig）")));
 }
 
 // One function per message.

@@ -76,6 +76,7 @@ void MIRU_OrthGridParams::SetOriginText(const std::string& text) {
     }
     std::vector<double> values;
     if (!MIRU_OrthGrids::ParseSpacings(text, 2, values) || values.size() != 2) return;
+    if (!miru::IsFiniteValue(values)) return;  // "nan,0" or "1e999,0" keeps the origin it had
     originPnt.x = values[0];
     originPnt.y = values[1];
 }

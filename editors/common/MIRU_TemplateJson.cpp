@@ -83,6 +83,7 @@ unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsign
 bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out) {
     if (!HasArray(value, key)) return false;
     const Json::Value& array = *Member(value, key);
+    if (array.size() > kMaxListElements) return false;
     std::vector<double> numbers;
     numbers.reserve(array.size());
     for (const Json::Value& element : array) {
@@ -129,7 +130,7 @@ KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Js
 }
 
 bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {
-    if (!HasArray(value, key)) return false;
+    if (!HasArray(value, key) || Member(value, key)->size() > kMaxListElements) return false;
     std::vector<bool> flags;
     for (const Json::Value& element : *Member(value, key)) {
         if (!element.isBool()) return false;
@@ -140,7 +141,7 @@ bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {
 }
 
 bool Integers(const Json::Value& value, const char* key, std::vector<long long>& out) {
-    if (!HasArray(value, key)) return false;
+    if (!HasArray(value, key) || Member(value, key)->size() > kMaxListElements) return false;
     std::vector<long long> numbers;
     for (const Json::Value& element : *Member(value, key)) {
         if (!element.isNumeric()) return false;

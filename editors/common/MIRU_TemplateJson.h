@@ -18,6 +18,11 @@
 
 namespace miru::tpl {
 
+// The most elements a template's number or flag list may have (segments, heights, program nodes): far
+// above what an editor makes; a longer list makes the template unreadable. (Numbered entries need no such
+// bound: only the entries present are read, whatever count the file gives.)
+inline constexpr unsigned kMaxListElements = 1000;
+
 // The member of an object, or null when `value` is no object or has no such member.
 const Json::Value* Member(const Json::Value& value, const char* key);
 // The member is present with that JSON type.
@@ -34,7 +39,8 @@ std::string String(const Json::Value& value, const char* key, const std::string&
 bool Bool(const Json::Value& value, const char* key, bool fallback = false);
 double Number(const Json::Value& value, const char* key, double fallback = 0.0);
 unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsigned fallback = 0);
-// Every element of an array member, when all of them are numbers; false (out untouched) otherwise.
+// Every element of an array member, when all of them are finite numbers and there are at most
+// kMaxListElements; false (out untouched) otherwise.
 bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out);
 
 // The members of an object whose keys are `prefix` followed by a number in `first` .. `last`, written in

@@ -483,9 +483,10 @@ bool MIRU_Dlg_CirclePipeBeam::CheckBeforeSave() {
                 IDOK)
             return false;
     }
-    // The beam refuses a length of 0 or of 1000000 mm and more; the dialog stays open instead of saving
-    // segments that disagree with the stored length.
-    if (!MIRU_CirclePipeBeam::IsBeamLengthValid(m_params.GetTotalLength())) {
+    // The beam refuses a length of 0 or of 1000000 mm and more, and wind coefficients that are not
+    // numbers; the dialog stays open instead of saving what the beam would not take.
+    if (!MIRU_CirclePipeBeam::IsBeamLengthValid(m_params.GetTotalLength()) ||
+        !miru::IsFiniteValue(LoadWindPair{m_params.shape, m_params.vibration})) {
         FillNodeGrid();
         Warn(L"参数不正确，请更改！");
         return false;

@@ -134,6 +134,11 @@ bool MIRU_Dlg_CirclePipeColumn::CheckBeforeSave() {
     // closes over a value that was not taken. The brace widths count only with the brace on.
     MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
     if (!column.Ptr()) return true;
+    ReadNameAndWind();
+    if (!miru::IsFiniteValue(LoadWindPair{m_params.shape, m_params.vibration})) {
+        Warn(L"参数不正确，请更改！");
+        return false;
+    }
     if (!column->CheckLengthZs(m_params.heights)) {
         Warn(L"段高度不正确，请更改！");
         return false;

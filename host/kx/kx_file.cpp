@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,11 +81,34 @@ bool readWholeFile(const std::string& path, std::string& content, std::string& r
     return true;
 }
 
+void removeStaleTemporaries(const std::string& path) {
+    if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos) return;
+    const std::string dir = parentDir(path);
+    const auto slash = path.find_last_of('/');
+    const std::string prefix = "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp-";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string entry = e->d_name;
+        // mkostemp's six characters after the prefix, nothing else: only this document's temporaries.
+        if (entry.size() == prefix.size() + 6 && entry.compare(0, prefix.size(), prefix) == 0) stale.push_back(entry);
+    }
+    ::closedir(d);
+    for (const std::string& entry : stale) {
+        const std::string full = dir + "/" + entry;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(full.c_str());
+    }
+}
+
 bool writeFileAtomically(const std::string& path, const std::string& content, std::string& reason) {
     if (path.empty() || path.back() == '/' || path.find('\0') != std::string::npos) {
         reason = "路径无效";
         return false;
     }
+    // What a save that was killed before its rename left behind goes first.
+    removeStaleTemporaries(path);
     const std::string dir = parentDir(path);
     const auto slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -15,6 +15,10 @@ bool readWholeFile(const std::string& path, std::string& content, std::string& r
 // failure the temporary file is removed, path is left as it was, and the reason is given.
 bool writeFileAtomically(const std::string& path, const std::string& content, std::string& reason);
 
+// Removes the temporary files ".NAME.tmp-XXXXXX" that saves of this path killed before their rename left
+// beside it (regular files only; errors are ignored).
+void removeStaleTemporaries(const std::string& path);
+
 // Records the failure of a document read or write and tells the user, naming the file.
 void reportFileFailure(bool reading, const std::string& path, const std::string& reason);
 

@@ -7,7 +7,8 @@
 //      ancestors that the file holds; a reader's false is recorded and the read goes on;
 //   3. OnFromFilePost runs on every created object in domain order.
 // Objects of unknown or abstract classes, objects their owner may not own, and the objects owned by a skipped
-// object are skipped; members that no class registered are ignored.
+// object are skipped; members that no class registered are ignored. A member text that is not valid UTF-8 is
+// refused without reaching its reader, so that it is neither kept nor written back.
 #include <json/json.h>
 
 #include <algorithm>
@@ -120,10 +121,52 @@ bool checkDocument(const Json::Value& root, std::vector<Item>& items, std::strin
     return true;
 }
 
+// Whether the text is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool validUtf8(const std::string& text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned c = s[i];
+        std::size_t len = 0;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            len = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len >= n) return false;  // the sequence runs past the end
+        if (s[i + 1] < lo || s[i + 1] > hi) return false;
+        for (std::size_t k = 2; k <= len; ++k)
+            if (s[i + k] < 0x80 || s[i + k] > 0xBF) return false;
+        i += len + 1;
+    }
+    return true;
+}
+
+// The text for a report: valid UTF-8 as it is, else every byte outside ASCII as "?".
+std::string printable(const std::string& text) {
+    if (validUtf8(text)) return text;
+    std::string shown = text;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+    return shown;
+}
+
 void skip(Item& item, const char* reason) {
     item.skipped = true;
-    diagnostics().skippedObjects.push_back((*item.json)["class"].asString() + " " + idText(item.number) + ": " +
-                                           reason);
+    diagnostics().skippedObjects.push_back(printable((*item.json)["class"].asString()) + " " + idText(item.number) +
+                                           ": " + reason);
 }
 
 // Pass 1: creates the objects, owners before the objects they own, and lists them in created.
@@ -197,14 +240,17 @@ void readMembers(const std::vector<Item*>& created) {
             if (!text) continue;
             const std::string value = text->asString();
             bool ok = false;
-            try {
-                ok = m->funcs.read(item->object, value);
-            } catch (...) {
-                ok = false;
+            if (validUtf8(value)) {
+                try {
+                    ok = m->funcs.read(item->object, value);
+                } catch (...) {
+                    ok = false;
+                }
             }
             if (!ok)
                 diagnostics().refusedReads.push_back(find(item->number)->record->GetName() + " " +
-                                                     idText(item->number) + " " + m->name + " \"" + value + "\"");
+                                                     idText(item->number) + " " + m->name + " \"" +
+                                                     printable(value) + "\"");
             if (!alive(item)) break;
         }
     }
@@ -219,6 +265,7 @@ bool KX_Domain::FileToData(const std::wstring& path) {
     diag.refusedReads.clear();
     diag.skippedObjects.clear();
     const std::string narrow = toUtf8(path);
+    removeStaleTemporaries(narrow);  // a document is opened: leftovers of its killed saves go
     std::string reason;
     std::vector<Item*> created;
     try {

@@ -2,7 +2,11 @@
 
 #include <json/json.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,16 +16,42 @@
 #include "platform/wide_text.h"
 #include "testing.h"
 
+namespace {
+
+// The largest JSON file read, in bytes: far above any template, far below what would exhaust memory.
+constexpr std::size_t kLargestJsonFile = std::size_t(64) << 20;
+
+// Reads a regular file of at most kLargestJsonFile bytes. Devices (/dev/zero), FIFOs and directories are
+// refused without reading; the file is opened without blocking, so a FIFO with no writer cannot hang.
+bool readRegularFile(const std::string& path, std::string& text) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<unsigned long long>(st.st_size) <= kLargestJsonFile;
+    text.clear();
+    char buf[1 << 16];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > kLargestJsonFile) ok = false;  // grew while being read
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
 bool qFileToJson(Json::Value& doc, const std::wstring& path) {
     const std::string narrow = platform::toNarrow(path);
     host::testing::logCall("qFileToJson", host::platform::detail::quoted(narrow));
     try {
-        std::ifstream in(narrow, std::ios::binary);
-        if (!in) return false;
-        std::ostringstream buf;
-        buf << in.rdbuf();
-        if (in.bad()) return false;
-        std::string text = buf.str();
+        std::string text;
+        if (!readRegularFile(narrow, text)) return false;
         if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         Json::CharReaderBuilder builder;
         builder["failIfExtra"] = true;  // text after the document means a damaged file

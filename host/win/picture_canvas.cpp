@@ -231,8 +231,19 @@ void Canvas::text(const RECT& r, const std::wstring& raw, COLORREF c, UINT forma
         flush();
     }
     if ((format & DT_END_ELLIPSIS) && lines.size() == 1 && textWidth(narrow(lines[0]), font) > width) {
+        // The longest start of the line that fits with "…" after it. Widths grow with the length, so a
+        // binary search finds it with a logarithmic number of measurements, even for a very long text.
         std::wstring& l = lines[0];
-        while (!l.empty() && textWidth(narrow(l + L"…"), font) > width) l.pop_back();
+        std::size_t fits = 0;               // a start known to fit (the empty one, which is kept anyway)
+        std::size_t tooLong = l.size();     // a start known not to fit
+        while (tooLong - fits > 1) {
+            const std::size_t mid = fits + (tooLong - fits) / 2;
+            if (textWidth(narrow(l.substr(0, mid) + L"…"), font) > width)
+                tooLong = mid;
+            else
+                fits = mid;
+        }
+        l.resize(fits);
         l += L"…";
     }
     const double lineHeight = std::ceil(font.size * 1.2);

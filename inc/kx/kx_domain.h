@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kx/kx_id.h"
 #include "kx/kx_rtti.h"
@@ -37,12 +38,20 @@ public:
 
     // Writes every live object (class, id, owner, every registered member text) to the file at path.
     // The file is replaced atomically; on failure it returns false and the old file is left as it was.
+    // Temporary files that killed saves of the same path left beside it (".NAME.tmp-XXXXXX") are removed by
+    // the next DataToFile or FileToData of that path.
     bool DataToFile(const std::wstring& path);
     // Reads a file written by DataToFile. The whole file is checked first: a missing, unreadable or
     // malformed file returns false and changes nothing. Then every stored object is created with its saved
     // id and owner (no creation notifications), then the member readers run, then OnFromFilePost on each
     // object. Objects of unknown classes, and the objects they own, are skipped; unknown members too.
     bool FileToData(const std::wstring& path);
+    // What the last successful FileToData left out, in file order: per skipped object "Class id: reason"
+    // (and, for a class name that is not valid UTF-8, the name with "?" for each bad byte); per member text
+    // that its reader refused "Class id Member \"text\"". A member text that is not valid UTF-8 is refused
+    // without reaching its reader. Both are empty after a read that took everything, and after a failed read.
+    std::vector<std::string> LastReadSkippedObjects() const;
+    std::vector<std::string> LastReadRefusedMembers() const;
 
 private:
     kxVersion m_version{};

@@ -137,16 +137,94 @@ TEST_F(Members, CheckedListsTakeAllOrNothing) {
 TEST_F(Members, PlainListsAndRemoveUseTheValuesOwnInequality) {
     MemberProbe* p = NewProbe();
     const double nan = std::nan("");
-    p->SetValues({1, nan, 2, 1});
-    p->AppendValues(3);
-    p->AppendAllValues({1, 4});
+    EXPECT_TRUE(p->SetValues({1, 5, 2, 1}));
+    EXPECT_TRUE(p->AppendValues(3));
+    EXPECT_TRUE(p->AppendAllValues({1, 4}));
     p->RemoveValues(1);
     ASSERT_EQ(p->GetValues().size(), 4u);
-    EXPECT_TRUE(std::isnan(p->GetValues()[0]));
-    p->RemoveValues(nan);  // a NaN element is never removed
+    EXPECT_EQ(p->GetValues()[0], 5.0);
+    p->RemoveValues(nan);  // NaN differs from every element: nothing is removed
     EXPECT_EQ(p->GetValues().size(), 4u);
+    std::vector<double> raw{1, nan, 2};
+    miru::RemoveFromList(raw, nan);  // a NaN element is never removed
+    EXPECT_EQ(raw.size(), 3u);
     p->ClearValues();
     EXPECT_TRUE(p->GetValues().empty());
+}
+
+// NaN and infinity in every kind of member: the setter refuses and the old value stays, the reader too.
+TEST_F(Members, EverySetterRefusesValuesThatAreNotFinite) {
+    const double bad[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+    for (double x : bad) {
+        SCOPED_TRACE(x);
+        MemberProbe* p = NewProbe();
+        p->SetPlain(1);
+        ASSERT_TRUE(p->SetWidth(2));
+        ASSERT_TRUE(p->SetLengths({3}));
+        p->SetValues({4});
+        p->SetWhere(gePoint3d(5, 6, 7));
+        p->SetPoints({gePoint3d(1, 1, 1)});
+        p->SetLoadWind(2.0, 1.3);
+
+        EXPECT_FALSE(p->SetPlain(x));
+        EXPECT_FALSE(p->CheckWidth(x));
+        EXPECT_FALSE(p->SetWidth(x));
+        EXPECT_FALSE(p->CheckLengthsElement(x));
+        EXPECT_FALSE(p->SetLengths({3, x}));
+        EXPECT_FALSE(p->AppendLengths(x));
+        EXPECT_FALSE(p->SetValues({1, x}));
+        EXPECT_FALSE(p->AppendValues(x));
+        EXPECT_FALSE(p->AppendAllValues({x}));
+        EXPECT_FALSE(p->SetWhere(gePoint3d(0, x, 0)));
+        EXPECT_FALSE(p->SetPoints({gePoint3d(x, 0, 0)}));
+        EXPECT_FALSE(p->AppendPoints(gePoint3d(0, 0, x)));
+        EXPECT_FALSE(p->SetLoadWind(x, 1.0));
+        EXPECT_FALSE(p->SetLoadWind(LoadWindPair{1.0, x}));
+
+        EXPECT_EQ(p->GetPlain(), 1.0);
+        EXPECT_EQ(p->GetWidth(), 2.0);
+        EXPECT_EQ(p->GetLengths(), (std::vector<double>{3}));
+        EXPECT_EQ(p->GetValues(), (std::vector<double>{4}));
+        EXPECT_EQ(p->GetWhere(), gePoint3d(5, 6, 7));
+        EXPECT_EQ(p->GetPoints().size(), 1u);
+        EXPECT_EQ(p->GetLoadWind(), (LoadWindPair{2.0, 1.3}));
+    }
+}
+
+TEST_F(Members, ListsHoldAtMostTheirBound) {
+    MemberProbe* p = NewProbe();
+    EXPECT_EQ(MemberProbe::MaxCountValues(), miru::kMaxListCount);
+    EXPECT_TRUE(p->SetValues(std::vector<double>(miru::kMaxListCount, 1.0)));
+    EXPECT_FALSE(p->AppendValues(2.0));
+    EXPECT_FALSE(p->AppendAllValues({2.0}));
+    EXPECT_FALSE(p->SetValues(std::vector<double>(miru::kMaxListCount + 1, 1.0)));
+    EXPECT_EQ(p->GetValues().size(), miru::kMaxListCount);
+    EXPECT_FALSE(p->SetLengths(std::vector<double>(miru::kMaxListCount + 1, 1.0)));
+    std::string text;
+    for (std::size_t i = 0; i <= miru::kMaxListCount; ++i) text += "1.;";
+    EXPECT_FALSE(miru::RestoreMembers(*p, {{"Values", text}}));
+    EXPECT_EQ(p->GetValues().size(), miru::kMaxListCount);
+}
+
+TEST_F(Members, ReadersRefuseTextsThatAreNotFinite) {
+    const miru::MemberTexts cases[] = {
+        {{"Plain", "nan"}},     {{"Plain", "inf"}},         {{"Width", "-inf"}},
+        {{"Lengths", "1.;nan;"}}, {{"Values", "inf;"}},     {{"Where", "1,nan,2"}},
+        {{"Points", "1,2,3;inf,0,0;"}}, {{"LoadWind", "nan,1.3"}}, {{"LoadWind", "2,-inf"}},
+    };
+    for (const miru::MemberTexts& stored : cases) {
+        SCOPED_TRACE(stored[0].first + "=" + stored[0].second);
+        MemberProbe* p = NewProbe();
+        p->SetPlain(1);
+        ASSERT_TRUE(p->SetWidth(2));
+        ASSERT_TRUE(p->SetLengths({3}));
+        p->SetValues({4});
+        p->SetLoadWind(2.0, 1.3);
+        const miru::MemberTexts before = miru::SnapshotMembers(*p);
+        EXPECT_FALSE(miru::RestoreMembers(*p, stored));
+        EXPECT_EQ(miru::SnapshotMembers(*p), before);
+    }
 }
 
 TEST_F(Members, WindPairsHaveTheTwoNumberForms) {

@@ -268,3 +268,107 @@ TEST_F(DocumentFile, ADocumentWithoutItsVersionOrTimeStampIsReportedByName) {
 }
 
 } // namespace
+
+namespace {
+
+// The saved file with the first occurrence of `from` replaced by `to`.
+void Corrupt(const fs::path& path, const std::string& from, const std::string& to) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    const std::size_t at = content.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    content.replace(at, from.size(), to);
+    in.close();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+} // namespace
+
+// Objects the reader had to skip are named in the command prompt, the read counts as failed for the
+// automatic saves, and the explicit save keeps the original file beside the new one.
+TEST_F(DocumentFile, AReadThatSkipsObjectsSaysWhichAndKeepsTheOriginalOnSave) {
+    const struct {
+        const char* what;
+        std::string from;
+        std::string to;
+        std::size_t grids;  // grids that the read still gives
+    } cases[] = {
+        {"a flipped byte in a class name", "\"MIRU_OrthGrids\"", "\"MIRU_OrthGrida\"", 1},
+        {"a class name that is not UTF-8", "\"MIRU_OrthGrids\"", "\"MIRU_\xff\xfeGrids\"", 1},
+        {"the document's own class", "\"MIRU_Document\"", "\"MIRU_Documenu\"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::testing::resetHost();
+        fs::remove_all(folder);
+        host::testing::setProject(folder.string() + "/", "P1");
+        NewGrid({111});
+        NewGrid({222});
+        ASSERT_TRUE(SaveDocument());
+        Corrupt(file, c.from, c.to);
+        const std::string damaged = ReadFile(file);
+
+        const std::size_t mark = host::platform::commandPrompt().size();
+        EXPECT_TRUE(ReadDocument());
+        EXPECT_FALSE(host::kx::skippedObjects().empty());
+        EXPECT_EQ(MIRU_OrthGrids::RTTI()->GetObjects().size(), c.grids);
+        const std::string prompt = host::platform::commandPrompt().substr(mark);
+        EXPECT_NE(prompt.find("文档读取时跳过了"), std::string::npos) << prompt;
+        EXPECT_NE(prompt.find(host::kx::skippedObjects()[0].substr(0, 12)), std::string::npos) << prompt;
+        for (unsigned char ch : prompt.substr(prompt.find("跳过了"))) EXPECT_NE(ch, 0xFF);
+        EXPECT_TRUE(LastReadFailed());
+        EXPECT_FALSE(UnsavedReason().empty());
+
+        // The explicit save writes, and the file as it was stays beside it.
+        (void)cur_rq_doc();
+        ASSERT_TRUE(SaveDocument());
+        EXPECT_EQ(ReadFile(fs::path(file.string() + ".orig")), damaged);
+        EXPECT_NE(host::platform::commandPrompt().find("P1.nadu.orig"), std::string::npos);
+        EXPECT_FALSE(LastReadFailed());
+    }
+}
+
+TEST_F(DocumentFile, TheOriginalIsNeverCopiedOverAnEarlierOne) {
+    NewGrid({1});
+    ASSERT_TRUE(SaveDocument());
+    WriteFile(fs::path(file.string() + ".orig"), "earlier");
+    Corrupt(file, "\"MIRU_OrthGrids\"", "\"MIRU_OrthGridz\"");
+    const std::string damaged = ReadFile(file);
+    EXPECT_TRUE(ReadDocument());
+    ASSERT_TRUE(SaveDocument());
+    EXPECT_EQ(ReadFile(fs::path(file.string() + ".orig")), "earlier");
+    EXPECT_EQ(ReadFile(fs::path(file.string() + ".orig2")), damaged);
+}
+
+// Member texts the setters refuse are listed once per read, each with its object, member and text.
+TEST_F(DocumentFile, RefusedMemberTextsAreListedInTheCommandPrompt) {
+    const KX_ID grid = NewGrid({5000});
+    ASSERT_TRUE(SaveDocument());
+    Corrupt(file, "\"XDistances\":\"5000.;\"", "\"XDistances\":\"-5.;\"");
+    const std::size_t mark = host::platform::commandPrompt().size();
+    EXPECT_TRUE(ReadDocument());
+    const std::string prompt = host::platform::commandPrompt().substr(mark);
+    EXPECT_NE(prompt.find("成员值不被接受"), std::string::npos) << prompt;
+    EXPECT_NE(prompt.find("MIRU_OrthGrids " + grid.ToAStr() + " XDistances \"-5.;\""),
+              std::string::npos)
+        << prompt;
+    EXPECT_FALSE(LastReadFailed());
+}
+
+TEST_F(DocumentFile, LongReadReportsAreShortened) {
+    for (int i = 0; i < 15; ++i) NewGrid({1000.0 + i});
+    ASSERT_TRUE(SaveDocument());
+    std::string content = ReadFile(file);
+    for (std::size_t at = 0; (at = content.find("\"XDistances\":\"", at)) != std::string::npos;) {
+        at += 14;
+        content.insert(at, "-" + std::string(300, '9'));
+    }
+    WriteFile(file, content);
+    const std::size_t mark = host::platform::commandPrompt().size();
+    EXPECT_TRUE(ReadDocument());
+    const std::string prompt = host::platform::commandPrompt().substr(mark);
+    EXPECT_NE(prompt.find("另有 5 项"), std::string::npos) << prompt;
+    EXPECT_EQ(prompt.find(std::string(200, '9')), std::string::npos);
+}

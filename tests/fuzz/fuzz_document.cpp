@@ -3,6 +3,10 @@
 //   - a refused file leaves the domain empty;
 //   - an accepted one gives live objects whose ids, classes and owner chains agree, and which save and read
 //     back to the same dump.
+// Then the input is the project's document as the module meets it: activation (message 82) reads it and
+// draws what it holds, message 16 saves, the deactivation (message 81) saves again and ends the
+// activation. A file that the read refused or read only in part (skipping objects) must still be there,
+// byte for byte, after both automatic saves; nothing may crash.
 // The domain is reset after each input.
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +15,13 @@
 #include <string>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/MIRU_Object.h"
 #include "kx.h"
+#include "module/MIRU_Command.h"
 #include "kx/kx_testing.h"
 #include "testing.h"
 
@@ -106,6 +116,46 @@ void checkConsistent() {
     if (count != host::kx::objectCount()) broken("domain listing and object count differ");
 }
 
+const std::string& projectFolder() {
+    static const std::string p = "/tmp/fuzz_document_" + std::to_string(::getpid()) + "_project/";
+    return p;
+}
+
+struct ProjectFolder {
+    ProjectFolder() { (void)projectFolder(); }
+    ~ProjectFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(projectFolder(), error);
+    }
+};
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void throughTheModule(const std::uint8_t* data, std::size_t size) {
+    static const ProjectFolder cleanup;
+    host::testing::resetHost();
+    std::error_code error;
+    std::filesystem::create_directories(projectFolder(), error);
+    host::testing::setProject(projectFolder(), "P");
+    const std::string file = projectFolder() + "P.nadu";
+    const std::string original(reinterpret_cast<const char*>(data), size);
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << original;
+    }
+    wchar_t moduleId[] = L"IDModule_FALDO";
+    PlugInMessageProc(82, nullptr, moduleId);
+    const bool kept = LastReadFailed();
+    PlugInMessageProc(16, nullptr, nullptr);
+    if (kept && fileText(file) != original) broken("message 16 replaced a document it could not read whole");
+    PlugInMessageProc(81, moduleId, nullptr);
+    if (kept && fileText(file) != original) broken("message 81 replaced a document it could not read whole");
+    host::testing::resetHost();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -131,5 +181,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (host::kx::dump() != before) broken("save and read changed the domain");
     }
     host::testing::resetHost();
+    throughTheModule(data, size);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall, conductor load and
 // rectangular truss beam: the input is parsed as JSON text (as the import's file reader does) and handed to
-// every reader on fresh editor values. Whatever the input:
+// every reader on fresh editor values. Then the input is imported as the user imports it: written to a
+// file, and the pipe-column dialog's import button with the file dialog's answer, so the import handler,
+// its file reader and its warning run too; the dialog is cancelled and the column must be as it was.
+// Whatever the input:
 //   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
 //   - a refused template leaves the values exactly as they were;
 //   - an accepted conductor-load template holds finite values only, and its export reads back the same;
@@ -22,9 +25,14 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include "core/MIRU_Member.h"
 #include "core/MIRU_Object.h"
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/firewall/MIRU_FireWall_RC_Params.h"
+#include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
+#include "model/MIRU_CirclePipeColumn.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
 #include "editors/loads/MIRU_ConductorLoadDef_Params.h"
@@ -234,6 +242,46 @@ void checkTruss(const Json::Value& value) {
         broken("truss-beam export and import differ");
 }
 
+const std::string& templatePath() {
+    static const std::string p = "/tmp/fuzz_templates_" + std::to_string(::getpid()) + ".miru_cpc.config";
+    return p;
+}
+
+struct TemplateFile {
+    TemplateFile() { (void)templatePath(); }
+    ~TemplateFile() { std::remove(templatePath().c_str()); }
+};
+
+void checkImport(const std::uint8_t* data, std::size_t size) {
+    static const TemplateFile cleanup;
+    if (std::FILE* f = std::fopen(templatePath().c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    } else {
+        return;
+    }
+    MIRU_GJMgr::Instance();
+    MIRU_SectionMgr::Instance();
+    MIRU_NewObject<MIRU_CirclePipeColumn> created(cur_rq_doc().Ptr());
+    if (!created.Ptr()) return;
+    const KX_ID id = created->GetID();
+    created->SetFrameName("A");
+    MIRU_GJMgr::Instance()->AddUnique(id);
+    const miru::MemberTexts before = miru::SnapshotMembers(*created.Ptr());
+    using Answer = host::testing::Answer;
+    host::testing::queueAnswer(Answer::make(Answer::Kind::Click, IDC_CPC_IMPORT));
+    host::testing::queueAnswer(Answer::make(Answer::Kind::File, 0, templatePath()));
+    host::testing::queueAnswer(Answer::make(Answer::Kind::Cancel));
+    {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        MIRU_Dlg_CirclePipeColumn dlg(id, nullptr);
+        (void)dlg.DoModal();
+    }
+    MIRU_ObjPtr<MIRU_CirclePipeColumn> column(id);
+    if (!column.Ptr()) broken("the imported column is gone after Cancel");
+    if (miru::SnapshotMembers(*column.Ptr()) != before) broken("Cancel after an import did not restore the column");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -252,6 +300,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fresh();
         checkTruss(value);
     }
+    fresh();
+    checkImport(data, size);
     fresh();
     return 0;
 }

@@ -31,6 +31,7 @@ using miru::testing::Near;
 using miru::testing::ObjectOf;
 using miru::testing::Text;
 
+using miru::testing::kHuge;
 using miru::testing::kInf;
 using miru::testing::kPi;
 const std::vector<double>& kAngles = miru::testing::kPlacingAngles;
@@ -269,7 +270,7 @@ TEST_F(AColumnGen, BadDefinitionsAreRefusedWithAMessageAndPlaceNeitherColumnNorW
         {"no segments", [](auto& c) { c.ClearLengthZs(); }, miru::colgen::kRefusedGeometry},
         {"legs crossing", [](auto& c) { (void)c.SetLengthXT(-150.0); }, miru::colgen::kRefusedGeometry},
         {"brace through the legs", [](auto& c) { (void)c.SetLengthYB(-4000.0); }, miru::colgen::kRefusedGeometry},
-        {"endless root", [](auto& c) { (void)c.SetLengthXB(-kInf); }, miru::colgen::kRefusedGeometry},
+        {"endless root", [](auto& c) { EXPECT_FALSE(c.SetLengthXB(-kInf)); (void)c.SetLengthXB(-kHuge); }, miru::colgen::kRefusedGeometry},
         {"wall section deleted",
          [](auto& c) { MIRU_SectionMgr::Instance()->Delete(ObjectOf<MIRU_FireWall_RC>(c.GetFireWall_RC()).GetSecColumnEdge()); },
          miru::colgen::kRefusedWallSection},

@@ -30,6 +30,7 @@ using miru::testing::Near;
 using miru::testing::ObjectOf;
 using miru::testing::Text;
 
+using miru::testing::kHuge;
 using miru::testing::kInf;
 using miru::testing::kPi;
 const std::vector<double>& kAngles = miru::testing::kPlacingAngles;
@@ -276,8 +277,8 @@ TEST_F(PipeColumnGen, BadDefinitionsAreRefusedWithAMessageAndMakeNothing) {
         {"rectangle strut", [](auto& c) { (void)c.SetBeamSecSub({Section("L70X6", 1), Section("300X500", 4)}); },
          miru::colgen::kRefusedJointSections},
         {"no segments", [](auto& c) { c.ClearLengthZs(); }, miru::colgen::kRefusedGeometry},
-        {"endless segment", [](auto& c) { (void)c.SetLengthZs({8000.0, kInf}); }, miru::colgen::kRefusedGeometry},
-        {"endless brace foot", [](auto& c) { (void)c.SetLengthYB(-kInf); }, miru::colgen::kRefusedGeometry},
+        {"endless segment", [](auto& c) { EXPECT_FALSE(c.SetLengthZs({8000.0, kInf})); (void)c.SetLengthZs({8000.0, kHuge, kHuge}); }, miru::colgen::kRefusedGeometry},
+        {"endless brace foot", [](auto& c) { EXPECT_FALSE(c.SetLengthYB(-kInf)); (void)c.SetLengthYB(-kHuge); }, miru::colgen::kRefusedGeometry},
         {"brace through the column", [](auto& c) { (void)c.SetLengthYT(-200.0); },
          miru::colgen::kRefusedGeometry},
         {"soil part within the host tolerance", [](auto& c) { (void)c.SetLengthSoil(1e-6); },

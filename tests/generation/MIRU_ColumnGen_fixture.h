@@ -30,6 +30,8 @@ namespace miru::testing {
 
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
+// The members refuse infinity; the largest finite double still overflows the geometry built from it.
+inline constexpr double kHuge = std::numeric_limits<double>::max();
 // The four standard placing angles and a typed one.
 inline const std::vector<double> kPlacingAngles = {0.0, kPi / 2.0, kPi, 3.0 * kPi / 2.0, 0.7};
 

@@ -27,6 +27,7 @@ using miru::testing::Near;
 using miru::testing::ObjectOf;
 using miru::testing::Text;
 
+using miru::testing::kHuge;
 using miru::testing::kInf;
 using miru::testing::kPi;
 const std::vector<double>& kAngles = miru::testing::kPlacingAngles;
@@ -197,12 +198,12 @@ TEST_F(FireWallGen, BadDefinitionsAreRefusedWithAMessageAndMakeNothing) {
         {"grade out of range", [](auto& w) { w.SetConcreteGrade(MIRU_ConcreteGrade(7)); },
          miru::colgen::kRefusedConcreteGrade},
         {"negative soil", [](auto& w) { (void)w.SetLengthZSoil(-600.0); }, miru::colgen::kRefusedGeometry},
-        {"endless tie offset", [](auto& w) { (void)w.SetL0BOffsetZ(-kInf); }, miru::colgen::kRefusedGeometry},
+        {"endless tie offset", [](auto& w) { EXPECT_FALSE(w.SetL0BOffsetZ(-kInf)); (void)w.SetL0BOffsetZ(-kHuge); }, miru::colgen::kRefusedGeometry},
         {"no bays", [](auto& w) { w.ClearLengthXs(); }, miru::colgen::kRefusedGeometry},
         {"no storeys", [](auto& w) { w.ClearLengthZs(); }, miru::colgen::kRefusedGeometry},
         {"storey below a millimetre", [](auto& w) { (void)w.SetLengthZs({3000.0, 0.5}); },
          miru::colgen::kRefusedGeometry},
-        {"endless bay", [](auto& w) { (void)w.SetLengthXs({4000.0, kInf}); }, miru::colgen::kRefusedGeometry},
+        {"endless bay", [](auto& w) { EXPECT_FALSE(w.SetLengthXs({4000.0, kInf})); (void)w.SetLengthXs({4000.0, kHuge}); }, miru::colgen::kRefusedGeometry},
     };
     for (const WallRefusal& c : cases) {
         SCOPED_TRACE(c.name);

@@ -132,6 +132,34 @@ TEST_F(PipeBeamGeneration, NothingIsMadeForWhatCannotBePlaced) {
     EXPECT_TRUE(Frames(fine).empty());
 }
 
+// A user pipe of -5 mm (the section members take negative sizes) is no real section: nothing is made, the
+// prompt says why, and no assertion is raised.
+TEST_F(PipeBeamGeneration, APipeThatIsNoRealSectionIsRefusedWithItsPrompt) {
+    const struct {
+        double diameter;
+        double thickness;
+    } cases[] = {{-5.0, 1.0}, {194.0, -3.0}, {194.0, 120.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        const KX_ID beam = PipeBeam({0, 2000}, false);
+        const KX_ID user = MIRU_SectionMgr::Instance()->CreateUserSection(SectionType_CirclePipe);
+        MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(user);
+        pipe->SetBeUser(true);
+        ASSERT_TRUE(pipe->SetDiameter(c.diameter));
+        ASSERT_TRUE(pipe->SetThickness(c.thickness));
+        MIRU_ObjPtr<MIRU_CirclePipeBeam>(beam)->SetSection(user);
+        const std::size_t mark = host::platform::commandPrompt().size();
+        int group = -1;
+        GeometryCreateBeam(beam, {0, 0, 0}, {1000, 0, 0}).Generate(&group);
+        EXPECT_EQ(-1, group);
+        EXPECT_TRUE(host::bek::model().elements.empty());
+        EXPECT_TRUE(host::bek::model().sections.empty());
+        EXPECT_TRUE(Frames(beam).empty());
+        EXPECT_TRUE(host::platform::assertionReports().empty());
+        EXPECT_NE(std::string::npos, host::platform::commandPrompt().substr(mark).find("\n截面定义失败，构件未生成"));
+    }
+}
+
 TEST_F(PipeBeamGeneration, AFailedSectionDefinitionIsReportedAndMakesNothing) {
     const KX_ID beam = PipeBeam({0, 2000}, false);
     host::bek::failNextSection();

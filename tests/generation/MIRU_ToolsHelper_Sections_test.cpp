@@ -3,6 +3,10 @@
 
 #include <json/value.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "tests/generation/MIRU_Generation_fixture.h"
 
 namespace {
@@ -139,3 +143,59 @@ TEST_F(ToolsHelperSections, FindOrCreateSectionReusesWhatIsThereAndLeavesNothing
 }
 
 } // namespace
+
+namespace {
+
+TEST(WholeMillimetres, IsDefinedForEveryDouble) {
+    const struct {
+        double x;
+        int expected;
+    } cases[] = {
+        {89.9, 89},
+        {20.4 - 2 * 2.2, 16},
+        {-5.7, -5},
+        {0.0, 0},
+        {std::nan(""), 0},
+        {std::numeric_limits<double>::infinity(), INT_MAX},
+        {-std::numeric_limits<double>::infinity(), INT_MIN},
+        {1e300, INT_MAX},
+        {-1e300, INT_MIN},
+        {2147483647.5, INT_MAX},
+        {-2147483648.9, INT_MIN},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.expected, MIRU_WholeMillimetres(c.x)) << c.x;
+}
+
+} // namespace
+
+// Dimensions that are no real section give no host definition and no assertion, so that the member plan
+// writer refuses the component with its prompt.
+TEST_F(ToolsHelperSections, SectionsThatAreNotRealGetNoHostDefinition) {
+    const struct {
+        const char* what;
+        double diameter;
+        double thickness;
+    } pipes[] = {
+        {"negative diameter", -325.0, 8.0},
+        {"negative wall", 325.0, -5.0},
+        {"wall more than half the diameter", 100.0, 60.0},
+        {"below a millimetre", 0.5, 0.1},
+        {"huge", 999999.5, 999999.0},
+    };
+    for (const auto& c : pipes) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = host::bek::model().sections.size();
+        const KX_ID id = UserPipe(std::string("bad ") + c.what, c.diameter, c.thickness);
+        EXPECT_EQ(0, Define(id));
+        EXPECT_EQ(before, host::bek::model().sections.size());
+        EXPECT_TRUE(host::platform::assertionReports().empty());
+    }
+    libBEK::OpenCADDB();
+    EXPECT_EQ(0, Tools().AddCircleSectionSteel(-24.0));
+    EXPECT_EQ(0, Tools().AddRectangleSectionSteel(300.0, -1.0));
+    EXPECT_EQ(0, Tools().AddCirclePipeSectionSteel(-std::numeric_limits<double>::infinity(), 0.0));
+    EXPECT_EQ(0, Tools().AddCirclePipeSectionSteel(std::nan(""), 0.0));
+    EXPECT_NE(0, Tools().AddCirclePipeSectionSteel(325.0, 293.0));
+    libBEK::CloseCADDB();
+    EXPECT_TRUE(host::platform::assertionReports().empty());
+}

@@ -60,14 +60,21 @@ TEST(ConductorLoadCoef, AnEmptyLabelKeepsItsValuesThroughTheText) {
 
 class ConductorLoadTest : public LoadsTest {};
 
-TEST_F(ConductorLoadTest, AngleAndAddedWeightTakeEveryValue) {
+TEST_F(ConductorLoadTest, AngleAndAddedWeightTakeEveryFiniteValue) {
     const KX_ID id = New<MIRU_GroundConductorLoad>();
     MIRU_ObjPtr<MIRU_ConductorLoad> load(id);
     ASSERT_TRUE(load.Ptr());
     EXPECT_TRUE(load->SetLineAngle(-1.5));
     EXPECT_EQ(-1.5, load->GetLineAngle());
-    EXPECT_TRUE(load->SetAddedWeight(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_TRUE(std::isnan(load->GetAddedWeight()));
+    EXPECT_TRUE(load->SetAddedWeight(-1e300));
+    EXPECT_EQ(-1e300, load->GetAddedWeight());
+    for (double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()}) {
+        EXPECT_FALSE(load->SetAddedWeight(x));
+        EXPECT_FALSE(load->SetLineAngle(x));
+    }
+    EXPECT_EQ(-1e300, load->GetAddedWeight());
+    EXPECT_EQ(-1.5, load->GetLineAngle());
     EXPECT_TRUE(load->IsValidAddedWeight());
     load->ClearLineAngle();
     EXPECT_EQ(0.0, load->GetLineAngle());

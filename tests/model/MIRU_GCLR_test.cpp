@@ -121,11 +121,15 @@ TEST_F(GroundColumn, MemberChecks) {
     EXPECT_FALSE(column().SetLRLengthZs({}));
     EXPECT_EQ(column().GetLRLengthZs().size(), 3u);
     EXPECT_TRUE(column().SetLRLengthZs({-1.0}));
-    EXPECT_TRUE(column().AppendLRLengthZs(std::nan("")));
-    for (const double h : {0.0, -100.0, std::nan("")}) {
+    EXPECT_FALSE(column().AppendLRLengthZs(std::nan("")));  // anything but what is not a number
+    EXPECT_TRUE(column().AppendLRLengthZs(0.0));
+    for (const double h : {0.0, -100.0}) {
         EXPECT_TRUE(column().SetGCHeight(h));
-        EXPECT_TRUE(std::isnan(h) ? std::isnan(column().GetGCHeight()) : column().GetGCHeight() == h);
+        EXPECT_EQ(column().GetGCHeight(), h);
     }
+    EXPECT_FALSE(column().SetGCHeight(std::nan("")));
+    EXPECT_FALSE(column().SetGCHeight(-std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(column().GetGCHeight(), -100.0);
 
     // Readers go through the same checks: a stored id of another class keeps the section.
     std::string gridText;

@@ -10,6 +10,7 @@
 
 #include "kx/kx_testing.h"
 #include "p4k.h"
+#include "platform.h"
 #include "testing.h"
 
 namespace {
@@ -122,6 +123,41 @@ TEST_F(OrthGrids, StoredTextsThatFailTheChecksAreNotTaken) {
     EXPECT_EQ(grid().GetOriginPnt(), gePoint3d(1.5, -2, 300));
     EXPECT_EQ(grid().GetXDistances(), (std::vector<double>{6000, 0}));
     EXPECT_EQ(grid().GetRadianXY(), -kPi);
+}
+
+// A stored grid takes no more spacings than the dialog: 1000 per direction. A longer list is refused, as
+// the read of a document holding one refuses it, so that activation never lays out millions of lines.
+TEST_F(OrthGrids, AtMostAThousandSpacingsAreTaken) {
+    ASSERT_TRUE(grid().SetXDistances({5000}));
+    EXPECT_TRUE(grid().SetYDistances(std::vector<double>(1000, 10.0)));
+    EXPECT_FALSE(grid().SetXDistances(std::vector<double>(1001, 10.0)));
+    EXPECT_FALSE(grid().AppendYDistances(10.0));
+    EXPECT_EQ(grid().GetXDistances(), std::vector<double>{5000});
+    EXPECT_EQ(grid().GetYDistances().size(), 1000u);
+
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) huge += "1.;";
+    EXPECT_FALSE(miru::RestoreMembers(grid(), {{"XDistances", huge}}));
+    EXPECT_EQ(grid().GetXDistances(), std::vector<double>{5000});
+}
+
+// The line offsets are the running sums of the spacings, added in list order.
+TEST_F(OrthGrids, TheLayoutOffsetsAreTheRunningSumsOfTheSpacings) {
+    std::vector<double> x, y;
+    for (int i = 0; i < 1000; ++i) x.push_back(0.1 + i * 0.37);
+    for (int j = 0; j < 3; ++j) y.push_back(1000.0 / (j + 3));
+    ASSERT_TRUE(grid().SetXDistances(x));
+    ASSERT_TRUE(grid().SetYDistances(y));
+    ASSERT_TRUE(grid().SetRadianXY(0.0));
+    const std::vector<MIRU_AxisSegment> segments = grid().AxisLayout(gePoint3d(0, 0, 0));
+    ASSERT_EQ(segments.size(), 1001u * 3u + 4u * 1000u);
+    for (int i = 0; i <= 1000; i += 97) {
+        for (int j = 0; j < 3; ++j) {
+            const MIRU_AxisSegment& s = segments[static_cast<std::size_t>(i * 3 + j)];
+            EXPECT_NEAR(s.start.x, f64VectorSum(x, i), 1e-9);
+            EXPECT_NEAR(s.start.y, f64VectorSum(y, j), 1e-9);
+        }
+    }
 }
 
 TEST_F(OrthGrids, EntitiesAreTheHandleTextsEachFollowedBySemicolon) {

@@ -196,6 +196,24 @@ TEST(TrussBeamPanels, PanelRule) {
 
 // --- defaults -------------------------------------------------------------------------------------------------
 
+// Wind factors and panel lengths that are not numbers are refused, by the setters and the readers alike.
+TEST_F(TrussBeam, FactorsAndLengthsThatAreNotFiniteAreRefused) {
+    auto& b = Beam(Make<MIRU_TrussBeamTriangle>());
+    b.SetLoadWind(0.1, 0.2, 0.3, 0.4, 0.5);
+    const double nan = std::nan("");
+    EXPECT_FALSE(b.SetLoadWind(0.1, nan, 0.3, 0.4, 0.5));
+    EXPECT_FALSE(b.SetLoadWind(TrussBeamLoadWind(0.1, 0.2, 0.3, 0.4, -std::numeric_limits<double>::infinity())));
+    EXPECT_FALSE(ReadMember(b.GetID(), "LoadWind", "1,2,nan,4,5"));
+    EXPECT_EQ(b.GetLoadWind(), TrussBeamLoadWind(0.1, 0.2, 0.3, 0.4, 0.5));
+
+    EXPECT_TRUE(b.SetSecLengthNodeInfo({{0.0, {}}, {2000.0, {}}}));
+    EXPECT_FALSE(b.SetSecLengthNodeInfo({{0.0, {}}, {nan, {}}}));
+    EXPECT_FALSE(b.SetBeamSecLength({0.0, std::numeric_limits<double>::infinity()}));
+    EXPECT_FALSE(ReadMember(b.GetID(), "BeamSecLength", "0.;inf;"));
+    EXPECT_EQ(b.GetBeamSecLength(), (std::vector<double>{0.0, 2000.0}));
+    EXPECT_EQ(b.GetNodeInfo().size(), 2u);
+}
+
 TEST_F(TrussBeam, DefaultsWithoutLength) {
     const KX_ID id = Make<MIRU_TrussBeamTriangle>();
     auto& b = Beam(id);

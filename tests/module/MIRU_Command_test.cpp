@@ -187,6 +187,46 @@ TEST_F(EntryTest, AutomaticSavesKeepADocumentFileThatCouldNotBeRead) {
     EXPECT_NE("not a document", ReadFile(DocumentFile()));
 }
 
+// Messages 16 and 81 say that they did not save, and why, whenever they keep the file: after a read that
+// failed and after one that skipped objects (which the save would drop from the file).
+TEST_F(EntryTest, AutomaticSavesThatKeepTheFileSaySo) {
+    const struct {
+        const char* what;
+        bool skipping;
+        int message;
+    } cases[] = {{"unreadable, 16", false, 16}, {"unreadable, 81", false, 81},
+                 {"skipped object, 16", true, 16}, {"skipped object, 81", true, 81}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Deactivate();
+        std::filesystem::remove(DocumentFile());
+        if (c.skipping) {
+            Activate();
+            AddGrid(5000.0);
+            Send(16);
+            Deactivate();
+            std::string text = ReadFile(DocumentFile());
+            const std::size_t at = text.find("\"MIRU_OrthGrids\"");
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, 16, "\"MIRU_OrthGridq\"");
+            std::ofstream(DocumentFile(), std::ios::binary | std::ios::trunc) << text;
+        } else {
+            std::ofstream(DocumentFile(), std::ios::binary | std::ios::trunc) << "not a document";
+        }
+        const std::string kept = ReadFile(DocumentFile());
+        Activate();
+        const std::size_t mark = host::platform::commandPrompt().size();
+        if (c.message == 16)
+            Send(16);
+        else
+            Deactivate();
+        EXPECT_EQ(kept, ReadFile(DocumentFile()));
+        const std::string prompt = host::platform::commandPrompt().substr(mark);
+        EXPECT_NE(prompt.find("文档未保存："), std::string::npos) << prompt;
+        EXPECT_NE(prompt.find(c.skipping ? "跳过了 1 个对象" : "读取失败"), std::string::npos) << prompt;
+    }
+}
+
 TEST_F(EntryTest, DeactivationKeepsADocumentFileThatCouldNotBeRead) {
     {
         std::ofstream out(DocumentFile(), std::ios::binary);

@@ -106,6 +106,9 @@ TEST_F(OrthGridParams, OriginTextNeedsExactlyTwoNumbers) {
         {"abc", {7, 8, 500}},
         {"1*2000000000", {7, 8, 500}},
         {"-5.5,300*1", {-5.5, 300, 500}},
+        {"nan,0", {7, 8, 500}},
+        {"0,inf", {7, 8, 500}},
+        {"1e999,0", {7, 8, 500}},
     };
     for (const Case& c : cases) {
         MIRU_OrthGridParams p = MIRU_OrthGridParams::FromObject(grid);

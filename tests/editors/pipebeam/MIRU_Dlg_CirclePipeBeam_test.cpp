@@ -274,6 +274,24 @@ TEST_F(PipeBeamDialog, ALengthTheBeamRefusesKeepsTheDialogOpen) {
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
 }
 
+TEST_F(PipeBeamDialog, WindCoefficientsThatAreNotNumbersKeepTheDialogOpen) {
+    const struct {
+        int id;
+        const wchar_t* text;
+    } cases[] = {{IDC_CPB_SHAPE, L"nan"}, {IDC_CPB_VIBRATION, L"inf"}, {IDC_CPB_SHAPE, L"-1e999"}};
+    for (const auto& c : cases) {
+        MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
+        const LoadWindPair before = Beam(dialog.GetObjectID()).GetLoadWind();
+        const int boxes = Boxes("参数不正确，请更改！");
+        ASSERT_TRUE(host::win::userSet(Hwnd(), c.id, c.text));
+        ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_OK));
+        EXPECT_EQ(Boxes("参数不正确，请更改！"), boxes + 1);
+        EXPECT_EQ(Beam(dialog.GetObjectID()).GetLoadWind(), before);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
+    }
+}
+
 TEST_F(PipeBeamDialog, OkWithNoSectionLeftSelectedKeepsTheBeamsSectionAndMakesNoNamelessOne) {
     const KX_ID user = MIRU_SectionMgr::Instance()->CreateUserSection(SectionType_CirclePipe);
     MIRU_ObjPtr<MIRU_SectionBase>(user)->SetSectionName("P");

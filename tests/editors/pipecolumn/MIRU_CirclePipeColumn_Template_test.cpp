@@ -195,6 +195,11 @@ TEST_F(PipeColumnTemplate, MalformedFilesAreRefusedWholeAndMakeNoSection) {
         {"lengths is an object", [](Json::Value& v) { v["MIRU_CPC"]["CPCLengths"] = Json::Value(Json::objectValue); }},
         {"a length is a string", [](Json::Value& v) { v["MIRU_CPC"]["CPCLengths"][1] = "8000"; }},
         {"no length", [](Json::Value& v) { v["MIRU_CPC"]["CPCLengths"] = Json::Value(Json::arrayValue); }},
+        {"a million lengths",
+         [](Json::Value& v) {
+             Json::Value& lengths = v["MIRU_CPC"]["CPCLengths"];
+             for (Json::ArrayIndex i = 0; i < 1000000; ++i) lengths[i] = 8000.0;
+         }},
         {"sections is an array", [](Json::Value& v) { v["MIRU_CPC"]["CPCSection"] = Json::Value(Json::arrayValue); }},
         {"section type is a string", [](Json::Value& v) { v["MIRU_CPC"]["CPCSection"]["CPCSecSecType"] = "8"; }},
         {"section type is 1e20", [](Json::Value& v) { v["MIRU_CPC"]["CPCSection"]["CPCSecSecType"] = 1e20; }},

@@ -252,6 +252,8 @@ TEST_F(PipeColumnDialog, SizesTheColumnWouldRefuseKeepTheDialogOpen) {
         {"top width 100000", [] { Set(IDC_CPC_BRACETOP, "100000"); }, true},
         {"soil 100000", [] { Set(IDC_CPC_SOIL, "100000"); }, true},
         {"soil no number", [] { Set(IDC_CPC_SOIL, "abc"); }, false},
+        {"shape not a number", [] { Set(IDC_CPC_SHAPE, "nan"); }, true},
+        {"vibration infinite", [] { Set(IDC_CPC_VIBRATION, "1e999"); }, true},
         {"bottom width 0, brace off", [] { Set(IDC_CPC_BRACEBOTTOM, "0"), Check(IDC_CPC_HASBRACE, false); }, false},
         {"soil 10000, not drawn but taken", [] { Set(IDC_CPC_SOIL, "10000"); }, false},
     };

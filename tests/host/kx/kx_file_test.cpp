@@ -65,14 +65,14 @@ protected:
     }
 
     // A document with a node that refers to a leaf created later (so stored later in its class order).
-    KxDoc* buildSample() {
+    KxDoc* buildSample(const std::string& extra = "a,b;c \"q\"\n\t\x01\xc3\xbf") {
         auto* doc = kxMake<KxDoc>();
         doc->name = "站";
         auto* node = kxMake<KxNode>(doc, "节点");
         (void)node->SetValue(2.5);
         auto* leaf = kxMake<KxLeaf>(node, "leaf");
         (void)leaf->SetValue(7);
-        leaf->extra = "a,b;c \"q\"\n\t\x01\xff";
+        leaf->extra = extra;
         (void)node->SetRef(leaf->GetID());
         node->refs = {leaf->GetID(), KX_ID(), doc->GetID()};
         return doc;
@@ -81,6 +81,26 @@ protected:
     fs::path dir;
     fs::path path;
 };
+
+// A member text that is not valid UTF-8 never reaches its reader: it is reported (bytes outside ASCII
+// shown as "?") and the member keeps its value; so a save cannot write the bad bytes back.
+TEST_F(KxFile, MemberTextsThatAreNotUtf8AreRefusedAndReported) {
+    const char* bad[] = {"\xff", "ab\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "x\xe4\xb8"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+        host::testing::resetHost();
+        buildSample(text);
+        ASSERT_TRUE(save());
+        host::testing::resetHost();
+        ASSERT_TRUE(load()) << host::kx::lastFileError();
+        ASSERT_EQ(host::kx::refusedReads().size(), 1u);
+        EXPECT_NE(host::kx::refusedReads()[0].find(" Extra \""), std::string::npos);
+        for (unsigned char c : host::kx::refusedReads()[0]) EXPECT_LT(c, 0x80);
+        EXPECT_EQ(KX_Domain::MIRU.LastReadRefusedMembers(), host::kx::refusedReads());
+        ASSERT_TRUE(save());
+        EXPECT_EQ(read(path).find(text), std::string::npos);
+    }
+}
 
 TEST_F(KxFile, SaveAndReadGiveBackEveryObjectWithItsIdOwnerAndMembers) {
     buildSample();
@@ -108,7 +128,7 @@ TEST_F(KxFile, ReadingCreatesAllObjectsBeforeMembersAndRunsNoCreationHooks) {
     const auto nodes = KxNode::RTTI()->GetObjects();
     auto* node = static_cast<KxNode*>(nodes.begin()->second.GetObj());
     ASSERT_TRUE(node->ref.IsExactly(KxLeaf::RTTI()));
-    EXPECT_EQ(static_cast<KxLeaf*>(node->ref.GetObj())->extra, "a,b;c \"q\"\n\t\x01\xff");
+    EXPECT_EQ(static_cast<KxLeaf*>(node->ref.GetObj())->extra, "a,b;c \"q\"\n\t\x01\xc3\xbf");
     EXPECT_EQ(node->ref.GetObj()->GetOwner(), node->GetID());
     EXPECT_EQ(node->refs.size(), 3u);
     EXPECT_FALSE(node->refs[1].IsValid());
@@ -324,6 +344,43 @@ TEST_F(KxFile, NewObjectsAfterAReadGetIdsAboveEveryReadOne) {
         highest = std::max(highest, objects.rbegin()->first);
     auto* fresh = kxMake<KxNode>();
     EXPECT_GT(std::stoull(fresh->GetID().ToAStr()), highest);
+}
+
+} // namespace
+
+namespace {
+
+// A save killed before its rename leaves ".NAME.tmp-XXXXXX" beside the file: the next save or read of
+// that document removes it, and nothing of another document or another kind.
+class KxFileLeftovers : public KxFile {};
+
+TEST_F(KxFileLeftovers, TheNextSaveOrReadRemovesTheTemporariesOfItsDocument) {
+    for (bool byRead : {false, true}) {
+        SCOPED_TRACE(byRead ? "read" : "save");
+        buildSample();
+        ASSERT_TRUE(save());
+        const std::string name = path.filename().string();
+        const fs::path stale1 = dir / ("." + name + ".tmp-a1B2c3");
+        const fs::path stale2 = dir / ("." + name + ".tmp-ZZZZZZ");
+        const fs::path other = dir / ".other.nadu.tmp-a1B2c3";
+        const fs::path longer = dir / ("." + name + ".tmp-a1B2c3x");
+        const fs::path folder = dir / ("." + name + ".tmp-DIRDIR");
+        for (const fs::path& p : {stale1, stale2, other, longer}) std::ofstream(p) << "half";
+        fs::create_directories(folder);
+        if (byRead) {
+            host::testing::resetHost();
+            ASSERT_TRUE(load());
+        } else {
+            ASSERT_TRUE(save());
+        }
+        EXPECT_FALSE(fs::exists(stale1));
+        EXPECT_FALSE(fs::exists(stale2));
+        EXPECT_TRUE(fs::exists(other));
+        EXPECT_TRUE(fs::exists(longer));
+        EXPECT_TRUE(fs::is_directory(folder));
+        for (const fs::path& p : {other, longer, folder}) fs::remove_all(p);
+        host::testing::resetHost();
+    }
 }
 
 } // namespace

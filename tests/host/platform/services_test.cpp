@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "platform/file_util.h"
 #include "platform/json_file.h"
 #include "platform/lib_param.h"
@@ -175,6 +177,29 @@ TEST_F(PlatformServices, JsonReadFailuresLeaveTheDocument) {
     EXPECT_FALSE(qFileToJson(doc, (m_dir / "missing.json").wstring()));
     EXPECT_FALSE(qFileToJson(doc, m_dir.wstring()));
     EXPECT_TRUE(doc.isNull());
+}
+
+// Only regular files are read: a device is not read until memory runs out, a FIFO without a writer does
+// not block, and a file above the size limit is refused.
+TEST_F(PlatformServices, JsonReadsOnlyRegularFilesOfBoundedSize) {
+    Json::Value doc;
+    EXPECT_FALSE(qFileToJson(doc, L"/dev/zero"));
+    EXPECT_FALSE(qFileToJson(doc, L"/dev/null"));
+    const fs::path fifo = m_dir / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(qFileToJson(doc, fifo.wstring()));
+    const fs::path big = m_dir / "big.json";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "[";
+        const std::string chunk(1 << 20, ' ');
+        for (int i = 0; i < 65; ++i) out << chunk;
+        out << "]";
+    }
+    EXPECT_FALSE(qFileToJson(doc, big.wstring()));
+    std::ofstream(big, std::ios::binary | std::ios::trunc) << "[1]";
+    EXPECT_TRUE(qFileToJson(doc, big.wstring()));
+    EXPECT_EQ(doc.size(), 1u);
 }
 
 TEST_F(PlatformServices, FailedJsonWriteLeavesTheOldFileWhole) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "win/picture.h"
+#include "win/picture_canvas.h"
+#include "win/window_table.h"
 
 namespace wintest {
 namespace {
@@ -133,6 +135,44 @@ TEST_F(WinTest, PicturesAreWrittenWholeOrNotAtAll) {
     EXPECT_TRUE(std::filesystem::exists(path));  // the old picture stays
     EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
     std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace wintest
+
+namespace wintest {
+namespace {
+
+namespace pic = host::win::picture;
+
+// The pixels of a text drawn into a 120 x 20 rectangle.
+std::vector<std::uint32_t> Drawn(const std::wstring& text, UINT format) {
+    pic::Canvas canvas(140, 30, RGB(255, 255, 255));
+    canvas.text(RECT{10, 5, 130, 25}, text, RGB(0, 0, 0), format, pic::Font{12, false});
+    return canvas.pixels();
+}
+
+// A line too wide for its rectangle keeps its longest start that fits with "…" after it; a very long name
+// is cut the same way (by halving, not character by character).
+TEST(PictureText, TheEndEllipsisKeepsTheLongestStartThatFits) {
+    const UINT ellipsis = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+    const UINT plain = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    const pic::Font font{12, false};
+    const std::wstring texts[] = {L"GZ_1 圆管柱 ABCDEFGHIJKLMNOPQRSTUVWXYZ", std::wstring(60, L'W'), L"短",
+                                  std::wstring(100000, L'名')};
+    for (const std::wstring& text : texts) {
+        pic::Canvas probe(10, 10, RGB(255, 255, 255));
+        std::wstring expected = text;
+        if (probe.textWidth(host::win::narrow(text), font) > 120.0) {
+            // Grown from the front: only as long as what fits.
+            std::size_t k = 0;
+            while (k < text.size() && probe.textWidth(host::win::narrow(text.substr(0, k + 1) + L"…"), font) <= 120.0)
+                ++k;
+            expected = text.substr(0, k) + L"…";
+        }
+        EXPECT_LT(expected.size(), 60u);
+        EXPECT_EQ(Drawn(text, ellipsis), Drawn(expected, plain));
+    }
 }
 
 } // namespace
