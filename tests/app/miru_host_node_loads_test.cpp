@@ -97,7 +97,8 @@ std::map<std::string, Sum> SumsByCase(const Json::Value& model) {
 }
 
 // The bay of both sessions: a beam along +X between two column tops with one left, one right and one
-// vertical hang point, and `grounds` copies of a pipe ground-wire column with one hang point at angle 0.
+// vertical hang point, and `grounds` copies of a pipe ground-wire column with one hang point at angle 0
+// (the other beams of a session carry no loads).
 struct Bay {
     Load left, right, ground;
     int grounds = 2;
@@ -165,6 +166,7 @@ struct Case {
     const char* project;
     const char* left;
     const char* right;
+    int grounds; // placed copies of the ground-wire column, each with a row of its own
     // The distinct factors of the dead load in the basic combinations handed to the host: the bay switches
     // the favourable self weight off.
     std::set<std::string> deadLoadFactors;
@@ -186,6 +188,7 @@ TEST_P(SessionNodeLoads, SumPerConductorCaseToTheAssignedLoadsAtTheHangPoints) {
     bay.left = loads.at(c.left);
     bay.right = loads.at(c.right);
     bay.ground = loads.at("地线荷载");
+    bay.grounds = c.grounds;
     const std::map<std::string, Sum> expected = Expected(bay);
     const std::map<std::string, Sum> actual = SumsByCase(ParseJson(ReadText(out / "model.json")));
 
@@ -201,6 +204,7 @@ TEST_P(SessionNodeLoads, SumPerConductorCaseToTheAssignedLoadsAtTheHangPoints) {
 
     // The document read back keeps the entries of the beam (one row) and of the ground-wire column (a row
     // per copy): "component,rows,frame,program,left,right,...;" each.
+    const std::string copies = "," + std::to_string(c.grounds) + ",";
     int programs = 0;
     const Json::Value document = ParseJson(ReadText(out / (std::string(c.project) + ".nadu")));
     for (const Json::Value& object : document["objects"]) {
@@ -209,7 +213,7 @@ TEST_P(SessionNodeLoads, SumPerConductorCaseToTheAssignedLoadsAtTheHangPoints) {
         const std::string entries = object["members"]["GJHangLineProgram"].asString();
         EXPECT_EQ(std::count(entries.begin(), entries.end(), ';'), 2) << entries;
         EXPECT_NE(entries.find(",1,"), std::string::npos) << entries;
-        EXPECT_NE(entries.find(",2,"), std::string::npos) << entries;
+        EXPECT_NE(entries.find(copies), std::string::npos) << entries;
     }
     EXPECT_EQ(programs, 1);
 
@@ -225,8 +229,8 @@ TEST_P(SessionNodeLoads, SumPerConductorCaseToTheAssignedLoadsAtTheHangPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, SessionNodeLoads,
-                         ::testing::Values(Case{"default.session", "miru", "导线荷载", "导线荷载", {"1.000000", "1.300000"}},
-                                           Case{"bay.session", "bay", "导线荷载", "导线荷载1", {"1.300000"}}),
+                         ::testing::Values(Case{"default.session", "miru", "导线荷载", "导线荷载", 2, {"1.000000", "1.300000"}},
+                                           Case{"bay.session", "bay", "导线荷载", "导线荷载1", 3, {"1.300000"}}),
                          [](const auto& info) { return std::string(info.param.project); });
 
 } // namespace
