@@ -274,22 +274,7 @@ Json::Value WriteRectangleTemplate(const MIRU_TrussBeamRectangleParams& v) {
     beam[Key(p, "FrontBackSame")] = v.frontBackReverse;
     beam[Key(p, "TopBtmSame")] = v.topBottomReverse;
     beam[Key(p, "HangLineMid")] = v.hangLineMid;
-    Json::Value lengths(Json::arrayValue);
-    for (double length : v.Lengths())
-        lengths.append(length);
-    beam[Key(p, "SecLength")] = lengths;
-    beam[Key(p, "WindLoad")] = WriteWindLoad(p, v.loadWind);
-    TrussSectionLists sections;
-    sections.upChord = v.upChordSec;
-    sections.downChord = v.downChordSec;
-    sections.lists[0] = v.horiPoleSec;
-    sections.lists[1] = v.vertPoleSec;
-    sections.lists[2] = v.horiWebSec;
-    sections.lists[3] = v.vertWebSec;
-    sections.lists[4] = v.insideWebSec;
-    beam[Key(p, "Sections")] = WriteSections(p, sections);
-    beam[Key(p, "HangLinePro")] = WritePrograms(p, v.programs, v.BuildNodesFromGrid());
-    beam[Key(p, "NodeInfo")] = WriteNodes(p, v.nodes);
+    WriteSharedParts(p, v, beam);
     Json::Value panelLengths(Json::arrayValue), up(Json::arrayValue), down(Json::arrayValue),
         front(Json::arrayValue), back(Json::arrayValue);
     for (const SecLengthSectionInfo& panel : v.panels) {
@@ -391,54 +376,7 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     next.frontBackReverse = tpl::Bool(beam, flags[1].c_str());
     next.topBottomReverse = tpl::Bool(beam, flags[2].c_str());
     next.hangLineMid = tpl::Bool(beam, flags[3].c_str());
-    next.loadWind = wind;
-    if (sections.upChord.IsValid()) next.upChordSec = sections.upChord;
-    if (sections.downChord.IsValid()) next.downChordSec = sections.downChord;
-
-    // The node and panel records replace the editor's only together with the length list, one panel
-    // fewer than nodes and one length per node, with lengths that add up to a number.
-    double sum = 0.0;
-    for (const SecLengthNodeInfo& node : nodes)
-        sum += node.SecLen;
-    if (nodes.size() >= 2 && panels.size() + 1 == nodes.size() && lengths.size() == nodes.size() &&
-        std::isfinite(2.0 * sum)) {
-        next.nodes = nodes;
-        next.panels = panels;
-        next.SyncLengths();
-    }
-    // The section lists only with one section per node, and the programs only with one node per node.
-    const std::size_t n = next.nodes.size();
-    bool fits = true;
-    for (const std::vector<KX_ID>& list : sections.lists) {
-        fits = fits && list.size() == n;
-        for (const KX_ID& id : list)
-            fits = fits && IsSectionId(id);
-    }
-    if (fits) {
-        next.horiPoleSec = sections.lists[0];
-        next.vertPoleSec = sections.lists[1];
-        next.horiWebSec = sections.lists[2];
-        next.vertWebSec = sections.lists[3];
-        next.insideWebSec = sections.lists[4];
-    } else {
-        // The editor's own lists follow the file's node count: cut, or continued with their last entry.
-        for (std::vector<KX_ID>* list :
-             {&next.horiPoleSec, &next.vertPoleSec, &next.horiWebSec, &next.vertWebSec, &next.insideWebSec}) {
-            if (list->empty()) continue;
-            list->resize(n, list->back());
-        }
-    }
-    // The file's programs replace the editor's only when each has one node per node; the editor's own
-    // then follow the node list (those that no longer fit it leave, as after a length edit).
-    const bool programsFit =
-        std::all_of(programs.begin(), programs.end(),
-                    [n](const BeamHangLineProgramInfo& program) { return program.nodes.size() == n; });
-    if (programsFit)
-        next.programs = programs::Relink(values.programs, std::move(programs));
-    else
-        next.SyncLengths();
-    const std::vector<std::string> names = next.ProgramNames();
-    next.SelectProgram(names.empty() ? std::string() : names.front());
+    TakeSharedParts(next, values, wind, sections, lengths, nodes, panels, std::move(programs));
     values = std::move(next);
     return true;
 }

@@ -9,10 +9,14 @@
 
 #include <json/value.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "editors/common/MIRU_MemberPrograms.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Params.h"
+#include "model/MIRU_GJBase.h"
 
 namespace miru::truss {
 
@@ -57,5 +61,81 @@ Json::Value WriteSections(const std::string& prefix, const TrussSectionLists& se
 // The chords named (invalid when a reference is absent or names no section) and the lists read entry by
 // entry; false when a present reference lacks a key or the count is missing.
 bool ReadSections(const Json::Value& beam, const std::string& prefix, TrussSectionLists& read);
+
+// The parts of every kind's template after its scalar members: the length list, the wind block, the
+// sections, the programs and the node records (the panel records are the kind's own).
+template <class Params>
+void WriteSharedParts(const std::string& p, const Params& v, Json::Value& beam) {
+    Json::Value lengths(Json::arrayValue);
+    for (double length : v.Lengths())
+        lengths.append(length);
+    beam[p + "SecLength"] = lengths;
+    beam[p + "WindLoad"] = WriteWindLoad(p, v.loadWind);
+    TrussSectionLists sections;
+    sections.upChord = v.upChordSec;
+    sections.downChord = v.downChordSec;
+    sections.lists[0] = v.horiPoleSec;
+    sections.lists[1] = v.vertPoleSec;
+    sections.lists[2] = v.horiWebSec;
+    sections.lists[3] = v.vertWebSec;
+    sections.lists[4] = v.insideWebSec;
+    beam[p + "Sections"] = WriteSections(p, sections);
+    beam[p + "HangLinePro"] = WritePrograms(p, v.programs, v.BuildNodesFromGrid());
+    beam[p + "NodeInfo"] = WriteNodes(p, v.nodes);
+}
+
+// What a checked template gives besides its scalar members, into `next` (a copy of the editor's values
+// `values`): the wind values and chords; the node and panel records only together with the length list,
+// one panel fewer than nodes and one length per node, with lengths that add up to a number; the section
+// lists only with one section per node (else the editor's own follow the node count); the file's
+// programs only when each has one node per node (else the editor's own follow the node list). Last the
+// first program's flags go into the nodes.
+template <class Params, class Panel>
+void TakeSharedParts(Params& next, const Params& values, const TrussBeamLoadWind& wind,
+                     const TrussSectionLists& sections, const std::vector<double>& lengths,
+                     const std::vector<SecLengthNodeInfo>& nodes, const std::vector<Panel>& panels,
+                     std::vector<BeamHangLineProgramInfo> programs) {
+    next.loadWind = wind;
+    if (sections.upChord.IsValid()) next.upChordSec = sections.upChord;
+    if (sections.downChord.IsValid()) next.downChordSec = sections.downChord;
+    double sum = 0.0;
+    for (const SecLengthNodeInfo& node : nodes)
+        sum += node.SecLen;
+    if (nodes.size() >= 2 && panels.size() + 1 == nodes.size() && lengths.size() == nodes.size() &&
+        std::isfinite(2.0 * sum)) {
+        next.nodes = nodes;
+        next.panels = panels;
+        next.SyncLengths();
+    }
+    const std::size_t n = next.nodes.size();
+    bool fits = true;
+    for (const std::vector<KX_ID>& list : sections.lists) {
+        fits = fits && list.size() == n;
+        for (const KX_ID& id : list)
+            fits = fits && IsSectionId(id);
+    }
+    if (fits) {
+        next.horiPoleSec = sections.lists[0];
+        next.vertPoleSec = sections.lists[1];
+        next.horiWebSec = sections.lists[2];
+        next.vertWebSec = sections.lists[3];
+        next.insideWebSec = sections.lists[4];
+    } else {
+        for (std::vector<KX_ID>* list :
+             {&next.horiPoleSec, &next.vertPoleSec, &next.horiWebSec, &next.vertWebSec, &next.insideWebSec}) {
+            if (list->empty()) continue;
+            list->resize(n, list->back());
+        }
+    }
+    const bool programsFit =
+        std::all_of(programs.begin(), programs.end(),
+                    [n](const BeamHangLineProgramInfo& program) { return program.nodes.size() == n; });
+    if (programsFit)
+        next.programs = programs::Relink(values.programs, std::move(programs));
+    else
+        next.SyncLengths();
+    const std::vector<std::string> names = next.ProgramNames();
+    next.SelectProgram(names.empty() ? std::string() : names.front());
+}
 
 } // namespace miru::truss

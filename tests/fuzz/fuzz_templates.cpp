@@ -1,5 +1,5 @@
 // Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall, conductor load and
-// rectangular truss beam: the input is parsed as JSON text (as the import's file reader does) and handed to
+// the rectangular, triangular and inverted-triangular truss beams: the input is parsed as JSON text (as the import's file reader does) and handed to
 // every reader on fresh editor values. Then the input is imported as the user imports it: written to a
 // file, and the pipe-column dialog's import button with the file dialog's answer, so the import handler,
 // its file reader and its warning run too; the dialog is cancelled and the column must be as it was.
@@ -39,10 +39,14 @@
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Template.h"
+#include "editors/trussbeam/MIRU_TrussBeamTriangle_Params.h"
+#include "editors/trussbeam/MIRU_TrussBeamTriangle_Template.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeamRectangle.h"
+#include "model/MIRU_TrussBeamTri_UpsideDn.h"
+#include "model/MIRU_TrussBeamTriangle.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
 
@@ -211,16 +215,19 @@ MIRU_TrussBeamRectangleParams trussValues() {
     return params;
 }
 
-void checkTruss(const Json::Value& value) {
-    MIRU_TrussBeamRectangleParams params = trussValues();
-    const std::string before = styled(miru::truss::WriteRectangleTemplate(params));
+// The reader of one truss-beam kind: refused leaves the values, accepted keeps the lists aligned and
+// exports what it reads back.
+template <class Params, class Make, class Write, class Read>
+void checkTrussKind(const Json::Value& value, Make make, Write write, Read read) {
+    Params params = make();
+    const std::string before = styled(write(params));
     bool taken = false;
     try {
-        taken = miru::truss::ReadRectangleTemplate(value, params);
+        taken = read(value, params);
     } catch (const std::exception&) {
         broken("the truss-beam reader threw");
     }
-    const Json::Value exported = miru::truss::WriteRectangleTemplate(params);
+    const Json::Value exported = write(params);
     if (!taken) {
         if (styled(exported) != before) broken("a refused truss-beam template changed the values");
         return;
@@ -235,11 +242,36 @@ void checkTruss(const Json::Value& value) {
     for (const BeamHangLineProgramInfo& program : params.programs)
         if (!program.nodes.empty() && program.nodes.size() != n)
             broken("an accepted truss-beam template left a program apart from the nodes");
-    MIRU_TrussBeamRectangleParams again = trussValues();
-    if (!miru::truss::ReadRectangleTemplate(exported, again))
-        broken("the export of an accepted truss-beam template was refused");
-    if (styled(miru::truss::WriteRectangleTemplate(again)) != styled(exported))
-        broken("truss-beam export and import differ");
+    Params again = make();
+    if (!read(exported, again)) broken("the export of an accepted truss-beam template was refused");
+    if (styled(write(again)) != styled(exported)) broken("truss-beam export and import differ");
+}
+
+void checkTruss(const Json::Value& value) {
+    checkTrussKind<MIRU_TrussBeamRectangleParams>(
+        value, trussValues, [](const MIRU_TrussBeamRectangleParams& v) { return miru::truss::WriteRectangleTemplate(v); },
+        [](const Json::Value& v, MIRU_TrussBeamRectangleParams& p) { return miru::truss::ReadRectangleTemplate(v, p); });
+}
+
+// Editor values of a default triangular truss beam of either kind.
+template <class Beam>
+MIRU_TrussBeamTriangleParams triangleValues() {
+    MIRU_TrussBeamTriangleParams params;
+    MIRU_NewObject<Beam> beam(cur_rq_doc().Ptr());
+    if (!beam.Ptr()) broken("no triangular truss beam could be made");
+    beam->SetDefaults();
+    params.LoadFromObject(*beam.Ptr());
+    return params;
+}
+
+template <class Beam>
+void checkTriangle(const Json::Value& value, miru::truss::TriangleKind kind) {
+    checkTrussKind<MIRU_TrussBeamTriangleParams>(
+        value, triangleValues<Beam>,
+        [kind](const MIRU_TrussBeamTriangleParams& v) { return miru::truss::WriteTriangleTemplate(kind, v); },
+        [kind](const Json::Value& v, MIRU_TrussBeamTriangleParams& p) {
+            return miru::truss::ReadTriangleTemplate(kind, v, p);
+        });
 }
 
 const std::string& templatePath() {
@@ -299,6 +331,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkConductorLoad(value);
         fresh();
         checkTruss(value);
+        fresh();
+        checkTriangle<MIRU_TrussBeamTriangle>(value, miru::truss::TriangleKind::Upright);
+        fresh();
+        checkTriangle<MIRU_TrussBeamTri_UpsideDn>(value, miru::truss::TriangleKind::Inverted);
     }
     fresh();
     checkImport(data, size);
