@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/MIRU_Object.h"
+#include "editors/trussbeam/MIRU_TrussBeamTriangle_Wind.h"
 #include "platform.h"
 #include "sections/MIRU_Section.h"
 
@@ -37,9 +38,18 @@ struct Face {
     gePoint3d pa, pb, pc, pd;
 };
 
-Face FaceOf(double p, double length, double height, double ws, double we) {
+// The rectangular kind's front face is upright: its top points lie straight above the bottom ones, H
+// along v.
+Face RectangleFaceOf(double p, double length, double height, double ws, double we) {
     return {gePoint3d(p, -ws, 0.0), gePoint3d(p + length, -we, 0.0), gePoint3d(p, height, 0.0),
             gePoint3d(p + length, height, 0.0)};
+}
+
+// A triangular kind's front face is inclined: from a bottom chord, -ws or -we across, up to the apex
+// chord above the middle (z up). Which way the apex points plays no part.
+Face TriangleFaceOf(double p, double length, double height, double ws, double we) {
+    return {gePoint3d(p, -ws, 0.0), gePoint3d(p + length, -we, 0.0), gePoint3d(p, 0.0, height),
+            gePoint3d(p + length, 0.0, height)};
 }
 
 const std::vector<double> kAspects{1.0, 2.0, 4.0, 6.0};
@@ -62,9 +72,11 @@ std::vector<std::vector<double>> ShapeTable() {
 
 } // namespace
 
-double CalcPanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3d& pb, const gePoint3d& pd,
-                        const TrussBeamRectSectionInfo& codes, double w) {
-    switch (codes.VertFrontWebType) {
+namespace {
+
+double PanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3d& pb, const gePoint3d& pd,
+                    std::int64_t front, double w) {
+    switch (front) {
     case 1:
         return w * Dist(pa, pd);
     case 2:
@@ -92,9 +104,11 @@ double CalcPanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3
     }
 }
 
-TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) {
+// The reference values of either kind: `faceOf` gives a panel's front face, `Params` the kind's values.
+template <class Params>
+TrussBeamLoadWind Reference(const Params& v, Face (*faceOf)(double, double, double, double, double)) {
     TrussBeamLoadWind result(1.0, 1.0, 1.0, 1.0, 1.5);
-    const std::vector<SecLengthNodeInfo>& nodes = v.nodes;
+    const std::vector<TrussBeamSecLengthNodeInfo>& nodes = v.nodes;
     const std::size_t n = nodes.size();
     const double W = v.width, H = v.height, EW = v.edgeWidth;
     const int T = v.edgeTypeIndex;
@@ -115,7 +129,7 @@ TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) 
         double p = 0.0, q = 0.0;
         for (std::size_t j = 1; j < n; ++j) {
             const double L = nodes[j].SecLen;
-            const TrussBeamRectSectionInfo& codes = v.panels[j - 1].SectionInfo;
+            const auto& codes = v.panels[j - 1].SectionInfo;
             double ws = 0.0, we = 0.0;
             if (N > 0 && j <= N) {
                 if (dw < 0.0) {
@@ -126,7 +140,7 @@ TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) 
                     we = EW * 0.5 + (p + L) * t;
                 }
             }
-            Face f = FaceOf(p, L, H, ws, we);
+            Face f = faceOf(p, L, H, ws, we);
             const bool vertPole = nodes[j].NodeInfo.BeVertPole;
             if (j == 1) {
                 if (T == 0 || T == 1) {
@@ -139,14 +153,14 @@ TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) 
                 } else {
                     area += WidthAt(v.vertPoleSec, 0) * H;
                     area += s1 * L;
-                    area += CalcPanelWebArea(f.pa, f.pc, f.pb, f.pd, codes, WidthAt(v.vertWebSec, 1));
+                    area += PanelWebArea(f.pa, f.pc, f.pb, f.pd, codes.VertFrontWebType, WidthAt(v.vertWebSec, 1));
                 }
                 area += s2 * L;
                 if (vertPole) area += WidthAt(v.vertPoleSec, 1) * H;
             } else if (sym) {
                 area += s1 * L + s2 * L;
                 if (vertPole) area += WidthAt(v.vertPoleSec, j) * H;
-                area += CalcPanelWebArea(f.pa, f.pc, f.pb, f.pd, codes, WidthAt(v.vertWebSec, j));
+                area += PanelWebArea(f.pa, f.pc, f.pb, f.pd, codes.VertFrontWebType, WidthAt(v.vertWebSec, j));
             } else {
                 if (N > 0 && j > n - 1 - N) {
                     if (dw < 0.0) {
@@ -156,7 +170,7 @@ TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) 
                         ws = EW * 0.5 + (shrink - q) * t;
                         we = EW * 0.5 + (shrink - q - L) * t;
                     }
-                    f = FaceOf(p, L, H, ws, we);
+                    f = faceOf(p, L, H, ws, we);
                     q += L;
                 }
                 if (j == n - 1) {
@@ -170,13 +184,13 @@ TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) 
                     } else {
                         area += WidthAt(v.vertPoleSec, n - 1) * H;
                         area += s1 * L;
-                        area += CalcPanelWebArea(f.pa, f.pc, f.pb, f.pd, codes, WidthAt(v.vertWebSec, n - 1));
+                        area += PanelWebArea(f.pa, f.pc, f.pb, f.pd, codes.VertFrontWebType, WidthAt(v.vertWebSec, n - 1));
                     }
                     area += s2 * L;
                 } else {
                     area += s1 * L + s2 * L;
                     if (vertPole) area += WidthAt(v.vertPoleSec, j) * H;
-                    area += CalcPanelWebArea(f.pa, f.pc, f.pb, f.pd, codes, WidthAt(v.vertWebSec, j));
+                    area += PanelWebArea(f.pa, f.pc, f.pb, f.pd, codes.VertFrontWebType, WidthAt(v.vertWebSec, j));
                 }
             }
             p += L;
@@ -197,6 +211,26 @@ TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& v) 
     (void)qAlgorithm::Interpolation2D(kAspects, kSolidities, table, r, result.ShieldY, result.ShapeY);
     result.Vibration = 1.5;
     return result;
+}
+
+} // namespace
+
+double CalcPanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3d& pb, const gePoint3d& pd,
+                        const TrussBeamRectSectionInfo& codes, double width) {
+    return PanelWebArea(pa, pc, pb, pd, codes.VertFrontWebType, width);
+}
+
+double CalcPanelWebArea(const gePoint3d& pa, const gePoint3d& pc, const gePoint3d& pb, const gePoint3d& pd,
+                        const TrussBeamTriSectionInfo& codes, double width) {
+    return PanelWebArea(pa, pc, pb, pd, codes.VertFrontWebType, width);
+}
+
+TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamRectangleParams& values) {
+    return Reference(values, &RectangleFaceOf);
+}
+
+TrussBeamLoadWind CalcWindLoadReference(const MIRU_TrussBeamTriangleParams& values) {
+    return Reference(values, &TriangleFaceOf);
 }
 
 } // namespace miru::truss

@@ -1,4 +1,5 @@
-// The wind-load reference values of a rectangular truss beam, computed from what its editor shows: the
+// The wind-load reference values of a rectangular truss beam (the triangular kinds' are defined beside
+// them, MIRU_TrussBeamTriangle_Wind.h), computed from what its editor shows: the
 // members of the front elevation face (chords, verticals and face diagonals with their section widths)
 // give the solidity ratio, looked up with the cross-section's aspect ratio in the table of shape
 // coefficients.
