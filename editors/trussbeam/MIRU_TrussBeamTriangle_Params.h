@@ -21,6 +21,9 @@ class MIRU_TrussBeamTri_UpsideDn;
 using TriSecLengthSectionInfo = TrussBeamTriSecLengthSectionInfo;
 
 namespace miru::truss {
+// The two triangular kinds: apex up (one upper, two lower chords) and apex down.
+enum class TriangleKind { Upright, Inverted };
+
 // Inside-web pictures of the triangular kinds: 0 none, 1 the triangle joining the sides' midpoints
 // (code 10), 2 one member from the apex chord to the middle of the opposite side (code 11). Every other
 // code shows picture 0 and every other picture gives code 0.

@@ -12,8 +12,6 @@
 
 namespace miru::truss {
 
-enum class TriangleKind { Upright, Inverted };
-
 inline constexpr const wchar_t* kTriangleTemplateFilter = L"(miru_tb_tri.config)";
 inline constexpr const wchar_t* kTriangleTemplatePattern = L"*.miru_tb_tri.config";
 inline constexpr const wchar_t* kInvertedTemplateFilter = L"(miru_tb_tri_updn.config)";
