@@ -249,11 +249,13 @@ private:
             LeftMark(s1, 1);
             RightMark(s0, 0);
             RightMark(s1, 1);
+            // A beam of one panel: node 1 is its far end node, whose poles and inner web follow the end
+            // rules.
             Rung(s0, 0);
-            if (k != m_n - 1) Poles(s1, 1);
+            Poles(s1, 1);
             Verticals(s0, 0);
             EndPanel(s0, s1, s0, s1, k);
-            if (k != m_n - 1) InsideWeb(s1, 1);
+            InsideWeb(s1, 1);
             return;
         }
         if (m_S == 0 && k == m_n - 1) {

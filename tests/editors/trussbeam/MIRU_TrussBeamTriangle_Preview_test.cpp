@@ -188,6 +188,19 @@ TEST_F(TrianglePreview, EndNodesIgnoreTheirVerticalFlagAndTypeTwoFixesTheirVerti
     }
 }
 
+TEST_F(TrianglePreview, ABeamOfOnePanelHasBothEndNodesRungsAndFixedVerticals) {
+    MIRU_TrussBeamTriangleParams p = Small(2);
+    p.nodes.resize(2);
+    p.panels.resize(1);
+    for (TrussBeamSecLengthNodeInfo& node : p.nodes)
+        node.NodeInfo.BeHoriPole = true;
+    const host::p4k::View& view = Drawn(p, TriangleKind::Upright);
+    // Two rungs and two fixed verticals at each end.
+    EXPECT_EQ(On(view, "立杆"), 6u);
+    EXPECT_TRUE(HasLine(view, "立杆", gePoint3d(1000, -500, 0), gePoint3d(1000, 500, 0)));
+    EXPECT_EQ(CircleTexts(view), "0 1 ");
+}
+
 TEST_F(TrianglePreview, InconsistentListsDrawNothing) {
     MIRU_TrussBeamTriangleParams p = Small(0);
     p.panels.pop_back();
