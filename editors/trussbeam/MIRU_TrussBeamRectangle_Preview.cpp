@@ -4,30 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "editors/trussbeam/MIRU_TrussPreviewStyle.h"
 #include "p4k.h"
 
 namespace miru::truss {
 
 namespace {
 
-constexpr unsigned char kChordColour = 2;
-constexpr unsigned char kMarkColour = 3;
-constexpr unsigned char kPoleColour = 142;
-constexpr unsigned char kWebColour = 6;
-constexpr unsigned char kInsideColour = 4;
+using namespace preview;
+
 constexpr const char* kKindName = "矩形桁架梁";
-constexpr double kStem = 300.0;
-constexpr double kHead = 100.0;
-constexpr double kCircleRadius = 200.0;
-constexpr double kCircleDrop = 1000.0;
-
-void Line(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const char* name) {
-    libP4K::AddLineWithPoint1(a, b, colour, name);
-}
-
-gePoint3d Mid(const gePoint3d& a, const gePoint3d& b) {
-    return gePoint3d::MidPoint(a, b);
-}
 
 // The four chord points of a cross-section at chord position x with half width h.
 struct Section {
