@@ -271,20 +271,6 @@ private:
         InsideWeb(s1, m);
     }
 
-    void Dimension(const gePoint3d& a, const gePoint3d& b, const geVector3d& direction, bool flag) {
-        libP4K::AddDimension1(a, b, direction, flag, 0, 1, true);
-    }
-    void Number(std::size_t number, const gePoint3d& at) {
-        libP4K::AddCircleWithText(std::to_string(number), at - geVector3d::kZAxis * kCircleDrop,
-                                  kCircleRadius, geVector3d::kXAxis, geVector3d::kZAxis, kChordColour,
-                                  kKindName);
-    }
-    void VerticalMark(const gePoint3d& o) {
-        const gePoint3d e = o - geVector3d(0.0, 0.0, kStem);
-        Line(o, e, kChordColour, kKindName);
-        Line(e, e + geVector3d(kHead, 0.0, kHead), kChordColour, kKindName);
-        Line(e, e + geVector3d(-kHead, 0.0, kHead), kChordColour, kKindName);
-    }
 
     void Annotations() {
         const double z = m_axisZ;
@@ -294,16 +280,16 @@ private:
             const gePoint3d a0(Left() + m_p[k - 1], 0.0, z), a1(Left() + m_p[k], 0.0, z);
             Dimension(a0, a1, geVector3d::kZAxis, false);
             if (!symmetric) {
-                Number(k - 1, a0);
-                if (k == m_n - 1) Number(k, a1);
+                NodeNumber(k - 1, a0, kKindName);
+                if (k == m_n - 1) NodeNumber(k, a1, kKindName);
             } else if (k < m_ns) {
-                if (k == 1) Number(0, a0);
-                Number(k, a1);
+                if (k == 1) NodeNumber(0, a0, kKindName);
+                NodeNumber(k, a1, kKindName);
             } else {
-                Number(2 * m_ns - 2 - k, a1);
+                NodeNumber(2 * m_ns - 2 - k, a1, kKindName);
             }
-            if (k == 1 && Info(0).VerticalHang) VerticalMark(a0);
-            if (Info(k).VerticalHang) VerticalMark(a1);
+            if (k == 1 && Info(0).VerticalHang) VerticalHangMark(a0, kKindName);
+            if (Info(k).VerticalHang) VerticalHangMark(a1, kKindName);
         }
         if (Right() > 0.0)
             Dimension(gePoint3d(ChordEnd(), 0.0, z), gePoint3d(m_total, 0.0, z), geVector3d::kZAxis, false);

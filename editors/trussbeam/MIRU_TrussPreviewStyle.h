@@ -2,6 +2,9 @@
 // and the two drawing helpers.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "geo.h"
 #include "p4k.h"
 
@@ -23,5 +26,24 @@ inline void Line(const gePoint3d& a, const gePoint3d& b, unsigned char colour, c
 }
 
 inline gePoint3d Mid(const gePoint3d& a, const gePoint3d& b) { return gePoint3d::MidPoint(a, b); }
+
+// A dimension between two points, its text on the side of `direction`.
+inline void Dimension(const gePoint3d& a, const gePoint3d& b, const geVector3d& direction, bool flag) {
+    libP4K::AddDimension1(a, b, direction, flag, 0, 1, true);
+}
+
+// A node's number in a circle hung below its point.
+inline void NodeNumber(std::size_t number, const gePoint3d& at, const char* name) {
+    libP4K::AddCircleWithText(std::to_string(number), at - geVector3d::kZAxis * kCircleDrop, kCircleRadius,
+                              geVector3d::kXAxis, geVector3d::kZAxis, kChordColour, name);
+}
+
+// The downward arrow of a vertical hang point.
+inline void VerticalHangMark(const gePoint3d& o, const char* name) {
+    const gePoint3d e = o - geVector3d(0.0, 0.0, kStem);
+    Line(o, e, kChordColour, name);
+    Line(e, e + geVector3d(kHead, 0.0, kHead), kChordColour, name);
+    Line(e, e + geVector3d(-kHead, 0.0, kHead), kChordColour, name);
+}
 
 } // namespace miru::truss::preview
