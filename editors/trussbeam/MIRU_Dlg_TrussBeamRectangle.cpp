@@ -8,6 +8,7 @@
 #include "core/MIRU_Object.h"
 #include "core/MIRU_Prompt.h"
 #include "dock.h"
+#include "editors/common/MIRU_WindLoadEdit.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Preview.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Template.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Wind.h"
@@ -357,9 +358,8 @@ TrussBeamLoadWind MIRU_Dlg_TrussBeamRectangle::CalcWindLoadReference() {
 }
 
 void MIRU_Dlg_TrussBeamRectangle::OnWindLoad() {
-    // The reference values are ready for the wind-load dialog, which is not provided yet.
-    (void)CalcWindLoadReference();
-    MIRU_SayNotProvided(L"桁架梁风荷载");
+    const TrussBeamLoadWind reference = CalcWindLoadReference();
+    MIRU_EditTrussBeamWind(m_params.loadWind, reference);
 }
 
 // --- programs
