@@ -203,6 +203,22 @@ TYPED_TEST(TriangleDialog, EveryEditRedrawsThePreviewFromTheDialogsValues) {
     (void)dialog;
 }
 
+TYPED_TEST(TriangleDialog, AnEditInTheGridRedrawsThePreview) {
+    using Dlg = TypeParam;
+    // The last drawing of a dialog closed at once, and of one whose panel 2 got a V in the grid.
+    auto lastDrawing = [this](bool edit) {
+        if (edit) this->QueueCell(3, Dlg::kColVertWeb, "#4");
+        this->Queue(Answer::Kind::Cancel);
+        Dlg dialog(KX_ID(), -1.0, nullptr);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        return host::p4k::dumpEntities(*host::p4k::previews().back());
+    };
+    const std::string untouched = lastDrawing(false);
+    const std::string edited = lastDrawing(true);
+    EXPECT_NE(edited, untouched);
+    EXPECT_EQ(edited, lastDrawing(true));
+}
+
 TYPED_TEST(TriangleDialog, TheEndCellsFollowTheEdgeTypeAndTheSymmetry) {
     using Dlg = TypeParam;
     Dlg& dialog = this->Open(KX_ID());
