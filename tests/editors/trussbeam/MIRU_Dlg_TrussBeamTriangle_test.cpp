@@ -319,12 +319,22 @@ TYPED_TEST(TriangleDialog, ATemplateCarriesTheBeamIntoANewOneAndABrokenOneIsRefu
 
 TYPED_TEST(TriangleDialog, TheSectionDialogCancelledKeepsTheSectionsAndTheWindButtonOpensTheWindEntry) {
     using Dlg = TypeParam;
-    Dlg& dialog = this->Open(KX_ID());
+    // Upper and lower chords of different sections.
+    const KX_ID beam = this->Listed("A");
+    ASSERT_TRUE(this->BeamAt(beam).SetDownChordSec(this->LibrarySection(8, "D159X6.0")));
+    Dlg& dialog = this->Open(beam);
+    ASSERT_NE(dialog.Params().upChordSec, dialog.Params().downChordSec);
     const MIRU_TrussBeamTriangleParams before = dialog.Params();
     this->Queue(Answer::Kind::Cancel);
     this->Click(Dlg::IDC_SECTION_INFO);
     EXPECT_EQ(dialog.Params().upChordSec, before.upChordSec);
     EXPECT_EQ(dialog.Params().vertWebSec, before.vertWebSec);
+    // OK without a change gives back the chord sections as they were, each in its place.
+    this->Queue(Answer::Kind::Ok);
+    this->Click(Dlg::IDC_SECTION_INFO);
+    EXPECT_EQ(dialog.Params().upChordSec, before.upChordSec);
+    EXPECT_EQ(dialog.Params().downChordSec, before.downChordSec);
+    EXPECT_EQ(dialog.Params().insideWebSec, before.insideWebSec);
     this->Click(Dlg::IDC_WIND_LOAD);
     EXPECT_EQ(this->Seen("功能尚未提供"), 1);
     this->Click(IDCANCEL);
