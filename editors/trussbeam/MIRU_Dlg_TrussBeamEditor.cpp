@@ -89,28 +89,26 @@ MIRU_Dlg_TrussBeamEditor<Params>::MIRU_Dlg_TrussBeamEditor(const MIRU_TrussEdito
     m_ledger.Note(GetObjectID());
 }
 
-template <class Params>
-MIRU_Dlg_TrussBeamEditor<Params>::~MIRU_Dlg_TrussBeamEditor() {
+template <class Params> MIRU_Dlg_TrussBeamEditor<Params>::~MIRU_Dlg_TrussBeamEditor() {
     m_arrayColModify.reset();
     if (!IsNewObject() || HasEnded()) return;
     DestroyCreated();
     m_ledger.Close(KX_ID());
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::DoDataExchange(CDataExchange* dx) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::DoDataExchange(CDataExchange* dx) {
     MIRU_EditorBase::DoDataExchange(dx);
     DDX_Control(dx, m_truss.ids.grid, m_grid);
     DDX_Control(dx, m_truss.ids.edgeType, EdgeTypeCombo());
     DDX_Control(dx, m_truss.ids.programs, m_programList);
 }
 
-template <class Params>
-BOOL MIRU_Dlg_TrussBeamEditor<Params>::OnInitDialog() {
+template <class Params> BOOL MIRU_Dlg_TrussBeamEditor<Params>::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
     GetWindowRect(&m_initWindowRect);
-    if (CWnd* parameters = GetDlgItem(m_truss.ids.parameters)) parameters->GetWindowRect(&m_initParamGroupRect);
+    if (CWnd* parameters = GetDlgItem(m_truss.ids.parameters))
+        parameters->GetWindowRect(&m_initParamGroupRect);
     // The template's caption is "方案指定◀": the dialog opens with the panel hidden.
     OnToggleProgramPanel();
     return TRUE;
@@ -118,8 +116,7 @@ BOOL MIRU_Dlg_TrussBeamEditor<Params>::OnInitDialog() {
 
 // --- controls <-> values -----------------------------------------------------------------------------------
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::SetUpControls() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::SetUpControls() {
     const MIRU_TrussEditorIds& ids = m_truss.ids;
     m_controlsSetUp = true;
     const int shown = IsNewObject() && !m_hasTargetLength ? SW_HIDE : SW_SHOW;
@@ -163,8 +160,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::SetUpControls() {
     m_grid.SetEndEditNotify(TRUE);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::LoadFromObject() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::LoadFromObject() {
     if (!m_controlsSetUp) SetUpControls();
     double length = 0.0;
     if (!LoadValues(length)) return;
@@ -175,8 +171,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::LoadFromObject() {
     UpdateData(FALSE);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::ShowParams() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ShowParams() {
     const MIRU_TrussEditorIds& ids = m_truss.ids;
     // The boxes the edits' handlers read come first.
     CheckDlgButton(ids.symmetric, m_params.symmetric ? BST_CHECKED : BST_UNCHECKED);
@@ -199,8 +194,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::ShowParams() {
     ShowTotalLength();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::ReadFields() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ReadFields() {
     const MIRU_TrussEditorIds& ids = m_truss.ids;
     m_params.name = ItemText(ids.name);
     m_params.edgeTypeIndex = EdgeTypeCombo().GetCurSel();
@@ -215,55 +209,45 @@ void MIRU_Dlg_TrussBeamEditor<Params>::ReadFields() {
     ReadKindFields();
 }
 
-template <class Params>
-double MIRU_Dlg_TrussBeamEditor<Params>::GetBeamWidth() const {
+template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetBeamWidth() const {
     return EditNumber(*this, m_truss.ids.width);
 }
-template <class Params>
-double MIRU_Dlg_TrussBeamEditor<Params>::GetBeamHeight() const {
+template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetBeamHeight() const {
     return EditNumber(*this, m_truss.ids.height);
 }
-template <class Params>
-double MIRU_Dlg_TrussBeamEditor<Params>::GetLeftOffset() const {
+template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetLeftOffset() const {
     return EditNumber(*this, m_truss.ids.leftOffset);
 }
-template <class Params>
-double MIRU_Dlg_TrussBeamEditor<Params>::GetRightOffset() const {
+template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetRightOffset() const {
     return EditNumber(*this, m_truss.ids.rightOffset);
 }
-template <class Params>
-double MIRU_Dlg_TrussBeamEditor<Params>::GetEdgeWidth() const {
+template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetEdgeWidth() const {
     return EditNumber(*this, m_truss.ids.edgeWidth);
 }
 
-template <class Params>
-int MIRU_Dlg_TrussBeamEditor<Params>::GetEdgeShrinkNum() const {
+template <class Params> int MIRU_Dlg_TrussBeamEditor<Params>::GetEdgeShrinkNum() const {
     CString text;
     GetDlgItemText(m_truss.ids.shrinkNum, text);
     return _wtoi(text);
 }
 
-template <class Params>
-double MIRU_Dlg_TrussBeamEditor<Params>::GetTotalLength() {
+template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetTotalLength() {
     ReadFields();
     return m_params.GetTotalLength();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::ShowTotalLength() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ShowTotalLength() {
     SetDlgItemText(m_truss.ids.total, Format(L"%.1f", GetTotalLength()));
 }
 
 // --- parameter edits -------------------------------------------------------------------------------------
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnDimensionChanged() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnDimensionChanged() {
     ShowTotalLength();
     UpdatePreview(false);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeShrinkNumChanged() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeShrinkNumChanged() {
     ReadFields();
     const int count = static_cast<int>(m_params.nodes.size());
     const int symmetric = m_truss.ids.symmetric;
@@ -278,8 +262,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeShrinkNumChanged() {
 
 // --- preview and wind ------------------------------------------------------------------------------------
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::UpdatePreview(bool resetCamera) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::UpdatePreview(bool resetCamera) {
     if (PreviewReady() != 1) return;
     if (resetCamera) {
         MIRU_EditorBase::RedrawPreview();
@@ -291,36 +274,31 @@ void MIRU_Dlg_TrussBeamEditor<Params>::UpdatePreview(bool resetCamera) {
     libP4K::EditEnd();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::DrawPreview() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::DrawPreview() {
     ReadFields();
     DrawKindPreview();
 }
 
-template <class Params>
-TrussBeamLoadWind MIRU_Dlg_TrussBeamEditor<Params>::CalcWindLoadReference() {
+template <class Params> TrussBeamLoadWind MIRU_Dlg_TrussBeamEditor<Params>::CalcWindLoadReference() {
     ReadFields();
     return miru::truss::CalcWindLoadReference(m_params);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnWindLoad() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnWindLoad() {
     const TrussBeamLoadWind reference = CalcWindLoadReference();
     MIRU_EditTrussBeamWind(m_params.loadWind, reference);
 }
 
 // --- programs --------------------------------------------------------------------------------------------
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::FillProgramList() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::FillProgramList() {
     m_programList.ResetContent();
     for (const std::string& name : m_params.ProgramNames())
         m_programList.AddString(Wide(name));
     if (m_programList.GetCount() > 0) m_programList.SetCurSel(0);
 }
 
-template <class Params>
-std::string MIRU_Dlg_TrussBeamEditor<Params>::SelectedProgram() const {
+template <class Params> std::string MIRU_Dlg_TrussBeamEditor<Params>::SelectedProgram() const {
     const int index = m_programList.GetCurSel();
     if (index < 0) return {};
     CString text;
@@ -328,15 +306,13 @@ std::string MIRU_Dlg_TrussBeamEditor<Params>::SelectedProgram() const {
     return CStringToStdString(text);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnProgramSelChanged() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnProgramSelChanged() {
     m_params.SelectProgram(m_programList.GetCount() > 0 ? SelectedProgram() : std::string());
     FillPanelGrid();
     UpdatePreview(false);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnAddProgram() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnAddProgram() {
     ReadPanelGrid();
     const std::string name = miru::programs::Add(m_params.programs, m_params.BuildNodesFromGrid());
     m_programList.ResetContent();
@@ -345,8 +321,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnAddProgram() {
     m_programList.SetCurSel(m_programList.FindStringExact(-1, Wide(name)));
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnModifyProgram() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnModifyProgram() {
     const std::string name = m_programList.GetCount() > 0 ? SelectedProgram() : std::string();
     ReadPanelGrid();
     // An empty name stores nothing (there is no program to store into).
@@ -354,8 +329,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnModifyProgram() {
     miru::programs::Store(m_params.programs, name, m_params.BuildNodesFromGrid());
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnDeleteProgram() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnDeleteProgram() {
     const std::string name = SelectedProgram();
     if (name.empty()) return;
     if (MIRU_HangLineProgramMgr::Instance()->IsMemberProgramUsed(GetObjectID(), name)) {
@@ -381,8 +355,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::NoteDefaultsSince(const std::vector<KX_ID
     m_ledger.Note(GetObjectID());
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnReset() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnReset() {
     if (IsNewObject()) {
         // Only a beam of the kind takes its defaults.
         if (!GetObjectID().IsExactly(m_truss.editor.objectClass())) return;
@@ -396,8 +369,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnReset() {
     UpdatePreview(false);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnSectionInfo() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnSectionInfo() {
     ReadPanelGrid();
     std::vector<CString> headings;
     for (const wchar_t* heading : m_truss.sectionHeadings)
@@ -411,8 +383,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnSectionInfo() {
                      m_params.horiWebSec, m_params.vertWebSec, m_params.insideWebSec);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnToggleProgramPanel() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnToggleProgramPanel() {
     const MIRU_TrussEditorIds& ids = m_truss.ids;
     CWnd* toggle = GetDlgItem(ids.programToggle);
     if (!toggle) return;
@@ -458,26 +429,22 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnToggleProgramPanel() {
 
 // --- templates, OK, Cancel -------------------------------------------------------------------------------
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnImportTemplate() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnImportTemplate() {
     OnImport();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnExportTemplate() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnExportTemplate() {
     // The file holds what the grid shows; the grid is read also when the file dialog is then cancelled.
     ReadPanelGrid();
     OnExport();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::WriteTemplate(Json::Value& value) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::WriteTemplate(Json::Value& value) {
     ReadFields();
     value = WriteKindTemplate();
 }
 
-template <class Params>
-bool MIRU_Dlg_TrussBeamEditor<Params>::ReadTemplate(const Json::Value& value) {
+template <class Params> bool MIRU_Dlg_TrussBeamEditor<Params>::ReadTemplate(const Json::Value& value) {
     ReadFields();
     Params read = m_params;
     if (!ReadKindTemplate(value, read)) return false;
@@ -487,8 +454,7 @@ bool MIRU_Dlg_TrussBeamEditor<Params>::ReadTemplate(const Json::Value& value) {
     return true;
 }
 
-template <class Params>
-bool MIRU_Dlg_TrussBeamEditor<Params>::CheckBeforeSave() {
+template <class Params> bool MIRU_Dlg_TrussBeamEditor<Params>::CheckBeforeSave() {
     ReadFields();
     ReadPanelGrid();
     if (IsNewObject() && m_hasTargetLength) {
@@ -510,16 +476,14 @@ bool MIRU_Dlg_TrussBeamEditor<Params>::CheckBeforeSave() {
     return true;
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::SaveToObject() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::SaveToObject() {
     ReadKindFields();
     if (!SaveValues()) return;
     m_ledger.Note(GetObjectID());
     m_ledger.Close(GetObjectID());
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::DestroyCreated() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::DestroyCreated() {
     MIRU_EditorBase::DestroyCreated();
     for (const KX_ID& section : m_defaultSections)
         if (section.IsValid() && !MIRU_GJMgr::Instance()->IsSectionUsed(section))
@@ -527,8 +491,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::DestroyCreated() {
     m_defaultSections.clear();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnCancel() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnCancel() {
     MIRU_EditorBase::OnCancel();
     // A new beam is gone, an edited one lists its programs of the opening again.
     m_ledger.Close(GetObjectID());

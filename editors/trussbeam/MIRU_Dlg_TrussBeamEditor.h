@@ -39,16 +39,38 @@ struct MIRU_TrussEditorIds {
 };
 
 // The ids of a dialog class that declares them as IDC_... constants; the grid area as given.
-template <class Dlg>
-constexpr MIRU_TrussEditorIds MIRU_TrussEditorIdsOf(int gridArea) {
-    return {Dlg::IDC_PREVIEW_FRAME, Dlg::IDC_PARAMETERS, gridArea,          Dlg::IDC_NAME,
-            Dlg::IDC_EDGE_TYPE,     Dlg::IDC_WIDTH,      Dlg::IDC_HEIGHT,   Dlg::IDC_LEFT_OFFSET,
-            Dlg::IDC_RIGHT_OFFSET,  Dlg::IDC_EDGE_SHRINK, Dlg::IDC_SHRINK_NUM, Dlg::IDC_SHRINK_SPIN,
-            Dlg::IDC_EDGE_WIDTH,    Dlg::IDC_WIND_LOAD,  Dlg::IDC_SECTION_INFO, Dlg::IDC_TOTAL,
-            Dlg::IDC_TARGET_LABEL,  Dlg::IDC_TARGET,     Dlg::IDC_FRONT_BACK_REVERSE, Dlg::IDC_GRID,
-            Dlg::IDC_SYMMETRIC,     Dlg::IDC_ADD_ROW,    Dlg::IDC_INSERT_ROW, Dlg::IDC_DELETE_ROW,
-            Dlg::IDC_PROGRAM_TOGGLE, Dlg::IDC_PROGRAM_PANEL, Dlg::IDC_PROGRAMS, Dlg::IDC_ADD_PROGRAM,
-            Dlg::IDC_MODIFY_PROGRAM, Dlg::IDC_DELETE_PROGRAM, Dlg::IDC_RESET};
+template <class Dlg> constexpr MIRU_TrussEditorIds MIRU_TrussEditorIdsOf(int gridArea) {
+    return {Dlg::IDC_PREVIEW_FRAME,
+            Dlg::IDC_PARAMETERS,
+            gridArea,
+            Dlg::IDC_NAME,
+            Dlg::IDC_EDGE_TYPE,
+            Dlg::IDC_WIDTH,
+            Dlg::IDC_HEIGHT,
+            Dlg::IDC_LEFT_OFFSET,
+            Dlg::IDC_RIGHT_OFFSET,
+            Dlg::IDC_EDGE_SHRINK,
+            Dlg::IDC_SHRINK_NUM,
+            Dlg::IDC_SHRINK_SPIN,
+            Dlg::IDC_EDGE_WIDTH,
+            Dlg::IDC_WIND_LOAD,
+            Dlg::IDC_SECTION_INFO,
+            Dlg::IDC_TOTAL,
+            Dlg::IDC_TARGET_LABEL,
+            Dlg::IDC_TARGET,
+            Dlg::IDC_FRONT_BACK_REVERSE,
+            Dlg::IDC_GRID,
+            Dlg::IDC_SYMMETRIC,
+            Dlg::IDC_ADD_ROW,
+            Dlg::IDC_INSERT_ROW,
+            Dlg::IDC_DELETE_ROW,
+            Dlg::IDC_PROGRAM_TOGGLE,
+            Dlg::IDC_PROGRAM_PANEL,
+            Dlg::IDC_PROGRAMS,
+            Dlg::IDC_ADD_PROGRAM,
+            Dlg::IDC_MODIFY_PROGRAM,
+            Dlg::IDC_DELETE_PROGRAM,
+            Dlg::IDC_RESET};
 }
 
 // What one truss-beam kind's dialog shows differently: its editor shell data, ids, texts and pictures.
@@ -72,8 +94,7 @@ struct MIRU_TrussEditorKind {
     bool newFirstPanelRises = false;
 };
 
-template <class Params>
-class MIRU_Dlg_TrussBeamEditor : public MIRU_EditorBase {
+template <class Params> class MIRU_Dlg_TrussBeamEditor : public MIRU_EditorBase {
 public:
     // The panel grid's columns.
     enum : int {

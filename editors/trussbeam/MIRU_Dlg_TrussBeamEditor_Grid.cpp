@@ -19,20 +19,17 @@ constexpr UINT kDashPictureFormat = DT_WORDBREAK | DT_NOPREFIX;
 
 } // namespace
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::SetRowReadOnly(int row, int col) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::SetRowReadOnly(int row, int col) {
     m_grid.SetItemState(row, col, m_grid.GetItemState(row, col) | GridCellState::ReadOnly);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::SetDash(int row, int col) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::SetDash(int row, int col) {
     m_grid.SetItemText(row, col, kDash);
     m_grid.SetItemFormat(row, col, col >= kColVertWeb ? kDashPictureFormat : kHeaderFormat);
     SetRowReadOnly(row, col);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::FillPanelGrid() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::FillPanelGrid() {
     const std::vector<TrussBeamSecLengthNodeInfo>& nodes = m_params.nodes;
     const auto& panels = m_params.panels;
     if (panels.size() + 1 != nodes.size()) return;
@@ -68,11 +65,10 @@ void MIRU_Dlg_TrussBeamEditor<Params>::FillPanelGrid() {
                 check->SetCheck(flags[c - kColLeftHang]);
         }
         const bool forceRising = m_truss.newFirstPanelRises && r == 2 && IsNewObject() && e == 2;
-        const int images[3] = {
-            forceRising ? miru::truss::WebTypeToImage(1)
-                        : miru::truss::WebTypeToImage(panel ? panel->VertFrontWebType : 0),
-            miru::truss::WebTypeToImage(panel ? miru::truss::ShownHoriWebType(*panel) : 0),
-            m_truss.insideWebTypeToImage(info.InsideWebType)};
+        const int images[3] = {forceRising ? miru::truss::WebTypeToImage(1)
+                                           : miru::truss::WebTypeToImage(panel ? panel->VertFrontWebType : 0),
+                               miru::truss::WebTypeToImage(panel ? miru::truss::ShownHoriWebType(*panel) : 0),
+                               m_truss.insideWebTypeToImage(info.InsideWebType)};
         for (int c = kColVertWeb; c <= kColInsideWeb; ++c) {
             if (m_truss.cellIsDash(r, c, n, e, sym)) {
                 SetDash(r, c);
@@ -99,8 +95,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::FillPanelGrid() {
         m_grid.SetColumnWidth(c, widths[c]);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::ReadPanelGrid() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ReadPanelGrid() {
     // The reverse boxes decide the derived faces.
     m_params.frontBackReverse = IsItemChecked(m_truss.ids.frontBackReverse);
     ReadKindFields();
@@ -130,21 +125,18 @@ void MIRU_Dlg_TrussBeamEditor<Params>::ReadPanelGrid() {
     m_params.SetGrid(nodes, front, hori);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::AfterListChange() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::AfterListChange() {
     FillPanelGrid();
     UpdatePreview(false);
     ShowTotalLength();
 }
 
-template <class Params>
-int MIRU_Dlg_TrussBeamEditor<Params>::SelectedRow() const {
+template <class Params> int MIRU_Dlg_TrussBeamEditor<Params>::SelectedRow() const {
     const CellRange range = m_grid.GetSelectedCellRange();
     return range.IsValid() ? range.GetMinRow() : -1;
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeTypeChanged() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeTypeChanged() {
     CheckDlgButton(m_truss.ids.frontBackReverse, BST_UNCHECKED);
     ClearKindReverseBoxes();
     ReadFields();
@@ -153,8 +145,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeTypeChanged() {
     FillPanelGrid();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeShrinkClicked() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeShrinkClicked() {
     const MIRU_TrussEditorIds& ids = m_truss.ids;
     const bool on = IsItemChecked(ids.edgeShrink);
     SetDlgItemText(ids.shrinkNum, on ? L"2" : L"0");
@@ -163,15 +154,13 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnEdgeShrinkClicked() {
     UpdatePreview(false);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnFrontBackReverse() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnFrontBackReverse() {
     m_params.ResetFrontBack(IsItemChecked(m_truss.ids.frontBackReverse));
     UpdatePreview(false);
     FillPanelGrid();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnSymmetricClicked() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnSymmetricClicked() {
     const int box = m_truss.ids.symmetric;
     const bool checked = IsItemChecked(box);
     if (checked && MessageBox(L"更改对称布置后，将仅保留前一半信息!", L"警告",
@@ -188,16 +177,14 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnSymmetricClicked() {
     AfterListChange();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnAddRow() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnAddRow() {
     if (m_params.panels.size() + 1 != m_params.nodes.size()) return;
     ReadPanelGrid();
     if (!m_params.AppendRow()) return;
     AfterListChange();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnInsertRow() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnInsertRow() {
     const int row = SelectedRow();
     if (row < 2 || row > m_grid.GetRowCount() - 1 ||
         m_grid.GetRowCount() - 1 != static_cast<int>(m_params.nodes.size()))
@@ -207,8 +194,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnInsertRow() {
     AfterListChange();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnDeleteRow() {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnDeleteRow() {
     const int row = SelectedRow();
     if (row < 2 || row > m_grid.GetRowCount() - 1 ||
         m_grid.GetRowCount() - 1 != static_cast<int>(m_params.nodes.size()))
@@ -221,8 +207,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnDeleteRow() {
         m_grid.SetItemState(select, c, m_grid.GetItemState(select, c) | GridCellState::Selected);
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnGridClick(NMHDR* header, LRESULT* result) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnGridClick(NMHDR* header, LRESULT* result) {
     *result = 0;
     const auto* notice = reinterpret_cast<const GridNotify*>(header);
     const int row = notice->item.row;
@@ -242,8 +227,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnGridClick(NMHDR* header, LRESULT* resul
     }
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnGridEndEdit(NMHDR* header, LRESULT* result) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnGridEndEdit(NMHDR* header, LRESULT* result) {
     *result = 0;
     const auto* notice = reinterpret_cast<const GridNotify*>(header);
     if (notice->item.column != kColLength) return;
@@ -263,8 +247,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnGridSelChanged(NMHDR* header, LRESULT* 
     ShowTotalLength();
 }
 
-template <class Params>
-void MIRU_Dlg_TrussBeamEditor<Params>::OnGridDblClk(NMHDR* header, LRESULT* result) {
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnGridDblClk(NMHDR* header, LRESULT* result) {
     *result = 0;
     const auto* notice = reinterpret_cast<const GridNotify*>(header);
     const int column = notice->item.column;
@@ -284,8 +267,7 @@ void MIRU_Dlg_TrussBeamEditor<Params>::OnGridDblClk(NMHDR* header, LRESULT* resu
                             last, editor.low, column, *editor.pictures, {}, 0);
 }
 
-template <class Params>
-LRESULT MIRU_Dlg_TrussBeamEditor<Params>::OnArrayColModified(WPARAM tag, LPARAM) {
+template <class Params> LRESULT MIRU_Dlg_TrussBeamEditor<Params>::OnArrayColModified(WPARAM tag, LPARAM) {
     if (tag < static_cast<WPARAM>(kColVertWeb)) return 0;
     const std::map<int, int> results = MIRU_Dlg_ArrayColModify::GetIntResults();
     // The derived faces follow the reverse boxes as they are now.
@@ -298,7 +280,8 @@ LRESULT MIRU_Dlg_TrussBeamEditor<Params>::OnArrayColModified(WPARAM tag, LPARAM)
             m_params.SetHoriWeb({k - 1}, miru::truss::ImageToWebType(picture));
         } else if (tag == static_cast<WPARAM>(kColInsideWeb)) {
             if (k < 0 || k >= static_cast<int>(m_params.nodes.size())) continue;
-            m_params.nodes[static_cast<std::size_t>(k)].NodeInfo.InsideWebType = m_truss.imageToInsideWebType(picture);
+            m_params.nodes[static_cast<std::size_t>(k)].NodeInfo.InsideWebType =
+                m_truss.imageToInsideWebType(picture);
         }
     }
     FillPanelGrid();

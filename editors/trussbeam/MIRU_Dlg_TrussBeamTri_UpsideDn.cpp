@@ -39,4 +39,5 @@ MIRU_TRUSS_EDITOR_MESSAGE_ENTRIES(MIRU_Dlg_TrussBeamTri_UpsideDn)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_TrussBeamTri_UpsideDn::MIRU_Dlg_TrussBeamTri_UpsideDn(KX_ID id, double targetLength, CWnd* parent)
-    : MIRU_Dlg_TrussBeamTriangular(InvertedKind(), miru::truss::TriangleKind::Inverted, id, targetLength, parent) {}
+    : MIRU_Dlg_TrussBeamTriangular(InvertedKind(), miru::truss::TriangleKind::Inverted, id, targetLength,
+                                   parent) {}

@@ -39,4 +39,5 @@ MIRU_TRUSS_EDITOR_MESSAGE_ENTRIES(MIRU_Dlg_TrussBeamTriangle)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_TrussBeamTriangle::MIRU_Dlg_TrussBeamTriangle(KX_ID id, double targetLength, CWnd* parent)
-    : MIRU_Dlg_TrussBeamTriangular(UprightKind(), miru::truss::TriangleKind::Upright, id, targetLength, parent) {}
+    : MIRU_Dlg_TrussBeamTriangular(UprightKind(), miru::truss::TriangleKind::Upright, id, targetLength,
+                                   parent) {}

@@ -26,8 +26,7 @@ bool LoadFrom(const KX_ID& id, MIRU_TrussBeamTriangleParams& values, double& bea
     return true;
 }
 
-template <class Beam>
-bool SaveInto(const KX_ID& id, const MIRU_TrussBeamTriangleParams& values) {
+template <class Beam> bool SaveInto(const KX_ID& id, const MIRU_TrussBeamTriangleParams& values) {
     MIRU_ObjPtr<Beam> beam(id);
     if (!beam.Ptr()) return false;
     values.SaveToObject(*beam.Ptr());
@@ -49,13 +48,15 @@ MIRU_TrussEditorKind MIRU_TriangularEditorKind() {
     return kind;
 }
 
-MIRU_Dlg_TrussBeamTriangular::MIRU_Dlg_TrussBeamTriangular(const MIRU_TrussEditorKind& kind, TriangleKind shape,
-                                                           KX_ID id, double targetLength, CWnd* parent)
+MIRU_Dlg_TrussBeamTriangular::MIRU_Dlg_TrussBeamTriangular(const MIRU_TrussEditorKind& kind,
+                                                           TriangleKind shape, KX_ID id, double targetLength,
+                                                           CWnd* parent)
     : MIRU_Dlg_TrussBeamEditor(kind, id, targetLength, parent), m_shape(shape) {}
 
 bool MIRU_Dlg_TrussBeamTriangular::LoadValues(double& beamLength) {
-    return m_shape == TriangleKind::Upright ? LoadFrom<MIRU_TrussBeamTriangle>(GetObjectID(), m_params, beamLength)
-                                            : LoadFrom<MIRU_TrussBeamTri_UpsideDn>(GetObjectID(), m_params, beamLength);
+    return m_shape == TriangleKind::Upright
+               ? LoadFrom<MIRU_TrussBeamTriangle>(GetObjectID(), m_params, beamLength)
+               : LoadFrom<MIRU_TrussBeamTri_UpsideDn>(GetObjectID(), m_params, beamLength);
 }
 
 bool MIRU_Dlg_TrussBeamTriangular::SaveValues() {

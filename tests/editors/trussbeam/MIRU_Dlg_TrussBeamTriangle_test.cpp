@@ -23,16 +23,9 @@ using namespace miru::testing;
 using host::testing::Answer;
 
 // The beam class of each dialog.
-template <class Dlg>
-struct BeamOf;
-template <>
-struct BeamOf<MIRU_Dlg_TrussBeamTriangle> {
-    using Type = MIRU_TrussBeamTriangle;
-};
-template <>
-struct BeamOf<MIRU_Dlg_TrussBeamTri_UpsideDn> {
-    using Type = MIRU_TrussBeamTri_UpsideDn;
-};
+template <class Dlg> struct BeamOf;
+template <> struct BeamOf<MIRU_Dlg_TrussBeamTriangle> { using Type = MIRU_TrussBeamTriangle; };
+template <> struct BeamOf<MIRU_Dlg_TrussBeamTri_UpsideDn> { using Type = MIRU_TrussBeamTri_UpsideDn; };
 
 // "6,1,1 ..." of the panels' three codes (horizontal, front, back).
 std::string TriPanelText(const std::vector<TriSecLengthSectionInfo>& panels) {
@@ -46,8 +39,7 @@ std::string TriPanelText(const std::vector<TriSecLengthSectionInfo>& panels) {
     return text;
 }
 
-template <class Dlg>
-class TriangleDialog : public TrussBeamDialogTest<Dlg> {
+template <class Dlg> class TriangleDialog : public TrussBeamDialogTest<Dlg> {
 protected:
     using Beam = typename BeamOf<Dlg>::Type;
 
@@ -184,7 +176,8 @@ TYPED_TEST(TriangleDialog, EveryEditRedrawsThePreviewFromTheDialogsValues) {
         {"left offset", [&] { this->Type(Dlg::IDC_LEFT_OFFSET, L"500"); }},
         {"end shrinking", [&] { this->Click(Dlg::IDC_EDGE_SHRINK); }},
         {"end width", [&] { this->Type(Dlg::IDC_EDGE_WIDTH, L"400"); }},
-        {"edge type", [&] { ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型3")); }},
+        {"edge type",
+         [&] { ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型3")); }},
         {"front/back reverse", [&] { this->Click(Dlg::IDC_FRONT_BACK_REVERSE); }},
         {"add a node", [&] { this->Click(Dlg::IDC_ADD_ROW); }},
         {"symmetric", [&] { this->Click(Dlg::IDC_SYMMETRIC); }},
@@ -233,7 +226,8 @@ TYPED_TEST(TriangleDialog, TheEndCellsFollowTheEdgeTypeAndTheSymmetry) {
         EXPECT_NE(grid.GetItemText(r, Dlg::kColHoriPole), CString(L"—"));
         EXPECT_EQ(grid.GetItemText(r, Dlg::kColInsideWeb), CString(L"—"));
     }
-    for (int r : {1, 2, n}) EXPECT_EQ(grid.GetItemText(r, Dlg::kColVertWeb), CString(L"—")) << r;
+    for (int r : {1, 2, n})
+        EXPECT_EQ(grid.GetItemText(r, Dlg::kColVertWeb), CString(L"—")) << r;
     EXPECT_EQ(grid.GetItemText(1, Dlg::kColHoriWeb), CString(L"—"));
     EXPECT_NE(grid.GetItemText(2, Dlg::kColHoriWeb), CString(L"—"));
     // Type 3: both pole cells of the end rows are "—", the end panels' front diagonals and the end nodes'
@@ -367,7 +361,8 @@ TEST_F(UprightDialog, TheGridAndTheReverseBoxNameTheBottomFace) {
     std::string headers;
     for (int c = 0; c < dialog.Grid().GetColumnCount(); ++c)
         headers += CStringToStdString(dialog.Grid().GetItemText(0, c)) + "|";
-    EXPECT_EQ(headers, "节点|长度|左侧\n\r挂线|右侧\n\r挂线|附加\n\r重量|立面\n\r立杆|底面\n\r立杆|立面\n\r斜杆|底面\n\r斜杆|内腹杆|");
+    EXPECT_EQ(headers, "节点|长度|左侧\n\r挂线|右侧\n\r挂线|附加\n\r重量|立面\n\r立杆|底面\n\r立杆|"
+                       "立面\n\r斜杆|底面\n\r斜杆|内腹杆|");
     EXPECT_EQ(Text(Dlg::IDC_FRONT_BACK_REVERSE), L"前后斜杆反向");
     EXPECT_EQ(host::win::textOf(Hwnd()), L"三角形桁架梁");
     Click(IDCANCEL);
@@ -379,7 +374,8 @@ TEST_F(InvertedDialog, TheGridAndTheReverseBoxNameTheTopFace) {
     std::string headers;
     for (int c = 0; c < dialog.Grid().GetColumnCount(); ++c)
         headers += CStringToStdString(dialog.Grid().GetItemText(0, c)) + "|";
-    EXPECT_EQ(headers, "节点|长度|左侧\n\r挂线|右侧\n\r挂线|附加\n\r重量|立面\n\r立杆|顶面\n\r立杆|立面\n\r斜杆|顶面\n\r斜杆|内腹杆|");
+    EXPECT_EQ(headers, "节点|长度|左侧\n\r挂线|右侧\n\r挂线|附加\n\r重量|立面\n\r立杆|顶面\n\r立杆|"
+                       "立面\n\r斜杆|顶面\n\r斜杆|内腹杆|");
     EXPECT_EQ(Text(Dlg::IDC_FRONT_BACK_REVERSE), L"前后斜杠反向");
     Click(IDCANCEL);
 }

@@ -18,8 +18,7 @@
 
 namespace miru::testing {
 
-template <class Dlg>
-class TrussBeamDialogTest : public TrussBeamTest {
+template <class Dlg> class TrussBeamDialogTest : public TrussBeamTest {
 protected:
     using Answer = host::testing::Answer;
 
