@@ -31,7 +31,8 @@ void Row(std::vector<win::DialogControl>& controls, const wchar_t* label, int cu
 // A group's "重置" and "同参考值" buttons at `y`.
 void Buttons(std::vector<win::DialogControl>& controls, int reset, int fromReference, int y) {
     controls.push_back(Control(reset, WC_BUTTON, L"重置", kButton, kCurrentX, y, kEditWidth, 14));
-    controls.push_back(Control(fromReference, WC_BUTTON, L"同参考值", kButton, kReferenceX, y, kEditWidth, 14));
+    controls.push_back(
+        Control(fromReference, WC_BUTTON, L"同参考值", kButton, kReferenceX, y, kEditWidth, 14));
 }
 
 win::DialogTemplate WindLoadTemplate(bool diagonal) {
@@ -54,7 +55,8 @@ win::DialogTemplate WindLoadTemplate(bool diagonal) {
     Row(c, L"体型系数 X向：", 10160, 10164, y += kRowStep);
     Row(c, L"体型系数 Y向：", 10161, 10165, y += kRowStep);
     if (diagonal) {
-        c.push_back(Control(IDC_STATIC, WC_STATIC, L"矩形对角线风向体型系数：", kLabel, kLabelX, y += kRowStep, 140, 9));
+        c.push_back(Control(IDC_STATIC, WC_STATIC, L"矩形对角线风向体型系数：", kLabel, kLabelX,
+                            y += kRowStep, 140, 9));
         Row(c, L"矩形单角钢：", 10260, 10262, y += 12);
         Row(c, L"矩形双角钢：", 10261, 10263, y += kRowStep);
     }

@@ -8,7 +8,7 @@ namespace {
 
 // Per record field: the current edit and the reference edit.
 constexpr int kCurrentEdits[miru::wind::kColumnFieldCount] = {
-    IDC_WIND_SHIELD_X, IDC_WIND_SHIELD_Y, IDC_WIND_SHAPE_X,        IDC_WIND_SHAPE_Y,
+    IDC_WIND_SHIELD_X,  IDC_WIND_SHIELD_Y,        IDC_WIND_SHAPE_X,        IDC_WIND_SHAPE_Y,
     IDC_WIND_VIBRATION, IDC_WIND_DIAGONAL_SINGLE, IDC_WIND_DIAGONAL_DOUBLE};
 constexpr int kReferenceEdits[miru::wind::kColumnFieldCount] = {
     IDC_WIND_REF_SHIELD_X,  IDC_WIND_REF_SHIELD_Y,        IDC_WIND_REF_SHAPE_X,        IDC_WIND_REF_SHAPE_Y,
@@ -45,17 +45,27 @@ BOOL MIRU_Dlg_WindLoadBase::OnInitDialog() {
 }
 
 void MIRU_Dlg_WindLoadBase::ShowCurrent(const std::vector<int>& fields) {
-    for (int f : fields) SetDlgItemText(CurrentEditOf(f), m_params.ShowCurrent(f).c_str());
+    for (int f : fields)
+        SetDlgItemText(CurrentEditOf(f), m_params.ShowCurrent(f).c_str());
 }
 
 void MIRU_Dlg_WindLoadBase::ShowReference(const std::vector<int>& fields) {
-    for (int f : fields) SetDlgItemText(CurrentEditOf(f), m_params.ShowReference(f).c_str());
+    for (int f : fields)
+        SetDlgItemText(CurrentEditOf(f), m_params.ShowReference(f).c_str());
 }
 
-void MIRU_Dlg_WindLoadBase::OnResetShape() { ShowCurrent(m_params.ShapeFields()); }
-void MIRU_Dlg_WindLoadBase::OnShapeFromReference() { ShowReference(m_params.ShapeFields()); }
-void MIRU_Dlg_WindLoadBase::OnResetVibration() { ShowCurrent(MIRU_WindLoadParams::VibrationFields()); }
-void MIRU_Dlg_WindLoadBase::OnVibrationFromReference() { ShowReference(MIRU_WindLoadParams::VibrationFields()); }
+void MIRU_Dlg_WindLoadBase::OnResetShape() {
+    ShowCurrent(m_params.ShapeFields());
+}
+void MIRU_Dlg_WindLoadBase::OnShapeFromReference() {
+    ShowReference(m_params.ShapeFields());
+}
+void MIRU_Dlg_WindLoadBase::OnResetVibration() {
+    ShowCurrent(MIRU_WindLoadParams::VibrationFields());
+}
+void MIRU_Dlg_WindLoadBase::OnVibrationFromReference() {
+    ShowReference(MIRU_WindLoadParams::VibrationFields());
+}
 
 void MIRU_Dlg_WindLoadBase::OnOK() {
     std::vector<std::wstring> texts;
@@ -73,7 +83,9 @@ void MIRU_Dlg_WindLoadBase::OnOK() {
     EndDialog(IDOK);
 }
 
-void MIRU_Dlg_WindLoadBase::OnCancel() { EndDialog(IDCANCEL); }
+void MIRU_Dlg_WindLoadBase::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 MIRU_Dlg_TrussBeamWindLoad::MIRU_Dlg_TrussBeamWindLoad(TrussBeamLoadWind current, TrussBeamLoadWind reference,
                                                        CWnd* parent)

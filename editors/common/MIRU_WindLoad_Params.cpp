@@ -10,9 +10,13 @@ namespace {
 
 constexpr const wchar_t* kDisabledDiagonalText = L"1";
 
-bool IsDiagonal(int field) { return field == kDiagonalSingle || field == kDiagonalDouble; }
+bool IsDiagonal(int field) {
+    return field == kDiagonalSingle || field == kDiagonalDouble;
+}
 
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool IsBlank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
 
 std::vector<double> BeamFields(const TrussBeamLoadWind& r) {
     return {r.ShieldX, r.ShieldY, r.ShapeX, r.ShapeY, r.Vibration};
@@ -36,8 +40,10 @@ std::wstring FormatCoefficient(double value) {
 
 bool ParseCoefficient(const std::wstring& text, double& value) {
     std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
     std::size_t i = begin;
     if (i < end && (text[i] == L'+' || text[i] == L'-')) ++i;
     bool digit = false, point = false;
@@ -59,7 +65,8 @@ bool ParseCoefficient(const std::wstring& text, double& value) {
     return true;
 }
 
-MIRU_WindLoadParams MIRU_WindLoadParams::ForBeam(const TrussBeamLoadWind& current, const TrussBeamLoadWind& reference) {
+MIRU_WindLoadParams MIRU_WindLoadParams::ForBeam(const TrussBeamLoadWind& current,
+                                                 const TrussBeamLoadWind& reference) {
     MIRU_WindLoadParams p;
     p.current = BeamFields(current);
     p.reference = BeamFields(reference);

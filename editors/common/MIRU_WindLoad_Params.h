@@ -37,19 +37,20 @@ struct ShownCoefficient {
 };
 
 struct MIRU_WindLoadParams {
-    std::vector<double> current;    // the record being edited, one entry per field
-    std::vector<double> reference;  // the caller's reference record, never changed
-    std::vector<ShownCoefficient> shown;  // per field, what its current edit was last given
+    std::vector<double> current;         // the record being edited, one entry per field
+    std::vector<double> reference;       // the caller's reference record, never changed
+    std::vector<ShownCoefficient> shown; // per field, what its current edit was last given
     // A lattice column's dialog opened for a kind without diagonal-wind values (rectangular flag 0):
     // the two diagonal current edits are disabled and every diagonal edit opens with "1".
     bool diagonalDisabled = false;
 
     static MIRU_WindLoadParams ForBeam(const TrussBeamLoadWind& current, const TrussBeamLoadWind& reference);
-    static MIRU_WindLoadParams ForColumn(const TrussColumnLoadWind& current, const TrussColumnLoadWind& reference,
-                                         int rectangular);
+    static MIRU_WindLoadParams ForColumn(const TrussColumnLoadWind& current,
+                                         const TrussColumnLoadWind& reference, int rectangular);
 
     int FieldCount() const { return static_cast<int>(current.size()); }
-    // The fields of the "体型系数" group (0 to 3, and 5 and 6 of a lattice column) and of the "风振系数" group (4).
+    // The fields of the "体型系数" group (0 to 3, and 5 and 6 of a lattice column) and of the "风振系数"
+    // group (4).
     std::vector<int> ShapeFields() const;
     static std::vector<int> VibrationFields() { return {kVibration}; }
 

@@ -46,7 +46,8 @@ protected:
     }
     static int Seen(const std::string& text) {
         int n = 0;
-        for (const std::string& line : host::testing::transcriptLines()) n += line.find(text) != std::string::npos;
+        for (const std::string& line : host::testing::transcriptLines())
+            n += line.find(text) != std::string::npos;
         return n;
     }
 
@@ -59,7 +60,9 @@ protected:
         return *m_dialog;
     }
     HWND Hwnd() const { return m_dialog->GetSafeHwnd(); }
-    std::string Text(int id) const { return CStringToStdString(host::win::textOf(::GetDlgItem(Hwnd(), id)).c_str()); }
+    std::string Text(int id) const {
+        return CStringToStdString(host::win::textOf(::GetDlgItem(Hwnd(), id)).c_str());
+    }
     bool Enabled(int id) const { return ::IsWindowEnabled(::GetDlgItem(Hwnd(), id)) != FALSE; }
     void Click(int id) { ASSERT_TRUE(host::win::userClick(Hwnd(), id)); }
     // "current|reference" of every record field the dialog has, fields joined by " ".
@@ -84,10 +87,10 @@ TEST(WindLoadCoefficientText, OnlyAFiniteDecimalNumberIsTaken) {
         double value;
     };
     const Case cases[] = {
-        {L"0.25", true, 0.25},  {L" -1.5 ", true, -1.5}, {L"+.5", true, 0.5},  {L"3", true, 3.0},
-        {L"2.", true, 2.0},     {L"", false, 0},         {L"  ", false, 0},   {L"abc", false, 0},
-        {L"1.2.3", false, 0},   {L"1e3", false, 0},      {L".", false, 0},    {L"-", false, 0},
-        {L"nan", false, 0},     {L"inf", false, 0},      {L"0x10", false, 0}, {L"1,5", false, 0},
+        {L"0.25", true, 0.25}, {L" -1.5 ", true, -1.5}, {L"+.5", true, 0.5}, {L"3", true, 3.0},
+        {L"2.", true, 2.0},    {L"", false, 0},         {L"  ", false, 0},   {L"abc", false, 0},
+        {L"1.2.3", false, 0},  {L"1e3", false, 0},      {L".", false, 0},    {L"-", false, 0},
+        {L"nan", false, 0},    {L"inf", false, 0},      {L"0x10", false, 0}, {L"1,5", false, 0},
     };
     for (const Case& c : cases) {
         double value = -7.0;
@@ -129,8 +132,9 @@ TEST_F(WindLoadDialogs, AKindWithoutDiagonalValuesShowsOnesGreyedOutAndGivesOnes
     m_dialog->DestroyWindow();
     OpenColumn(0);
     Click(IDC_WIND_SHAPE_FROM_REFERENCE);
-    EXPECT_EQ("2.900|1 3.100|1", Text(IDC_WIND_DIAGONAL_SINGLE) + "|" + Text(IDC_WIND_REF_DIAGONAL_SINGLE) + " " +
-                                     Text(IDC_WIND_DIAGONAL_DOUBLE) + "|" + Text(IDC_WIND_REF_DIAGONAL_DOUBLE));
+    EXPECT_EQ("2.900|1 3.100|1", Text(IDC_WIND_DIAGONAL_SINGLE) + "|" + Text(IDC_WIND_REF_DIAGONAL_SINGLE) +
+                                     " " + Text(IDC_WIND_DIAGONAL_DOUBLE) + "|" +
+                                     Text(IDC_WIND_REF_DIAGONAL_DOUBLE));
     m_dialog->OnOK();
     const TrussColumnLoadWind taken = static_cast<MIRU_Dlg_TrussColumnWindLoad&>(*m_dialog).GetValues();
     EXPECT_EQ(2.9, taken.DiagonalSingle);
@@ -153,7 +157,8 @@ TEST_F(WindLoadDialogs, EachGroupsButtonsWriteOnlyItsOwnFields) {
     EXPECT_EQ(opening, Shown());
     // Neither button changes the held records.
     EXPECT_EQ(kColumn, m_dialog->Params().ColumnValues());
-    EXPECT_EQ(MIRU_WindLoadParams::ForColumn(kColumn, kColumnReference, 1).reference, m_dialog->Params().reference);
+    EXPECT_EQ(MIRU_WindLoadParams::ForColumn(kColumn, kColumnReference, 1).reference,
+              m_dialog->Params().reference);
 }
 
 TEST_F(WindLoadDialogs, OkKeepsTheExactValueOfEveryTextTheUserLeftAlone) {
@@ -201,8 +206,8 @@ TEST_F(WindLoadDialogs, ATextThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
         int id;
         const char* typed;
     };
-    for (const Case& c : {Case{IDC_WIND_SHAPE_X, "abc"}, Case{IDC_WIND_SHIELD_Y, ""}, Case{IDC_WIND_VIBRATION, "1e9"},
-                          Case{IDC_WIND_DIAGONAL_DOUBLE, "2,5"}}) {
+    for (const Case& c : {Case{IDC_WIND_SHAPE_X, "abc"}, Case{IDC_WIND_SHIELD_Y, ""},
+                          Case{IDC_WIND_VIBRATION, "1e9"}, Case{IDC_WIND_DIAGONAL_DOUBLE, "2,5"}}) {
         host::testing::clearAnswers();
         const int before = Seen("参数不正确，请更改！");
         TrussColumnLoadWind current = kColumn;
@@ -211,7 +216,8 @@ TEST_F(WindLoadDialogs, ATextThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
         Queue(Answer::Kind::Ok);
         Queue(Answer::Kind::Box, 0, "ok");
         Queue(Answer::Kind::Cancel);
-        EXPECT_FALSE(MIRU_EditTrussColumnWind(L"矩形格构柱风荷载参数设置", current, kColumnReference, 1)) << c.typed;
+        EXPECT_FALSE(MIRU_EditTrussColumnWind(L"矩形格构柱风荷载参数设置", current, kColumnReference, 1))
+            << c.typed;
         EXPECT_EQ(before + 1, Seen("参数不正确，请更改！")) << c.typed;
         EXPECT_EQ(kColumn, current) << c.typed;
     }
