@@ -6,8 +6,10 @@
 #include "core/MIRU_Object.h"
 #include "editors/common/MIRU_GCLRPreview.h"
 #include "editors/common/MIRU_LatticePreview.h"
+#include "editors/latticecolumn/MIRU_TrussColumn_Params.h"
 #include "geo/vector.h"
 #include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_TrussColumn.h"
 #include "p4k.h"
 
 namespace miru::lattice {
@@ -108,8 +110,15 @@ double TotalLength(const std::vector<TrussSegmentSize>& sizes) {
     return z;
 }
 
+// Segments with one pattern each, and sizes that are numbers: an overflowing typed size draws nothing
+// rather than points at infinity.
 bool Drawable(const LatticePreviewInput& in) {
-    return !in.segments.empty() && in.patterns.size() == in.segments.size();
+    if (in.segments.empty() || in.patterns.size() != in.segments.size()) return false;
+    for (double v : {in.baseWidth, in.baseHeight, in.earthingDepth})
+        if (!std::isfinite(v)) return false;
+    for (const TrussSegmentSize& s : in.segments)
+        if (!std::isfinite(s.length) || !std::isfinite(s.width) || !std::isfinite(s.height)) return false;
+    return true;
 }
 
 // Rectangle corners 1 to 4 as the chords are numbered: (-,-), (+,-), (-,+), (+,+).
@@ -246,6 +255,32 @@ void DrawTriangleLatticePreview(const LatticePreviewInput& in) {
     libP4K::AddDimension1(ground[0], ground[1], geVector3d::kYAxis, false, 0, 1, true);
     libP4K::AddDimension1(ground[1], gePoint3d(widest / 2, H / 2, 0), geVector3d::kNXAxis, false, 0, 1, true);
     GroundWireColumnOnTop(in.groundWireColumn, widest, height);
+}
+
+void DrawPreview(const MIRU_TrussColumn_Params& values, const KX_ID& column) {
+    const bool rectangle = values.IsRectangular();
+    const bool ofKind = rectangle ? MIRU_ObjPtr<MIRU_TrussColumnRectangle>(column).Ptr() != nullptr
+                                  : MIRU_ObjPtr<MIRU_TrussColumnTriangle>(column).Ptr() != nullptr;
+    if (!ofKind) return;
+    LatticePreviewInput in;
+    in.baseWidth = values.baseWidth;
+    in.baseHeight = values.baseHeight;
+    in.earthingDepth = values.earthingDepth;
+    if (MIRU_ObjPtr<MIRU_GCLR_CP>(values.gclr).Ptr()) in.groundWireColumn = values.gclr;
+    in.segments = values.sizes;
+    in.patterns = values.patterns;
+    if (rectangle)
+        DrawRectangleLatticePreview(in);
+    else
+        DrawTriangleLatticePreview(in);
+}
+
+void DrawRectPreview(const MIRU_TrussColumnRect_Params& values, const KX_ID& column) {
+    DrawPreview(values, column);
+}
+
+void DrawTriPreview(const MIRU_TrussColumnTri_Params& values, const KX_ID& column) {
+    DrawPreview(values, column);
 }
 
 } // namespace miru::lattice

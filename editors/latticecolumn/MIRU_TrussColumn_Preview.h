@@ -16,6 +16,10 @@
 #include "kx.h"
 #include "model/MIRU_TrussColumnRecords.h"
 
+struct MIRU_TrussColumn_Params;
+struct MIRU_TrussColumnRect_Params;
+struct MIRU_TrussColumnTri_Params;
+
 namespace miru::lattice {
 
 // What a lattice-column preview is drawn from, bottom segment first; a segment size of 0 or below follows
@@ -44,8 +48,17 @@ void DrawRectangleLatticeSegment(const gePoint3d (&bottom)[4], const gePoint3d (
 void DrawTriangleLatticeDiaphragm(const gePoint3d& a, const gePoint3d& b, const gePoint3d& c,
                                   std::int64_t code, bool cap, const std::string& group);
 
-// The whole column. Nothing is drawn without segments or when the pattern list holds another count.
+// The whole column. Nothing is drawn without segments, when the pattern list holds another count, or when
+// a size is not a finite number.
 void DrawRectangleLatticePreview(const LatticePreviewInput& input);
 void DrawTriangleLatticePreview(const LatticePreviewInput& input);
+
+// The preview of a lattice-column editor from its working values (typed sizes and soil cover, segments,
+// patterns, the chosen ground-wire column, which counts only when it is a pipe ground-wire column);
+// nothing unless `column`, the edited column, is a column of the values' kind. The third takes the kind
+// from the values.
+void DrawRectPreview(const MIRU_TrussColumnRect_Params& values, const KX_ID& column);
+void DrawTriPreview(const MIRU_TrussColumnTri_Params& values, const KX_ID& column);
+void DrawPreview(const MIRU_TrussColumn_Params& values, const KX_ID& column);
 
 } // namespace miru::lattice

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/MIRU_Object.h"
+#include "editors/latticecolumn/MIRU_TrussColumn_Params.h"
+#include "model/MIRU_TrussColumn.h"
 #include "platform.h"
 #include "sections/MIRU_Section.h"
 
@@ -187,6 +189,32 @@ TrussColumnLoadWind CalcLatticeWindReference(const LatticeWindInput& in) {
     result.DiagonalSingle = Interpolated(DiagonalSingleAngleShapes(), diagonal);
     result.DiagonalDouble = Interpolated(DiagonalDoubleAngleShapes(), diagonal);
     return result;
+}
+
+TrussColumnLoadWind CalcWindReference(const MIRU_TrussColumn_Params& values, const KX_ID& column) {
+    const bool rectangle = values.IsRectangular();
+    const bool ofKind = rectangle ? MIRU_ObjPtr<MIRU_TrussColumnRectangle>(column).Ptr() != nullptr
+                                  : MIRU_ObjPtr<MIRU_TrussColumnTriangle>(column).Ptr() != nullptr;
+    if (!ofKind) return TrussColumnLoadWind::Defaults();
+    LatticeWindInput in;
+    in.plan = rectangle ? LatticePlan::Rectangle : LatticePlan::Triangle;
+    in.baseWidth = values.baseWidth;
+    in.baseHeight = values.baseHeight;
+    in.segments = values.sizes;
+    in.patterns = values.patterns;
+    in.chords = values.chords;
+    in.frontBackWebs = values.frontBackWebSec;
+    in.leftRightWebs = values.leftRightWebSec;
+    in.horizontals = values.horiPoleSec;
+    return CalcLatticeWindReference(in);
+}
+
+TrussColumnLoadWind CalcRectWindReference(const MIRU_TrussColumnRect_Params& values, const KX_ID& column) {
+    return CalcWindReference(values, column);
+}
+
+TrussColumnLoadWind CalcTriWindReference(const MIRU_TrussColumnTri_Params& values, const KX_ID& column) {
+    return CalcWindReference(values, column);
 }
 
 } // namespace miru::lattice

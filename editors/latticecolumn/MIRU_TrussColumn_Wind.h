@@ -15,6 +15,10 @@
 #include "kx.h"
 #include "model/MIRU_TrussColumnRecords.h"
 
+struct MIRU_TrussColumn_Params;
+struct MIRU_TrussColumnRect_Params;
+struct MIRU_TrussColumnTri_Params;
+
 namespace miru::lattice {
 
 // The plan of a lattice: four chords at (±w/2, ±h/2), or three at (-w/2, -h/2), (w/2, -h/2) and the apex
@@ -54,5 +58,13 @@ double CalcPanelWebArea(const gePoint3d& p1, const gePoint3d& p2, const gePoint3
 // or diaphragm section that names none counts with width 0. A face without member or gross area keeps
 // ratio 1. A triangular lattice keeps the two diagonal-wind values at 1.
 TrussColumnLoadWind CalcLatticeWindReference(const LatticeWindInput& input);
+
+// The reference values a lattice-column editor's "风荷载" button offers, from the editor's working values
+// (typed bottom sizes, segments, patterns, chords and the face web and horizontal sections); the defaults
+// unless `column`, the edited column, is a column of the values' kind. The third takes the kind from the
+// values.
+TrussColumnLoadWind CalcRectWindReference(const MIRU_TrussColumnRect_Params& values, const KX_ID& column);
+TrussColumnLoadWind CalcTriWindReference(const MIRU_TrussColumnTri_Params& values, const KX_ID& column);
+TrussColumnLoadWind CalcWindReference(const MIRU_TrussColumn_Params& values, const KX_ID& column);
 
 } // namespace miru::lattice

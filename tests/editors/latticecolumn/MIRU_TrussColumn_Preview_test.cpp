@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/latticecolumn/MIRU_TrussColumn_Params.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_TrussColumn.h"
 #include "p4k/p4k_testing.h"
@@ -110,16 +111,26 @@ protected:
 };
 
 // The golden files are the reviewed drawings; MIRU_UPDATE_GOLDEN=1 writes them anew, with their SVG
-// pictures beside them for a person to look at.
+// pictures beside them for a person to look at. Drawn as the editors draw them, from the working values
+// loaded from a new column of each kind.
 TEST_F(LatticeColumnPreview, TheDefaultColumnsDrawTheirGoldenLattices) {
+    const KX_ID rectangle = NewInDocument<MIRU_TrussColumnRectangle>();
+    ObjectOf<MIRU_TrussColumnRectangle>(rectangle).SetDefaults();
+    MIRU_TrussColumnRect_Params rect;
+    rect.LoadFromObject(ObjectOf<MIRU_TrussColumnRectangle>(rectangle));
+    const KX_ID triangle = NewInDocument<MIRU_TrussColumnTriangle>();
+    ObjectOf<MIRU_TrussColumnTriangle>(triangle).SetDefaults();
+    MIRU_TrussColumnTri_Params tri;
+    tri.LoadFromObject(ObjectOf<MIRU_TrussColumnTriangle>(triangle));
     struct Case {
         const char* stem;
         bool triangle;
     };
     for (const Case& c : {Case{"rectangle_preview", false}, Case{"triangle_preview", true}}) {
         SCOPED_TRACE(c.stem);
-        const std::string dump = c.triangle ? Triangle(DefaultColumn<MIRU_TrussColumnTriangle>())
-                                            : Rectangle(DefaultColumn<MIRU_TrussColumnRectangle>());
+        const std::string dump =
+            c.triangle ? m_preview->Draw([&] { miru::lattice::DrawTriPreview(tri, triangle); })
+                       : m_preview->Draw([&] { miru::lattice::DrawRectPreview(rect, rectangle); });
         const std::string folder = std::string(MIRU_TEST_DATA) + "/editors/latticecolumn/golden/";
         if (std::getenv("MIRU_UPDATE_GOLDEN")) {
             std::ofstream(folder + c.stem + ".txt") << dump;
@@ -133,6 +144,17 @@ TEST_F(LatticeColumnPreview, TheDefaultColumnsDrawTheirGoldenLattices) {
         EXPECT_EQ(20u, Count(Lines(dump, 2)) / (c.triangle ? 3 : 4));
         EXPECT_EQ(20u, Count(Lines(dump, 142)) / (c.triangle ? 3 : 4));
     }
+    // The same drawing as from the column's own values.
+    EXPECT_EQ(Rectangle(DefaultColumn<MIRU_TrussColumnRectangle>()),
+              m_preview->Draw([&] { miru::lattice::DrawPreview(rect, rectangle); }));
+    // Another kind's column, or none, draws nothing.
+    EXPECT_EQ("", m_preview->Draw([&] { miru::lattice::DrawRectPreview(rect, triangle); }));
+    EXPECT_EQ("", m_preview->Draw([&] { miru::lattice::DrawTriPreview(tri, KX_ID()); }));
+    // A chosen ground-wire column counts only while it is a pipe ground-wire column.
+    rect.gclr = Pipe(true);
+    EXPECT_EQ(2u, Count(Lines(m_preview->Draw([&] { miru::lattice::DrawRectPreview(rect, rectangle); }), 4)));
+    rect.gclr = rectangle;
+    EXPECT_EQ(0u, Count(Lines(m_preview->Draw([&] { miru::lattice::DrawRectPreview(rect, rectangle); }), 4)));
 }
 
 TEST_F(LatticeColumnPreview, OneRectangularSegmentDrawnWhole) {
@@ -342,6 +364,12 @@ TEST_F(LatticeColumnPreview, NoSegmentsOrPatternsOfAnotherCountDrawNothing) {
     LatticePreviewInput in = OneSegment(272, 10);
     in.patterns.push_back(LatticeWebTypes(272, 10));
     EXPECT_EQ("", Rectangle(in));
+    EXPECT_EQ("", Triangle(in));
+    in.patterns.pop_back();
+    in.baseWidth = HUGE_VAL;
+    EXPECT_EQ("", Rectangle(in));
+    in.baseWidth = 1000;
+    in.segments[0].height = NAN;
     EXPECT_EQ("", Triangle(in));
     in.segments.clear();
     in.patterns.clear();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/latticecolumn/MIRU_TrussColumn_Params.h"
 #include "model/MIRU_TrussColumn.h"
 #include "platform.h"
 #include "tests/model/MIRU_Component_fixture.h"
@@ -113,6 +114,36 @@ TEST_F(LatticeWind, TheDefaultColumnsMatchTheHandCalculation) {
     EXPECT_TRUE(
         Near({0.422559122, 0.412648757, 1.754881756, 1.774702485, 1.5, 1.0, 1.0},
              CalcLatticeWindReference(DefaultColumn<MIRU_TrussColumnTriangle>(LatticePlan::Triangle))));
+}
+
+// The editors' entry points read the working values, and only for a column of their own kind.
+TEST_F(LatticeWind, TheEditorsValuesGiveTheReferenceOfTheirKindOnly) {
+    const KX_ID rectangle = NewInDocument<MIRU_TrussColumnRectangle>();
+    ObjectOf<MIRU_TrussColumnRectangle>(rectangle).SetDefaults();
+    const KX_ID triangle = NewInDocument<MIRU_TrussColumnTriangle>();
+    ObjectOf<MIRU_TrussColumnTriangle>(triangle).SetDefaults();
+    MIRU_TrussColumnRect_Params rect;
+    rect.LoadFromObject(ObjectOf<MIRU_TrussColumnRectangle>(rectangle));
+    MIRU_TrussColumnTri_Params tri;
+    tri.LoadFromObject(ObjectOf<MIRU_TrussColumnTriangle>(triangle));
+
+    const TrussColumnLoadWind expectedRect{0.412648757, 0.412648757, 1.987351243, 1.987351243,
+                                           1.5,         2.162053728, 2.349404971};
+    EXPECT_TRUE(Near(expectedRect, miru::lattice::CalcRectWindReference(rect, rectangle)));
+    EXPECT_TRUE(Near(expectedRect, miru::lattice::CalcWindReference(rect, rectangle)));
+    EXPECT_TRUE(Near({0.422559122, 0.412648757, 1.754881756, 1.774702485, 1.5, 1.0, 1.0},
+                     miru::lattice::CalcTriWindReference(tri, triangle)));
+    const TrussColumnLoadWind defaults = TrussColumnLoadWind::Defaults();
+    EXPECT_EQ(defaults, miru::lattice::CalcRectWindReference(rect, triangle));
+    EXPECT_EQ(defaults, miru::lattice::CalcTriWindReference(tri, rectangle));
+    EXPECT_EQ(defaults, miru::lattice::CalcRectWindReference(rect, KX_ID()));
+
+    // A typed bottom width counts, not the stored one: the Y face's gross area doubles.
+    const double shieldY = miru::lattice::CalcRectWindReference(rect, rectangle).ShieldY;
+    rect.baseWidth = 4400;
+    EXPECT_LT(miru::lattice::CalcRectWindReference(rect, rectangle).ShieldY, shieldY * 0.6);
+    rect.frontBackWebSec.pop_back();
+    EXPECT_EQ(defaults, miru::lattice::CalcRectWindReference(rect, rectangle));
 }
 
 TEST_F(LatticeWind, MissingSegmentsOrListsOfAnotherCountGiveTheDefaults) {
