@@ -320,16 +320,39 @@ TEST_F(TrussBeamDialog, ATruncatedTemplateIsRefusedWithAWarningAndChangesNothing
     Click(IDCANCEL);
 }
 
-TEST_F(TrussBeamDialog, TheSectionDialogCancelledKeepsTheSectionsAndTheWindButtonIsNotProvided) {
+TEST_F(TrussBeamDialog, TheSectionDialogCancelledKeepsTheSections) {
     Dlg& dialog = Open(KX_ID());
     const MIRU_TrussBeamRectangleParams before = dialog.Params();
     Queue(Answer::Kind::Cancel);
     Click(Dlg::IDC_SECTION_INFO);
     EXPECT_EQ(dialog.Params().upChordSec, before.upChordSec);
     EXPECT_EQ(dialog.Params().vertWebSec, before.vertWebSec);
-    Click(Dlg::IDC_WIND_LOAD);
-    EXPECT_EQ(Seen("功能尚未提供"), 1);
     Click(IDCANCEL);
+}
+
+TEST_F(TrussBeamDialog, TheWindButtonEditsTheBeamsCoefficientsBesideItsReferenceValues) {
+    const KX_ID beam = ListedRectangle("A");
+    Dlg& dialog = Open(beam);
+    const TrussBeamLoadWind before = dialog.Params().loadWind;
+    const TrussBeamLoadWind reference = dialog.CalcWindLoadReference();
+    // Cancel keeps the editor's values.
+    Queue(Answer::Kind::Set, 10158, "0.7");
+    Queue(Answer::Kind::Cancel);
+    Click(Dlg::IDC_WIND_LOAD);
+    EXPECT_EQ(before, dialog.Params().loadWind);
+    EXPECT_EQ(Seen("dialog 112 \"桁架梁风荷载参数设置\" cancelled"), 0);
+    EXPECT_EQ(Seen("dialog 112 \"桁架梁风荷载参数设置\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("功能尚未提供"), 0);
+    // OK after "同参考值" of the shape group and a typed vibration coefficient: the editor holds them,
+    // and its own OK stores them in the beam.
+    Queue(Answer::Kind::Click, 10169);
+    Queue(Answer::Kind::Set, 10166, "1.8");
+    Queue(Answer::Kind::Ok);
+    Click(Dlg::IDC_WIND_LOAD);
+    const TrussBeamLoadWind edited(reference.ShieldX, reference.ShieldY, reference.ShapeX, reference.ShapeY, 1.8);
+    EXPECT_EQ(edited, dialog.Params().loadWind);
+    Click(IDOK);
+    EXPECT_EQ(edited, Rectangle(beam).GetLoadWind());
 }
 
 TEST_F(TrussBeamDialog, ProgramsAreAddedDeletedAndDestroyedAtOk) {

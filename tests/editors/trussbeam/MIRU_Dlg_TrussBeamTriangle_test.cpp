@@ -311,7 +311,7 @@ TYPED_TEST(TriangleDialog, ATemplateCarriesTheBeamIntoANewOneAndABrokenOneIsRefu
     EXPECT_TRUE(this->ProgramsListedOnce());
 }
 
-TYPED_TEST(TriangleDialog, TheSectionDialogCancelledKeepsTheSectionsAndTheWindButtonOpensTheWindEntry) {
+TYPED_TEST(TriangleDialog, TheSectionDialogCancelledKeepsTheSectionsAndTheWindButtonOpensTheWindDialog) {
     using Dlg = TypeParam;
     // Upper and lower chords of different sections.
     const KX_ID beam = this->Listed("A");
@@ -329,8 +329,12 @@ TYPED_TEST(TriangleDialog, TheSectionDialogCancelledKeepsTheSectionsAndTheWindBu
     EXPECT_EQ(dialog.Params().upChordSec, before.upChordSec);
     EXPECT_EQ(dialog.Params().downChordSec, before.downChordSec);
     EXPECT_EQ(dialog.Params().insideWebSec, before.insideWebSec);
+    // The wind button opens the beam wind-load dialog; OK hands its values back to the editor.
+    this->Queue(Answer::Kind::Set, 10166, "1.8");
+    this->Queue(Answer::Kind::Ok);
     this->Click(Dlg::IDC_WIND_LOAD);
-    EXPECT_EQ(this->Seen("功能尚未提供"), 1);
+    EXPECT_EQ(this->Seen("dialog 112 \"桁架梁风荷载参数设置\" closed: IDOK"), 1);
+    EXPECT_EQ(dialog.Params().loadWind.Vibration, 1.8);
     this->Click(IDCANCEL);
 }
 
