@@ -7,6 +7,7 @@
 #include "loads/MIRU_GJOneHangLineProgram.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_GCLR.h"
 
 namespace {
 
@@ -186,18 +187,25 @@ std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode
     return whole;
 }
 
+namespace {
+
+// The member programs a beam or a ground-wire column lists; none for anything else.
+std::vector<KX_ID> ListedPrograms(const KX_ID& component) {
+    if (MIRU_ObjPtr<MIRU_BeamBase> beam(component); beam.Ptr()) return beam->GetGJHangLineProgram();
+    if (MIRU_ObjPtr<MIRU_GCLR> gclr(component); gclr.Ptr()) return gclr->GetGJHangLineProgram();
+    return {};
+}
+
+} // namespace
+
 void MemberProgramLedger::Note(const KX_ID& component) {
-    MIRU_ObjPtr<MIRU_BeamBase> beam(component);
-    if (!beam.Ptr()) return;
-    for (const KX_ID& id : beam->GetGJHangLineProgram())
+    for (const KX_ID& id : ListedPrograms(component))
         if (id.IsValid() && std::find(m_noted.begin(), m_noted.end(), id) == m_noted.end())
             m_noted.push_back(id);
 }
 
 void MemberProgramLedger::Close(const KX_ID& component) {
-    std::vector<KX_ID> listed;
-    MIRU_ObjPtr<MIRU_BeamBase> beam(component);
-    if (beam.Ptr()) listed = beam->GetGJHangLineProgram();
+    const std::vector<KX_ID> listed = ListedPrograms(component);
     std::vector<KX_ID> dropped;
     for (const KX_ID& id : m_noted)
         if (std::find(listed.begin(), listed.end(), id) == listed.end()) dropped.push_back(id);
@@ -205,7 +213,7 @@ void MemberProgramLedger::Close(const KX_ID& component) {
     if (dropped.empty()) return;
 
     // Rows of the document's programs that name a dropped program would point at nothing.
-    if (beam.Ptr()) {
+    if (component.IsValid()) {
         for (const KX_ID& programId : MIRU_HangLineProgramMgr::Instance()->GetProgramIds()) {
             MIRU_ObjPtr<MIRU_HangLineProgram> program(programId);
             if (!program.Ptr()) continue;
@@ -217,7 +225,8 @@ void MemberProgramLedger::Close(const KX_ID& component) {
             if (rows.size() != before) program->SetRows(component, rows);
         }
     }
-    DestroyProgramObjects(dropped, MIRU_BeamOneHangLineProgram::RTTI());
+    // Only member program objects go (a damaged list cannot take another object along).
+    DestroyProgramObjects(dropped, MIRU_GJOneHangLineProgram::RTTI());
 }
 
 } // namespace miru
