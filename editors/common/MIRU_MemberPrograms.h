@@ -65,15 +65,15 @@ namespace miru {
 // node i and the flags of node i-1.
 std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode>& half);
 
-// The member programs an editor is answerable for: those the component listed when the editor opened and
+// The member programs (of a beam or a ground-wire column) an editor is answerable for: those the component listed when the editor opened and
 // those made for it since. When the editor closes, every one of them that the component no longer lists
 // (all of them when the component is gone) is destroyed, and the document's rows that use it are removed.
 class MemberProgramLedger {
 public:
     // Takes note of every program the component lists now.
     void Note(const KX_ID& component);
-    // Destroys the noted programs that `component` (a beam or a ground-wire column) does not list (all
-    // when it is gone).
+    // Destroys the noted programs that `component` does not list (all when it is no beam or ground-wire
+    // column any more).
     void Close(const KX_ID& component);
     const std::vector<KX_ID>& Noted() const { return m_noted; }
 

@@ -218,7 +218,7 @@ void MIRU_GCLR_Truss3Params::TakeTemplate(const miru::gclrtpl::Read& read) {
     segments = file.segments;
     FitSectionLists();
     if (groundMode) {
-        programs = miru::gclrprograms::Relink(programs, file.programs);
+        programs = miru::gclrtpl::Relink(programs, file.programs);
         const std::vector<std::string> names = ProgramNames();
         SelectProgram(names.empty() ? std::string() : names.front());
     }
@@ -347,7 +347,9 @@ void MIRU_GCLR_Truss3Params::RealignChords() {
 }
 
 void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
-    miru::gclrprograms::SetHeights(programs, rows, SumSegmentLengths());
+    const double top = SumSegmentLengths();
+    miru::gclrprograms::SetHeight(programs, top);
+    for (GCLRHangLineRow& row : rows) row.height = top;
 }
 
 void MIRU_GCLR_Truss3Params::SetLeftRightReverse(bool reverse) {
@@ -411,5 +413,5 @@ std::vector<std::string> MIRU_GCLR_Truss3Params::ProgramNames() const {
 }
 
 void MIRU_GCLR_Truss3Params::SelectProgram(const std::string& programName) {
-    rows = miru::gclrprograms::RowsFor(programs, programName, SumSegmentLengths(), directions);
+    rows = miru::gclrprograms::RowsFor(programs, programName, directions, SumSegmentLengths());
 }
