@@ -25,6 +25,9 @@ std::vector<std::string> Names(const List& list);
 int FindIndex(const List& list, const std::string& name);
 // A copy of that entry; an empty record when none.
 BeamHangLineProgramInfo Find(const List& list, const std::string& name);
+// The candidate after `name`: the part before the first "_", "_", and the leading number after it plus one
+// ("GX_1" gives "GX_2"; a name without "_" or number counts as number 0).
+std::string NextName(const std::string& name);
 // The name when no entry with nodes has it; else stem "_" (number + 1), tried again: "GX_1" gives the
 // first of GX_1, GX_2, … that no listed program uses.
 std::string MakeUnique(const List& list, const std::string& name);
@@ -69,7 +72,8 @@ class MemberProgramLedger {
 public:
     // Takes note of every program the component lists now.
     void Note(const KX_ID& component);
-    // Destroys the noted programs that `component` does not list (all when it is not a beam any more).
+    // Destroys the noted programs that `component` (a beam or a ground-wire column) does not list (all
+    // when it is gone).
     void Close(const KX_ID& component);
     const std::vector<KX_ID>& Noted() const { return m_noted; }
 

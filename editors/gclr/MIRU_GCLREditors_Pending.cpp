@@ -8,11 +8,6 @@
     return IDCANCEL;
 }
 
-[[gnu::weak]] INT_PTR MIRU_RunGCLRTruss4Editor(KX_ID&, bool) {
-    MIRU_SayNotProvided(L"矩形格构地线柱");
-    return IDCANCEL;
-}
-
 [[gnu::weak]] INT_PTR MIRU_RunGCLRTruss3Editor(KX_ID&, bool) {
     MIRU_SayNotProvided(L"三角形格构地线柱");
     return IDCANCEL;
