@@ -171,7 +171,7 @@ void MIRU_Dlg_GCLR_Truss4::LoadFromObject() {
     const bool single = m_params.single;
     m_params = MIRU_GCLR_Truss4Params::FromObject(*column.Ptr());
     m_params.single = single;
-    m_params.equalSides = IsItemChecked(IDC_GCLR4_EQUALSIDES);
+    m_params.sameWidth = IsItemChecked(IDC_GCLR4_EQUALSIDES);
     m_params.frontBackReverse = IsItemChecked(IDC_GCLR4_FRONTBACKREVERSE);
     m_params.leftRightReverse = IsItemChecked(IDC_GCLR4_LEFTRIGHTREVERSE);
     if (!IsNewObject() && OpeningName().empty()) RememberOpeningName(m_params.name);
@@ -184,7 +184,7 @@ void MIRU_Dlg_GCLR_Truss4::LoadFromObject() {
     m_params.bottomWidth = shown.bottomWidth;
     m_params.bottomHeight = shown.bottomHeight;
     CheckRadioButton(IDC_GCLR4_LIGHTNINGROD, IDC_GCLR4_GROUNDCOLUMN,
-                     shown.groundColumn ? IDC_GCLR4_GROUNDCOLUMN : IDC_GCLR4_LIGHTNINGROD);
+                     shown.groundMode ? IDC_GCLR4_GROUNDCOLUMN : IDC_GCLR4_LIGHTNINGROD);
     CheckDlgButton(IDC_GCLR4_PIPETOP, shown.tipDirect ? BST_UNCHECKED : BST_CHECKED);
     CheckDlgButton(IDC_GCLR4_DIRECTTIP, shown.tipDirect ? BST_CHECKED : BST_UNCHECKED);
     ShowKindControls();
@@ -197,11 +197,11 @@ void MIRU_Dlg_GCLR_Truss4::LoadFromObject() {
 
 void MIRU_Dlg_GCLR_Truss4::ShowPipes() {
     m_pipeList.ResetColumns();
-    m_pipeList.FillRows(m_params.pipeLengths);
+    m_pipeList.FillRows(m_params.rodLengths);
     if (auto* count = static_cast<CComboBox*>(GetDlgItem(IDC_GCLR4_PIPECOUNT))) {
         count->ResetContent();
         for (int n = 1; n <= miru::gclr4::kMostPipePieces; ++n) count->AddString(Wide(strFmt("%d", n)));
-        const int pieces = static_cast<int>(m_params.pipeLengths.size());
+        const int pieces = static_cast<int>(m_params.rodLengths.size());
         count->SetCurSel(pieces >= 1 && pieces <= miru::gclr4::kMostPipePieces ? pieces - 1 : -1);
     }
     for (int id : {IDC_GCLR4_PIPECOUNT, IDC_GCLR4_PIPESECTIONS})
@@ -209,7 +209,7 @@ void MIRU_Dlg_GCLR_Truss4::ShowPipes() {
 }
 
 void MIRU_Dlg_GCLR_Truss4::ShowKindControls() {
-    if (m_params.groundColumn)
+    if (m_params.groundMode)
         ShowGroundColumnControls();
     else
         ShowLightningRodControls();
@@ -245,14 +245,14 @@ void MIRU_Dlg_GCLR_Truss4::ReadEdits() {
     m_params.bottomWidth = ShownNumber(text, m_params.bottomWidth, "%.0f");
     GetDlgItemText(IDC_GCLR4_HEIGHT, text);
     m_params.bottomHeight = ShownNumber(text, m_params.bottomHeight, "%.0f");
-    m_params.equalSides = IsItemChecked(IDC_GCLR4_EQUALSIDES);
+    m_params.sameWidth = IsItemChecked(IDC_GCLR4_EQUALSIDES);
 }
 
 void MIRU_Dlg_GCLR_Truss4::SaveToObject() {
     MIRU_ObjPtr<MIRU_GCLR_Truss4> column(GetObjectID());
     if (!column.Ptr()) return;
     ReadEdits();
-    if (m_params.groundColumn) ReadHangLineGrid();
+    if (m_params.groundMode) ReadHangLineGrid();
     m_params.SaveToObject(*column.Ptr());
     // Programs the column no longer lists (deleted here, or dropped by a switch) go with their rows.
     m_ledger.Close(GetObjectID());
@@ -296,14 +296,14 @@ void MIRU_Dlg_GCLR_Truss4::DrawPreview() {
 
 // --- kind, standalone, reset ----------------------------------------------------------------------------
 
-void MIRU_Dlg_GCLR_Truss4::ReinitialiseColumn(bool single, bool groundColumn) {
+void MIRU_Dlg_GCLR_Truss4::ReinitialiseColumn(bool single, bool groundMode) {
     MIRU_ObjPtr<MIRU_GCLR_Truss4> column(GetObjectID());
     if (!column.Ptr()) return;
     const std::string name = ItemText(IDC_GCLR4_NAME);
-    column->InitDefault(single, groundColumn);
-    column->SetLightningRodExist(!groundColumn);
+    column->InitDefault(single, groundMode);
+    column->SetLightningRodExist(!groundMode);
     column->SetFrameName(name);
-    if (groundColumn) {
+    if (groundMode) {
         column->ClearLengthZs();
         column->ClearLightningRodsSec();
     }
@@ -311,7 +311,7 @@ void MIRU_Dlg_GCLR_Truss4::ReinitialiseColumn(bool single, bool groundColumn) {
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnGroundColumn() {
-    m_params.groundColumn = true;
+    m_params.groundMode = true;
     ReinitialiseColumn(m_params.single, true);
     LoadFromObject();
     ShowGroundColumnControls();
@@ -330,7 +330,7 @@ void MIRU_Dlg_GCLR_Truss4::SwitchToLightningRod() {
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnLightningRod() {
-    m_params.groundColumn = false;
+    m_params.groundMode = false;
     SwitchToLightningRod();
 }
 
@@ -339,8 +339,8 @@ void MIRU_Dlg_GCLR_Truss4::OnSingle() {
     MIRU_ObjPtr<MIRU_GCLR_Truss4> column(GetObjectID());
     if (column.Ptr()) {
         // A new default name comes with the new defaults.
-        column->InitDefault(m_params.single, m_params.groundColumn);
-        if (m_params.groundColumn) column->SetLightningRodExist(false);
+        column->InitDefault(m_params.single, m_params.groundMode);
+        if (m_params.groundMode) column->SetLightningRodExist(false);
         m_ledger.Note(GetObjectID());
     }
     LoadFromObject();
@@ -372,7 +372,7 @@ void MIRU_Dlg_GCLR_Truss4::OnEqualSides() {
         ReadEdits();
     }
     if (CWnd* height = GetDlgItem(IDC_GCLR4_HEIGHT)) height->EnableWindow(equal ? FALSE : TRUE);
-    m_params.equalSides = equal;
+    m_params.sameWidth = equal;
     RedrawPreview();
 }
 
@@ -392,11 +392,11 @@ void MIRU_Dlg_GCLR_Truss4::OnWebSections() {
     m_params.FitSectionLists();
     const bool ground = IsItemChecked(IDC_GCLR4_GROUNDCOLUMN);
     MIRU_Dlg_TrussColumnSectionAssign dialog(ground ? L"矩形格构地线柱腹杆截面" : L"矩形格构避雷针腹杆截面",
-                                             m_params.frontBackWebs, m_params.leftRightWebs, m_params.horizontals,
-                                             m_params.innerWebs, nullptr);
+                                             m_params.frontBackWeb, m_params.leftRightWeb, m_params.horizontal,
+                                             m_params.insideWeb, nullptr);
     // Only an accepted choice changes the working sections.
     if (RunNested(dialog, false) == IDOK)
-        dialog.GetResult(m_params.frontBackWebs, m_params.leftRightWebs, m_params.horizontals, m_params.innerWebs);
+        dialog.GetResult(m_params.frontBackWeb, m_params.leftRightWeb, m_params.horizontal, m_params.insideWeb);
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnWindLoad() {
@@ -421,7 +421,7 @@ void MIRU_Dlg_GCLR_Truss4::OnSegmentCountChange() {
     const int selected = count ? count->GetCurSel() : -1;
     if (selected < 0 || !NamesColumn()) return;
     m_params.SetPipeCount(selected + 1);
-    m_pipeList.FillRows(m_params.pipeLengths);
+    m_pipeList.FillRows(m_params.rodLengths);
     RedrawPreview();
 }
 
@@ -429,11 +429,11 @@ void MIRU_Dlg_GCLR_Truss4::OnPipeLengthEdited(NMHDR*, LRESULT* result) {
     const std::vector<double> shown = m_pipeList.ColumnValues();
     std::vector<double> lengths;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const double old = i < m_params.pipeLengths.size() ? m_params.pipeLengths[i] : NAN;
+        const double old = i < m_params.rodLengths.size() ? m_params.rodLengths[i] : NAN;
         const CString text = m_pipeList.GetItemText(static_cast<int>(i), 1);
         lengths.push_back(ShownNumber(text, old, "%.0f"));
     }
-    m_params.pipeLengths = lengths;
+    m_params.rodLengths = lengths;
     m_params.FitPipeSections();
     RedrawPreview();
     if (result) *result = 0;
@@ -458,8 +458,8 @@ void MIRU_Dlg_GCLR_Truss4::OnDirectTip() {
 void MIRU_Dlg_GCLR_Truss4::OnPipeSections() {
     if (!NamesColumn()) return;
     m_params.FitPipeSections();
-    MIRU_Dlg_GCLR_Truss4_CP_SectionAssign dialog(m_params.pipeSections, nullptr);
-    if (RunNested(dialog, false) == IDOK) (void)dialog.GetResult(m_params.pipeSections);
+    MIRU_Dlg_GCLR_Truss4_CP_SectionAssign dialog(m_params.rodSections, nullptr);
+    if (RunNested(dialog, false) == IDOK) (void)dialog.GetResult(m_params.rodSections);
 }
 
 // --- program panel --------------------------------------------------------------------------------------
@@ -483,36 +483,39 @@ void MIRU_Dlg_GCLR_Truss4::OnToggleProgramPanel() {
 
 void MIRU_Dlg_GCLR_Truss4::WriteTemplate(Json::Value& value) {
     ReadEdits();
-    if (m_params.groundColumn) ReadHangLineGrid();
+    if (m_params.groundMode) ReadHangLineGrid();
     m_params.frontBackReverse = IsItemChecked(IDC_GCLR4_FRONTBACKREVERSE);
     m_params.leftRightReverse = IsItemChecked(IDC_GCLR4_LEFTRIGHTREVERSE);
     m_params.WriteTemplate(value);
 }
 
 bool MIRU_Dlg_GCLR_Truss4::ReadTemplate(const Json::Value& value) {
-    MIRU_GCLR_Truss4Template parsed;
-    if (!MIRU_GCLR_Truss4Params::ParseTemplate(value, parsed)) return false;
-    if (!parsed.groundColumn) {
+    miru::gclrtpl::Read parsed;
+    if (!miru::gclrtpl::Parse(value, miru::gclrtpl::kRectangle, parsed)) return false;
+    ReadEdits();
+    ReadGrid();
+    if (m_params.groundMode) ReadHangLineGrid();
+    if (!parsed.values.groundMode) {
         // A lightning-rod template takes the column to the lightning-rod kind first, as the choice does.
-        m_params.groundColumn = false;
+        m_params.groundMode = false;
         SwitchToLightningRod();
     }
-    m_params.ApplyTemplate(parsed);
+    m_params.TakeTemplate(parsed);
     const MIRU_GCLR_Truss4Params shown = m_params;
     SetItemText(IDC_GCLR4_NAME, shown.name);
     SetItemText(IDC_GCLR4_WIDTH, qToAStr(shown.bottomWidth));
     SetItemText(IDC_GCLR4_HEIGHT, qToAStr(shown.bottomHeight));
     m_params.bottomWidth = shown.bottomWidth;
     m_params.bottomHeight = shown.bottomHeight;
-    CheckDlgButton(IDC_GCLR4_EQUALSIDES, shown.equalSides ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_GCLR4_EQUALSIDES, shown.sameWidth ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_GCLR4_FRONTBACKREVERSE, shown.frontBackReverse ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_GCLR4_LEFTRIGHTREVERSE, shown.leftRightReverse ? BST_CHECKED : BST_UNCHECKED);
     CheckRadioButton(IDC_GCLR4_LIGHTNINGROD, IDC_GCLR4_GROUNDCOLUMN,
-                     shown.groundColumn ? IDC_GCLR4_GROUNDCOLUMN : IDC_GCLR4_LIGHTNINGROD);
+                     shown.groundMode ? IDC_GCLR4_GROUNDCOLUMN : IDC_GCLR4_LIGHTNINGROD);
     CheckDlgButton(IDC_GCLR4_PIPETOP, shown.tipDirect ? BST_UNCHECKED : BST_CHECKED);
     CheckDlgButton(IDC_GCLR4_DIRECTTIP, shown.tipDirect ? BST_CHECKED : BST_UNCHECKED);
     ShowPipes();
-    if (shown.groundColumn) {
+    if (shown.groundMode) {
         ShowGroundColumnControls();
         ShowPrograms(std::string());
         FillHangLineGrid();

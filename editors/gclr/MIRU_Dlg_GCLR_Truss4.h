@@ -129,7 +129,7 @@ protected:
 private:
     bool NamesColumn() const;
     void SetUpControls();
-    // The segment grid from the sizes and patterns, and back (values whose text is unchanged keep their
+    // The segment grid from the segments and webs, and back (values whose text is unchanged keep their
     // exact value).
     void FillGrid();
     void ReadGrid();
@@ -146,7 +146,7 @@ private:
     void ShowLightningRodControls();
     void EnableSingle();
     // The kind switches re-initialise the column keeping the name typed.
-    void ReinitialiseColumn(bool single, bool groundColumn);
+    void ReinitialiseColumn(bool single, bool groundMode);
     void SwitchToLightningRod();
     void AfterSegmentChange();
     int SelectedRow() const;

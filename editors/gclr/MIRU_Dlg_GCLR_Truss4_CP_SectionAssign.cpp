@@ -1,6 +1,7 @@
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4_CP_SectionAssign.h"
 
 #include "dock.h"
+#include "editors/gclr/MIRU_GCLR_Truss3_RodSections.h"
 #include "grid/GridCellCombo.h"
 #include "platform.h"
 #include "sections/MIRU_Dlg_SectionDef.h"
@@ -106,4 +107,12 @@ void MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::SetColumnModify(int on) {
     for (int r = 1; r < m_grid.GetRowCount(); ++r)
         for (int c = 1; c < m_grid.GetColumnCount(); ++c)
             if (CGridCellBase* cell = m_grid.GetCell(r, c)) cell->SetColumnModify(on);
+}
+
+bool MIRU_EditGCLRRodSections(std::vector<KX_ID>& sections) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    MIRU_Dlg_GCLR_Truss4_CP_SectionAssign dialog(sections, nullptr);
+    if (dialog.DoModal() != IDOK) return false;
+    (void)dialog.GetResult(sections);
+    return true;
 }

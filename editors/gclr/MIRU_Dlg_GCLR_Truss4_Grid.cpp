@@ -41,10 +41,10 @@ std::int64_t Mirrored(std::int64_t code, bool reversed) {
 // --- segment grid ---------------------------------------------------------------------------------------
 
 void MIRU_Dlg_GCLR_Truss4::FillGrid() {
-    const std::vector<TrussSegmentSize>& sizes = m_params.sizes;
-    const std::vector<LatticeWebTypes>& patterns = m_params.patterns;
-    if (sizes.size() != patterns.size()) return;
-    const int n = static_cast<int>(sizes.size());
+    const std::vector<TrussSegmentSize>& segments = m_params.segments;
+    const std::vector<LatticeWebTypes>& webs = m_params.webs;
+    if (segments.size() != webs.size()) return;
+    const int n = static_cast<int>(segments.size());
     m_grid.DeleteAllItems();
     m_grid.SetRowCount(n + 1);
     m_grid.SetColumnCount(kColumnCount);
@@ -58,13 +58,13 @@ void MIRU_Dlg_GCLR_Truss4::FillGrid() {
         const std::size_t i = static_cast<std::size_t>(n - r);
         m_grid.SetItemTextFmt(r, kColNode, L"%d", n - r + 1);
         m_grid.SetItemState(r, kColNode, m_grid.GetItemState(r, kColNode) | GridCellState::ReadOnly);
-        m_grid.SetItemTextFmt(r, kColLength, L"%.0f", sizes[i].length);
-        m_grid.SetItemTextFmt(r, kColWidth, L"%.0f", sizes[i].width);
-        m_grid.SetItemTextFmt(r, kColHeight, L"%.0f", sizes[i].height);
+        m_grid.SetItemTextFmt(r, kColLength, L"%.0f", segments[i].length);
+        m_grid.SetItemTextFmt(r, kColWidth, L"%.0f", segments[i].width);
+        m_grid.SetItemTextFmt(r, kColHeight, L"%.0f", segments[i].height);
         for (int c = kColNode; c <= kColHeight; ++c) m_grid.SetItemFormat(r, c, kTextFormat);
-        const int pictures[3] = {miru::gclr4::PatternToPicture(patterns[i].FrontWebMemberType),
-                                 miru::gclr4::PatternToPicture(patterns[i].LeftWebMemberType),
-                                 miru::gclr4::DiaphragmToPicture(patterns[i].HoriCrossSectionType)};
+        const int pictures[3] = {miru::gclr4::PatternToPicture(webs[i].FrontWebMemberType),
+                                 miru::gclr4::PatternToPicture(webs[i].LeftWebMemberType),
+                                 miru::gclr4::DiaphragmToPicture(webs[i].HoriCrossSectionType)};
         for (int c = kColFrontBack; c <= kColDiaphragm; ++c) {
             m_grid.SetItemImage(r, c, pictures[c - kColFrontBack]);
             m_grid.SetCellType(r, c, RUNTIME_CLASS(GridCellComboEx));
@@ -86,19 +86,19 @@ void MIRU_Dlg_GCLR_Truss4::ReadGrid() {
     const int rows = m_grid.GetRowCount() - 1;
     if (rows < 0) return;
     // The cells of the rows as filled keep the exact values they were filled from.
-    const bool same = rows == static_cast<int>(m_params.sizes.size());
-    std::vector<TrussSegmentSize> sizes;
-    std::vector<LatticeWebTypes> patterns;
+    const bool same = rows == static_cast<int>(m_params.segments.size());
+    std::vector<TrussSegmentSize> segments;
+    std::vector<LatticeWebTypes> webs;
     const bool frontBack = IsItemChecked(IDC_GCLR4_FRONTBACKREVERSE);
     const bool leftRight = IsItemChecked(IDC_GCLR4_LEFTRIGHTREVERSE);
     for (int r = rows; r >= 1; --r) {
         const std::size_t i = static_cast<std::size_t>(rows - r);
-        const TrussSegmentSize old = same ? m_params.sizes[i] : TrussSegmentSize(NAN, NAN, NAN);
+        const TrussSegmentSize old = same ? m_params.segments[i] : TrussSegmentSize(NAN, NAN, NAN);
         TrussSegmentSize size;
         size.length = CellNumber(m_grid.GetItemText(r, kColLength), old.length, "%.0f");
         size.width = WidthFrom(m_grid.GetItemText(r, kColWidth), old.width);
         size.height = WidthFrom(m_grid.GetItemText(r, kColHeight), old.height);
-        sizes.push_back(size);
+        segments.push_back(size);
         LatticeWebTypes p;
         p.FrontWebMemberType = miru::gclr4::PictureToPattern(m_grid.GetItemImage(r, kColFrontBack));
         p.BackWebMemberType = Mirrored(p.FrontWebMemberType, frontBack);
@@ -107,7 +107,7 @@ void MIRU_Dlg_GCLR_Truss4::ReadGrid() {
         p.HoriCrossSectionType = miru::gclr4::PictureToDiaphragm(m_grid.GetItemImage(r, kColDiaphragm));
         // A code the grid has no picture for stays as it was.
         if (same) {
-            const LatticeWebTypes& before = m_params.patterns[i];
+            const LatticeWebTypes& before = m_params.webs[i];
             if (miru::gclr4::PatternToPicture(before.FrontWebMemberType) == 0 && p.FrontWebMemberType == 0) {
                 p.FrontWebMemberType = before.FrontWebMemberType;
                 p.BackWebMemberType = before.BackWebMemberType;
@@ -119,9 +119,9 @@ void MIRU_Dlg_GCLR_Truss4::ReadGrid() {
             if (miru::gclr4::DiaphragmToPicture(before.HoriCrossSectionType) == 0 && p.HoriCrossSectionType == 0)
                 p.HoriCrossSectionType = before.HoriCrossSectionType;
         }
-        patterns.push_back(p);
+        webs.push_back(p);
     }
-    m_params.SetGrid(sizes, patterns);
+    m_params.SetGrid(segments, webs);
 }
 
 int MIRU_Dlg_GCLR_Truss4::SelectedRow() const {
@@ -143,7 +143,7 @@ void MIRU_Dlg_GCLR_Truss4::OnAddSegment() {
 
 void MIRU_Dlg_GCLR_Truss4::OnInsertSegment() {
     const int row = SelectedRow();
-    const int n = static_cast<int>(m_params.sizes.size());
+    const int n = static_cast<int>(m_params.segments.size());
     if (!m_params.SegmentsConsistent() || row < 1 || row > m_grid.GetRowCount() - 1 || m_grid.GetRowCount() != n + 1)
         return;
     ReadGrid();
@@ -152,7 +152,7 @@ void MIRU_Dlg_GCLR_Truss4::OnInsertSegment() {
 
 void MIRU_Dlg_GCLR_Truss4::OnDeleteSegment() {
     const int row = SelectedRow();
-    const int n = static_cast<int>(m_params.sizes.size());
+    const int n = static_cast<int>(m_params.segments.size());
     if (!m_params.SegmentsConsistent() || row < 1 || row > m_grid.GetRowCount() - 1 || m_grid.GetRowCount() != n + 1)
         return;
     ReadGrid();
@@ -242,7 +242,7 @@ LRESULT MIRU_Dlg_GCLR_Truss4::OnArrayColModify(WPARAM tag, LPARAM) {
 // --- hang-line grid -------------------------------------------------------------------------------------
 
 void MIRU_Dlg_GCLR_Truss4::FillHangLineGrid() {
-    const std::vector<GCLRHangLineRow>& rows = m_params.currentRows;
+    const std::vector<GCLRHangLineRow>& rows = m_params.rows;
     m_hangGrid.DeleteAllItems();
     m_hangGrid.SetRowCount(static_cast<int>(rows.size()) + 1);
     m_hangGrid.SetColumnCount(4);
@@ -274,11 +274,11 @@ void MIRU_Dlg_GCLR_Truss4::FillHangLineGrid() {
 void MIRU_Dlg_GCLR_Truss4::ReadHangLineGrid() {
     const int rows = m_hangGrid.GetRowCount() - 1;
     if (rows < 0) return;
-    const bool same = rows == static_cast<int>(m_params.currentRows.size());
+    const bool same = rows == static_cast<int>(m_params.rows.size());
     std::vector<GCLRHangLineRow> read;
     for (int k = 1; k <= rows; ++k) {
         const GCLRHangLineRow old =
-            same ? m_params.currentRows[static_cast<std::size_t>(k - 1)] : GCLRHangLineRow(NAN, NAN, false);
+            same ? m_params.rows[static_cast<std::size_t>(k - 1)] : GCLRHangLineRow(NAN, NAN, false);
         GCLRHangLineRow row;
         row.height = CellNumber(m_hangGrid.GetItemText(k, 1), old.height, "%g");
         row.angle = CellNumber(m_hangGrid.GetItemText(k, 2), old.angle, "%g");
@@ -286,7 +286,7 @@ void MIRU_Dlg_GCLR_Truss4::ReadHangLineGrid() {
         row.used = check && check->GetCheck() != FALSE;
         read.push_back(row);
     }
-    m_params.currentRows = read;
+    m_params.rows = read;
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnHangGridClick(NMHDR* header, LRESULT* result) {
@@ -326,7 +326,7 @@ std::string MIRU_Dlg_GCLR_Truss4::SelectedProgram() const {
 
 void MIRU_Dlg_GCLR_Truss4::OnAddProgram() {
     ReadHangLineGrid();
-    const std::string added = miru::gclrprograms::Add(m_params.programs, m_params.currentRows);
+    const std::string added = miru::gclrprograms::Add(m_params.programs, m_params.rows);
     ShowPrograms(added);
 }
 
@@ -335,7 +335,7 @@ void MIRU_Dlg_GCLR_Truss4::OnModifyProgram() {
     ReadHangLineGrid();
     // With no program listed there is nothing to store the rows in.
     if (name.empty()) return;
-    (void)miru::gclrprograms::Store(m_params.programs, name, m_params.currentRows);
+    (void)miru::gclrprograms::Store(m_params.programs, name, m_params.rows);
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnDeleteProgram() {
@@ -352,7 +352,7 @@ void MIRU_Dlg_GCLR_Truss4::OnDeleteProgram() {
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnProgramSelChange() {
-    m_params.currentRows = m_params.RowsOf(SelectedProgram());
+    m_params.rows = m_params.RowsOf(SelectedProgram());
     FillHangLineGrid();
     RedrawPreview();
 }

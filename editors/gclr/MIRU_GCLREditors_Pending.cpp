@@ -7,8 +7,3 @@
     MIRU_SayNotProvided(L"圆管地线柱");
     return IDCANCEL;
 }
-
-[[gnu::weak]] INT_PTR MIRU_RunGCLRTruss3Editor(KX_ID&, bool) {
-    MIRU_SayNotProvided(L"三角形格构地线柱");
-    return IDCANCEL;
-}

@@ -71,34 +71,34 @@ MIRU_GCLR_Truss4Params MIRU_GCLR_Truss4Params::FromObject(const MIRU_GCLR_Truss4
     p.name = column.GetFrameName();
     p.bottomWidth = column.GetGC_BtmWidth();
     p.bottomHeight = column.GetGC_BtmHeight();
-    p.groundColumn = column.GetGroundColumnExist();
+    p.groundMode = column.GetGroundColumnExist();
     p.single = column.GetSingle();
     p.wind = column.GetLoadWind();
-    p.sizes = column.GetLRSegments();
-    p.patterns = column.GetLR_SecInfo();
+    p.segments = column.GetLRSegments();
+    p.webs = column.GetLR_SecInfo();
     p.chords = column.GetLR_ChordMainSec();
-    p.frontBackWebs = column.GetLR_FrontBackWebSubSec();
-    p.leftRightWebs = column.GetLR_LeftRightWebSubSec();
-    p.horizontals = column.GetLR_WebMainSec();
-    p.innerWebs = column.GetLR_InsideWebSec();
+    p.frontBackWeb = column.GetLR_FrontBackWebSubSec();
+    p.leftRightWeb = column.GetLR_LeftRightWebSubSec();
+    p.horizontal = column.GetLR_WebMainSec();
+    p.insideWeb = column.GetLR_InsideWebSec();
     p.tipDirect = column.GetBeTipDirect();
-    p.pipeLengths = column.GetLengthZs();
-    p.pipeSections = column.GetLightningRodsSec();
+    p.rodLengths = column.GetLengthZs();
+    p.rodSections = column.GetLightningRodsSec();
     p.directions.assign(StandardHangLineAngles.begin(), StandardHangLineAngles.end());
-    if (p.groundColumn) p.programs = miru::gclrprograms::FromColumn(column);
+    if (p.groundMode) p.programs = miru::gclrprograms::FromColumn(column);
     const std::vector<std::string> names = p.ProgramNames();
-    p.currentRows = p.RowsOf(names.empty() ? std::string() : names.front());
+    p.rows = p.RowsOf(names.empty() ? std::string() : names.front());
     return p;
 }
 
 double MIRU_GCLR_Truss4Params::SumSegmentHeights() const {
     double sum = 0.0;
-    for (const TrussSegmentSize& size : sizes) sum += size.length;
+    for (const TrussSegmentSize& size : segments) sum += size.length;
     return sum;
 }
 
 void MIRU_GCLR_Truss4Params::FollowLatticeHeight() {
-    miru::gclrprograms::SetHeights(programs, currentRows, SumSegmentHeights());
+    miru::gclrprograms::SetHeights(programs, rows, SumSegmentHeights());
 }
 
 std::vector<GCLRHangLineRow> MIRU_GCLR_Truss4Params::RowsOf(const std::string& programName) const {
@@ -107,24 +107,24 @@ std::vector<GCLRHangLineRow> MIRU_GCLR_Truss4Params::RowsOf(const std::string& p
 
 // --- segment grid ---------------------------------------------------------------------------------------
 
-bool MIRU_GCLR_Truss4Params::SegmentsConsistent() const { return !sizes.empty() && sizes.size() == patterns.size(); }
+bool MIRU_GCLR_Truss4Params::SegmentsConsistent() const { return !segments.empty() && segments.size() == webs.size(); }
 
 void MIRU_GCLR_Truss4Params::SetGrid(const std::vector<TrussSegmentSize>& newSizes,
                                      const std::vector<LatticeWebTypes>& newPatterns) {
-    sizes = newSizes;
-    patterns = newPatterns;
+    segments = newSizes;
+    webs = newPatterns;
     std::size_t total = 0;
     for (const ChordSectionRecord& record : chords) total += record.lengths.size();
-    if (total != sizes.size()) return;
+    if (total != segments.size()) return;
     std::size_t next = 0;
     for (ChordSectionRecord& record : chords)
-        for (double& length : record.lengths) length = sizes[next++].length;
+        for (double& length : record.lengths) length = segments[next++].length;
 }
 
 void MIRU_GCLR_Truss4Params::FitSectionLists() {
-    const std::size_t n = sizes.size();
+    const std::size_t n = segments.size();
     const KX_ID fallback = miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultWebSection, SectionType_Angle);
-    for (std::vector<KX_ID>* list : {&frontBackWebs, &leftRightWebs, &horizontals, &innerWebs})
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
         FitList(*list, n, fallback);
 }
 
@@ -151,22 +151,22 @@ bool LocateChord(const std::vector<ChordSectionRecord>& chords, std::size_t i, s
 bool MIRU_GCLR_Truss4Params::AppendSegment() {
     if (!SegmentsConsistent()) return false;
     FitSectionLists();
-    sizes.push_back(sizes.back());
-    patterns.push_back(patterns.back());
-    if (!chords.empty()) chords.back().lengths.push_back(sizes.back().length);
-    for (std::vector<KX_ID>* list : {&frontBackWebs, &leftRightWebs, &horizontals, &innerWebs})
+    segments.push_back(segments.back());
+    webs.push_back(webs.back());
+    if (!chords.empty()) chords.back().lengths.push_back(segments.back().length);
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
         list->push_back(list->back());
     FollowLatticeHeight();
     return true;
 }
 
 bool MIRU_GCLR_Truss4Params::InsertSegment(int i) {
-    if (!SegmentsConsistent() || i < 0 || static_cast<std::size_t>(i) >= sizes.size()) return false;
+    if (!SegmentsConsistent() || i < 0 || static_cast<std::size_t>(i) >= segments.size()) return false;
     FitSectionLists();
     const std::size_t at = static_cast<std::size_t>(i);
-    const TrussSegmentSize copied = sizes[at];
-    sizes.insert(sizes.begin() + i + 1, copied);
-    patterns.insert(patterns.begin() + i + 1, LatticeWebTypes(patterns[at]));
+    const TrussSegmentSize copied = segments[at];
+    segments.insert(segments.begin() + i + 1, copied);
+    webs.insert(webs.begin() + i + 1, LatticeWebTypes(webs[at]));
     // The copy joins the stretch of the segment it copies, right above it.
     std::size_t record = 0, position = 0;
     if (LocateChord(chords, at, record, position)) {
@@ -175,7 +175,7 @@ bool MIRU_GCLR_Truss4Params::InsertSegment(int i) {
     } else if (!chords.empty()) {
         chords.back().lengths.push_back(copied.length);
     }
-    for (std::vector<KX_ID>* list : {&frontBackWebs, &leftRightWebs, &horizontals, &innerWebs})
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
         list->insert(list->begin() + i + 1, KX_ID((*list)[at]));
     FollowLatticeHeight();
     return true;
@@ -183,12 +183,12 @@ bool MIRU_GCLR_Truss4Params::InsertSegment(int i) {
 
 bool MIRU_GCLR_Truss4Params::DeleteSegment(int i) {
     // The only segment stays: a lattice without segments could not be given one again.
-    if (!SegmentsConsistent() || sizes.size() < 2 || i < 0 || static_cast<std::size_t>(i) >= sizes.size())
+    if (!SegmentsConsistent() || segments.size() < 2 || i < 0 || static_cast<std::size_t>(i) >= segments.size())
         return false;
     FitSectionLists();
     const std::size_t at = static_cast<std::size_t>(i);
-    sizes.erase(sizes.begin() + i);
-    patterns.erase(patterns.begin() + i);
+    segments.erase(segments.begin() + i);
+    webs.erase(webs.begin() + i);
     std::size_t record = 0, position = 0;
     if (LocateChord(chords, at, record, position)) {
         std::vector<double>& lengths = chords[record].lengths;
@@ -196,7 +196,7 @@ bool MIRU_GCLR_Truss4Params::DeleteSegment(int i) {
         // A stretch left without segments covers nothing.
         if (lengths.empty()) chords.erase(chords.begin() + static_cast<std::ptrdiff_t>(record));
     }
-    for (std::vector<KX_ID>* list : {&frontBackWebs, &leftRightWebs, &horizontals, &innerWebs})
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
         list->erase(list->begin() + i);
     FollowLatticeHeight();
     return true;
@@ -204,7 +204,7 @@ bool MIRU_GCLR_Truss4Params::DeleteSegment(int i) {
 
 void MIRU_GCLR_Truss4Params::SetFrontBackReversed(bool reversed) {
     frontBackReverse = reversed;
-    for (LatticeWebTypes& p : patterns) {
+    for (LatticeWebTypes& p : webs) {
         p.FrontWebMemberType = kRising;
         p.BackWebMemberType = reversed ? kFalling : kRising;
     }
@@ -212,7 +212,7 @@ void MIRU_GCLR_Truss4Params::SetFrontBackReversed(bool reversed) {
 
 void MIRU_GCLR_Truss4Params::SetLeftRightReversed(bool reversed) {
     leftRightReverse = reversed;
-    for (LatticeWebTypes& p : patterns) {
+    for (LatticeWebTypes& p : webs) {
         p.LeftWebMemberType = kRising;
         p.RightWebMemberType = reversed ? kFalling : kRising;
     }
@@ -221,8 +221,8 @@ void MIRU_GCLR_Truss4Params::SetLeftRightReversed(bool reversed) {
 bool MIRU_GCLR_Truss4Params::ApplyColumnTexts(const std::map<int, std::string>& texts) {
     for (const auto& [node, text] : texts) {
         const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(sizes.size())) continue;
-        sizes[static_cast<std::size_t>(i)].length = std::atof(text.c_str());
+        if (i < 0 || i >= static_cast<int>(segments.size())) continue;
+        segments[static_cast<std::size_t>(i)].length = std::atof(text.c_str());
     }
     FollowLatticeHeight();
     return true;
@@ -232,8 +232,8 @@ bool MIRU_GCLR_Truss4Params::ApplyColumnPictures(int column, const std::map<int,
     if (column != 4 && column != 5 && column != 6) return false;
     for (const auto& [node, picture] : pictures) {
         const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(patterns.size())) continue;
-        LatticeWebTypes& p = patterns[static_cast<std::size_t>(i)];
+        if (i < 0 || i >= static_cast<int>(webs.size())) continue;
+        LatticeWebTypes& p = webs[static_cast<std::size_t>(i)];
         if (column == 6) {
             p.HoriCrossSectionType = miru::gclr4::PictureToDiaphragm(picture);
             continue;
@@ -255,8 +255,8 @@ bool MIRU_GCLR_Truss4Params::ApplyColumnPictures(int column, const std::map<int,
 void MIRU_GCLR_Truss4Params::SetPipeCount(int n) {
     if (n < 1) n = 1;
     if (n > miru::gclr4::kMostPipePieces) n = miru::gclr4::kMostPipePieces;
-    pipeLengths.assign(static_cast<std::size_t>(n), miru::gclr4::kDefaultPipeLength);
-    pipeSections.assign(static_cast<std::size_t>(n),
+    rodLengths.assign(static_cast<std::size_t>(n), miru::gclr4::kDefaultPipeLength);
+    rodSections.assign(static_cast<std::size_t>(n),
                         miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultPipeSection, SectionType_CirclePipe));
 }
 
@@ -267,14 +267,14 @@ void MIRU_GCLR_Truss4Params::UsePipeTop() {
 
 void MIRU_GCLR_Truss4Params::UseRodTip() {
     tipDirect = true;
-    pipeLengths.clear();
-    pipeSections.clear();
+    rodLengths.clear();
+    rodSections.clear();
 }
 
 void MIRU_GCLR_Truss4Params::FitPipeSections() {
-    if (pipeSections.size() > pipeLengths.size()) pipeSections.resize(pipeLengths.size());
-    if (pipeSections.size() == pipeLengths.size()) return;
-    pipeSections.resize(pipeLengths.size(),
+    if (rodSections.size() > rodLengths.size()) rodSections.resize(rodLengths.size());
+    if (rodSections.size() == rodLengths.size()) return;
+    rodSections.resize(rodLengths.size(),
                         miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultPipeSection, SectionType_CirclePipe));
 }
 
@@ -294,19 +294,19 @@ std::wstring MIRU_GCLR_Truss4Params::Refusal(const MIRU_GCLR_Truss4& column) con
         !column.CheckGC_BtmHeight(bottomHeight))
         return wrong;
     if (!SegmentsConsistent()) return L"段高度不正确，请更改！";
-    for (const TrussSegmentSize& size : sizes)
+    for (const TrussSegmentSize& size : segments)
         if (!std::isfinite(size.length) || !(size.length > 0.0) || !std::isfinite(size.width) ||
             !std::isfinite(size.height))
             return L"段高度不正确，请更改！";
     if (!std::isfinite(SumSegmentHeights())) return L"段高度不正确，请更改！";
-    for (double length : pipeLengths)
+    for (double length : rodLengths)
         if (!std::isfinite(length) || !(length > 0.0)) return L"段高度不正确，请更改！";
     if (!wind.IsFinite()) return wrong;
-    for (const std::vector<KX_ID>* list : {&frontBackWebs, &leftRightWebs, &horizontals, &innerWebs})
-        if (list->size() != sizes.size() || !AllSections(*list)) return wrong;
+    for (const std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
+        if (list->size() != segments.size() || !AllSections(*list)) return wrong;
     for (const ChordSectionRecord& record : chords)
         if (!record.IsFinite() || !miru::IsSectionId(record.section)) return wrong;
-    if (!AllSections(pipeSections)) return wrong;
+    if (!AllSections(rodSections)) return wrong;
     return {};
 }
 
@@ -314,28 +314,28 @@ void MIRU_GCLR_Truss4Params::SaveToObject(MIRU_GCLR_Truss4& column) const {
     column.SetFrameName(name);
     (void)column.SetGC_BtmWidth(bottomWidth);
     (void)column.SetGC_BtmHeight(bottomHeight);
-    column.SetLRSegments(sizes);
+    column.SetLRSegments(segments);
     column.SetLoadWind(wind);
-    column.SetLR_SecInfo(patterns);
+    column.SetLR_SecInfo(webs);
     column.SetLR_ChordMainSec(chords);
-    (void)column.SetLR_FrontBackWebSubSec(frontBackWebs);
-    (void)column.SetLR_LeftRightWebSubSec(leftRightWebs);
-    (void)column.SetLR_WebMainSec(horizontals);
-    (void)column.SetLR_InsideWebSec(innerWebs);
+    (void)column.SetLR_FrontBackWebSubSec(frontBackWeb);
+    (void)column.SetLR_LeftRightWebSubSec(leftRightWeb);
+    (void)column.SetLR_WebMainSec(horizontal);
+    (void)column.SetLR_InsideWebSec(insideWeb);
     column.SetBeTipDirect(tipDirect);
 
     // One section per piece, so that the generator finds the rod whole.
     MIRU_GCLR_Truss4Params fitted = *this;
     fitted.FitPipeSections();
     column.ClearLightningRodsSec();
-    if (!fitted.pipeSections.empty()) (void)column.SetLightningRodsSec(fitted.pipeSections);
+    if (!fitted.rodSections.empty()) (void)column.SetLightningRodsSec(fitted.rodSections);
     column.ClearLengthZs();
-    if (!pipeLengths.empty()) (void)column.SetLengthZs(pipeLengths);
+    if (!rodLengths.empty()) (void)column.SetLengthZs(rodLengths);
 
-    column.SetGroundColumnExist(groundColumn);
-    if (groundColumn) {
+    column.SetGroundColumnExist(groundMode);
+    if (groundMode) {
         column.ClearGJHangLineProgram();
-        column.SetHangLinePrograms(miru::gclrprograms::ToStore(programs, currentRows));
+        column.SetHangLinePrograms(miru::gclrprograms::ToStore(programs, rows));
     } else {
         // A lightning rod has no programs; the objects it listed are the editor's to destroy.
         column.ClearGJHangLineProgram();

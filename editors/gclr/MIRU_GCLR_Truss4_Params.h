@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editors/gclr/MIRU_GCLRLatticePrograms.h"
+#include "editors/gclr/MIRU_GCLRLatticeTemplate.h"
 #include "kx.h"
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_TrussColumnRecords.h"
@@ -41,66 +42,11 @@ inline constexpr int kMostPipePieces = 5;
 
 } // namespace miru::gclr4
 
-// A template file that passed every check, before anything of it is taken over: its values, and the
-// section entries still to be found or made.
-struct MIRU_GCLR_Truss4Template {
-    std::string name;
-    double bottomWidth = 0.0;
-    double bottomHeight = 0.0;
-    bool equalSides = false;
-    bool frontBackReverse = false;
-    bool leftRightReverse = false;
-    bool groundColumn = false;
-    bool single = false;
-    bool pipeTop = false;
-    std::vector<double> pipeLengths;
-    TrussColumnLoadWind wind;
-    // Chord entries with the lengths they cover; panel entries holding all four references; rod entries.
-    std::vector<std::pair<Json::Value, std::vector<double>>> chords;
-    std::vector<Json::Value> panels;
-    std::vector<Json::Value> rods;
-    std::vector<LatticeWebTypes> patterns;
-    std::vector<TrussSegmentSize> sizes;
-    // The programs of a ground-wire column template, by their own names.
-    miru::gclrprograms::List programs;
-};
-
-struct MIRU_GCLR_Truss4Params {
-    std::string name;
-    // Bottom width (along X, the front and back faces) and height (along Y), mm.
-    double bottomWidth = 0.0;
-    double bottomHeight = 0.0;
-    // "地线柱" chosen (the column has hang-line programs and no steel-pipe top) or "避雷针".
-    bool groundColumn = false;
-    // The "独立式" state: standalone, or standing on a column top (then the rigid base is drawn).
-    bool single = false;
-    // The three boxes of the segment grid; they travel with templates.
-    bool equalSides = false;
-    bool frontBackReverse = false;
-    bool leftRightReverse = false;
-
-    TrussColumnLoadWind wind;
-    std::vector<TrussSegmentSize> sizes;
-    std::vector<LatticeWebTypes> patterns;
-    std::vector<ChordSectionRecord> chords;
-    // One section per segment: front/back webs, left/right webs, horizontal members, inner webs.
-    std::vector<KX_ID> frontBackWebs;
-    std::vector<KX_ID> leftRightWebs;
-    std::vector<KX_ID> horizontals;
-    std::vector<KX_ID> innerWebs;
-
-    // The steel-pipe top ("钢管") or the direct tip ("避雷针尖"), its piece lengths (mm, bottom first) and one
-    // section per piece.
-    bool tipDirect = false;
-    std::vector<double> pipeLengths;
-    std::vector<KX_ID> pipeSections;
-
-    // Hang-line programs (ground-wire column only), the rows the hang-line grid shows, and the directions
-    // (degrees) a program offers.
-    miru::gclrprograms::List programs;
-    std::vector<GCLRHangLineRow> currentRows;
-    std::vector<double> directions;
-
+// The working values are those both lattice kinds hold (MIRU_GCLRLatticeValues: name, bottom sizes, the
+// three boxes, the kind, the standalone choice, segments, webs, chords, the four per-segment section lists,
+// wind, the rod, the programs, the shown rows and the directions); this struct adds the rules of the
+// four-chord editor.
+struct MIRU_GCLR_Truss4Params : MIRU_GCLRLatticeValues {
     // The working copy of a column; the programs as the column gives them, the first one shown.
     static MIRU_GCLR_Truss4Params FromObject(const MIRU_GCLR_Truss4& column);
 
@@ -110,9 +56,9 @@ struct MIRU_GCLR_Truss4Params {
     void FollowLatticeHeight();
 
     // --- segment grid ---
-    // Sizes and patterns have one entry per segment, and there is at least one.
+    // Sizes and webs have one entry per segment, and there is at least one.
     bool SegmentsConsistent() const;
-    // The grid read back (bottom first): the sizes and patterns replaced; when the chord records hold as
+    // The grid read back (bottom first): the segments and webs replaced; when the chord records hold as
     // many lengths as there are segments, they take the new lengths in stretch order, each its count.
     void SetGrid(const std::vector<TrussSegmentSize>& newSizes, const std::vector<LatticeWebTypes>& newPatterns);
     // "添加": a copy of the top segment on top. "插入": a copy of segment i above it. "删除": segment i
@@ -153,21 +99,18 @@ struct MIRU_GCLR_Truss4Params {
 
     // The values OK would write that the column refuses: an empty text, or a warning text.
     std::wstring Refusal(const MIRU_GCLR_Truss4& column) const;
-    // Writes every value through the column's setters (the name, sizes, segments, sections, wind, the pipe
+    // Writes every value through the column's setters (the name, segments, segments, sections, wind, the pipe
     // top, the kind and the programs); `Single` is left alone. A ground-wire column's programs become
     // program objects (new ones made in the document); a lightning rod ends with none.
     void SaveToObject(MIRU_GCLR_Truss4& column) const;
 
-    // The template file form: {"MIRU_GCLR_Rec": {...}}.
+    // The template file form: {"MIRU_GCLR_Rec": {...}}, the codec both lattice kinds share.
     void WriteTemplate(Json::Value& value) const;
-    // The template when the file has every member it needs with its type, its segment arrays agree and
-    // it has at least one segment of positive length; false otherwise. Reads nothing into the values.
-    static bool ParseTemplate(const Json::Value& value, MIRU_GCLR_Truss4Template& parsed);
-    // Takes a parsed template over: values and lists replaced, sections found or made by the section
-    // manager's rules (a panel group without usable entries keeps the lists), a ground-wire column's
-    // programs keeping the objects of the listed programs of their names, the hang rows at the lattice
-    // height.
-    void ApplyTemplate(const MIRU_GCLR_Truss4Template& parsed);
+    // A template read whole (see miru::gclrtpl::Parse) replaces the values: the panel lists only when the
+    // file gives them (then fitted to one section per segment), the rod sections fitted to one per piece,
+    // the programs taking the identity of the listed programs of their names, the hang rows at the
+    // lattice height. The standalone choice stays the editor's.
+    void TakeTemplate(const miru::gclrtpl::Read& read);
 
     // Adds the preview entities of these values into the current preview.
     void DrawPreview() const;

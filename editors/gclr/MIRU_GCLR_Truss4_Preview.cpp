@@ -69,14 +69,14 @@ void DrawArrow(const GCLRHangLineRow& row, double w) {
 } // namespace
 
 void MIRU_GCLR_Truss4Params::DrawPreview() const {
-    if (sizes.empty() || sizes.size() != patterns.size()) return;
+    if (this->segments.empty() || this->segments.size() != webs.size()) return;
     const double w = bottomWidth;
     const double h = bottomHeight;
     TaperAngles widthTapers;
     TaperAngles heightTapers;
     const std::vector<TrussSegmentSize> segments =
-        MIRU_GCLR_Truss4::ComputeLRTaper(sizes, w, h, widthTapers, heightTapers);
-    if (segments.size() != patterns.size()) return;
+        MIRU_GCLR_Truss4::ComputeLRTaper(this->segments, w, h, widthTapers, heightTapers);
+    if (segments.size() != webs.size()) return;
 
     gePoint3d c[4];
     Corners(0.0, w, h, c);
@@ -90,8 +90,8 @@ void MIRU_GCLR_Truss4Params::DrawPreview() const {
             libP4K::AddLineWithPoint1(a, b, kRigidColour, "刚性杆");
     }
 
-    if (groundColumn)
-        for (const GCLRHangLineRow& row : currentRows) DrawArrow(row, w);
+    if (groundMode)
+        for (const GCLRHangLineRow& row : rows) DrawArrow(row, w);
 
     const MIRU_LatticePreviewStyle style = LatticeStyle();
     gePoint3d lower[4] = {c[0], c[1], c[2], c[3]};
@@ -103,7 +103,7 @@ void MIRU_GCLR_Truss4Params::DrawPreview() const {
         Corners(z, segments[i].width, segments[i].height, upper);
         for (int k : {0, 1, 3, 2}) libP4K::AddLineWithPoint1(lower[k], upper[k], kChordColour, kLattice);
         const bool top = i + 1 == segments.size();
-        LatticeWebTypes types = patterns[i];
+        LatticeWebTypes types = webs[i];
         if (top) types.HoriCrossSectionType = kCrossDiaphragm;
         MIRU_DrawLatticePanel(lower, upper, types, false, style);
         std::copy(std::begin(upper), std::end(upper), std::begin(lower));
@@ -126,11 +126,11 @@ void MIRU_GCLR_Truss4Params::DrawPreview() const {
     libP4K::AddDimension1(c1, c2, Y, false, 0, 1, true);
     libP4K::AddDimension1(c2, c4, geVector3d::kNXAxis, false, 0, 1, true);
 
-    if (groundColumn) return;
+    if (groundMode) return;
     const gePoint3d rodStart(0.0, 0.0, ztop);
-    libP4K::AddLineWithPoint3(rodStart, Z, pipeLengths, kRodColour, "避雷针");
+    libP4K::AddLineWithPoint3(rodStart, Z, rodLengths, kRodColour, "避雷针");
     double before = 0.0;
-    for (double length : pipeLengths) {
+    for (double length : rodLengths) {
         libP4K::AddDimension1(rodStart + Z * before, rodStart + Z * (before + length), -X, true, 0, 1, true);
         before += length;
     }

@@ -17,15 +17,15 @@ using Params = MIRU_GCLR_Truss4Params;
 
 class GCLRTruss4Params : public GCLRTruss4Test {
 protected:
-    static Params Loaded(bool single, bool groundColumn) {
+    static Params Loaded(bool single, bool groundMode) {
         const KX_ID id = NewInDocument<MIRU_GCLR_Truss4>();
-        Column(id).InitDefault(single, groundColumn);
+        Column(id).InitDefault(single, groundMode);
         return Params::FromObject(Column(id));
     }
     // "length/width/height" per segment from the bottom, and the chord lengths per record.
     static std::string Lattice(const Params& p) {
         std::string text;
-        for (const TrussSegmentSize& s : p.sizes) text += strFmt("%g/%g/%g ", s.length, s.width, s.height);
+        for (const TrussSegmentSize& s : p.segments) text += strFmt("%g/%g/%g ", s.length, s.width, s.height);
         text += "|";
         for (const ChordSectionRecord& c : p.chords) {
             text += " " + SectionName(c.section) + ":";
@@ -43,22 +43,22 @@ protected:
 TEST_F(GCLRTruss4Params, TheDefaultsAsTheEditorLoadsThem) {
     const Params rod = Loaded(true, false);
     EXPECT_EQ(2000, rod.bottomWidth);
-    EXPECT_FALSE(rod.groundColumn);
+    EXPECT_FALSE(rod.groundMode);
     EXPECT_EQ("1200/-1/-1 1200/-1/-1 1200/-1/-1 1200/-1/-1 1200/-1/-1 1200/1200/1200 1200/-1/-1 1200/-1/-1 "
               "1200/-1/-1 1200/600/600 | L70X6: 1200 1200 1200 1200 1200 1200 L70X6: 1200 1200 1200 1200",
               Lattice(rod));
     // Bottom row picture 12, the rows above picture 1, the top row picture 0.
-    EXPECT_EQ(12, miru::gclr4::PatternToPicture(rod.patterns.front().FrontWebMemberType));
-    EXPECT_EQ(1, miru::gclr4::PatternToPicture(rod.patterns[1].LeftWebMemberType));
-    EXPECT_EQ(0, miru::gclr4::PatternToPicture(rod.patterns.back().FrontWebMemberType));
-    EXPECT_EQ(1, miru::gclr4::DiaphragmToPicture(rod.patterns.back().HoriCrossSectionType));
-    EXPECT_EQ(std::vector<double>{3000}, rod.pipeLengths);
-    EXPECT_EQ(std::vector<std::string>{"D70X5.0"}, SectionNames(rod.pipeSections));
+    EXPECT_EQ(12, miru::gclr4::PatternToPicture(rod.webs.front().FrontWebMemberType));
+    EXPECT_EQ(1, miru::gclr4::PatternToPicture(rod.webs[1].LeftWebMemberType));
+    EXPECT_EQ(0, miru::gclr4::PatternToPicture(rod.webs.back().FrontWebMemberType));
+    EXPECT_EQ(1, miru::gclr4::DiaphragmToPicture(rod.webs.back().HoriCrossSectionType));
+    EXPECT_EQ(std::vector<double>{3000}, rod.rodLengths);
+    EXPECT_EQ(std::vector<std::string>{"D70X5.0"}, SectionNames(rod.rodSections));
     EXPECT_TRUE(rod.programs.empty());
 
     const Params ground = Loaded(true, true);
     EXPECT_EQ(std::vector<std::string>{"GX_1"}, ground.ProgramNames());
-    EXPECT_EQ("3000@0+ 3000@90+ 3000@180+ 3000@270+ ", RowsText(ground.currentRows));
+    EXPECT_EQ("3000@0+ 3000@90+ 3000@180+ 3000@270+ ", RowsText(ground.rows));
 }
 
 TEST_F(GCLRTruss4Params, PicturesMapTheirCodesAndEverythingElseToNone) {
@@ -85,11 +85,11 @@ TEST_F(GCLRTruss4Params, PicturesMapTheirCodesAndEverythingElseToNone) {
 TEST_F(GCLRTruss4Params, RowOperationsKeepTheChordsAndSectionListsAtOneEntryPerSegment) {
     Params p = Loaded(false, true);
     // Lists one short (as a refused setter or an old file may leave them) are fitted first.
-    p.frontBackWebs.pop_back();
-    p.innerWebs.clear();
-    std::vector<TrussSegmentSize> typed = p.sizes;
+    p.frontBackWeb.pop_back();
+    p.insideWeb.clear();
+    std::vector<TrussSegmentSize> typed = p.segments;
     typed[1].length = 500;
-    p.SetGrid(typed, p.patterns);
+    p.SetGrid(typed, p.webs);
     ASSERT_TRUE(p.InsertSegment(1));
     EXPECT_EQ("600/-1/-1 500/-1/-1 500/-1/-1 600/-1/-1 600/-1/-1 600/600/600 | L70X6: 600 500 500 600 L70X6: 600 600",
               Lattice(p));
@@ -97,26 +97,26 @@ TEST_F(GCLRTruss4Params, RowOperationsKeepTheChordsAndSectionListsAtOneEntryPerS
     ASSERT_TRUE(p.DeleteSegment(0));
     EXPECT_EQ("500/-1/-1 500/-1/-1 600/-1/-1 600/-1/-1 600/600/600 600/600/600 | L70X6: 500 500 600 L70X6: 600 600 600",
               Lattice(p));
-    for (const std::vector<KX_ID>* list : {&p.frontBackWebs, &p.leftRightWebs, &p.horizontals, &p.innerWebs})
-        EXPECT_EQ(p.sizes.size(), list->size());
-    EXPECT_EQ(SectionNames(p.innerWebs), std::vector<std::string>(6, "L45X5"));
+    for (const std::vector<KX_ID>* list : {&p.frontBackWeb, &p.leftRightWeb, &p.horizontal, &p.insideWeb})
+        EXPECT_EQ(p.segments.size(), list->size());
+    EXPECT_EQ(SectionNames(p.insideWeb), std::vector<std::string>(6, "L45X5"));
     // The last segment of a stretch going takes the stretch with it; the only segment stays.
-    while (p.sizes.size() > 1) ASSERT_TRUE(p.DeleteSegment(0));
+    while (p.segments.size() > 1) ASSERT_TRUE(p.DeleteSegment(0));
     EXPECT_EQ(1u, p.chords.size());
     EXPECT_EQ(1u, TotalChordLengths(p));
     EXPECT_FALSE(p.DeleteSegment(0));
-    EXPECT_EQ(1u, p.sizes.size());
+    EXPECT_EQ(1u, p.segments.size());
 }
 
 TEST_F(GCLRTruss4Params, TheGridReadBackRedistributesTheChordLengthsOnlyWhenTheyCoverTheSegments) {
     Params p = Loaded(false, true);
-    std::vector<TrussSegmentSize> sizes = p.sizes;
-    sizes[0].length = 700;
-    p.SetGrid(sizes, p.patterns);
+    std::vector<TrussSegmentSize> segments = p.segments;
+    segments[0].length = 700;
+    p.SetGrid(segments, p.webs);
     EXPECT_EQ(700, p.chords.front().lengths.front());
     p.chords.back().lengths.pop_back();
-    sizes[0].length = 800;
-    p.SetGrid(sizes, p.patterns);
+    segments[0].length = 800;
+    p.SetGrid(segments, p.webs);
     EXPECT_EQ(700, p.chords.front().lengths.front());
 }
 
@@ -124,7 +124,7 @@ TEST_F(GCLRTruss4Params, HangRowsFollowTheLatticeHeightAndOkPutsTheHangPointsAtT
     const KX_ID id = ListedColumn("BLZ_1", true, true);
     Params p = Params::FromObject(Column(id));
     ASSERT_TRUE(p.AppendSegment());
-    EXPECT_EQ("3600@0+ 3600@90+ 3600@180+ 3600@270+ ", RowsText(p.currentRows));
+    EXPECT_EQ("3600@0+ 3600@90+ 3600@180+ 3600@270+ ", RowsText(p.rows));
     ASSERT_EQ(std::wstring(), p.Refusal(Column(id)));
     p.SaveToObject(Column(id));
     EXPECT_EQ("GX_1: (300 0 3600)@0 (0 300 3600)@90 (-300 0 3600)@180 (0 -300 3600)@270\n", ProgramsText(id));
@@ -134,14 +134,14 @@ TEST_F(GCLRTruss4Params, ColumnEditResultsSkipNodesOutsideTheLatticeAndMirrorRev
     Params p = Loaded(false, true);
     p.frontBackReverse = true;
     ASSERT_TRUE(p.ApplyColumnPictures(4, {{1, 1}, {2, 3}, {0, 5}, {9, 5}}));
-    EXPECT_EQ(272, p.patterns[0].FrontWebMemberType);
-    EXPECT_EQ(273, p.patterns[0].BackWebMemberType);
-    EXPECT_EQ(274, p.patterns[1].BackWebMemberType);
+    EXPECT_EQ(272, p.webs[0].FrontWebMemberType);
+    EXPECT_EQ(273, p.webs[0].BackWebMemberType);
+    EXPECT_EQ(274, p.webs[1].BackWebMemberType);
     EXPECT_FALSE(p.ApplyColumnPictures(2, {{1, 1}}));
     ASSERT_TRUE(p.ApplyColumnTexts({{5, "900"}, {6, "1"}}));
-    EXPECT_EQ(900, p.sizes[4].length);
+    EXPECT_EQ(900, p.segments[4].length);
     EXPECT_EQ(3300, p.SumSegmentHeights());
-    EXPECT_EQ(3300, p.currentRows.front().height);
+    EXPECT_EQ(3300, p.rows.front().height);
 }
 
 TEST_F(GCLRTruss4Params, OkRefusesWhatTheColumnWouldNotTakeAndFitsTheRodSections) {
@@ -153,11 +153,11 @@ TEST_F(GCLRTruss4Params, OkRefusesWhatTheColumnWouldNotTakeAndFitsTheRodSections
         {"width 0", [](Params& p) { p.bottomWidth = 0; }},
         {"height 1e5", [](Params& p) { p.bottomHeight = 100000; }},
         {"width NaN", [](Params& p) { p.bottomWidth = NAN; }},
-        {"segment 0", [](Params& p) { p.sizes[3].length = 0; }},
-        {"segment inf", [](Params& p) { p.sizes[3].length = INFINITY; }},
-        {"pipe -1", [](Params& p) { p.pipeLengths = {-1}; }},
+        {"segment 0", [](Params& p) { p.segments[3].length = 0; }},
+        {"segment inf", [](Params& p) { p.segments[3].length = INFINITY; }},
+        {"pipe -1", [](Params& p) { p.rodLengths = {-1}; }},
         {"wind NaN", [](Params& p) { p.wind.ShapeX = NAN; }},
-        {"patterns short", [](Params& p) { p.patterns.pop_back(); }},
+        {"webs short", [](Params& p) { p.webs.pop_back(); }},
     };
     for (const auto& c : cases) {
         Params p = Params::FromObject(Column(id));
@@ -165,7 +165,7 @@ TEST_F(GCLRTruss4Params, OkRefusesWhatTheColumnWouldNotTakeAndFitsTheRodSections
         EXPECT_NE(std::wstring(), p.Refusal(Column(id))) << c.what;
     }
     Params p = Params::FromObject(Column(id));
-    p.pipeLengths = {2000, 2500, 1500};
+    p.rodLengths = {2000, 2500, 1500};
     ASSERT_EQ(std::wstring(), p.Refusal(Column(id)));
     p.SaveToObject(Column(id));
     EXPECT_EQ(SectionNames(Column(id).GetLightningRodsSec()), std::vector<std::string>(3, "D70X5.0"));
@@ -181,9 +181,9 @@ TEST_F(GCLRTruss4Params, OkRefusesWhatTheColumnWouldNotTakeAndFitsTheRodSections
 class GCLRTruss4Template : public GCLRTruss4Params {
 protected:
     static bool Read(Params& p, const Json::Value& value) {
-        MIRU_GCLR_Truss4Template parsed;
-        if (!Params::ParseTemplate(value, parsed)) return false;
-        p.ApplyTemplate(parsed);
+        miru::gclrtpl::Read parsed;
+        if (!miru::gclrtpl::Parse(value, miru::gclrtpl::kRectangle, parsed)) return false;
+        p.TakeTemplate(parsed);
         return true;
     }
     static Json::Value Parse(const std::string& text) {
@@ -197,7 +197,7 @@ TEST_F(GCLRTruss4Template, AGroundWireColumnWrittenAndReadBackIsTheSame) {
     Params p = Loaded(true, true);
     p.name = "塔A";
     p.bottomWidth = 650.5;
-    p.sizes[2].width = 550;
+    p.segments[2].width = 550;
     p.wind.ShieldX = 0.37;
     p.frontBackReverse = true;
     p.chords.front().section = FindOrCreateLibrarySection("L80X7", SectionType_Angle);
@@ -211,29 +211,29 @@ TEST_F(GCLRTruss4Template, AGroundWireColumnWrittenAndReadBackIsTheSame) {
     ASSERT_TRUE(Read(q, file));
     EXPECT_EQ("塔A", q.name);
     EXPECT_EQ(650.5, q.bottomWidth);
-    EXPECT_TRUE(q.groundColumn);
+    EXPECT_TRUE(q.groundMode);
     EXPECT_TRUE(q.frontBackReverse);
     EXPECT_EQ(p.wind, q.wind);
     EXPECT_EQ(Lattice(p), Lattice(q));
-    EXPECT_EQ(p.patterns, q.patterns);
-    EXPECT_EQ(SectionNames(p.innerWebs), SectionNames(q.innerWebs));
+    EXPECT_EQ(p.webs, q.webs);
+    EXPECT_EQ(SectionNames(p.insideWeb), SectionNames(q.insideWeb));
     EXPECT_EQ((std::vector<std::string>{"GX_1", "GX_2"}), q.ProgramNames());
-    EXPECT_EQ(RowsText(p.currentRows), RowsText(q.currentRows));
+    EXPECT_EQ(RowsText(p.rows), RowsText(q.rows));
     EXPECT_EQ("3000@0+ 3000@90- ", RowsText(miru::gclrprograms::Find(q.programs, "GX_2").rows));
 }
 
 TEST_F(GCLRTruss4Template, ALightningRodTemplateKeepsItsRodAndSections) {
     Params p = Loaded(true, false);
     p.SetPipeCount(3);
-    p.pipeLengths = {2000, 2500, 1500};
-    p.pipeSections[1] = FindOrCreateLibrarySection("D89X5.0", SectionType_CirclePipe);
+    p.rodLengths = {2000, 2500, 1500};
+    p.rodSections[1] = FindOrCreateLibrarySection("D89X5.0", SectionType_CirclePipe);
     Json::Value file;
     p.WriteTemplate(file);
     EXPECT_FALSE(file["MIRU_GCLR_Rec"].isMember("GCLR_RecHangLinePro"));
     Params q = Loaded(false, false);
     ASSERT_TRUE(Read(q, file));
-    EXPECT_EQ(p.pipeLengths, q.pipeLengths);
-    EXPECT_EQ((std::vector<std::string>{"D70X5.0", "D89X5.0", "D70X5.0"}), SectionNames(q.pipeSections));
+    EXPECT_EQ(p.rodLengths, q.rodLengths);
+    EXPECT_EQ((std::vector<std::string>{"D70X5.0", "D89X5.0", "D70X5.0"}), SectionNames(q.rodSections));
     EXPECT_FALSE(q.tipDirect);
     EXPECT_EQ(2000, q.bottomWidth);
 }
@@ -292,7 +292,7 @@ TEST_F(GCLRTruss4Template, HugeCountsReadOnlyTheEntriesPresentAndGapsAreSkipped)
     file["MIRU_GCLR_Rec"]["GCLR_RecSections"]["ChordSections"]["ChordSecNum"] = 2000000000;
     Params q = Loaded(false, false);
     ASSERT_TRUE(Read(q, file));
-    EXPECT_EQ((std::vector<std::string>{"D70X5.0", "D89X5.0", "D70X5.0"}), SectionNames(q.pipeSections));
+    EXPECT_EQ((std::vector<std::string>{"D70X5.0", "D89X5.0", "D70X5.0"}), SectionNames(q.rodSections));
     EXPECT_EQ(2u, q.chords.size());
 }
 

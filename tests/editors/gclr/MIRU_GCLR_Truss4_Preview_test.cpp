@@ -29,9 +29,9 @@ protected:
     std::string Draw(const Params& p) const {
         return m_preview->Draw([&] { p.DrawPreview(); });
     }
-    static Params Defaults(bool single, bool groundColumn) {
+    static Params Defaults(bool single, bool groundMode) {
         const KX_ID id = NewInDocument<MIRU_GCLR_Truss4>();
-        Column(id).InitDefault(single, groundColumn);
+        Column(id).InitDefault(single, groundMode);
         Params p = Params::FromObject(Column(id));
         p.single = single;
         return p;
@@ -83,7 +83,7 @@ TEST_F(GCLRTruss4Preview, AColumnOnAColumnTopHasItsRigidBase) {
 
 TEST_F(GCLRTruss4Preview, AnUnhungRowDrawsNoArrowAndNinetyDegreesPointsAlongY) {
     Params p = Defaults(true, true);
-    p.currentRows = {{3000, 90, true}, {3000, 180, false}};
+    p.rows = {{3000, 90, true}, {3000, 180, false}};
     const std::string arrows = Lines(Draw(p), "挂线");
     EXPECT_EQ(3u, On(arrows, "挂线"));
     // The base stands at half the bottom width from the axis.
@@ -93,10 +93,10 @@ TEST_F(GCLRTruss4Preview, AnUnhungRowDrawsNoArrowAndNinetyDegreesPointsAlongY) {
 
 TEST_F(GCLRTruss4Preview, SegmentAndPatternListsOfDifferentLengthsDrawNothing) {
     Params p = Defaults(true, true);
-    p.patterns.pop_back();
+    p.webs.pop_back();
     EXPECT_EQ("", Draw(p));
-    p.sizes.clear();
-    p.patterns.clear();
+    p.segments.clear();
+    p.webs.clear();
     EXPECT_EQ("", Draw(p));
 }
 

@@ -58,10 +58,10 @@ protected:
     std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 
     // A listed column of the class defaults, as the pane keeps it after "添加".
-    static KX_ID ListedColumn(const std::string& name, bool single, bool groundColumn) {
+    static KX_ID ListedColumn(const std::string& name, bool single, bool groundMode) {
         const KX_ID id = NewInDocument<MIRU_GCLR_Truss4>();
-        ObjectOf<MIRU_GCLR_Truss4>(id).InitDefault(single, groundColumn);
-        if (groundColumn) ObjectOf<MIRU_GCLR_Truss4>(id).SetLightningRodExist(false);
+        ObjectOf<MIRU_GCLR_Truss4>(id).InitDefault(single, groundMode);
+        if (groundMode) ObjectOf<MIRU_GCLR_Truss4>(id).SetLightningRodExist(false);
         ObjectOf<MIRU_GCLR_Truss4>(id).SetFrameName(name);
         MIRU_GJMgr::Instance()->AddUnique(id);
         return id;
