@@ -187,18 +187,6 @@ Json::Value Write(const MIRU_GCLRLatticeValues& v, const Kind& kind) {
     return root;
 }
 
-miru::gclrprograms::List Relink(const miru::gclrprograms::List& current, miru::gclrprograms::List read) {
-    miru::gclrprograms::List relinked;
-    for (GCLRHangLineProgramInfo& program : read) {
-        const GCLRHangLineProgramInfo existing = miru::gclrprograms::Find(current, program.name);
-        if (existing.program.IsValid())
-            relinked.emplace_back(existing.program, std::move(program.rows), std::string());
-        else
-            relinked.push_back(std::move(program));
-    }
-    return relinked;
-}
-
 bool Parse(const Json::Value& value, const Kind& kind, Read& out) {
     const Keys k{kind.prefix};
     const Json::Value* t = tpl::Member(value, kind.root);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/gclr/MIRU_GCLRPrograms.h"
+#include "editors/gclr/MIRU_GCLRLatticePrograms.h"
 #include "kx.h"
 #include "model/MIRU_GCLR.h"
 #include "model/MIRU_TrussColumnRecords.h"
@@ -75,10 +75,6 @@ struct Read {
     MIRU_GCLRLatticeValues values;
     bool panelSections = false;
 };
-
-// The programs of a template taken over: a read program whose name a listed program of `current` carries
-// keeps that program's object and takes the file's rows; the others are added programs of their own name.
-miru::gclrprograms::List Relink(const miru::gclrprograms::List& current, miru::gclrprograms::List read);
 
 // False, with `out` untouched and no section made, when the value is no template of the kind: no root
 // object, a required member missing or of another type, no segment, web records and sizes of different

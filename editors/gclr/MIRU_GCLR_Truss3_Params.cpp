@@ -218,7 +218,7 @@ void MIRU_GCLR_Truss3Params::TakeTemplate(const miru::gclrtpl::Read& read) {
     segments = file.segments;
     FitSectionLists();
     if (groundMode) {
-        programs = miru::gclrtpl::Relink(programs, file.programs);
+        programs = miru::gclrprograms::Relink(programs, file.programs);
         const std::vector<std::string> names = ProgramNames();
         SelectProgram(names.empty() ? std::string() : names.front());
     }

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_fixture.h"
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
+#include "win/user.h"
 
 namespace {
 
@@ -19,6 +21,29 @@ using Dlg = MIRU_Dlg_GCLR_Truss3;
 
 class Truss3Dialog : public GCLRTruss3Test {
 protected:
+    // The dialog open without a modal loop, for looking at its controls and firing single actions.
+    struct Open {
+        Open(KX_ID id, bool single) : dlg(std::make_unique<Dlg>(id, single, nullptr)) {
+            AFX_MANAGE_STATE(AfxGetStaticModuleState());
+            EXPECT_TRUE(dlg->Create(Dlg::IDD, nullptr));
+        }
+        ~Open() {
+            if (dlg->GetSafeHwnd()) dlg->DestroyWindow();
+        }
+        host::win::ControlView Control(int id) const {
+            for (const host::win::ControlView& c : host::win::controlsOf(dlg->GetSafeHwnd()))
+                if (c.id == id) return c;
+            ADD_FAILURE() << "no control " << id;
+            return {};
+        }
+        void Click(int id) { ASSERT_TRUE(host::win::userClick(dlg->GetSafeHwnd(), id)); }
+        std::string Nodes() {
+            std::string text;
+            for (int r = 1; r < dlg->Grid().GetRowCount(); ++r) text += CStringToStdString(dlg->Grid().GetItemText(r, 0)) + " ";
+            return text;
+        }
+        std::unique_ptr<Dlg> dlg;
+    };
     static INT_PTR Run(KX_ID id, bool single, KX_ID* result = nullptr) {
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
         Dlg dialog(id, single, nullptr);
@@ -55,6 +80,75 @@ TEST_F(Truss3Dialog, ANewColumnIsMadeAtOnceAndCancelTakesItAndItsProgramsBack) {
         EXPECT_EQ(Columns(), 0u);
         EXPECT_EQ(Programs(), 0u);
     }
+}
+
+TEST_F(Truss3Dialog, ANewStandaloneColumnOpensInTheLightningRodModeWithItsRodAndGrid) {
+    Open open(KX_ID(), true);
+    EXPECT_EQ(open.Control(Dlg::IDC_ROD).check, 1);
+    EXPECT_EQ(open.Control(Dlg::IDC_GROUND).check, 0);
+    EXPECT_EQ(open.Control(Dlg::IDC_SINGLE).check, 1);
+    EXPECT_TRUE(open.Control(Dlg::IDC_SINGLE).enabled);
+    EXPECT_EQ(open.Control(Dlg::IDC_ROD_LIST).items, std::vector<std::string>{"1\t3000"});
+    EXPECT_EQ(open.Control(Dlg::IDC_ROD_COUNT).selected, 0);
+    EXPECT_TRUE(open.Control(Dlg::IDC_ROD_LIST).visible);
+    EXPECT_FALSE(open.Control(Dlg::IDC_HANG_GRID).visible);
+    EXPECT_FALSE(open.Control(Dlg::IDC_PROGRAMS).enabled);
+    // Ten segments, the top one in the first row.
+    EXPECT_EQ(open.Nodes(), "10 9 8 7 6 5 4 3 2 1 ");
+    // 段数 3: three rod rows of 3000; 避雷针尖 empties the list and greys the count.
+    ASSERT_TRUE(host::win::userChoose(open.dlg->GetSafeHwnd(), Dlg::IDC_ROD_COUNT, L"3"));
+    EXPECT_EQ(open.Control(Dlg::IDC_ROD_LIST).items, (std::vector<std::string>{"1\t3000", "2\t3000", "3\t3000"}));
+    EXPECT_EQ(open.dlg->Params().rodSections.size(), 3u);
+    open.Click(Dlg::IDC_TIP);
+    EXPECT_TRUE(open.Control(Dlg::IDC_ROD_LIST).items.empty());
+    EXPECT_FALSE(open.Control(Dlg::IDC_ROD_COUNT).enabled);
+    // In the ground-wire mode the program panel's button shows; the panel starts hidden, and the button
+    // shows it and hides it again.
+    open.Click(Dlg::IDC_GROUND);
+    EXPECT_TRUE(open.Control(Dlg::IDC_HANG_GRID).visible);
+    EXPECT_FALSE(open.Control(Dlg::IDC_ROD_LIST).visible);
+    EXPECT_TRUE(open.Control(Dlg::IDC_PROGRAMS).enabled);
+    EXPECT_EQ(open.Control(Dlg::IDC_PROGRAMS).items, std::vector<std::string>{"GX_1"});
+    EXPECT_EQ(open.Control(Dlg::IDC_PROGRAM_TOGGLE).text, "方案指定▶");
+    const long narrow = open.Control(Dlg::IDC_PROGRAM_TOGGLE).rect.right;
+    SIZE before = host::win::clientSize(open.dlg->GetSafeHwnd());
+    open.Click(Dlg::IDC_PROGRAM_TOGGLE);
+    EXPECT_EQ(open.Control(Dlg::IDC_PROGRAM_TOGGLE).text, "方案指定◀");
+    EXPECT_GT(host::win::clientSize(open.dlg->GetSafeHwnd()).cx, before.cx);
+    open.Click(Dlg::IDC_PROGRAM_TOGGLE);
+    EXPECT_EQ(open.Control(Dlg::IDC_PROGRAM_TOGGLE).text, "方案指定▶");
+    EXPECT_EQ(host::win::clientSize(open.dlg->GetSafeHwnd()).cx, before.cx);
+    EXPECT_EQ(open.Control(Dlg::IDC_PROGRAM_TOGGLE).rect.right, narrow);
+}
+
+TEST_F(Truss3Dialog, ALightningRodTemplateImportedThenCancelledLeavesTheColumnAsItWas) {
+    const KX_ID rod = ListedColumn("R", true, false);
+    const std::string file = PathOf("rod.miru_gclr_tri.config");
+    Click(Dlg::IDC_EXPORT);
+    File(file);
+    Cancel();
+    ASSERT_EQ(Run(rod, true), IDCANCEL);
+    const KX_ID ground = ListedColumn("G", true, true);
+    const std::vector<std::string> before = Texts(ground);
+    const std::size_t programs = Programs();
+    Click(Dlg::IDC_IMPORT);
+    File(file);
+    Cancel();
+    ASSERT_EQ(Run(ground, true), IDCANCEL);
+    EXPECT_EQ(Seen("模板文件"), 0u);
+    EXPECT_EQ(Texts(ground), before);
+    EXPECT_EQ(Programs(), programs);
+    EXPECT_TRUE(ProgramsListedOnce());
+    // With OK the column takes the template: a lightning rod with the template's name and rod.
+    Click(Dlg::IDC_IMPORT);
+    File(file);
+    Set(Dlg::IDC_NAME, "G");
+    Ok();
+    ASSERT_EQ(Run(ground, true), IDOK);
+    EXPECT_FALSE(Column(ground).GetGroundColumnExist());
+    EXPECT_EQ(Column(ground).GetLRSecLengthCount(), 10);
+    EXPECT_TRUE(Column(ground).GetGJHangLineProgram().empty());
+    EXPECT_TRUE(ProgramsListedOnce());
 }
 
 TEST_F(Truss3Dialog, OkOfANewColumnWritesItInTheLightningRodModeStandalone) {
