@@ -8,10 +8,12 @@
 #include <fstream>
 #include <memory>
 
+#include "editors/gclr/MIRU_Dlg_GCLR_Truss4_CP_SectionAssign.h"
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_fixture.h"
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
+#include "tests/model/MIRU_Component_fixture.h"
 #include "win/user.h"
 
 namespace {
@@ -404,6 +406,30 @@ TEST_F(Truss3Dialog, ThePaneEntryOpensTheEditorAndGivesTheNewId) {
     KX_ID id;
     ASSERT_EQ(MIRU_RunGCLRTruss3Editor(id, true), IDOK);
     EXPECT_TRUE(MIRU_ObjPtr<MIRU_GCLR_Truss3>(id).Ptr() != nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using namespace miru::testing;
+using Dlg = MIRU_Dlg_GCLR_Truss3;
+
+class Truss3RodSections : public GCLRTruss3Test {};
+
+// "钢管截面" opens the rod pipe-section dialog with one row per rod segment; only its OK replaces them.
+TEST_F(Truss3RodSections, ACancelledChoiceLeavesTheRodSections) {
+    Choose(Dlg::IDC_ROD_COUNT, "2");
+    Click(Dlg::IDC_ROD_SECTIONS);
+    Cell(IDC_GCLR4CP_GRID, 1, 1, "D89X5.0");
+    Cancel();
+    Click(Dlg::IDC_ROD_SECTIONS);
+    Cell(IDC_GCLR4CP_GRID, 2, 1, "D89X5.0");
+    Ok();
+    Ok();
+    KX_ID id;
+    ASSERT_EQ(MIRU_RunGCLRTruss3Editor(id, true), IDOK);
+    EXPECT_EQ(SectionNames(Column(id).GetLightningRodsSec()), (std::vector<std::string>{"D70X5.0", "D89X5.0"}));
 }
 
 } // namespace
