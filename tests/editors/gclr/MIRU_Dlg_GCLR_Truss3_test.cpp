@@ -12,6 +12,7 @@
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_fixture.h"
 #include "platform.h"
+#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "tests/model/MIRU_Component_fixture.h"
 #include "win/user.h"
@@ -430,6 +431,44 @@ TEST_F(Truss3RodSections, ACancelledChoiceLeavesTheRodSections) {
     KX_ID id;
     ASSERT_EQ(MIRU_RunGCLRTruss3Editor(id, true), IDOK);
     EXPECT_EQ(SectionNames(Column(id).GetLightningRodsSec()), (std::vector<std::string>{"D70X5.0", "D89X5.0"}));
+}
+
+} // namespace
+
+namespace {
+
+using namespace miru::testing;
+using Dlg = MIRU_Dlg_GCLR_Truss3;
+
+class Truss3WebSections : public GCLRTruss3Test {
+protected:
+    static int CountOf(const KX_ID& id, const std::string& name) {
+        int n = 0;
+        const MIRU_GCLR_Truss3& c = Column(id);
+        for (const auto& list : {c.GetLR_FrontBackWebSubSec(), c.GetLR_LeftRightWebSubSec(), c.GetLR_WebMainSec(),
+                                 c.GetLR_InsideWebSec()})
+            for (const std::string& section : SectionNames(list)) n += section == name;
+        return n;
+    }
+};
+
+// "腹杆截面信息": only the dialog's OK replaces the four panel lists.
+TEST_F(Truss3WebSections, ACancelledChoiceLeavesTheListsAndAConfirmedOneReplacesThem) {
+    const KX_ID id = ListedColumn("A", true, true);
+    Click(Dlg::IDC_WEB_SECTIONS);
+    Cell(IDC_TCSECTION_GRID, 1, 1, "L70X6");
+    Cancel();
+    Ok();
+    KX_ID edited = id;
+    ASSERT_EQ(MIRU_RunGCLRTruss3Editor(edited, true), IDOK);
+    EXPECT_EQ(CountOf(id, "L70X6"), 0);
+    Click(Dlg::IDC_WEB_SECTIONS);
+    Cell(IDC_TCSECTION_GRID, 1, 1, "L70X6");
+    Ok();
+    Ok();
+    ASSERT_EQ(MIRU_RunGCLRTruss3Editor(edited, true), IDOK);
+    EXPECT_EQ(CountOf(id, "L70X6"), 1);
+    EXPECT_EQ(host::testing::unusableAnswers(), std::vector<std::string>{});
 }
 
 } // namespace
