@@ -25,7 +25,6 @@ struct PaneFrame {
 
 const PaneFrame kPanes[] = {
     {175, 8, 218, 476, 10359, L"风帆柱", 4, 6, 206, 462, 10370, kButton, 100, 455, 50, 14},
-    {117, 8, 218, 476, 10340, L"地线柱避雷针", 4, 6, 206, 462, 10130, kButton, 100, 455, 50, 14},
 };
 
 bool RegisterPanes() {

@@ -10,19 +10,18 @@ gePoint3d Mid(const gePoint3d& a, const gePoint3d& b) {
 
 } // namespace
 
-void MIRU_DrawLatticeFace(const gePoint3d& p1, const gePoint3d& p2, const gePoint3d& p3, const gePoint3d& p4,
-                          std::int64_t faceType, const MIRU_LatticePreviewStyle& style) {
+std::vector<MIRU_LatticeBar> MIRU_LatticeFaceBars(const gePoint3d& p1, const gePoint3d& p2, const gePoint3d& p3,
+                                                  const gePoint3d& p4, std::int64_t faceType, bool diamondFaces) {
     const gePoint3d mb = Mid(p1, p2);
     const gePoint3d mt = Mid(p3, p4);
     const gePoint3d ml = Mid(p1, p3);
     const gePoint3d mr = Mid(p2, p4);
-    auto line = [&](const gePoint3d& a, const gePoint3d& b) {
-        libP4K::AddLineWithPoint1(a, b, style.faceColour, style.faceLayer);
-    };
+    std::vector<MIRU_LatticeBar> bars;
+    auto line = [&](const gePoint3d& a, const gePoint3d& b) { bars.push_back({a, b}); };
     auto leftX = [&] { line(p4, ml), line(ml, p2); };
     auto rightX = [&] { line(p3, mr), line(mr, p1); };
     auto faceDiamond = [&] {
-        if (style.diamondFaces)
+        if (diamondFaces)
             line(mb, mr), line(mr, mt), line(mt, ml), line(ml, mb);
         else
             leftX(), rightX();
@@ -47,6 +46,13 @@ void MIRU_DrawLatticeFace(const gePoint3d& p1, const gePoint3d& p2, const gePoin
     }
     default: break;
     }
+    return bars;
+}
+
+void MIRU_DrawLatticeFace(const gePoint3d& p1, const gePoint3d& p2, const gePoint3d& p3, const gePoint3d& p4,
+                          std::int64_t faceType, const MIRU_LatticePreviewStyle& style) {
+    for (const MIRU_LatticeBar& bar : MIRU_LatticeFaceBars(p1, p2, p3, p4, faceType, style.diamondFaces))
+        libP4K::AddLineWithPoint1(bar.from, bar.to, style.faceColour, style.faceLayer);
 }
 
 void MIRU_DrawLatticeTopPlane(const gePoint3d& q1, const gePoint3d& q2, const gePoint3d& q3, const gePoint3d& q4,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "geo/point.h"
 #include "model/MIRU_TrussColumnRecords.h"
@@ -22,6 +23,18 @@ struct MIRU_LatticePreviewStyle {
     bool diamondFaces = false;
 };
 
+// One bar of a face, from end to end.
+struct MIRU_LatticeBar {
+    gePoint3d from;
+    gePoint3d to;
+};
+
+// The bars that a face code puts into one face, in drawing order (corners as for MIRU_DrawLatticeFace);
+// none for a code without bars. The previews draw them and the wind reference values measure them.
+// `diamondFaces` gives codes 288 and 289 their diamond instead of the crossing pairs (as the style's flag).
+std::vector<MIRU_LatticeBar> MIRU_LatticeFaceBars(const gePoint3d& p1, const gePoint3d& p2, const gePoint3d& p3,
+                                                  const gePoint3d& p4, std::int64_t faceType,
+                                                  bool diamondFaces = false);
 // One face: P1 and P2 the lower corners, P3 above P1 and P4 above P2. Codes 272 ... 279, 281, 288 ... 290
 // draw their bars (288 and 289 as the style says); any other code draws nothing.
 void MIRU_DrawLatticeFace(const gePoint3d& p1, const gePoint3d& p2, const gePoint3d& p3, const gePoint3d& p4,

@@ -7,23 +7,9 @@
 #include "loads/MIRU_GJOneHangLineProgram.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_GCLR.h"
 
 namespace {
-
-// The candidate after `name`: the part before the first "_", "_", and the leading number after it plus one.
-std::string NextProgramName(const std::string& name) {
-    const std::size_t cut = name.find('_');
-    const std::string stem = name.substr(0, cut);
-    long long number = 0;
-    if (cut != std::string::npos) {
-        const std::string rest = name.substr(cut + 1);
-        std::size_t digits = 0;
-        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9')
-            ++digits;
-        if (digits > 0) number = std::atoll(rest.substr(0, digits).c_str());
-    }
-    return stem + "_" + std::to_string(number + 1);
-}
 
 // Index of the entry that Find gives, located by id (an existing program) or by stored name (an added
 // one), never a deleted entry; -1 when none.
@@ -43,6 +29,20 @@ int Locate(const miru::programs::List& list, const std::string& name) {
 } // namespace
 
 namespace miru::programs {
+
+std::string NextName(const std::string& name) {
+    const std::size_t cut = name.find('_');
+    const std::string stem = name.substr(0, cut);
+    long long number = 0;
+    if (cut != std::string::npos) {
+        const std::string rest = name.substr(cut + 1);
+        std::size_t digits = 0;
+        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9')
+            ++digits;
+        if (digits > 0) number = std::atoll(rest.substr(0, digits).c_str());
+    }
+    return stem + "_" + std::to_string(number + 1);
+}
 
 std::string Name(const BeamHangLineProgramInfo& program) {
     if (!program.id.IsValid()) return program.name;
@@ -75,7 +75,7 @@ std::string MakeUnique(const List& list, const std::string& name) {
     // Each taken candidate is the name of a different entry, so this ends within the list size.
     std::string candidate = name;
     while (FindIndex(list, candidate) >= 0)
-        candidate = NextProgramName(candidate);
+        candidate = NextName(candidate);
     return candidate;
 }
 
@@ -186,18 +186,25 @@ std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode
     return whole;
 }
 
+namespace {
+
+// The member programs a beam or a ground-wire column lists; none for anything else.
+std::vector<KX_ID> ListedPrograms(const KX_ID& component) {
+    if (MIRU_ObjPtr<MIRU_BeamBase> beam(component); beam.Ptr()) return beam->GetGJHangLineProgram();
+    if (MIRU_ObjPtr<MIRU_GCLR> gclr(component); gclr.Ptr()) return gclr->GetGJHangLineProgram();
+    return {};
+}
+
+} // namespace
+
 void MemberProgramLedger::Note(const KX_ID& component) {
-    MIRU_ObjPtr<MIRU_BeamBase> beam(component);
-    if (!beam.Ptr()) return;
-    for (const KX_ID& id : beam->GetGJHangLineProgram())
+    for (const KX_ID& id : ListedPrograms(component))
         if (id.IsValid() && std::find(m_noted.begin(), m_noted.end(), id) == m_noted.end())
             m_noted.push_back(id);
 }
 
 void MemberProgramLedger::Close(const KX_ID& component) {
-    std::vector<KX_ID> listed;
-    MIRU_ObjPtr<MIRU_BeamBase> beam(component);
-    if (beam.Ptr()) listed = beam->GetGJHangLineProgram();
+    const std::vector<KX_ID> listed = ListedPrograms(component);
     std::vector<KX_ID> dropped;
     for (const KX_ID& id : m_noted)
         if (std::find(listed.begin(), listed.end(), id) == listed.end()) dropped.push_back(id);
@@ -205,7 +212,7 @@ void MemberProgramLedger::Close(const KX_ID& component) {
     if (dropped.empty()) return;
 
     // Rows of the document's programs that name a dropped program would point at nothing.
-    if (beam.Ptr()) {
+    if (component.IsValid()) {
         for (const KX_ID& programId : MIRU_HangLineProgramMgr::Instance()->GetProgramIds()) {
             MIRU_ObjPtr<MIRU_HangLineProgram> program(programId);
             if (!program.Ptr()) continue;
@@ -217,7 +224,8 @@ void MemberProgramLedger::Close(const KX_ID& component) {
             if (rows.size() != before) program->SetRows(component, rows);
         }
     }
-    DestroyProgramObjects(dropped, MIRU_BeamOneHangLineProgram::RTTI());
+    // Only member program objects go (a damaged list cannot take another object along).
+    DestroyProgramObjects(dropped, MIRU_GJOneHangLineProgram::RTTI());
 }
 
 } // namespace miru

@@ -25,6 +25,9 @@ std::vector<std::string> Names(const List& list);
 int FindIndex(const List& list, const std::string& name);
 // A copy of that entry; an empty record when none.
 BeamHangLineProgramInfo Find(const List& list, const std::string& name);
+// The candidate after `name`: the part before the first "_", "_", and the leading number after it plus one
+// ("GX_1" gives "GX_2"; a name without "_" or number counts as number 0).
+std::string NextName(const std::string& name);
 // The name when no entry with nodes has it; else stem "_" (number + 1), tried again: "GX_1" gives the
 // first of GX_1, GX_2, … that no listed program uses.
 std::string MakeUnique(const List& list, const std::string& name);
@@ -62,14 +65,15 @@ namespace miru {
 // node i and the flags of node i-1.
 std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode>& half);
 
-// The member programs an editor is answerable for: those the component listed when the editor opened and
+// The member programs (of a beam or a ground-wire column) an editor is answerable for: those the component listed when the editor opened and
 // those made for it since. When the editor closes, every one of them that the component no longer lists
 // (all of them when the component is gone) is destroyed, and the document's rows that use it are removed.
 class MemberProgramLedger {
 public:
     // Takes note of every program the component lists now.
     void Note(const KX_ID& component);
-    // Destroys the noted programs that `component` does not list (all when it is not a beam any more).
+    // Destroys the noted programs that `component` does not list (all when it is no beam or ground-wire
+    // column any more).
     void Close(const KX_ID& component);
     const std::vector<KX_ID>& Noted() const { return m_noted; }
 

@@ -1,5 +1,6 @@
 // Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall, conductor load and
-// the rectangular, triangular and inverted-triangular truss beams: the input is parsed as JSON text (as the import's file reader does) and handed to
+// the rectangular, triangular and inverted-triangular truss beams and the triangular lattice ground-wire
+// column: the input is parsed as JSON text (as the import's file reader does) and handed to
 // every reader on fresh editor values. Then the input is imported as the user imports it: written to a
 // file, and the pipe-column dialog's import button with the file dialog's answer, so the import handler,
 // its file reader and its warning run too; the dialog is cancelled and the column must be as it was.
@@ -31,6 +32,8 @@
 #include "core/MIRU_Object.h"
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/firewall/MIRU_FireWall_RC_Params.h"
+#include "editors/gclr/MIRU_GCLR_Truss3_Params.h"
+#include "model/MIRU_GCLR_Truss3.h"
 #include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
@@ -314,6 +317,36 @@ void checkImport(const std::uint8_t* data, std::size_t size) {
     if (miru::SnapshotMembers(*column.Ptr()) != before) broken("Cancel after an import did not restore the column");
 }
 
+// The triangular lattice ground-wire column: a refused file leaves the values as they were; an accepted
+// one leaves one web record and one section of each panel list per segment, and its export reads back to
+// the same export.
+void checkGCLRTruss3(const Json::Value& value) {
+    MIRU_NewObject<MIRU_GCLR_Truss3> column(cur_rq_doc().Ptr());
+    if (!column.Ptr()) broken("no triangular lattice column");
+    column->InitDefault(false, true);
+    MIRU_GCLR_Truss3Params params;
+    params.LoadFromObject(*column.Ptr());
+    const Json::Value before = miru::gclrtpl::Write(params, miru::gclrtpl::kTriangle);
+    miru::gclrtpl::Read read;
+    if (!miru::gclrtpl::Parse(value, miru::gclrtpl::kTriangle, read)) {
+        if (styled(miru::gclrtpl::Write(params, miru::gclrtpl::kTriangle)) != styled(before))
+            broken("a refused lattice template changed the values");
+        return;
+    }
+    params.TakeTemplate(read);
+    const std::size_t n = params.segments.size();
+    if (n == 0 || params.webs.size() != n) broken("lattice template without matching segments");
+    for (const auto* list : {&params.frontBackWeb, &params.leftRightWeb, &params.horizontal, &params.insideWeb})
+        if (list->size() != n) broken("lattice template panel list not one per segment");
+    const Json::Value exported = miru::gclrtpl::Write(params, miru::gclrtpl::kTriangle);
+    miru::gclrtpl::Read again;
+    if (!miru::gclrtpl::Parse(exported, miru::gclrtpl::kTriangle, again)) broken("lattice export not readable");
+    MIRU_GCLR_Truss3Params second = params;
+    second.TakeTemplate(again);
+    if (styled(miru::gclrtpl::Write(second, miru::gclrtpl::kTriangle)) != styled(exported))
+        broken("lattice export does not read back to itself");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -335,6 +368,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkTriangle<MIRU_TrussBeamTriangle>(value, miru::truss::TriangleKind::Upright);
         fresh();
         checkTriangle<MIRU_TrussBeamTri_UpsideDn>(value, miru::truss::TriangleKind::Inverted);
+        fresh();
+        checkGCLRTruss3(value);
     }
     fresh();
     checkImport(data, size);

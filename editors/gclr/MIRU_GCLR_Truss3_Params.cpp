@@ -1,0 +1,417 @@
+#include "editors/gclr/MIRU_GCLR_Truss3_Params.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editors/gclr/MIRU_GCLRLatticeWind.h"
+#include "model/MIRU_GCLR_Truss3.h"
+#include "model/MIRU_GJBase.h"
+#include "sections/MIRU_SectionMgr.h"
+
+namespace miru::gclr3 {
+
+namespace {
+
+// Picture i shows the pattern kWebCodes[i].
+constexpr std::int64_t kWebCodes[] = {0, 272, 273, 274, 275, 276, 277, 278, 279, 281, 288, 289, 290};
+constexpr int kWebPictures = static_cast<int>(std::size(kWebCodes));
+
+} // namespace
+
+int WebPatternToPicture(std::int64_t code) {
+    for (int i = 1; i < kWebPictures; ++i)
+        if (kWebCodes[i] == code) return i;
+    return 0;
+}
+
+std::int64_t PictureToWebPattern(int picture) {
+    return picture >= 1 && picture < kWebPictures ? kWebCodes[picture] : 0;
+}
+
+int CrossSectionToPicture(std::int64_t code) {
+    return code == 28 ? 1 : code == 29 ? 2 : 0;
+}
+
+std::int64_t PictureToCrossSection(int picture) {
+    return picture == 1 ? 28 : picture == 2 ? 29 : 0;
+}
+
+const std::vector<int>& WebBitmapIds() {
+    static const std::vector<int> ids = {116, 117, 118, 119, 120, 121, 145, 146, 147, 148, 149, 150, 151};
+    return ids;
+}
+
+const std::vector<int>& CrossSectionBitmapIds() {
+    static const std::vector<int> ids = {161, 162, 163};
+    return ids;
+}
+
+} // namespace miru::gclr3
+
+namespace {
+
+constexpr double kRodLength = MIRU_GCLR_Truss3::kRodLength;
+
+KX_ID DefaultRodSection() {
+    return miru::FindOrCreateLibrarySection(MIRU_GCLR_Truss3::kRodSection, SectionType_CirclePipe);
+}
+
+KX_ID DefaultWebSection() {
+    return miru::FindOrCreateLibrarySection("L45X5", SectionType_Angle);
+}
+
+bool Finite(double x) {
+    return std::isfinite(x);
+}
+
+// A list one per segment: padded with its last id (else the default web), or trimmed.
+void FitSections(std::vector<KX_ID>& list, std::size_t count) {
+    if (list.size() > count) list.resize(count);
+    while (list.size() < count) list.push_back(list.empty() ? DefaultWebSection() : list.back());
+}
+
+bool AllSections(const std::vector<KX_ID>& list, std::size_t count) {
+    if (list.size() != count) return false;
+    return std::all_of(list.begin(), list.end(), [](const KX_ID& id) { return miru::IsSectionId(id); });
+}
+
+// The chord run that holds the length of segment k when the runs cover the segments in order; else the
+// last run that holds a length; -1 when there is none.
+int ChordRunOf(const std::vector<ChordSectionRecord>& chords, std::size_t k) {
+    std::size_t first = 0;
+    for (std::size_t r = 0; r < chords.size(); ++r) {
+        const std::size_t count = chords[r].lengths.size();
+        if (k < first + count) return static_cast<int>(r);
+        first += count;
+    }
+    for (std::size_t r = chords.size(); r-- > 0;)
+        if (!chords[r].lengths.empty()) return static_cast<int>(r);
+    return -1;
+}
+
+std::size_t ChordLengthCount(const std::vector<ChordSectionRecord>& chords) {
+    std::size_t count = 0;
+    for (const ChordSectionRecord& record : chords) count += record.lengths.size();
+    return count;
+}
+
+// Position of segment k inside run r (the run's end when k lies beyond it).
+std::size_t PositionInRun(const std::vector<ChordSectionRecord>& chords, int r, std::size_t k) {
+    std::size_t first = 0;
+    for (int i = 0; i < r; ++i) first += chords[static_cast<std::size_t>(i)].lengths.size();
+    const std::size_t size = chords[static_cast<std::size_t>(r)].lengths.size();
+    return k >= first ? std::min(k - first, size) : 0;
+}
+
+} // namespace
+
+void MIRU_GCLR_Truss3Params::LoadFromObject(const MIRU_GCLR_Truss3& column) {
+    directions.assign(StandardHangLineAngles.begin(), StandardHangLineAngles.end());
+    rodLengths = column.GetLengthZs();
+    wind = column.GetLoadWind();
+    webs = column.GetLR_SecInfo();
+    segments = column.GetLRSegments();
+    chords = column.GetLR_ChordMainSec();
+    frontBackWeb = column.GetLR_FrontBackWebSubSec();
+    leftRightWeb = column.GetLR_LeftRightWebSubSec();
+    horizontal = column.GetLR_WebMainSec();
+    insideWeb = column.GetLR_InsideWebSec();
+    rodSections = column.GetLightningRodsSec();
+    name = column.GetFrameName();
+    bottomWidth = column.GetGC_BtmWidth();
+    bottomHeight = column.GetGC_BtmHeight();
+    groundMode = column.GetGroundColumnExist();
+    tipDirect = column.GetBeTipDirect();
+    single = column.GetSingle();
+    programs.clear();
+    if (groundMode) programs = miru::gclrprograms::FromColumn(column);
+    const std::vector<std::string> names = ProgramNames();
+    SelectProgram(names.empty() ? std::string() : names.front());
+}
+
+bool MIRU_GCLR_Truss3Params::IsAcceptable() const {
+    if (!Finite(bottomWidth) || !Finite(bottomHeight)) return false;
+    if (!miru::IsComponentWidth(bottomWidth) || !miru::IsComponentWidth(bottomHeight)) return false;
+    const std::size_t n = segments.size();
+    if (n == 0 || webs.size() != n) return false;
+    for (const TrussSegmentSize& s : segments)
+        if (!Finite(s.length) || !(s.length >= 0.000001) || !Finite(s.width) || !Finite(s.height)) return false;
+    for (const std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
+        if (!AllSections(*list, n)) return false;
+    for (const ChordSectionRecord& record : chords)
+        for (double length : record.lengths)
+            if (!Finite(length)) return false;
+    for (double value : {wind.ShieldX, wind.ShieldY, wind.ShapeX, wind.ShapeY, wind.Vibration, wind.DiagonalSingle,
+                         wind.DiagonalDouble})
+        if (!Finite(value)) return false;
+    // A ground-wire column has no rod; a lightning rod of pipes needs its segments.
+    if (!groundMode && !tipDirect) {
+        if (rodLengths.empty()) return false;
+        for (double length : rodLengths)
+            if (!Finite(length) || !(length >= 0.000001)) return false;
+    }
+    if (groundMode) {
+        for (const GCLRHangLineRow& row : rows)
+            if (!Finite(row.height) || !Finite(row.angle)) return false;
+        for (const GCLRHangLineProgramInfo& record : programs)
+            for (const GCLRHangLineRow& row : record.rows)
+                if (!Finite(row.height) || !Finite(row.angle)) return false;
+    }
+    return true;
+}
+
+void MIRU_GCLR_Truss3Params::SaveToObject(MIRU_GCLR_Truss3& column) const {
+    column.SetFrameName(name);
+    (void)column.SetGC_BtmWidth(bottomWidth);
+    (void)column.SetGC_BtmHeight(bottomHeight);
+    column.SetLRSegments(segments);
+    column.SetLoadWind(wind);
+    column.SetLR_SecInfo(webs);
+    column.SetLR_ChordMainSec(chords);
+    (void)column.SetLR_FrontBackWebSubSec(frontBackWeb);
+    (void)column.SetLR_LeftRightWebSubSec(leftRightWeb);
+    (void)column.SetLR_WebMainSec(horizontal);
+    (void)column.SetLR_InsideWebSec(insideWeb);
+    column.SetBeTipDirect(tipDirect);
+    column.ClearLightningRodsSec();
+    column.ClearLengthZs();
+    if (!tipDirect) {
+        // One section per rod segment: the generator drops a rod whose lists differ.
+        std::vector<KX_ID> sections;
+        for (std::size_t i = 0; i < rodLengths.size(); ++i) {
+            const bool given = i < rodSections.size() && miru::IsSectionId(rodSections[i]);
+            sections.push_back(given ? rodSections[i] : DefaultRodSection());
+        }
+        (void)column.SetLightningRodsSec(sections);
+        (void)column.SetLengthZs(rodLengths);
+    }
+    column.SetGroundColumnExist(groundMode);
+    if (groundMode) {
+        column.ClearGJHangLineProgram();
+        column.SetHangLinePrograms(miru::gclrprograms::ToStore(programs, rows));
+    } else {
+        column.SetHangLinePrograms({});
+        column.ClearGJHangLineProgram();
+    }
+}
+
+void MIRU_GCLR_Truss3Params::TakeTemplate(const miru::gclrtpl::Read& read) {
+    const MIRU_GCLRLatticeValues& file = read.values;
+    name = file.name;
+    bottomWidth = file.bottomWidth;
+    bottomHeight = file.bottomHeight;
+    sameWidth = file.sameWidth;
+    leftRightReverse = file.leftRightReverse;
+    groundMode = file.groundMode;
+    tipDirect = file.tipDirect;
+    rodLengths = file.rodLengths;
+    rodSections = file.rodSections;
+    wind = file.wind;
+    chords = file.chords;
+    if (read.panelSections) {
+        frontBackWeb = file.frontBackWeb;
+        leftRightWeb = file.leftRightWeb;
+        horizontal = file.horizontal;
+        insideWeb = file.insideWeb;
+    }
+    webs = file.webs;
+    segments = file.segments;
+    FitSectionLists();
+    if (groundMode) {
+        programs = miru::gclrprograms::Relink(programs, file.programs);
+        const std::vector<std::string> names = ProgramNames();
+        SelectProgram(names.empty() ? std::string() : names.front());
+    }
+}
+
+void MIRU_GCLR_Truss3Params::FitSectionLists() {
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
+        FitSections(*list, segments.size());
+}
+
+std::vector<TrussSegmentSize> MIRU_GCLR_Truss3Params::TaperedSegments() const {
+    TaperAngles widthTapers;
+    TaperAngles heightTapers;
+    return MIRU_GCLR_Truss3::ComputeLRTaper(segments, bottomWidth, bottomHeight, widthTapers, heightTapers);
+}
+
+TrussColumnLoadWind MIRU_GCLR_Truss3Params::WindReference() const {
+    MIRU_GCLRLatticeWindInput input;
+    input.bottomWidth = bottomWidth;
+    input.bottomHeight = bottomHeight;
+    input.segments = TaperedSegments();
+    input.webs = webs;
+    input.chords = chords;
+    input.frontBackWeb = frontBackWeb;
+    input.leftRightWeb = leftRightWeb;
+    input.horizontal = horizontal;
+    if (input.segments.size() != segments.size()) return TrussColumnLoadWind::Defaults();
+    return MIRU_GCLRLatticeWindReference(input);
+}
+
+double MIRU_GCLR_Truss3Params::SumSegmentLengths() const {
+    double sum = 0.0;
+    for (const TrussSegmentSize& s : segments) sum += s.length;
+    return sum;
+}
+
+bool MIRU_GCLR_Truss3Params::SegmentsConsistent() const {
+    return !segments.empty() && webs.size() == segments.size();
+}
+
+namespace {
+
+void FitWebs(std::vector<LatticeWebTypes>& webs, std::size_t count) {
+    if (webs.size() > count) webs.resize(count);
+    while (webs.size() < count)
+        webs.push_back(webs.empty() ? LatticeWebTypes(272, MIRU_GCLR_Truss3::kDefaultCrossSection) : webs.back());
+}
+
+} // namespace
+
+bool MIRU_GCLR_Truss3Params::AddSegment() {
+    if (segments.empty()) return false;
+    const std::size_t n = segments.size();
+    FitWebs(webs, n);
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
+        FitSections(*list, n);
+        list->push_back(list->back());
+    }
+    segments.push_back(segments.back());
+    webs.push_back(webs.back());
+    AppendChordLength(segments.back().length);
+    FollowLatticeHeight();
+    return true;
+}
+
+bool MIRU_GCLR_Truss3Params::InsertSegment(std::size_t i) {
+    const std::size_t n = segments.size();
+    if (i >= n || webs.size() != n) return false;
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
+        FitSections(*list, n);
+        list->insert(list->begin() + static_cast<std::ptrdiff_t>(i + 1), (*list)[i]);
+    }
+    const TrussSegmentSize copied = segments[i];
+    segments.insert(segments.begin() + static_cast<std::ptrdiff_t>(i + 1), copied);
+    webs.insert(webs.begin() + static_cast<std::ptrdiff_t>(i + 1), webs[i]);
+    InsertChordLength(i + 1, copied.length);
+    FollowLatticeHeight();
+    return true;
+}
+
+bool MIRU_GCLR_Truss3Params::DeleteSegment(std::size_t i) {
+    const std::size_t n = segments.size();
+    // The only segment stays: a column without a lattice could not be repaired by the row buttons.
+    if (n < 2 || i >= n || webs.size() != n) return false;
+    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
+        FitSections(*list, n);
+        list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(i));
+    webs.erase(webs.begin() + static_cast<std::ptrdiff_t>(i));
+    RemoveChordLength(i);
+    FollowLatticeHeight();
+    return true;
+}
+
+void MIRU_GCLR_Truss3Params::AppendChordLength(double length) {
+    if (!chords.empty()) chords.back().lengths.push_back(length);
+}
+
+void MIRU_GCLR_Truss3Params::InsertChordLength(std::size_t k, double length) {
+    // The new segment joins the run of the segment below it.
+    const int r = ChordRunOf(chords, k == 0 ? 0 : k - 1);
+    if (r < 0) {
+        AppendChordLength(length);
+        return;
+    }
+    std::vector<double>& lengths = chords[static_cast<std::size_t>(r)].lengths;
+    const std::size_t at = std::min(PositionInRun(chords, r, k), lengths.size());
+    lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(at), length);
+}
+
+void MIRU_GCLR_Truss3Params::RemoveChordLength(std::size_t k) {
+    const int r = ChordRunOf(chords, k);
+    if (r < 0) return;
+    std::vector<double>& lengths = chords[static_cast<std::size_t>(r)].lengths;
+    if (lengths.empty()) return;
+    const std::size_t at = std::min(PositionInRun(chords, r, k), lengths.size() - 1);
+    lengths.erase(lengths.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void MIRU_GCLR_Truss3Params::RealignChords() {
+    if (ChordLengthCount(chords) != segments.size()) return;
+    std::size_t next = 0;
+    for (ChordSectionRecord& record : chords)
+        for (double& length : record.lengths) length = segments[next++].length;
+}
+
+void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
+    const double top = SumSegmentLengths();
+    miru::gclrprograms::SetHeight(programs, top);
+    for (GCLRHangLineRow& row : rows) row.height = top;
+}
+
+void MIRU_GCLR_Truss3Params::SetLeftRightReverse(bool reverse) {
+    leftRightReverse = reverse;
+    for (LatticeWebTypes& web : webs) {
+        web.LeftWebMemberType = 272;
+        web.RightWebMemberType = reverse ? 273 : 272;
+    }
+}
+
+bool MIRU_GCLR_Truss3Params::ApplyColumnResults(int tag, const std::map<int, int>& pictures,
+                                                const std::map<int, double>& lengths) {
+    if (tag != 1 && tag != 4 && tag != 5 && tag != 6) return false;
+    const long long n = static_cast<long long>(segments.size());
+    auto inRange = [&](int node) {
+        return node >= 1 && node <= n && static_cast<std::size_t>(node - 1) < webs.size();
+    };
+    if (tag == 1) {
+        for (const auto& [node, length] : lengths)
+            if (inRange(node)) segments[static_cast<std::size_t>(node - 1)].length = length;
+        RealignChords();
+        FollowLatticeHeight();
+        return true;
+    }
+    for (const auto& [node, picture] : pictures) {
+        if (!inRange(node)) continue;
+        LatticeWebTypes& web = webs[static_cast<std::size_t>(node - 1)];
+        if (tag == 4) {
+            web.FrontWebMemberType = miru::gclr3::PictureToWebPattern(picture);
+        } else if (tag == 5) {
+            const std::int64_t code = miru::gclr3::PictureToWebPattern(picture);
+            web.LeftWebMemberType = code;
+            const bool single = code == 272 || code == 273;
+            web.RightWebMemberType = single && leftRightReverse ? (code == 272 ? 273 : 272) : code;
+        } else {
+            web.HoriCrossSectionType = miru::gclr3::PictureToCrossSection(picture);
+        }
+    }
+    return true;
+}
+
+void MIRU_GCLR_Truss3Params::UsePipeTop() {
+    tipDirect = false;
+    SetRodCount(1);
+}
+
+void MIRU_GCLR_Truss3Params::UseRodTip() {
+    tipDirect = true;
+    rodLengths.clear();
+    rodSections.clear();
+}
+
+void MIRU_GCLR_Truss3Params::SetRodCount(int n) {
+    n = std::clamp(n, 1, 5);
+    rodLengths.assign(static_cast<std::size_t>(n), kRodLength);
+    rodSections.assign(static_cast<std::size_t>(n), DefaultRodSection());
+}
+
+std::vector<std::string> MIRU_GCLR_Truss3Params::ProgramNames() const {
+    return miru::gclrprograms::Names(programs);
+}
+
+void MIRU_GCLR_Truss3Params::SelectProgram(const std::string& programName) {
+    rows = miru::gclrprograms::RowsFor(programs, programName, directions, SumSegmentLengths());
+}
