@@ -33,6 +33,8 @@
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/firewall/MIRU_FireWall_RC_Params.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_Params.h"
+#include "editors/gclr/MIRU_GCLR_Truss4_Params.h"
+#include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
 #include "model/MIRU_CirclePipeColumn.h"
@@ -347,6 +349,36 @@ void checkGCLRTruss3(const Json::Value& value) {
         broken("lattice export does not read back to itself");
 }
 
+// The rectangular lattice ground-wire column: the same checks, and an accepted file leaves one rod section
+// per rod piece.
+void checkGCLRTruss4(const Json::Value& value) {
+    MIRU_NewObject<MIRU_GCLR_Truss4> column(cur_rq_doc().Ptr());
+    if (!column.Ptr()) broken("no rectangular lattice column");
+    column->InitDefault(false, true);
+    MIRU_GCLR_Truss4Params params = MIRU_GCLR_Truss4Params::FromObject(*column.Ptr());
+    const Json::Value before = miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle);
+    miru::gclrtpl::Read read;
+    if (!miru::gclrtpl::Parse(value, miru::gclrtpl::kRectangle, read)) {
+        if (styled(miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle)) != styled(before))
+            broken("a refused rectangular lattice template changed the values");
+        return;
+    }
+    params.TakeTemplate(read);
+    const std::size_t n = params.segments.size();
+    if (n == 0 || params.webs.size() != n) broken("rectangular lattice template without matching segments");
+    for (const auto* list : {&params.frontBackWeb, &params.leftRightWeb, &params.horizontal, &params.insideWeb})
+        if (list->size() != n) broken("rectangular lattice template panel list not one per segment");
+    if (params.rodSections.size() != params.rodLengths.size()) broken("rod sections not one per rod piece");
+    const Json::Value exported = miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle);
+    miru::gclrtpl::Read again;
+    if (!miru::gclrtpl::Parse(exported, miru::gclrtpl::kRectangle, again))
+        broken("rectangular lattice export not readable");
+    MIRU_GCLR_Truss4Params second = params;
+    second.TakeTemplate(again);
+    if (styled(miru::gclrtpl::Write(second, miru::gclrtpl::kRectangle)) != styled(exported))
+        broken("rectangular lattice export does not read back to itself");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -370,6 +402,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkTriangle<MIRU_TrussBeamTri_UpsideDn>(value, miru::truss::TriangleKind::Inverted);
         fresh();
         checkGCLRTruss3(value);
+        fresh();
+        checkGCLRTruss4(value);
     }
     fresh();
     checkImport(data, size);
