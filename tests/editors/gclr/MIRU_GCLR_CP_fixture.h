@@ -10,6 +10,7 @@
 
 #include "editors/gclr/MIRU_GCLR_CP_Params.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
 #include "platform.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "tests/editors/pipecolumn/MIRU_CirclePipeColumn_fixture.h"
@@ -18,6 +19,16 @@ namespace miru::testing {
 
 class GCLRTest : public PipeColumnTest {
 protected:
+    // The document's hang-line programs are a process-wide manager of their own.
+    void SetUp() override {
+        MIRU_HangLineProgramMgr::Release();
+        PipeColumnTest::SetUp();
+    }
+    void TearDown() override {
+        PipeColumnTest::TearDown();
+        MIRU_HangLineProgramMgr::Release();
+    }
+
     using Params = MIRU_GCLR_CP_Params;
     using Row = GCLRHangLineRow;
 
