@@ -22,5 +22,5 @@ protected:
 // Runs the editor of a new ground-wire column for a column top (not standalone) of the chosen kind,
 // modally and without a parent: the pipe kind for kChoosePipeGCLR, the four-chord lattice kind for
 // kChooseLatticeGCLR. The id of the new column after IDOK, else the invalid id. The ground-wire column
-// editors provide it; until they are part of the module no editor opens and nothing is created.
+// editors provide it (editors/gclr/).
 KX_ID MIRU_RunNewTopGCLREditor(int kind);

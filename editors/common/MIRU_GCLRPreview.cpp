@@ -25,14 +25,8 @@ void DrawPipeKind(const MIRU_GCLR_CP& column, const gePoint3d& top, const MIRU_G
     for (double length : rod)
         if (!(length >= kTiny)) return;
     std::vector<double> chain;
-    gePoint3d rodStart = top;
-    if (column.GetGroundColumnExist()) {
-        const double height = column.GetGCHeight();
-        libP4K::AddLineWithPoint3(top, Z, {height}, kRodColour, "地线柱");
-        rodStart = top + Z * height;
-        chain.push_back(height);
-    }
-    libP4K::AddLineWithPoint3(rodStart, Z, rod, kRodColour, "避雷针");
+    if (column.GetGroundColumnExist()) chain.push_back(column.GetGCHeight());
+    (void)MIRU_DrawPipeGCLRMembers(top, column.GetGroundColumnExist(), column.GetGCHeight(), rod);
     chain.insert(chain.end(), rod.begin(), rod.end());
     libP4K::AddDimension2(style.pipeChainStart, Z, chain, style.pipeChainSide, false, 1);
 }
@@ -108,6 +102,17 @@ void DrawLatticeKind(const MIRU_GCLR_Truss4& column, const gePoint3d& t, const M
 }
 
 } // namespace
+
+gePoint3d MIRU_DrawPipeGCLRMembers(const gePoint3d& base, bool groundColumn, double height,
+                                   const std::vector<double>& rod) {
+    gePoint3d rodStart = base;
+    if (groundColumn) {
+        libP4K::AddLineWithPoint3(base, Z, {height}, kRodColour, "地线柱");
+        rodStart = base + Z * height;
+    }
+    libP4K::AddLineWithPoint3(rodStart, Z, rod, kRodColour, "避雷针");
+    return rodStart;
+}
 
 void MIRU_DrawGCLRPreview(const KX_ID& gclr, const gePoint3d& top, const MIRU_GCLRPreviewStyle& style) {
     MIRU_ObjPtr<MIRU_GCLR_CP> pipe(gclr);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editors/common/MIRU_LatticePreview.h"
 #include "geo/point.h"
@@ -20,6 +21,12 @@ struct MIRU_GCLRPreviewStyle {
     std::string circleLayer;
     MIRU_LatticePreviewStyle lattice;
 };
+
+// The members of a pipe ground-wire column standing on `base`: its ground-wire part of `height` (colour 1,
+// layer "地线柱") when `groundColumn`, then its rod segments (colour 1, layer "避雷针") on top of it. The
+// point where the rod starts.
+gePoint3d MIRU_DrawPipeGCLRMembers(const gePoint3d& base, bool groundColumn, double height,
+                                   const std::vector<double>& rod);
 
 // Draws the ground-wire column `gclr` standing on the point `top`.
 void MIRU_DrawGCLRPreview(const KX_ID& gclr, const gePoint3d& top, const MIRU_GCLRPreviewStyle& style);

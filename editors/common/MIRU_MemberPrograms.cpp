@@ -233,6 +233,7 @@ void MemberProgramLedger::Close(const KX_ID& component) {
             if (rows.size() != before) program->SetRows(component, rows);
         }
     }
+    // Only member program objects go (a damaged list cannot take another object along).
     DestroyProgramObjects(dropped, MIRU_GJOneHangLineProgram::RTTI());
 }
 

@@ -65,7 +65,7 @@ namespace miru {
 // node i and the flags of node i-1.
 std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode>& half);
 
-// The member programs an editor is answerable for: those the component listed when the editor opened and
+// The member programs (of a beam or a ground-wire column) an editor is answerable for: those the component listed when the editor opened and
 // those made for it since. When the editor closes, every one of them that the component no longer lists
 // (all of them when the component is gone) is destroyed, and the document's rows that use it are removed.
 class MemberProgramLedger {

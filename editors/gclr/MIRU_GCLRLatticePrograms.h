@@ -1,5 +1,5 @@
-// The hang-line programs of a lattice ground-wire column while its editor edits them, shared by the
-// three- and four-chord editors.
+// The hang-line programs of a ground-wire column while its editor edits them, shared by the pipe and the
+// three- and four-chord lattice editors.
 //
 // A record {program, rows, name} is a loaded program (valid id; its name is the program object's), an
 // added one (invalid id, its own name; the object is made at OK) or, with no rows, a program deleted in

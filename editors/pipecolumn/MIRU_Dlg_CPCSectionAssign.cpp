@@ -1,7 +1,7 @@
 #include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
 
 #include "dock.h"
-#include "grid/GridCellCombo.h"
+#include "editors/common/MIRU_SectionGrid.h"
 #include "platform.h"
 
 #if __has_include("sections/MIRU_Dlg_SectionDef.h")
@@ -15,66 +15,9 @@ namespace {
 constexpr int kDefinableKinds = 9;
 constexpr int kNumberColumnWidth = 60;
 
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
-
-std::vector<CString> WideAll(const std::vector<std::string>& texts) {
-    std::vector<CString> wide;
-    for (const std::string& text : texts) wide.push_back(Wide(text));
-    return wide;
-}
-
-// Fills a combo with the names and selects the one equal to `name` (case ignored); none when absent.
-void FillCombo(CWnd* control, const std::vector<CString>& names, const std::string& name) {
-    auto* combo = static_cast<CComboBox*>(control);
-    if (!combo) return;
-    combo->ResetContent();
-    for (const CString& item : names) combo->AddString(item);
-    combo->SetCurSel(name.empty() ? -1 : combo->FindStringExact(-1, Wide(name)));
-}
-
-std::string ChosenText(CWnd* control) {
-    auto* combo = static_cast<CComboBox*>(control);
-    if (!combo || combo->GetCurSel() < 0) return {};
-    CString text;
-    combo->GetLBText(combo->GetCurSel(), text);
-    return CStringToStdString(text);
-}
-
-// The grid of the assignment dialogs: white, no drag and drop, pale yellow cells, fitted to header and data,
-// single-row selection, editable in place, no list mode, no cell selection, no end-of-edit notices; the
-// number column read-only.
-void SetUpGrid(CGridCtrl& grid, int rows) {
-    grid.DeleteAllItems();
-    grid.SetGridBkColor(RGB(255, 255, 255));
-    grid.EnableDragAndDrop(FALSE);
-    if (CGridCellBase* cell = grid.GetDefaultCell(FALSE, FALSE)) cell->SetBackClr(RGB(255, 255, 224));
-    grid.SetAutoSizeStyle(GVS_BOTH);
-    grid.SetSingleRowSelection(TRUE);
-    grid.SetEditable(TRUE);
-    grid.SetListMode(FALSE);
-    grid.EnableSelection(FALSE);
-    grid.SetEndEditNotify(FALSE);
-    grid.SetColumnCount(2);
-    grid.SetRowCount(rows + 1);
-    grid.SetFixedRowCount(1);
-    grid.SetItemText(0, 0, L"序号");
-    grid.SetItemText(0, 1, L"横隔");
-    for (int r = 1; r <= rows; ++r) {
-        grid.SetItemTextFmt(r, 0, L"%d", r);
-        grid.SetItemState(r, 0, grid.GetItemState(r, 0) | GridCellState::ReadOnly);
-    }
-}
-
-// Makes the cell a drop-down-list combo with those choices; it keeps its text even when that is no choice.
-void MakeComboCell(CGridCtrl& grid, int row, int col, const std::vector<CString>& choices) {
-    grid.SetCellType(row, col, RUNTIME_CLASS(CGridCellCombo));
-    if (auto* combo = dynamic_cast<CGridCellCombo*>(grid.GetCell(row, col))) {
-        combo->SetOptions(choices);
-        combo->SetStyle(CBS_DROPDOWNLIST);
-    }
-}
-
 } // namespace
+
+using namespace miru::sectiongrid;
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_CPCSectionAssign, CDialogEx)
     ON_BN_CLICKED(IDC_CPCSECTION_DEFINE, &MIRU_Dlg_CPCSectionAssign::OnDefineSections)
@@ -102,18 +45,9 @@ void MIRU_Dlg_CPCSectionAssign::Fill() {
     FillCombo(GetDlgItem(IDC_CPCSECTION_COLUMN), pipes, m_params.columnName);
     FillCombo(GetDlgItem(IDC_CPCSECTION_BRACE), pipes, m_params.braceName);
 
-    const int rows = static_cast<int>(m_params.struts.size());
-    SetUpGrid(m_grid, rows);
-    const std::vector<CString> choices = WideAll(MIRU_CPCSectionAssignParams::StrutChoices());
-    for (int r = 1; r <= rows; ++r) {
-        m_grid.SetItemText(r, 1, Wide(m_params.struts.names[static_cast<std::size_t>(r - 1)]));
-        MakeComboCell(m_grid, r, 1, choices);
-    }
-    CRect client;
-    m_grid.GetClientRect(&client);
-    m_grid.SetColumnWidth(0, kNumberColumnWidth);
-    m_grid.SetColumnWidth(1, client.Width() - kNumberColumnWidth);
-    SetColumnModify(0);
+    SetUpGrid(m_grid, static_cast<int>(m_params.struts.size()), L"横隔");
+    FillSectionRows(m_grid, m_params.struts.names, WideAll(MIRU_CPCSectionAssignParams::StrutChoices()),
+                    kNumberColumnWidth);
     UpdateData(FALSE);
 }
 
@@ -153,11 +87,5 @@ void MIRU_Dlg_CPCSectionAssign::OnDefineSections() {
 
 void MIRU_Dlg_CPCSectionAssign::OnColumnModify() {
     auto* box = static_cast<CButton*>(GetDlgItem(IDC_CPCSECTION_COLUMNMODIFY));
-    SetColumnModify(box ? box->GetCheck() : 0);
-}
-
-void MIRU_Dlg_CPCSectionAssign::SetColumnModify(int on) {
-    for (int r = 1; r < m_grid.GetRowCount(); ++r)
-        for (int c = 1; c < m_grid.GetColumnCount(); ++c)
-            if (CGridCellBase* cell = m_grid.GetCell(r, c)) cell->SetColumnModify(on);
+    SetColumnModify(m_grid, box ? box->GetCheck() : 0);
 }

@@ -46,7 +46,6 @@ private:
     void Fill();
     // The chosen names back into the params.
     void ReadBack();
-    void SetColumnModify(int on);
 
     MIRU_CPCSectionAssignParams m_params;
     CGridCtrl m_grid;

@@ -30,7 +30,7 @@ const Row kRows[] = {
     {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370, "风帆柱 功能尚未提供\n"},
     {"CPB", MIRU_SHOW(ShowCPBMgr), 107, 10335, ""},
     {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116, ""},
-    {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, "地线柱避雷针 功能尚未提供\n"},
+    {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, ""},
     {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, ""},
     {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, "格构柱 功能尚未提供\n"},
     {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, ""},

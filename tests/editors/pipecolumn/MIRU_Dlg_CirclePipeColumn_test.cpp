@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "editors/gclr/MIRU_Dlg_GCLR_CP.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
@@ -557,19 +558,44 @@ TEST_F(PipeColumnDialog, OnlyAnAcceptedSectionChoiceReachesTheColumn) {
     EXPECT_EQ(3u, Seen("dialog 116 \"圆管柱截面\" opened"));
 }
 
-TEST_F(PipeColumnDialog, PlusAsksForTheKindAndMakesThePreviewCurrentAgain) {
+// "+" asks for the kind; the pipe kind's editor then makes a new ground-wire column for column tops, which
+// the column lists, chooses and keeps after OK. A cancelled choice makes nothing.
+TEST_F(PipeColumnDialog, PlusMakesAndChoosesANewGroundWireColumnOfTheChosenKind) {
+    const KX_ID id = ListedColumn("A");
+    const KX_ID shared = Column(id).GetGCLR();
     Click(IDC_CPC_ADDGCLR);
     Click(10127);
+    Ok();
     Click(IDC_CPC_ADDGCLR);
     Cancel();
-    Cancel();
-    EXPECT_EQ(IDCANCEL, Run(ListedColumn("A")));
+    Ok();
+    EXPECT_EQ(IDOK, Run(id));
     EXPECT_EQ(2u, Seen("dialog 127 \"选择地线柱避雷针类型\" opened"));
-    // The pipe ground-wire column's editor is not there yet, and says so; a cancelled choice says nothing.
-    EXPECT_EQ(1u, Seen("圆管地线柱 功能尚未提供"));
-    EXPECT_EQ(1u, Seen("功能尚未提供"));
-    EXPECT_EQ(2u, host::testing::countCalls("libP4K::SetCurrentApplication"));
+    EXPECT_EQ(1u, Seen("dialog 118 \"圆管地线柱避雷针\" closed: IDOK"));
+    const KX_ID made = Column(id).GetGCLR();
+    ASSERT_TRUE(made.IsExactly(MIRU_GCLR_CP::RTTI()));
+    EXPECT_NE(made, shared);
+    const MIRU_GCLR_CP& gclr = ObjectOf<MIRU_GCLR_CP>(made);
+    EXPECT_FALSE(gclr.GetSingle());
+    EXPECT_FALSE(gclr.GetGroundColumnExist());
+    EXPECT_EQ((std::vector<double>{3000, 3000, 3000}), gclr.GetLRLengthZs());
+    std::vector<KX_ID> listed;
+    MIRU_GJMgr::Instance()->Filter(listed, MIRU_GCLR::RTTI(), true);
+    EXPECT_EQ((std::vector<KX_ID>{shared, made}), listed);
     EXPECT_EQ(2u, host::testing::countCalls("qCadInterfaceMgr::AbortSCOperator"));
+}
+
+TEST_F(PipeColumnDialog, PlusShowsTheNewGroundWireColumnChosenInTheCombo) {
+    const KX_ID id = ListedColumn("A");
+    Open open{id};
+    Click(10127);
+    Set(IDC_GCLRCP_NAME, "BLZ_TOP");
+    Ok();
+    ASSERT_TRUE(host::win::userClick(open.Hwnd(), IDC_CPC_ADDGCLR));
+    const host::win::ControlView combo = open.Control(IDC_CPC_GCLR);
+    ASSERT_GE(combo.selected, 0);
+    EXPECT_EQ("BLZ_TOP", combo.items[static_cast<std::size_t>(combo.selected)]);
+    EXPECT_EQ("BLZ_TOP", ObjectOf<MIRU_GCLR_CP>(open.dlg->Params().gclr).GetFrameName());
 }
 
 } // namespace
