@@ -49,7 +49,7 @@ win::DialogTemplate PipeEditor() {
     t.caption = L"圆管地线柱避雷针";
     t.faceName = L"MS Shell Dlg";
     t.pointSize = 8;
-    t.cx = 530;
+    t.cx = 480;
     t.cy = 328;
     t.style = DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
     t.controls = {
@@ -74,12 +74,12 @@ win::DialogTemplate PipeEditor() {
         Control(10115, WC_EDIT, L"", kEdit, 248, 267, 47, 14),
         Control(IDC_STATIC, WC_STATIC, L"体型系数：", kLabel, 305, 270, 42, 9),
         Control(10116, WC_EDIT, L"", kEdit, 349, 267, 47, 14),
-        Control(10303, WC_BUTTON, L"", kGroup, 414, 2, 110, 298),
-        Control(IDC_STATIC, WC_STATIC, L"挂线方案：", kLabel, 420, 14, 48, 9),
-        Control(10299, WC_LISTBOX, L"", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 420, 26, 98, 206),
-        Control(10300, WC_BUTTON, L"添加挂线", kButton, 420, 238, 98, 14),
-        Control(10301, WC_BUTTON, L"修改挂线", kButton, 420, 256, 98, 14),
-        Control(10302, WC_BUTTON, L"删除挂线", kButton, 420, 274, 98, 14),
+        Control(10303, WC_BUTTON, L"", kGroup, 412, 2, 64, 298),
+        Control(IDC_STATIC, WC_STATIC, L"挂线方案：", kLabel, 416, 14, 48, 9),
+        Control(10299, WC_LISTBOX, L"", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 416, 26, 56, 206),
+        Control(10300, WC_BUTTON, L"添加挂线", kButton, 416, 238, 56, 14),
+        Control(10301, WC_BUTTON, L"修改挂线", kButton, 416, 256, 56, 14),
+        Control(10302, WC_BUTTON, L"删除挂线", kButton, 416, 274, 56, 14),
         Control(10349, WC_BUTTON, L"导入", kButton, 6, 306, 48, 15),
         Control(10350, WC_BUTTON, L"导出", kButton, 58, 306, 48, 15),
         Control(10114, WC_BUTTON, L"重置", kButton, 251, 307, 50, 14),

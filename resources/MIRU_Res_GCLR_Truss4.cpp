@@ -84,11 +84,11 @@ win::DialogTemplate PipeSectionTemplate() {
     return t;
 }
 
-// The lattice grid's face pictures 145 ... 151 (the first six are the truss beam's 116 ... 121) and its
-// diaphragm pictures 152 ... 160, 20 x 12 each. A picture registered already by another grid is kept.
+// The lattice grid's face pictures 145 ... 151 (the first six are the truss beam's 116 ... 121, registered
+// with its dialog) and its diaphragm pictures 152 ... 160, 20 x 12 each. A picture registered already by
+// another lattice grid is kept.
 bool RegisterLatticePictures() {
     const HINSTANCE module = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
-    for (int id = 116; id <= 121; ++id) (void)win::RegisterBitmap(module, id, 20, 12);
     for (int id = 145; id <= 160; ++id) (void)win::RegisterBitmap(module, id, 20, 12);
     return true;
 }

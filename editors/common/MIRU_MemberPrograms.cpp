@@ -188,23 +188,32 @@ std::vector<BeamHangLineNode> MirrorBeamNodes(const std::vector<BeamHangLineNode
 
 namespace {
 
-// The member programs a beam or a ground-wire column lists; none for anything else.
-std::vector<KX_ID> ListedPrograms(const KX_ID& component) {
-    if (MIRU_ObjPtr<MIRU_BeamBase> beam(component); beam.Ptr()) return beam->GetGJHangLineProgram();
-    if (MIRU_ObjPtr<MIRU_GCLR> gclr(component); gclr.Ptr()) return gclr->GetGJHangLineProgram();
-    return {};
+// The programs a beam or a ground-wire column lists; false when the id names neither.
+bool ListedPrograms(const KX_ID& component, std::vector<KX_ID>& programs) {
+    if (MIRU_ObjPtr<MIRU_BeamBase> beam(component); beam.Ptr()) {
+        programs = beam->GetGJHangLineProgram();
+        return true;
+    }
+    if (MIRU_ObjPtr<MIRU_GCLR> column(component); column.Ptr()) {
+        programs = column->GetGJHangLineProgram();
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
 void MemberProgramLedger::Note(const KX_ID& component) {
-    for (const KX_ID& id : ListedPrograms(component))
+    std::vector<KX_ID> listed;
+    if (!ListedPrograms(component, listed)) return;
+    for (const KX_ID& id : listed)
         if (id.IsValid() && std::find(m_noted.begin(), m_noted.end(), id) == m_noted.end())
             m_noted.push_back(id);
 }
 
 void MemberProgramLedger::Close(const KX_ID& component) {
-    const std::vector<KX_ID> listed = ListedPrograms(component);
+    std::vector<KX_ID> listed;
+    const bool exists = ListedPrograms(component, listed);
     std::vector<KX_ID> dropped;
     for (const KX_ID& id : m_noted)
         if (std::find(listed.begin(), listed.end(), id) == listed.end()) dropped.push_back(id);
@@ -212,7 +221,7 @@ void MemberProgramLedger::Close(const KX_ID& component) {
     if (dropped.empty()) return;
 
     // Rows of the document's programs that name a dropped program would point at nothing.
-    if (component.IsValid()) {
+    if (exists) {
         for (const KX_ID& programId : MIRU_HangLineProgramMgr::Instance()->GetProgramIds()) {
             MIRU_ObjPtr<MIRU_HangLineProgram> program(programId);
             if (!program.Ptr()) continue;

@@ -72,8 +72,8 @@ class MemberProgramLedger {
 public:
     // Takes note of every program the component lists now.
     void Note(const KX_ID& component);
-    // Destroys the noted programs that `component` does not list (all when it is no beam or ground-wire
-    // column any more).
+    // Destroys the noted programs that `component` (a beam or a ground-wire column) does not list (all
+    // when it is gone).
     void Close(const KX_ID& component);
     const std::vector<KX_ID>& Noted() const { return m_noted; }
 

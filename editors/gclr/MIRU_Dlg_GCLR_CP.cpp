@@ -340,7 +340,7 @@ void MIRU_Dlg_GCLR_CP::OnAddProgram() {
 
 void MIRU_Dlg_GCLR_CP::OnModifyProgram() {
     ReadHangLineGrid();
-    (void)miru::gclrprograms::Replace(m_params.programs, SelectedProgram(), m_params.rows);
+    (void)miru::gclrprograms::Store(m_params.programs, SelectedProgram(), m_params.rows);
 }
 
 void MIRU_Dlg_GCLR_CP::OnDeleteProgram() {

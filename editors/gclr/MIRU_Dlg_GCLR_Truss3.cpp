@@ -451,7 +451,7 @@ void MIRU_Dlg_GCLR_Truss3::OnModifyProgram() {
     const std::string name = SelectedProgram();
     ReadHangLineGrid();
     // An empty list has no program to store into.
-    (void)miru::gclrprograms::Replace(m_params.programs, name, m_params.rows);
+    (void)miru::gclrprograms::Store(m_params.programs, name, m_params.rows);
 }
 
 void MIRU_Dlg_GCLR_Truss3::OnDeleteProgram() {

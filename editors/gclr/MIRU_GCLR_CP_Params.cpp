@@ -71,7 +71,7 @@ void MIRU_GCLR_CP_Params::SwitchGroundColumn(bool on) {
 void MIRU_GCLR_CP_Params::SetHeight(double value) {
     height = value;
     for (GCLRHangLineRow& row : rows) row.height = value;
-    miru::gclrprograms::SetHeight(programs, value);
+    miru::gclrprograms::SetHeights(programs, rows, value);
 }
 
 void MIRU_GCLR_CP_Params::SetSegmentCount(int count) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/gclr/MIRU_GCLRPrograms.h"
+#include "editors/gclr/MIRU_GCLRLatticePrograms.h"
 #include "kx.h"
 
 class MIRU_GCLR_CP;
@@ -41,7 +41,7 @@ struct MIRU_GCLR_CP_Params {
 
     std::vector<std::string> ProgramNames() const { return miru::gclrprograms::Names(programs); }
     std::vector<GCLRHangLineRow> RowsFor(const std::string& programName) const {
-        return miru::gclrprograms::RowsFor(programs, programName, directions, height);
+        return miru::gclrprograms::RowsFor(programs, programName, height, directions);
     }
 
     // "地线柱" on: height 3000 and, without a listed program, one unused row per direction; off: height

@@ -59,7 +59,8 @@ void WriteProgram(Json::Value& target, const std::string& name, const std::vecto
 
 // The rows of one program entry: one per height, the angle and flag of the same index (0 and false past
 // the end of their arrays), when the heights and angles, or the angles and flags, agree in count. Nothing
-// when a key is missing or of another type, when neither pair agrees, or when there are no rows.
+// when a key is missing or of another type, when neither pair agrees, or when there are no rows or no
+// name.
 std::optional<GCLRHangLineProgramInfo> ReadProgram(const Json::Value& entry) {
     std::vector<double> heights;
     std::vector<double> angles;
@@ -68,7 +69,8 @@ std::optional<GCLRHangLineProgramInfo> ReadProgram(const Json::Value& entry) {
         !tpl::Numbers(entry, kProgramAngles, angles) || !tpl::Bools(entry, kProgramUsed, used))
         return std::nullopt;
     if (heights.size() != angles.size() && angles.size() != used.size()) return std::nullopt;
-    if (heights.empty()) return std::nullopt;
+    // A program without rows or without a name could never be listed in the editor.
+    if (heights.empty() || tpl::String(entry, kProgramName).empty()) return std::nullopt;
     GCLRHangLineProgramInfo program(KX_ID(), {}, tpl::String(entry, kProgramName));
     for (std::size_t i = 0; i < heights.size(); ++i)
         program.rows.emplace_back(heights[i], i < angles.size() ? angles[i] : 0.0, i < used.size() && used[i]);

@@ -348,8 +348,7 @@ void MIRU_GCLR_Truss3Params::RealignChords() {
 
 void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
     const double top = SumSegmentLengths();
-    miru::gclrprograms::SetHeight(programs, top);
-    for (GCLRHangLineRow& row : rows) row.height = top;
+    miru::gclrprograms::SetHeights(programs, rows, top);
 }
 
 void MIRU_GCLR_Truss3Params::SetLeftRightReverse(bool reverse) {
@@ -413,5 +412,5 @@ std::vector<std::string> MIRU_GCLR_Truss3Params::ProgramNames() const {
 }
 
 void MIRU_GCLR_Truss3Params::SelectProgram(const std::string& programName) {
-    rows = miru::gclrprograms::RowsFor(programs, programName, directions, SumSegmentLengths());
+    rows = miru::gclrprograms::RowsFor(programs, programName, SumSegmentLengths(), directions);
 }

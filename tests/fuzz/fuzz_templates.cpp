@@ -1,6 +1,6 @@
-// Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall, conductor load and
-// the rectangular, triangular and inverted-triangular truss beams and the triangular lattice ground-wire
-// column: the input is parsed as JSON text (as the import's file reader does) and handed to
+// Fuzzes the template readers, pipe beam, pipe column, A-frame column, fire wall, conductor load, pipe
+// ground-wire column, the rectangular, triangular and inverted-triangular truss beams and both lattice
+// ground-wire columns: the input is parsed as JSON text (as the import's file reader does) and handed to
 // every reader on fresh editor values. Then the input is imported as the user imports it: written to a
 // file, and the pipe-column dialog's import button with the file dialog's answer, so the import handler,
 // its file reader and its warning run too; the dialog is cancelled and the column must be as it was.
@@ -10,6 +10,8 @@
 //   - an accepted conductor-load template holds finite values only, and its export reads back the same;
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
 //     program with nodes), and what an export of them writes is read back to the same export;
+//   - an accepted pipe ground-wire column template leaves one rod section per rod length, and its export
+//     reads back to the same export;
 //   - an accepted truss-beam template leaves one panel fewer than nodes, one section per node in each list
 //     and one node per node in each program, and its export reads back to the same export.
 // The host and the managers are reset after each input.
@@ -32,7 +34,10 @@
 #include "core/MIRU_Object.h"
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/firewall/MIRU_FireWall_RC_Params.h"
+#include "editors/gclr/MIRU_GCLR_CP_Params.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_Params.h"
+#include "editors/gclr/MIRU_GCLR_Truss4_Params.h"
+#include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
 #include "model/MIRU_CirclePipeColumn.h"
@@ -46,6 +51,7 @@
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Template.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
@@ -163,6 +169,34 @@ void checkAColumn(const Json::Value& value) {
     const std::size_t joints = MIRU_AColumnParams::JointCount(params.heights.size());
     if (params.mainSecs.size() != joints || params.subSecs.size() != joints)
         broken("an accepted A-frame column template left diaphragm lists that do not fit the joints");
+}
+
+void checkGCLR(const Json::Value& value) {
+    MIRU_NewObject<MIRU_GCLR_CP> column(cur_rq_doc().Ptr());
+    if (!column.Ptr()) broken("no pipe ground-wire column could be made");
+    column->InitDefault(false, false);
+    MIRU_GCLR_CP_Params params = MIRU_GCLR_CP_Params::FromObject(*column.Ptr());
+    Json::Value before;
+    params.WriteTemplate(before);
+    bool taken = false;
+    try {
+        taken = params.ReadTemplate(value);
+    } catch (const std::exception&) {
+        broken("the pipe ground-wire column reader threw");
+    }
+    Json::Value after;
+    params.WriteTemplate(after);
+    if (!taken) {
+        if (styled(after) != styled(before)) broken("a refused pipe ground-wire column template changed the values");
+        return;
+    }
+    if (params.rodSecs.size() != params.lengths.size())
+        broken("an accepted pipe ground-wire column template left rod sections that do not fit the lengths");
+    MIRU_GCLR_CP_Params again = params;
+    if (!again.ReadTemplate(after)) broken("a pipe ground-wire column export was refused");
+    Json::Value twice;
+    again.WriteTemplate(twice);
+    if (styled(twice) != styled(after)) broken("pipe ground-wire column export and import differ");
 }
 
 void checkFireWall(const Json::Value& value) {
@@ -347,6 +381,36 @@ void checkGCLRTruss3(const Json::Value& value) {
         broken("lattice export does not read back to itself");
 }
 
+// The rectangular lattice ground-wire column: the same checks, and an accepted file leaves one rod section
+// per rod piece.
+void checkGCLRTruss4(const Json::Value& value) {
+    MIRU_NewObject<MIRU_GCLR_Truss4> column(cur_rq_doc().Ptr());
+    if (!column.Ptr()) broken("no rectangular lattice column");
+    column->InitDefault(false, true);
+    MIRU_GCLR_Truss4Params params = MIRU_GCLR_Truss4Params::FromObject(*column.Ptr());
+    const Json::Value before = miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle);
+    miru::gclrtpl::Read read;
+    if (!miru::gclrtpl::Parse(value, miru::gclrtpl::kRectangle, read)) {
+        if (styled(miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle)) != styled(before))
+            broken("a refused rectangular lattice template changed the values");
+        return;
+    }
+    params.TakeTemplate(read);
+    const std::size_t n = params.segments.size();
+    if (n == 0 || params.webs.size() != n) broken("rectangular lattice template without matching segments");
+    for (const auto* list : {&params.frontBackWeb, &params.leftRightWeb, &params.horizontal, &params.insideWeb})
+        if (list->size() != n) broken("rectangular lattice template panel list not one per segment");
+    if (params.rodSections.size() != params.rodLengths.size()) broken("rod sections not one per rod piece");
+    const Json::Value exported = miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle);
+    miru::gclrtpl::Read again;
+    if (!miru::gclrtpl::Parse(exported, miru::gclrtpl::kRectangle, again))
+        broken("rectangular lattice export not readable");
+    MIRU_GCLR_Truss4Params second = params;
+    second.TakeTemplate(again);
+    if (styled(miru::gclrtpl::Write(second, miru::gclrtpl::kRectangle)) != styled(exported))
+        broken("rectangular lattice export does not read back to itself");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -361,6 +425,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fresh();
         checkFireWall(value);
         fresh();
+        checkGCLR(value);
+        fresh();
         checkConductorLoad(value);
         fresh();
         checkTruss(value);
@@ -370,6 +436,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkTriangle<MIRU_TrussBeamTri_UpsideDn>(value, miru::truss::TriangleKind::Inverted);
         fresh();
         checkGCLRTruss3(value);
+        fresh();
+        checkGCLRTruss4(value);
     }
     fresh();
     checkImport(data, size);

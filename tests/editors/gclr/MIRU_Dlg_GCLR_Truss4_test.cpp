@@ -218,6 +218,31 @@ TEST_F(GCLRTruss4Dialog, CancelPutsAnEditedColumnBackAfterEveryLiveChange) {
     }
 }
 
+TEST_F(GCLRTruss4Dialog, StandaloneToggledOnANewGroundWireColumnLeavesOneProgram) {
+    Click(IDC_GCLR4_GROUNDCOLUMN);
+    Check(IDC_GCLR4_SINGLE, false);
+    Check(IDC_GCLR4_SINGLE, true);
+    Ok();
+    KX_ID id;
+    ASSERT_EQ(IDOK, Run(id, true));
+    EXPECT_TRUE(Column(id).GetSingle());
+    EXPECT_TRUE(Column(id).GetGroundColumnExist());
+    EXPECT_EQ("GX_1: (300 0 3000)@0 (0 300 3000)@90 (-300 0 3000)@180 (0 -300 3000)@270\n", ProgramsText(id));
+    EXPECT_EQ(1u, AllPrograms().size());
+}
+
+TEST_F(GCLRTruss4Dialog, WithSeveralProgramsRowsNotStoredByModifyAreDropped) {
+    const KX_ID id = ListedColumn("塔", true, true);
+    Click(IDC_GCLR4_ADDPROGRAM);
+    Cell(IDC_GCLR4_HANGGRID, 1, 3, "0");
+    Ok();
+    KX_ID edited = id;
+    ASSERT_EQ(IDOK, Run(edited, true));
+    EXPECT_EQ("GX_1: (300 0 3000)@0 (0 300 3000)@90 (-300 0 3000)@180 (0 -300 3000)@270\n"
+              "GX_2: (300 0 3000)@0 (0 300 3000)@90 (-300 0 3000)@180 (0 -300 3000)@270\n",
+              ProgramsText(id));
+}
+
 TEST_F(GCLRTruss4Dialog, ResetKeepsAStandaloneColumnStandalone) {
     const KX_ID id = ListedColumn("塔", true, true);
     Click(IDC_GCLR4_RESET);

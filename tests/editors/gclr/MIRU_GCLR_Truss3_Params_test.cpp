@@ -106,12 +106,12 @@ TEST_F(Truss3Params, ProgramPanelNamesAddsStoresAndDeletes) {
     EXPECT_TRUE(p.programs.front().program.IsValid());
     // Storing into no program, or a name nobody has, changes nothing.
     const auto before = p.programs.size();
-    EXPECT_FALSE(gp::Replace(p.programs, "", {GCLRHangLineRow(1, 0, true)}));
-    EXPECT_FALSE(gp::Replace(p.programs, "GX_1", {GCLRHangLineRow(1, 0, true)}));
+    EXPECT_FALSE(gp::Store(p.programs, "", {GCLRHangLineRow(1, 0, true)}));
+    EXPECT_FALSE(gp::Store(p.programs, "GX_1", {GCLRHangLineRow(1, 0, true)}));
     EXPECT_EQ(p.programs.size(), before);
     // "" and "无" show the default rows at the lattice top.
-    EXPECT_EQ(RowText(gp::RowsFor(p.programs, "无", p.directions, 3000)), "3000@0 3000@90 3000@180 3000@270");
-    EXPECT_TRUE(gp::RowsFor(p.programs, "", {}, 3000).empty());
+    EXPECT_EQ(RowText(gp::RowsFor(p.programs, "无", 3000, p.directions)), "3000@0 3000@90 3000@180 3000@270");
+    EXPECT_TRUE(gp::RowsFor(p.programs, "", 3000, {}).empty());
 }
 
 TEST_F(Truss3Params, OkWritesProgramsAndDestroysDeletedOnes) {

@@ -6,6 +6,8 @@
 #include <json/value.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "tests/editors/gclr/MIRU_GCLR_Truss4_fixture.h"
@@ -220,6 +222,23 @@ TEST_F(GCLRTruss4Template, AGroundWireColumnWrittenAndReadBackIsTheSame) {
     EXPECT_EQ((std::vector<std::string>{"GX_1", "GX_2"}), q.ProgramNames());
     EXPECT_EQ(RowsText(p.rows), RowsText(q.rows));
     EXPECT_EQ("3000@0+ 3000@90- ", RowsText(miru::gclrprograms::Find(q.programs, "GX_2").rows));
+}
+
+// The golden file is the reviewed template of the default ground-wire column; MIRU_UPDATE_GOLDEN=1 writes
+// it anew, and the fuzz target's seed beside it.
+TEST_F(GCLRTruss4Template, TheDefaultGroundWireColumnWritesItsGoldenTemplate) {
+    Json::Value file;
+    Loaded(true, true).WriteTemplate(file);
+    const std::string text = file.toStyledString();
+    const std::string folder = std::string(MIRU_TEST_DATA);
+    if (std::getenv("MIRU_UPDATE_GOLDEN")) {
+        std::ofstream(folder + "/editors/gclr/golden/truss4_template.json") << text;
+        std::ofstream(folder + "/fuzz/corpus/templates/gclr_rec_default.json") << text;
+    }
+    std::ifstream in(folder + "/editors/gclr/golden/truss4_template.json");
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(golden.str(), text);
 }
 
 TEST_F(GCLRTruss4Template, ALightningRodTemplateKeepsItsRodAndSections) {
