@@ -1,7 +1,7 @@
 // Dialog templates of the component manager panes. The pipe-column, pipe-beam and truss-beam panes are
-// complete (the A-frame column and fire-wall panes live with their editors' templates); the others have
-// their frame and close button, and their component subsystems add the rest. The load panes are in
-// MIRU_Res_Loads.cpp.
+// complete (the A-frame column, fire-wall and wind-sail column panes live with their editors' templates);
+// the others have their frame and close button, and their component subsystems add the rest. The load
+// panes are in MIRU_Res_Loads.cpp.
 #include <utility>
 #include <vector>
 
@@ -24,7 +24,6 @@ struct PaneFrame {
 };
 
 const PaneFrame kPanes[] = {
-    {175, 8, 218, 476, 10359, L"风帆柱", 4, 6, 206, 462, 10370, kButton, 100, 455, 50, 14},
     {117, 8, 218, 476, 10340, L"地线柱避雷针", 4, 6, 206, 462, 10130, kButton, 100, 455, 50, 14},
     {132, 8, 217, 475, 10336, L"格构柱", 4, 4, 205, 465, 10191, kButton, 101, 448, 50, 14},
 };
