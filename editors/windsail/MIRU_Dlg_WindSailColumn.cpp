@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <string>
 
 #include "core/MIRU_Object.h"
@@ -201,8 +202,9 @@ void MIRU_Dlg_WindSailColumn::SaveToObject() {
     MIRU_WindSailColumn* column = Column();
     if (!column) return;
     m_params.name = ItemText(IDC_NAME);
-    m_params.shape = EditNumber(IDC_SHAPE);
-    m_params.vibration = EditNumber(IDC_VIBRATION);
+    // A coefficient whose edit still shows the stored value keeps its digits beyond the two shown.
+    for (auto [id, value] : {std::pair{IDC_SHAPE, &m_params.shape}, std::pair{IDC_VIBRATION, &m_params.vibration}})
+        if (ItemText(id) != strFmt("%.2f", *value)) *value = EditNumber(id);
     m_params.SaveToObject(*column);
 }
 

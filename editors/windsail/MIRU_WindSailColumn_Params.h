@@ -57,7 +57,8 @@ struct MIRU_WindSailColumnParams {
 
     // Both parts have segments and every height is one a column takes.
     bool CanDraw() const;
-    // As CanDraw, and one pattern per segment: the rows OK can write.
+    // As CanDraw, and one pattern per segment: the rows OK can write (the column's part lists take no
+    // empty list, so both parts need segments here too).
     bool HeightsAccepted() const;
 
     // Writes the name, wind, ground-wire column, sections and segment rows through the column's setters;

@@ -151,6 +151,23 @@ TEST_F(WindSailDialog, OpeningKeepsUntouchedDecimalsAndCancelRestoresEveryEdit) 
     }
 }
 
+TEST_F(WindSailDialog, OkWithoutEditsRewritesNothing) {
+    const KX_ID id = ListedSail("A");
+    ASSERT_TRUE(Sail(id).SetBaseWidth(7000.25));
+    ASSERT_TRUE(Sail(id).SetMainBraceWidth(3999.5));
+    ASSERT_TRUE(Sail(id).SetTopLengthZs({4500.4, 4499.6}));
+    Sail(id).SetLoadWind(2.004, 1.3);
+    const std::vector<std::string> before = Texts(id);
+    Ok();
+    EXPECT_EQ(IDOK, Run(id));
+    EXPECT_EQ(before, Texts(id));
+    // A coefficient typed is taken as typed.
+    Set(Dlg::IDC_SHAPE, "1.5");
+    Ok();
+    EXPECT_EQ(IDOK, Run(id));
+    EXPECT_EQ((LoadWindPair{1.5, 1.3}), Sail(id).GetLoadWind());
+}
+
 TEST_F(WindSailDialog, CancelOfANewColumnLeavesTheDocumentAsItWas) {
     (void)ListedSail("A");
     const std::vector<std::string> sections = ListedSectionNames();
