@@ -115,7 +115,7 @@ win::DialogTemplate WindSailColumnSectionAssignTemplate() {
     return t;
 }
 
-const bool registered =
-    Register(WindSailColumnTemplate()) && Register(WindSailColumnPane()) && Register(WindSailColumnSectionAssignTemplate());
+const bool registered = Register(WindSailColumnTemplate()) && Register(WindSailColumnPane()) &&
+                        Register(WindSailColumnSectionAssignTemplate());
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/MIRU_Object.h"
 #include "dock.h"
@@ -104,7 +104,8 @@ void MIRU_Dlg_WindSailColumn::SetUpControls() {
     m_controlsSetUp = true;
     if (CWnd* button = GetDlgItem(IDC_DELETE_SEGMENT)) button->EnableWindow(FALSE);
     m_patternBitmapIds = kPatternBitmaps;
-    m_patternImages.Create(static_cast<UINT>(m_patternBitmapIds.front()), static_cast<int>(m_imageWidth), 0, kWhite);
+    m_patternImages.Create(static_cast<UINT>(m_patternBitmapIds.front()), static_cast<int>(m_imageWidth), 0,
+                           kWhite);
     for (std::size_t i = 1; i < m_patternBitmapIds.size(); ++i) {
         CBitmap bitmap;
         if (bitmap.LoadBitmap(static_cast<UINT>(m_patternBitmapIds[i]))) m_patternImages.Add(&bitmap, kWhite);
@@ -175,7 +176,8 @@ void MIRU_Dlg_WindSailColumn::FillGrid() {
             m_grid.SetItemFormat(r, c, kCellFormat);
         m_grid.SetItemState(r, kColNode, m_grid.GetItemState(r, kColNode) | GridCellState::ReadOnly);
         m_grid.SetCellType(r, kColPattern, RUNTIME_CLASS(GridCellComboEx));
-        m_grid.SetItemImage(r, kColPattern, MIRU_WindSailColumnParams::PictureOfPattern(m_params.patterns[segment]));
+        m_grid.SetItemImage(r, kColPattern,
+                            MIRU_WindSailColumnParams::PictureOfPattern(m_params.patterns[segment]));
         if (auto* cell = dynamic_cast<GridCellComboEx*>(m_grid.GetCell(r, kColPattern))) {
             cell->SetImageOptions(m_patternBitmapIds, &m_imageWidth);
             cell->SetStyle(CBS_DROPDOWNLIST);
@@ -194,7 +196,8 @@ void MIRU_Dlg_WindSailColumn::ReadGrid() {
         // A height whose text is untouched keeps its digits beyond the whole millimetres shown.
         const CString text = m_grid.GetItemText(r, kColHeight);
         if (text != Height(m_params.heights[segment])) m_params.heights[segment] = _wtof(text.GetString());
-        m_params.patterns[segment] = MIRU_WindSailColumnParams::PatternOfPicture(m_grid.GetItemImage(r, kColPattern));
+        m_params.patterns[segment] =
+            MIRU_WindSailColumnParams::PatternOfPicture(m_grid.GetItemImage(r, kColPattern));
     }
 }
 
@@ -203,7 +206,8 @@ void MIRU_Dlg_WindSailColumn::SaveToObject() {
     if (!column) return;
     m_params.name = ItemText(IDC_NAME);
     // A coefficient whose edit still shows the stored value keeps its digits beyond the two shown.
-    for (auto [id, value] : {std::pair{IDC_SHAPE, &m_params.shape}, std::pair{IDC_VIBRATION, &m_params.vibration}})
+    for (auto [id, value] :
+         {std::pair{IDC_SHAPE, &m_params.shape}, std::pair{IDC_VIBRATION, &m_params.vibration}})
         if (ItemText(id) != strFmt("%.2f", *value)) *value = EditNumber(id);
     m_params.SaveToObject(*column);
 }
@@ -229,8 +233,8 @@ bool MIRU_Dlg_WindSailColumn::CheckBeforeSave() {
         miru::IsFiniteValue(wind) &&
         taken(IDC_BASE_WIDTH, column->GetBaseWidth(), &MIRU_WindSailColumn::CheckBaseWidth) &&
         taken(IDC_EARTHING_DEPTH, column->GetEarthingDepth(), &MIRU_WindSailColumn::CheckEarthingDepth) &&
-        (!IsItemChecked(IDC_HAS_MAIN_BRACE) ||
-         taken(IDC_MAIN_BRACE_WIDTH, column->GetMainBraceWidth(), &MIRU_WindSailColumn::CheckMainBraceWidth)) &&
+        (!IsItemChecked(IDC_HAS_MAIN_BRACE) || taken(IDC_MAIN_BRACE_WIDTH, column->GetMainBraceWidth(),
+                                                     &MIRU_WindSailColumn::CheckMainBraceWidth)) &&
         (!IsItemChecked(IDC_HAS_SEC_BRACE) ||
          taken(IDC_SEC_BRACE_WIDTH, column->GetSecBraceWidth(), &MIRU_WindSailColumn::CheckSecBraceWidth));
     if (!accepted) {
@@ -334,8 +338,9 @@ void MIRU_Dlg_WindSailColumn::OnAddLightningRod() {
 }
 
 void MIRU_Dlg_WindSailColumn::OnSectionParams() {
-    MIRU_Dlg_WindSailColumnSectionAssign dialog(m_params.columnSec, m_params.mainBraceSec, m_params.secBraceSec,
-                                                m_params.horSecs, m_params.tilSecs, m_params.subSecs, nullptr);
+    MIRU_Dlg_WindSailColumnSectionAssign dialog(m_params.columnSec, m_params.mainBraceSec,
+                                                m_params.secBraceSec, m_params.horSecs, m_params.tilSecs,
+                                                m_params.subSecs, nullptr);
     // Only an accepted choice changes the held sections; the preview shows no sections.
     if (RunNested(dialog, false) == IDOK)
         dialog.GetResult(m_params.columnSec, m_params.mainBraceSec, m_params.secBraceSec, m_params.horSecs,

@@ -37,7 +37,7 @@ const MIRU_PaneLayout& MIRU_Dlg_WindSailColumnMgr::PaneLayout() {
         l.groupBoxId = IDC_GROUP;
         l.placeButtonId = IDC_PLACE;
         l.closeButtonId = IDC_CLOSE;
-        l.columns = {{L"序号", 40},       {L"名称", 60},       {L"个数", 40},      {L"是否主端撑", 70},
+        l.columns = {{L"序号", 40},       {L"名称", 60},       {L"个数", 40}, {L"是否主端撑", 70},
                      {L"是否副端撑", 70}, {L"是否避雷针", 70}, {L"KX_ID", 0}};
         l.countSubItem = 2;
         l.angleRadioIds[0] = IDC_ANGLE0;
@@ -84,7 +84,8 @@ KX_ID MIRU_Dlg_WindSailColumnMgr::MakeCopy(const KX_ID& source) {
     return NewCopyOf<MIRU_WindSailColumn>(source);
 }
 
-void MIRU_Dlg_WindSailColumnMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, bool refill) {
+void MIRU_Dlg_WindSailColumnMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle,
+                                         bool refill) {
     MIRU_ObjPtr<MIRU_WindSailColumn> object(column);
     const std::size_t before = object.Ptr() ? object->GetFrameID().size() : 0;
     int topGroup = -1;

@@ -19,14 +19,15 @@ CString Wide(const std::string& text) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_WindSailColumnSectionAssign, CDialogEx)
-ON_BN_CLICKED(MIRU_Dlg_WindSailColumnSectionAssign::IDC_DEFINE, &MIRU_Dlg_WindSailColumnSectionAssign::OnDefineSections)
+ON_BN_CLICKED(MIRU_Dlg_WindSailColumnSectionAssign::IDC_DEFINE,
+              &MIRU_Dlg_WindSailColumnSectionAssign::OnDefineSections)
 ON_BN_CLICKED(MIRU_Dlg_WindSailColumnSectionAssign::IDC_COLUMN_MODIFY,
               &MIRU_Dlg_WindSailColumnSectionAssign::OnColumnModify)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_WindSailColumnSectionAssign::MIRU_Dlg_WindSailColumnSectionAssign(
-    KX_ID columnSec, KX_ID mainBraceSec, KX_ID secBraceSec, std::vector<KX_ID> horSecs, std::vector<KX_ID> tilSecs,
-    std::vector<KX_ID> subSecs, CWnd* parent)
+    KX_ID columnSec, KX_ID mainBraceSec, KX_ID secBraceSec, std::vector<KX_ID> horSecs,
+    std::vector<KX_ID> tilSecs, std::vector<KX_ID> subSecs, CWnd* parent)
     : CDialogEx(IDD, parent), m_params(MIRU_WindSailColumnSectionAssignParams::FromIds(
                                   columnSec, mainBraceSec, secBraceSec, horSecs, tilSecs, subSecs)) {}
 
@@ -43,9 +44,9 @@ BOOL MIRU_Dlg_WindSailColumnSectionAssign::OnInitDialog() {
 
 void MIRU_Dlg_WindSailColumnSectionAssign::Fill() {
     const std::vector<std::string> pipes = MIRU_WindSailColumnSectionAssignParams::PipeChoices();
-    for (const auto& [id, name] : {std::pair{IDC_COLUMN, &m_params.columnName},
-                                   std::pair{IDC_MAIN_BRACE, &m_params.mainBraceName},
-                                   std::pair{IDC_SEC_BRACE, &m_params.secBraceName}})
+    for (const auto& [id, name] :
+         {std::pair{IDC_COLUMN, &m_params.columnName}, std::pair{IDC_MAIN_BRACE, &m_params.mainBraceName},
+          std::pair{IDC_SEC_BRACE, &m_params.secBraceName}})
         if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) FillNameCombo(*combo, pipes, *name);
 
     const int rows = static_cast<int>(m_params.hors.size());
@@ -67,9 +68,9 @@ void MIRU_Dlg_WindSailColumnSectionAssign::Fill() {
 
 void MIRU_Dlg_WindSailColumnSectionAssign::ReadBack() {
     UpdateData(TRUE);
-    for (const auto& [id, name] : {std::pair{IDC_COLUMN, &m_params.columnName},
-                                   std::pair{IDC_MAIN_BRACE, &m_params.mainBraceName},
-                                   std::pair{IDC_SEC_BRACE, &m_params.secBraceName}})
+    for (const auto& [id, name] :
+         {std::pair{IDC_COLUMN, &m_params.columnName}, std::pair{IDC_MAIN_BRACE, &m_params.mainBraceName},
+          std::pair{IDC_SEC_BRACE, &m_params.secBraceName}})
         if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id))) *name = SelectedName(*combo);
     // One name per row and list, so that every list keeps one entry per joint.
     for (int r = 1; r < m_grid.GetRowCount(); ++r) {

@@ -26,10 +26,9 @@ struct MIRU_WindSailColumnSectionAssignParams {
     MIRU_SectionNameList subs;
 
     // The names of the given sections: a column or brace section that is no pipe shows no name.
-    static MIRU_WindSailColumnSectionAssignParams FromIds(const KX_ID& column, const KX_ID& mainBrace,
-                                                          const KX_ID& secBrace, const std::vector<KX_ID>& hors,
-                                                          const std::vector<KX_ID>& tils,
-                                                          const std::vector<KX_ID>& subs);
+    static MIRU_WindSailColumnSectionAssignParams
+    FromIds(const KX_ID& column, const KX_ID& mainBrace, const KX_ID& secBrace,
+            const std::vector<KX_ID>& hors, const std::vector<KX_ID>& tils, const std::vector<KX_ID>& subs);
 
     // The choices of the three combos and of the main-diaphragm and diagonal cells (pipes), and of the
     // secondary-diaphragm cells (angles, then pipes).

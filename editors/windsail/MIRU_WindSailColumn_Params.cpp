@@ -59,8 +59,9 @@ int MIRU_WindSailColumnParams::SegmentOfNode(int node) const {
 }
 
 std::uint64_t MIRU_WindSailColumnParams::PatternOfPicture(int picture) {
-    return picture >= 0 && static_cast<std::uint64_t>(picture) < kPatternCodes ? static_cast<std::uint64_t>(picture)
-                                                                               : 0;
+    return picture >= 0 && static_cast<std::uint64_t>(picture) < kPatternCodes
+               ? static_cast<std::uint64_t>(picture)
+               : 0;
 }
 
 int MIRU_WindSailColumnParams::PictureOfPattern(std::uint64_t code) {

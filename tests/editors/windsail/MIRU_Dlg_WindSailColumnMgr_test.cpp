@@ -34,8 +34,9 @@ TEST_F(WindSailMgr, TheCommandShowsThePaneWithEveryWindSailColumn) {
     ASSERT_TRUE(Sail(b).SetGCLR(blz));
     Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(Rows(pane, Pane::IDC_LIST), (std::vector<std::string>{"1\tWSC_1\t0\t是\t是\t否\t" + a.ToAStr(),
-                                                                    "2\tWSC_2\t0\t否\t是\t是\t" + b.ToAStr()}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST),
+              (std::vector<std::string>{"1\tWSC_1\t0\t是\t是\t否\t" + a.ToAStr(),
+                                        "2\tWSC_2\t0\t否\t是\t是\t" + b.ToAStr()}));
     EXPECT_EQ(pane->List().GetColumnCount(), 7);
     EXPECT_EQ(pane->List().GetColumnWidth(6), 0);
     EXPECT_EQ(pane->IsDlgButtonChecked(Pane::IDC_ANGLE0), static_cast<UINT>(BST_CHECKED));
@@ -78,7 +79,8 @@ TEST_F(WindSailMgr, ModifyOpensTheEditorOnTheRowsColumn) {
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
     EXPECT_EQ("FFZ_1", Sail(id).GetFrameName());
-    EXPECT_EQ(Rows(pane, Pane::IDC_LIST), (std::vector<std::string>{"1\tFFZ_1\t0\t是\t是\t否\t" + id.ToAStr()}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST),
+              (std::vector<std::string>{"1\tFFZ_1\t0\t是\t是\t否\t" + id.ToAStr()}));
     // No placed copy, so nothing to build again.
     EXPECT_EQ(0u, Seen("重新生成"));
 }
@@ -98,7 +100,8 @@ TEST_F(WindSailMgr, PlacingAsksForPointsUntilEscAndSaysThatNothingIsBuilt) {
     EXPECT_EQ(2u, Seen("风帆柱 WSC_1 不生成模型构件，本次布置未记录"));
     EXPECT_TRUE(Records(id).empty());
     EXPECT_TRUE(host::bek::model().elements.empty());
-    EXPECT_EQ(Rows(pane, Pane::IDC_LIST), (std::vector<std::string>{"1\tWSC_1\t0\t是\t是\t否\t" + id.ToAStr()}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST),
+              (std::vector<std::string>{"1\tWSC_1\t0\t是\t是\t否\t" + id.ToAStr()}));
     // An unplaced column can still be deleted.
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
     ASSERT_TRUE(Click(pane, Pane::IDC_DELETE));

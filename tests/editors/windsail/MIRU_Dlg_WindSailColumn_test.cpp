@@ -6,12 +6,12 @@
 
 #include <memory>
 
+#include "editors/windsail/MIRU_Dlg_WindSailColumnSectionAssign.h"
 #include "kx/kx_testing.h"
 #include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_WindSailColumn.h"
 #include "platform.h"
-#include "model/MIRU_GCLR_Truss4.h"
-#include "editors/windsail/MIRU_Dlg_WindSailColumnSectionAssign.h"
 #include "sections/MIRU_Dlg_ArrayColModify.h"
 #include "tests/editors/common/MIRU_Preview_fixture.h"
 #include "tests/editors/pipecolumn/MIRU_CirclePipeColumn_fixture.h"
@@ -63,12 +63,14 @@ protected:
     }
     static std::vector<KX_ID> AllSails() {
         std::vector<KX_ID> ids;
-        for (const auto& [number, id] : MIRU_WindSailColumn::RTTI()->GetObjects()) ids.push_back(id);
+        for (const auto& [number, id] : MIRU_WindSailColumn::RTTI()->GetObjects())
+            ids.push_back(id);
         return ids;
     }
     static std::vector<std::string> Texts(const KX_ID& id) {
         std::vector<std::string> texts;
-        for (const auto& [name, text] : SnapshotMembers(*id.GetObj())) texts.push_back(name + "=" + text);
+        for (const auto& [name, text] : SnapshotMembers(*id.GetObj()))
+            texts.push_back(name + "=" + text);
         return texts;
     }
     static void Cell(int row, int col, const std::string& text) {
@@ -228,13 +230,13 @@ TEST_F(WindSailDialog, ValuesTheColumnWouldRefuseKeepTheDialogOpenWithAWarning) 
         const char* message;
     } cases[] = {
         {"base width 0", [] { Set(Dlg::IDC_BASE_WIDTH, "0"); }, "参数不正确，请更改！"},
-        {"main brace width 1000000", [] { Set(Dlg::IDC_MAIN_BRACE_WIDTH, "1000000"); }, "参数不正确，请更改！"},
+        {"main brace width 1000000", [] { Set(Dlg::IDC_MAIN_BRACE_WIDTH, "1000000"); },
+         "参数不正确，请更改！"},
         {"shape not finite", [] { Set(Dlg::IDC_SHAPE, "1e999"); }, "参数不正确，请更改！"},
         {"a segment height 0", [] { Cell(2, 1, "0"); }, "段高度不正确，请更改！"},
         {"a segment height that is no number", [] { Cell(4, 1, "abc"); }, "段高度不正确，请更改！"},
-        {"main brace width 0 with the brace off", [] {
-             Check(Dlg::IDC_HAS_MAIN_BRACE, false), Set(Dlg::IDC_MAIN_BRACE_WIDTH, "0");
-         }, nullptr},
+        {"main brace width 0 with the brace off",
+         [] { Check(Dlg::IDC_HAS_MAIN_BRACE, false), Set(Dlg::IDC_MAIN_BRACE_WIDTH, "0"); }, nullptr},
         {"soil cover 0", [] { Set(Dlg::IDC_EARTHING_DEPTH, "0"); }, nullptr},
     };
     for (const auto& c : cases) {
@@ -278,7 +280,9 @@ TEST_F(WindSailDialog, OkWritesTheGridSegmentsByTheirNodeNumbersAndTheRestOfTheV
     Open open{id};
     EXPECT_EQ("5000", CStringToStdString(open.dlg->Grid().GetItemText(1, Dlg::kColHeight)));
     EXPECT_EQ(3, open.dlg->Grid().GetItemImage(5, Dlg::kColPattern));
-    EXPECT_EQ("BLZ_1", open.Control(Dlg::IDC_GCLR).items.at(static_cast<std::size_t>(open.Control(Dlg::IDC_GCLR).selected)));
+    EXPECT_EQ(
+        "BLZ_1",
+        open.Control(Dlg::IDC_GCLR).items.at(static_cast<std::size_t>(open.Control(Dlg::IDC_GCLR).selected)));
 }
 
 TEST_F(WindSailDialog, TheGroundWireChoice) {

@@ -35,7 +35,9 @@ protected:
     std::string Draw(const Params& p) const {
         return m_preview->Draw([&] { p.DrawPreview(Column()); });
     }
-    static std::size_t Lines(const std::string& dump, const std::string& layer) { return TestPreview::On(dump, layer); }
+    static std::size_t Lines(const std::string& dump, const std::string& layer) {
+        return TestPreview::On(dump, layer);
+    }
 
     std::unique_ptr<TestPreview> m_preview;
     KX_ID m_id;
@@ -68,33 +70,44 @@ TEST_F(WindSailPreview, EdgeValues) {
         // Lines on the layers 风帆柱 (chords, diagonals, parts below ground), 横隔, 次横隔, 左撑, 右撑.
         std::size_t column, diaphragms, subs, mainBrace, secBrace;
     } cases[] = {
-        {"defaults: 10 chord pieces and 4 rising diagonals", [](MIRU_WindSailColumn&, Params&) {}, 14, 4, 8, 5, 3},
-        {"no upper segment", [](MIRU_WindSailColumn&, Params& p) {
+        {"defaults: 10 chord pieces and 4 rising diagonals", [](MIRU_WindSailColumn&, Params&) {}, 14, 4, 8,
+         5, 3},
+        {"no upper segment",
+         [](MIRU_WindSailColumn&, Params& p) {
              p.heights.resize(3);
              p.patterns.resize(3);
-         }, 0, 0, 0, 0, 0},
-        {"no lower segment", [](MIRU_WindSailColumn&, Params& p) {
+         },
+         0, 0, 0, 0, 0},
+        {"no lower segment",
+         [](MIRU_WindSailColumn&, Params& p) {
              p.heights.erase(p.heights.begin(), p.heights.begin() + 3);
              p.patterns.erase(p.patterns.begin(), p.patterns.begin() + 3);
              p.lowerCount = 0;
-         }, 0, 0, 0, 0, 0},
+         },
+         0, 0, 0, 0, 0},
         {"a zero height", [](MIRU_WindSailColumn&, Params& p) { p.heights[4] = 0; }, 0, 0, 0, 0, 0},
-        {"soil 2000 still draws below ground", [](MIRU_WindSailColumn& c, Params&) { (void)c.SetEarthingDepth(2000); },
-         18, 4, 8, 5, 3},
-        {"soil 2001 draws nothing", [](MIRU_WindSailColumn& c, Params&) { (void)c.SetEarthingDepth(2001); }, 0, 0, 0,
-         0, 0},
-        {"negative soil draws nothing", [](MIRU_WindSailColumn& c, Params&) { (void)c.SetEarthingDepth(-1); }, 0, 0,
-         0, 0, 0},
+        {"soil 2000 still draws below ground",
+         [](MIRU_WindSailColumn& c, Params&) { (void)c.SetEarthingDepth(2000); }, 18, 4, 8, 5, 3},
+        {"soil 2001 draws nothing", [](MIRU_WindSailColumn& c, Params&) { (void)c.SetEarthingDepth(2001); },
+         0, 0, 0, 0, 0},
+        {"negative soil draws nothing", [](MIRU_WindSailColumn& c, Params&) { (void)c.SetEarthingDepth(-1); },
+         0, 0, 0, 0, 0},
         {"main brace off, soil 500: its stub below ground stays",
          [](MIRU_WindSailColumn& c, Params&) {
              c.SetHasMainBrace(false);
              (void)c.SetEarthingDepth(500);
          },
          18, 4, 0, 0, 3},
-        {"crosses in the lower panels", [](MIRU_WindSailColumn&, Params& p) { p.patterns = {3, 3, 3, 0, 1}; }, 16, 4, 8,
-         5, 3},
-        {"patterns missing: no diagonals there", [](MIRU_WindSailColumn&, Params& p) { p.patterns = {2, 5}; }, 11, 4, 8,
-         5, 3},
+        {"crosses in the lower panels",
+         [](MIRU_WindSailColumn&, Params& p) {
+             p.patterns = {3, 3, 3, 0, 1};
+         },
+         16, 4, 8, 5, 3},
+        {"patterns missing: no diagonals there",
+         [](MIRU_WindSailColumn&, Params& p) {
+             p.patterns = {2, 5};
+         },
+         11, 4, 8, 5, 3},
     };
     for (const auto& c : cases) {
         m_id = NewInDocument<MIRU_WindSailColumn>();
@@ -119,7 +132,8 @@ TEST_F(WindSailPreview, OneUpperAndOneLowerSegment) {
     EXPECT_EQ(1u, Lines(dump, "横隔"));
     EXPECT_NE(std::string::npos, dump.find("line (7000 0 6000) (0 0 0) colour 6 layer \"风帆柱\"")) << dump;
     // The sail chord slopes in over the upper part to the main chord's top.
-    EXPECT_NE(std::string::npos, dump.find("line (0 0 6000) (7000 0 9000) colour 2 layer \"风帆柱\"")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("line (0 0 6000) (7000 0 9000) colour 2 layer \"风帆柱\""))
+        << dump;
     EXPECT_EQ(2u + 2u + 1u, Lines(dump, "风帆柱"));
 }
 
