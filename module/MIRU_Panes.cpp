@@ -9,7 +9,6 @@
         ON_BN_CLICKED(Class::IDC_CLOSE, &Class::OnCloseButton)                                                \
     END_MESSAGE_MAP()
 
-MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_WindSailColumnMgr)
 MIRU_PANE_MESSAGE_MAP(MIRU_Dlg_TrussColumnMgr)
 
 #undef MIRU_PANE_MESSAGE_MAP

@@ -1,7 +1,6 @@
-// Dialog templates of the component manager panes. The pipe-column, pipe-beam, truss-beam and lattice-column
-// panes are complete (the A-frame column and fire-wall panes live with their editors' templates); the others have
-// their frame and close button, and their component subsystems add the rest. The load panes are in
-// MIRU_Res_Loads.cpp.
+// Dialog templates of the component manager panes built here: the pipe-column, pipe-beam, truss-beam and
+// lattice-column panes. The A-frame column, fire-wall, ground-wire column and wind-sail column panes live
+// with their editors' templates; the load panes are in MIRU_Res_Loads.cpp.
 #include <utility>
 #include <vector>
 
@@ -10,41 +9,6 @@
 namespace {
 
 using namespace miru::res;
-
-struct PaneFrame {
-    int id;
-    int pointSize;
-    int cx, cy;
-    int groupId;
-    const wchar_t* group;
-    int gx, gy, gcx, gcy;
-    int closeId;
-    DWORD closeStyle;
-    int x, y, w, h;  // the close button
-};
-
-const PaneFrame kPanes[] = {
-    {175, 8, 218, 476, 10359, L"风帆柱", 4, 6, 206, 462, 10370, kButton, 100, 455, 50, 14},
-};
-
-bool RegisterPanes() {
-    bool all = true;
-    for (const PaneFrame& p : kPanes) {
-        win::DialogTemplate t;
-        t.id = p.id;
-        t.faceName = L"MS Shell Dlg";
-        t.pointSize = p.pointSize;
-        t.cx = p.cx;
-        t.cy = p.cy;
-        t.style = kPaneStyle;
-        t.controls = {
-            Control(p.groupId, WC_BUTTON, p.group, kGroup, p.gx, p.gy, p.gcx, p.gcy),
-            Control(p.closeId, WC_BUTTON, L"关闭", p.closeStyle, p.x, p.y, p.w, p.h),
-        };
-        all = Register(t) && all;
-    }
-    return all;
-}
 
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
@@ -146,7 +110,7 @@ win::DialogTemplate TrussColumnPane() {
                         });
 }
 
-const bool registered = RegisterPanes() && Register(PipeColumnPane()) && Register(PipeBeamPane()) &&
+const bool registered = Register(PipeColumnPane()) && Register(PipeBeamPane()) &&
                         Register(TrussBeamPane()) && Register(TrussColumnPane());
 
 } // namespace

@@ -76,10 +76,15 @@ std::string CellName(const CGridCtrl& grid, int row, int col) { return CStringTo
 
 void FillNameCombo(CComboBox& combo, const std::vector<std::string>& names, const std::string& selected) {
     combo.ResetContent();
+    for (const std::string& name : names)
+        combo.AddString(StdStringToCString(name));
+    // Looked up after filling: a sorted combo's items do not stand in the order they were added.
+    const CString wanted = StdStringToCString(selected);
     int match = -1;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        combo.AddString(StdStringToCString(names[i]));
-        if (match < 0 && names[i] == selected) match = static_cast<int>(i);
+    for (int i = 0; i < combo.GetCount() && match < 0 && !selected.empty(); ++i) {
+        CString item;
+        combo.GetLBText(i, item);
+        if (item == wanted) match = i;
     }
     combo.SetCurSel(match);
 }

@@ -54,3 +54,27 @@ KX_ID MIRU_FindTopGCLRByName(const std::string& name) {
     const KX_ID pipe = FindByExactName(MIRU_GCLR_CP::RTTI(), name);
     return pipe.IsValid() ? pipe : FindByExactName(MIRU_GCLR_Truss4::RTTI(), name);
 }
+
+void MIRU_FillPipeGCLRCombo(CComboBox& combo, const KX_ID& chosen, const wchar_t* noneText) {
+    combo.ResetContent();
+    std::vector<KX_ID> ids;
+    MIRU_GJMgr::Instance()->Filter(ids, MIRU_GCLR_CP::RTTI(), false);
+    for (const KX_ID& id : ids)
+        if (MIRU_ObjPtr<MIRU_GCLR_CP> gclr(id); gclr.Ptr()) combo.AddString(Wide(gclr->GetFrameName()));
+    combo.AddString(noneText);
+    MIRU_ObjPtr<MIRU_GCLR> current(chosen);
+    const CString wanted = current.Ptr() ? Wide(current->GetFrameName()) : CString(noneText);
+    combo.SetCurSel(-1);
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        CString item;
+        combo.GetLBText(i, item);
+        if (item == wanted) {
+            combo.SetCurSel(i);
+            return;
+        }
+    }
+}
+
+KX_ID MIRU_FindPipeGCLRByName(const std::string& name) {
+    return FindByExactName(MIRU_GCLR_CP::RTTI(), name);
+}

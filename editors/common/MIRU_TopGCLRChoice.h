@@ -14,3 +14,10 @@ void MIRU_FillTopGCLRCombo(CComboBox& combo, const KX_ID& chosen);
 // The first listed pipe ground-wire column named exactly `name`, else the first four-chord lattice one;
 // the invalid id when neither exists.
 KX_ID MIRU_FindTopGCLRByName(const std::string& name);
+
+// The choice of a column whose top takes only pipe ground-wire columns: the combo offers every listed
+// pipe ground-wire column and then `noneText` (the column has none). The chosen column's name is selected
+// (exact match), `noneText` when nothing is chosen, and no item when the chosen column is not offered.
+void MIRU_FillPipeGCLRCombo(CComboBox& combo, const KX_ID& chosen, const wchar_t* noneText);
+// The first listed pipe ground-wire column named exactly `name`; the invalid id when none is.
+KX_ID MIRU_FindPipeGCLRByName(const std::string& name);

@@ -27,7 +27,7 @@ struct Row {
 
 const Row kRows[] = {
     {"AColumn", MIRU_SHOW(ShowAColumnMgr), 102, 10055, ""},
-    {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370, "风帆柱 功能尚未提供\n"},
+    {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370, ""},
     {"CPB", MIRU_SHOW(ShowCPBMgr), 107, 10335, ""},
     {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116, ""},
     {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, ""},
