@@ -1,9 +1,9 @@
 // The manager panes that the pane manager hosts: each is a modeless dialog on its own template with a
 // close button, a list refill and a close-time clean-up flag (editors/common/MIRU_PaneShell.h). The A-frame
-// column, fire-wall, pipe-column, pipe-beam and truss-beam panes are complete component panes on the shared
-// pane shell (editors/common/MIRU_PaneBase.h); the hang-line program assignment and conductor-load view
-// panes are the loads' own (editors/loads/); the other component panes are still shells whose subsystems
-// fill in their lists, buttons and placing.
+// column, fire-wall, pipe-column, pipe-beam, truss-beam and lattice-column panes are complete component
+// panes on the shared pane shell (editors/common/MIRU_PaneBase.h); the hang-line program assignment and
+// conductor-load view panes are the loads' own (editors/loads/); the other component panes are still
+// shells whose subsystems fill in their lists, buttons and placing.
 #pragma once
 
 #include <vector>
@@ -31,7 +31,6 @@
 
 MIRU_COMPONENT_PANE(MIRU_Dlg_WindSailColumnMgr, 175, 10370, L"风帆柱")
 MIRU_COMPONENT_PANE(MIRU_Dlg_GCLRMgr, 117, 10130, L"地线柱避雷针")
-MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191, L"格构柱")
 
 #undef MIRU_COMPONENT_PANE
 
@@ -39,6 +38,7 @@ MIRU_COMPONENT_PANE(MIRU_Dlg_TrussColumnMgr, 132, 10191, L"格构柱")
 // The component panes that have their own list, buttons and placing.
 #include "editors/acolumn/MIRU_Dlg_AColumnMgr.h"
 #include "editors/firewall/MIRU_Dlg_FireWallMgr.h"
+#include "editors/latticecolumn/MIRU_Dlg_TrussColumnMgr.h"
 #include "editors/pipebeam/MIRU_Dlg_CPBMgr.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
 
