@@ -214,7 +214,7 @@ void MIRU_Dlg_TrussColumn::DestroyCreated() {
     m_createdGCLRs.clear();
 }
 
-void MIRU_Dlg_TrussColumn::UpdatePreview() { RedrawPreview(); }
+void MIRU_Dlg_TrussColumn::UpdatePreview() { RedrawPreviewKeepingCamera(); }
 
 // --- the grid ------------------------------------------------------------------------------------------
 

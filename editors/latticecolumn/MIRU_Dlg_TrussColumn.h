@@ -97,7 +97,7 @@ public:
     // The grid from the segment lists (nothing while sizes and patterns disagree), and back.
     void FillGrid();
     void ReadGrid();
-    // Redraws the preview from the values.
+    // Redraws the preview from the values, the camera kept (the first drawing, in OnInitDialog, sets it).
     void UpdatePreview();
 
     // The reference values of the wind-load dialog, from what the dialog shows now.
