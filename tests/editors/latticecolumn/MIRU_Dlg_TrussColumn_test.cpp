@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <json/value.h>
+
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/MIRU_Member.h"
+#include "editors/latticecolumn/MIRU_TrussColumn_Template.h"
 #include "editors/latticecolumn/MIRU_TrussColumn_fixture.h"
 #include "grid/GridCellComboEx.h"
 #include "p4k/p4k_testing.h"
@@ -223,6 +229,61 @@ TEST_F(TrussColumnDialog, RowButtonsAndTheReversalWorkOnTheGrid) {
     Click(IDC_TC_ADD_SEGMENT);
     EXPECT_EQ(dialog.Values().SegmentCount(), 21u);
     EXPECT_EQ(dialog.Values().TotalHeight(), 25200.0);
+    Click(IDCANCEL);
+}
+
+TEST_F(TrussColumnDialog, CancelledSectionAndWindDialogsChangeNothing) {
+    Tri& dialog = Open<Tri>(KX_ID());
+    const MIRU_TrussColumn_Params before = dialog.Values();
+    // Each nested dialog is cancelled: nothing changes.
+    for (int button : {static_cast<int>(IDC_TC_CHORD_SECTIONS), static_cast<int>(IDC_TC_WEB_SECTIONS),
+                       static_cast<int>(IDC_TC_WIND)}) {
+        Queue(Answer::Kind::Cancel);
+        Click(button);
+    }
+    EXPECT_EQ(LatticeChordText(dialog.Values().chords), LatticeChordText(before.chords));
+    EXPECT_EQ(dialog.Values().horiPoleSec, before.horiPoleSec);
+    EXPECT_EQ(dialog.Values().loadWind, before.loadWind);
+    EXPECT_EQ(Seen("dialog 162 \"格构柱主杆截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 161 \"格构柱截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 135 \"格构柱风荷载参数设置\" closed: IDCANCEL"), 1);
+    // The reference values come from what the dialog shows.
+    const TrussColumnLoadWind reference = dialog.CalcWindReference();
+    EXPECT_TRUE(reference.IsFinite());
+    EXPECT_EQ(reference.DiagonalSingle, 1.0);
+    Click(IDCANCEL);
+}
+
+TEST_F(TrussColumnDialog, SameSidesCopiesTheWidthAndATemplateFillsOnlyTheEditor) {
+    Rect& dialog = Open<Rect>(KX_ID());
+    dialog.SetDlgItemText(Rect::IDC_WIDTH, L"3000");
+    ASSERT_TRUE(host::win::userCheck(Hwnd(), IDC_TC_SAME_SIDES, true));
+    EXPECT_EQ(Text(Rect::IDC_HEIGHT), L"3000");
+    EXPECT_FALSE(Enabled(Rect::IDC_HEIGHT));
+    EXPECT_EQ(dialog.Values().baseHeight, 3000.0);
+    ASSERT_TRUE(host::win::userCheck(Hwnd(), IDC_TC_SAME_SIDES, false));
+    EXPECT_TRUE(Enabled(Rect::IDC_HEIGHT));
+
+    // A template written from a short column: the editor shows it, the column is untouched until OK.
+    MIRU_TrussColumnRect_Params written = dialog.Params();
+    written.name = "FROM_FILE";
+    written.baseWidth = 4000;
+    written.sizes.resize(3);
+    written.patterns.resize(3);
+    written.chords = {ChordSectionRecord(written.chords.front().section, {1200, 1200, 1200})};
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("miru-lattice-" + std::to_string(::getpid()) + ".miru_tc_rec.config"))
+                                 .string();
+    Json::Value file;
+    miru::lattice::WriteTemplate(written, file);
+    ASSERT_TRUE(qJsonToFile(file, AStrToWStr(path)));
+    Queue(Answer::Kind::File, 0, path);
+    Click(Rect::IDC_IMPORT);
+    EXPECT_EQ(Text(Rect::IDC_NAME), L"FROM_FILE");
+    EXPECT_EQ(Text(Rect::IDC_WIDTH), L"4000.");
+    EXPECT_EQ(dialog.Grid().GetRowCount(), 4);
+    EXPECT_EQ(Column<MIRU_TrussColumnRectangle>(dialog.GetID()).GetColSecLength().size(), 20u);
+    std::filesystem::remove(path);
     Click(IDCANCEL);
 }
 
