@@ -73,11 +73,6 @@ void MIRU_Dlg_TrussColumn::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, m_tcKind.topLinkComboId, m_topLinkCombo);
 }
 
-BOOL MIRU_Dlg_TrussColumn::OnInitDialog() {
-    // The shell loads the object (setting up the controls first) and draws the preview.
-    return MIRU_EditorBase::OnInitDialog();
-}
-
 // --- controls <-> values -------------------------------------------------------------------------------
 
 void MIRU_Dlg_TrussColumn::SetUpControls() {

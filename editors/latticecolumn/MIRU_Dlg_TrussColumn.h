@@ -79,8 +79,6 @@ public:
     MIRU_Dlg_TrussColumn(const MIRU_TrussColumnEditorKind& kind, const KX_ID& id, CWnd* parent);
     ~MIRU_Dlg_TrussColumn() override;
 
-    BOOL OnInitDialog() override;
-
     // The edited or created column; the pane reads it after IDOK.
     KX_ID GetID() const { return GetObjectID(); }
     // The values as the dialog holds them.
