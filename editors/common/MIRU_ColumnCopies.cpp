@@ -8,6 +8,7 @@
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_GJMgr.h"
+#include "model/MIRU_TrussColumn.h"
 #include "platform.h"
 
 namespace miru::panes {
@@ -79,6 +80,7 @@ bool RegenerateColumnCopy(const KX_ID& column, const FrameRecord& copy, const ge
     KX_ID newGroundWire;
     if (MIRU_ObjPtr<MIRU_AColumn> acolumn(column); acolumn.Ptr()) newGroundWire = acolumn->GetGCLR();
     if (MIRU_ObjPtr<MIRU_CirclePipeColumn> pipe(column); pipe.Ptr()) newGroundWire = pipe->GetGCLR();
+    if (MIRU_ObjPtr<MIRU_TrussColumn> lattice(column); lattice.Ptr()) newGroundWire = lattice->GetGCLR();
     if (hadTop) {
         RemoveCopy(before.groundWire, oldTop);
         if (newGroundWire.IsValid() && newGroundWire == before.groundWire && newTopGroup != -1)

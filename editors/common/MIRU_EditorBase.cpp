@@ -66,6 +66,14 @@ void MIRU_EditorBase::RedrawPreview() {
     libP4K::ZoomAll();
 }
 
+void MIRU_EditorBase::RedrawPreviewKeepingCamera() {
+    if (m_previewReady != 1) return;
+    libP4K::Clear();
+    libP4K::EditBgn();
+    DrawPreview();
+    libP4K::EditEnd();
+}
+
 bool MIRU_EditorBase::CheckName(const std::string& name) {
     const std::wstring kind = m_kind.kindName;
     if (name.empty()) {

@@ -90,6 +90,9 @@ public:
     // Clears the current preview and draws it again from DrawPreview, with the kind's camera; nothing
     // while the preview window does not exist yet.
     void RedrawPreview();
+    // The same without touching the camera, so that the view the user turned to stays (every drawing
+    // after the first).
+    void RedrawPreviewKeepingCamera();
 
     // "导出": asks for a path, fills a value by WriteTemplate and writes it; a failed write gives the
     // warning "模板文件写入失败！". "导入": asks for a path, reads the file and hands it to ReadTemplate;

@@ -321,7 +321,7 @@ void MIRU_PaneBase::RegenerateAll(const KX_ID& component) {
 }
 
 void MIRU_PaneBase::OnCopy() {
-    const int row = SelectedRowOrWarn(kPaneSelectRowToModify);
+    const int row = SelectedRowOrWarn(m_layout.copyWithoutRowText);
     if (row < 0) return;
     const KX_ID source = RowObject(row);
     if (!source.IsValid()) return;

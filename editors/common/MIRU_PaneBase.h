@@ -60,6 +60,8 @@ struct MIRU_PaneLayout {
     // Warnings (caption "警告").
     const wchar_t* deletePlacedText = L"";
     const wchar_t* placeWithoutRowText = L"";
+    // Copy without a selected row; most panes say the modify text.
+    const wchar_t* copyWithoutRowText = L"请先选中需要修改的行！";
 };
 
 // The warnings that every pane shows alike.

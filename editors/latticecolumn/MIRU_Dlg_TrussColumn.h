@@ -79,8 +79,6 @@ public:
     MIRU_Dlg_TrussColumn(const MIRU_TrussColumnEditorKind& kind, const KX_ID& id, CWnd* parent);
     ~MIRU_Dlg_TrussColumn() override;
 
-    BOOL OnInitDialog() override;
-
     // The edited or created column; the pane reads it after IDOK.
     KX_ID GetID() const { return GetObjectID(); }
     // The values as the dialog holds them.
@@ -97,7 +95,7 @@ public:
     // The grid from the segment lists (nothing while sizes and patterns disagree), and back.
     void FillGrid();
     void ReadGrid();
-    // Redraws the preview from the values.
+    // Redraws the preview from the values, the camera kept (the first drawing, in OnInitDialog, sets it).
     void UpdatePreview();
 
     // The reference values of the wind-load dialog, from what the dialog shows now.

@@ -307,8 +307,10 @@ void MIRU_TrussColumn_Params::ChooseGCLR(const KX_ID& chosen) {
 bool MIRU_TrussColumn_Params::ChooseTopLink(std::int32_t type) {
     const bool taken = !gclr.IsValid();
     if (taken) topLinkType = type;
+    // After a refusal the combo shows the plate connection again, and the faces follow what it shows.
+    const std::int32_t shown = taken ? type : MIRU_TrussColumn::kPlateConnection;
     if (IsRectangular())
-        SetTopFaces(patterns, topLinkType == MIRU_TrussColumn::kMemberConnection ? kSingleDiagonal : 0);
+        SetTopFaces(patterns, shown == MIRU_TrussColumn::kMemberConnection ? kSingleDiagonal : 0);
     return taken;
 }
 

@@ -150,7 +150,8 @@ struct MIRU_TrussColumn_Params {
     void ChooseGCLR(const KX_ID& chosen);
     // A connection type chosen in the combo: refused (false, type unchanged) while a ground-wire column is
     // chosen. The rectangular column then gives its top faces the single diagonal for a member connection
-    // and none for a plate connection, also after a refusal; the triangular one only stores the type.
+    // and none for a plate connection (a refusal shows the plate connection); the triangular one only
+    // stores the type.
     bool ChooseTopLink(std::int32_t type);
 
     // --- object <-> values -------------------------------------------------------------------------------

@@ -23,8 +23,8 @@ constexpr const char* kPeriodCount = "TCRecPeriodSecNum";
 constexpr const char* kNodes = "TCRecNodeInfo";
 constexpr const char* kSizes = "TCRecSectionInfo";
 
-// A count from the file only bounds which numbered entries are looked at.
-constexpr unsigned kMaxCount = 1000000;
+// A count from the file only bounds which numbered entries are looked at; only those present are read.
+constexpr unsigned kMaxCount = 0xFFFFFFFFu;
 
 constexpr const char* kWindKeys[7] = {"TC_RecXDFScale", "TC_RecYDFScale", "TC_RecXTXScale", "TC_RecYTXScale",
                                       "TC_RecFZScale",  "TC_RecTX4_ScaleSingle", "TC_RecTX4_ScaleDouble"};

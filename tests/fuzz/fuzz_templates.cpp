@@ -43,6 +43,8 @@
 #include "model/MIRU_CirclePipeColumn.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
+#include "editors/latticecolumn/MIRU_TrussColumn_Params.h"
+#include "editors/latticecolumn/MIRU_TrussColumn_Template.h"
 #include "editors/loads/MIRU_ConductorLoadDef_Params.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Params.h"
@@ -56,6 +58,7 @@
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"
+#include "model/MIRU_TrussColumn.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
 
@@ -311,6 +314,44 @@ void checkTriangle(const Json::Value& value, miru::truss::TriangleKind kind) {
         });
 }
 
+// The lattice-column reader of one kind, from a default column's values: refused leaves the values, accepted
+// keeps the segments aligned with one section per segment and exports what it reads back.
+template <class Column, class Params>
+void checkLattice(const Json::Value& value) {
+    auto make = [] {
+        Params params;
+        MIRU_NewObject<Column> column(cur_rq_doc().Ptr());
+        if (!column.Ptr()) broken("no lattice column could be made");
+        column->SetDefaults();
+        params.LoadFromObject(*column.Ptr());
+        return params;
+    };
+    Params params = make();
+    Json::Value before, after;
+    miru::lattice::WriteTemplate(params, before);
+    bool taken = false;
+    try {
+        taken = miru::lattice::ReadTemplate(value, params);
+    } catch (const std::exception&) {
+        broken("the lattice-column reader threw");
+    }
+    miru::lattice::WriteTemplate(params, after);
+    if (!taken) {
+        if (styled(after) != styled(before)) broken("a refused lattice-column template changed the values");
+        return;
+    }
+    const std::size_t n = params.sizes.size();
+    if (n == 0 || params.patterns.size() != n) broken("an accepted lattice-column template left no aligned segments");
+    for (const std::vector<KX_ID>* list :
+         {&params.frontBackWebSec, &params.leftRightWebSec, &params.horiPoleSec, &params.insideWebSec})
+        if (list->size() != n) broken("an accepted lattice-column template left a section list apart from the segments");
+    Params again = make();
+    if (!miru::lattice::ReadTemplate(after, again)) broken("the export of an accepted lattice-column template was refused");
+    Json::Value twice;
+    miru::lattice::WriteTemplate(again, twice);
+    if (styled(twice) != styled(after)) broken("lattice-column export and import differ");
+}
+
 const std::string& templatePath() {
     static const std::string p = "/tmp/fuzz_templates_" + std::to_string(::getpid()) + ".miru_cpc.config";
     return p;
@@ -438,6 +479,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkGCLRTruss3(value);
         fresh();
         checkGCLRTruss4(value);
+        fresh();
+        checkLattice<MIRU_TrussColumnRectangle, MIRU_TrussColumnRect_Params>(value);
+        fresh();
+        checkLattice<MIRU_TrussColumnTriangle, MIRU_TrussColumnTri_Params>(value);
     }
     fresh();
     checkImport(data, size);

@@ -32,7 +32,7 @@ const Row kRows[] = {
     {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116, ""},
     {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, ""},
     {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, ""},
-    {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, "格构柱 功能尚未提供\n"},
+    {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, ""},
     {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, ""},
     {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK, ""},
     {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK, ""},
