@@ -11,21 +11,6 @@
 
 namespace {
 
-// The candidate after `name`: the part before the first "_", "_", and the leading number after it plus one.
-std::string NextProgramName(const std::string& name) {
-    const std::size_t cut = name.find('_');
-    const std::string stem = name.substr(0, cut);
-    long long number = 0;
-    if (cut != std::string::npos) {
-        const std::string rest = name.substr(cut + 1);
-        std::size_t digits = 0;
-        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9')
-            ++digits;
-        if (digits > 0) number = std::atoll(rest.substr(0, digits).c_str());
-    }
-    return stem + "_" + std::to_string(number + 1);
-}
-
 // Index of the entry that Find gives, located by id (an existing program) or by stored name (an added
 // one), never a deleted entry; -1 when none.
 int Locate(const miru::programs::List& list, const std::string& name) {
@@ -44,6 +29,21 @@ int Locate(const miru::programs::List& list, const std::string& name) {
 } // namespace
 
 namespace miru::programs {
+
+// The candidate after `name`: the part before the first "_", "_", and the leading number after it plus one.
+std::string NextName(const std::string& name) {
+    const std::size_t cut = name.find('_');
+    const std::string stem = name.substr(0, cut);
+    long long number = 0;
+    if (cut != std::string::npos) {
+        const std::string rest = name.substr(cut + 1);
+        std::size_t digits = 0;
+        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9')
+            ++digits;
+        if (digits > 0) number = std::atoll(rest.substr(0, digits).c_str());
+    }
+    return stem + "_" + std::to_string(number + 1);
+}
 
 std::string Name(const BeamHangLineProgramInfo& program) {
     if (!program.id.IsValid()) return program.name;
@@ -76,7 +76,7 @@ std::string MakeUnique(const List& list, const std::string& name) {
     // Each taken candidate is the name of a different entry, so this ends within the list size.
     std::string candidate = name;
     while (FindIndex(list, candidate) >= 0)
-        candidate = NextProgramName(candidate);
+        candidate = NextName(candidate);
     return candidate;
 }
 

@@ -1,25 +1,12 @@
 #include "editors/gclr/MIRU_GCLRPrograms.h"
 
 #include "core/MIRU_Object.h"
+#include "editors/common/MIRU_MemberPrograms.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
 
 namespace miru::gclrprograms {
 
 namespace {
-
-// The candidate after `name`: the part before the first "_", "_", and its leading number plus one.
-std::string NextName(const std::string& name) {
-    const std::size_t cut = name.find('_');
-    const std::string stem = name.substr(0, cut);
-    long long number = 0;
-    if (cut != std::string::npos) {
-        const std::string rest = name.substr(cut + 1);
-        std::size_t digits = 0;
-        while (digits < rest.size() && digits < 18 && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
-        if (digits > 0) number = std::stoll(rest.substr(0, digits));
-    }
-    return stem + "_" + std::to_string(number + 1);
-}
 
 int FindIndex(const List& list, const std::string& name) {
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -80,7 +67,7 @@ bool Replace(List& list, const std::string& name, const std::vector<GCLRHangLine
 std::string MakeUnique(const List& list, const std::string& name) {
     // Each taken candidate is the name of a different record, so this ends within the list size.
     std::string candidate = name;
-    while (FindIndex(list, candidate) >= 0) candidate = NextName(candidate);
+    while (FindIndex(list, candidate) >= 0) candidate = miru::programs::NextName(candidate);
     return candidate;
 }
 
