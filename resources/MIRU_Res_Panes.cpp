@@ -1,5 +1,5 @@
-// Dialog templates of the component manager panes. The pipe-column, pipe-beam and truss-beam panes are
-// complete (the A-frame column and fire-wall panes live with their editors' templates); the others have
+// Dialog templates of the component manager panes. The pipe-column, pipe-beam, truss-beam and lattice-column
+// panes are complete (the A-frame column and fire-wall panes live with their editors' templates); the others have
 // their frame and close button, and their component subsystems add the rest. The load panes are in
 // MIRU_Res_Loads.cpp.
 #include <utility>
@@ -25,7 +25,6 @@ struct PaneFrame {
 
 const PaneFrame kPanes[] = {
     {175, 8, 218, 476, 10359, L"风帆柱", 4, 6, 206, 462, 10370, kButton, 100, 455, 50, 14},
-    {132, 8, 217, 475, 10336, L"格构柱", 4, 4, 205, 465, 10191, kButton, 101, 448, 50, 14},
 };
 
 bool RegisterPanes() {
@@ -123,7 +122,31 @@ win::DialogTemplate TrussBeamPane() {
     return t;
 }
 
-const bool registered =
-    RegisterPanes() && Register(PipeColumnPane()) && Register(PipeBeamPane()) && Register(TrussBeamPane());
+// The lattice-column pane: the angle radios and the kind radios are two groups.
+win::DialogTemplate TrussColumnPane() {
+    return PaneTemplate(132, 217, 475,
+                        {
+                            Control(10336, WC_BUTTON, L"格构柱", kGroup, 4, 4, 205, 465),
+                            Control(IDC_STATIC, WC_BUTTON, L"布置角度", kGroup, 9, 16, 192, 36),
+                            Control(10181, WC_BUTTON, L"0°", kRadio | WS_GROUP, 23, 34, 23, 10),
+                            Control(10182, WC_BUTTON, L"90°", kRadio, 49, 34, 27, 10),
+                            Control(10183, WC_BUTTON, L"180°", kRadio, 79, 34, 31, 10),
+                            Control(10184, WC_BUTTON, L"270°", kRadio, 115, 34, 28, 10),
+                            Control(10185, WC_EDIT, L"", kAngleEdit, 150, 31, 32, 14),
+                            Control(IDC_STATIC, WC_STATIC, L"°", kLabel, 186, 32, 8, 8),
+                            Control(10239, WC_BUTTON, L"矩形", kRadio | WS_GROUP, 23, 57, 32, 10),
+                            Control(10220, WC_BUTTON, L"三角形", kRadio, 79, 57, 40, 10),
+                            Control(10186, WC_BUTTON, L"添加", kButton, 11, 72, 39, 14),
+                            Control(10187, WC_BUTTON, L"修改", kButton, 61, 72, 39, 14),
+                            Control(10188, WC_BUTTON, L"复制", kButton, 111, 72, 39, 14),
+                            Control(10189, WC_BUTTON, L"删除", kButton, 161, 72, 39, 14),
+                            Control(10190, WC_LISTVIEW, L"", kList, 9, 92, 193, 349),
+                            Control(10191, WC_BUTTON, L"关闭", kButton, 101, 448, 50, 14),
+                            Control(10192, WC_BUTTON, L"布置", kButton, 154, 448, 50, 14),
+                        });
+}
+
+const bool registered = RegisterPanes() && Register(PipeColumnPane()) && Register(PipeBeamPane()) &&
+                        Register(TrussBeamPane()) && Register(TrussColumnPane());
 
 } // namespace

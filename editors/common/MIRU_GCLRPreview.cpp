@@ -20,7 +20,31 @@ const geVector3d& X = geVector3d::kXAxis;
 const geVector3d& Y = geVector3d::kYAxis;
 const geVector3d& Z = geVector3d::kZAxis;
 
+// The pipe kind dimensioned piece by piece on the line through top + offset.
+void DrawPipeKindByPieces(const MIRU_GCLR_CP& column, const gePoint3d& top, const geVector3d& offset) {
+    gePoint3d foot = top;
+    if (column.GetGroundColumnExist()) {
+        const double height = column.GetGCHeight();
+        libP4K::AddLineWithPoint3(foot, Z, {height}, kRodColour, "地线柱");
+        libP4K::AddDimension1(foot + offset, foot + offset + Z * height, geVector3d::kNXAxis, true, 0, 1, false);
+        foot = foot + Z * height;
+    }
+    const std::vector<double> rod = column.GetLRLengthZs();
+    if (rod.empty()) return;
+    libP4K::AddLineWithPoint3(foot, Z, rod, kRodColour, "避雷针");
+    double along = 0.0;
+    for (double length : rod) {
+        libP4K::AddDimension1(foot + offset + Z * along, foot + offset + Z * (along + length), geVector3d::kNXAxis,
+                              true, 0, 1, false);
+        along += length;
+    }
+}
+
 void DrawPipeKind(const MIRU_GCLR_CP& column, const gePoint3d& top, const MIRU_GCLRPreviewStyle& style) {
+    if (style.pipePieceOffset) {
+        DrawPipeKindByPieces(column, top, *style.pipePieceOffset);
+        return;
+    }
     const std::vector<double> rod = column.GetLRLengthZs();
     for (double length : rod)
         if (!(length >= kTiny)) return;

@@ -4,6 +4,7 @@
 // other kind draws nothing. A value that cannot be drawn stops the drawing where it stands.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct MIRU_GCLRPreviewStyle {
     // Where the pipe kind's height chain starts and the side it is offset to.
     gePoint3d pipeChainStart;
     geVector3d pipeChainSide;
+    // When set, the pipe kind is dimensioned piece by piece instead of by one chain: the ground-wire part
+    // and each rod piece get their own dimension on the line through the top moved by this offset, text
+    // to -X. Every rod piece is drawn then, whatever its length.
+    std::optional<geVector3d> pipePieceOffset;
     // Layer of the lattice kind's chords (colour 2) and of its numbered segment circles (colour 2).
     std::string chordLayer;
     std::string circleLayer;

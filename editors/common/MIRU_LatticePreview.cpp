@@ -21,6 +21,12 @@ void MIRU_DrawLatticeFace(const gePoint3d& p1, const gePoint3d& p2, const gePoin
     };
     auto leftX = [&] { line(p4, ml), line(ml, p2); };
     auto rightX = [&] { line(p3, mr), line(mr, p1); };
+    auto faceDiamond = [&] {
+        if (style.diamondFaces)
+            line(mb, mr), line(mr, mt), line(mt, ml), line(ml, mb);
+        else
+            leftX(), rightX();
+    };
     switch (faceType) {
     case 272: line(p1, p4); break;
     case 273: line(p3, p2); break;
@@ -31,8 +37,8 @@ void MIRU_DrawLatticeFace(const gePoint3d& p1, const gePoint3d& p2, const gePoin
     case 278: rightX(); break;
     case 279: leftX(), line(ml, mr); break;
     case 281: rightX(), line(ml, mr); break;
-    case 288: leftX(), rightX(); break;
-    case 289: leftX(), rightX(), line(ml, mr); break;
+    case 288: faceDiamond(); break;
+    case 289: faceDiamond(), line(ml, mr); break;
     case 290: {
         const gePoint3d y = Mid(p1, mt);
         const gePoint3d v = Mid(p2, mt);

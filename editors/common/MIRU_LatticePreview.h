@@ -17,10 +17,13 @@ struct MIRU_LatticePreviewStyle {
     unsigned char planeInnerColour = 4;
     std::string rigidLayer = "刚性杆";
     unsigned char rigidColour = 1;
+    // Face codes 288 and 289: the lattice columns draw the diamond through the four side midpoints, the
+    // ground-wire columns on other columns' tops the two crossing pairs of 277 and 278.
+    bool diamondFaces = false;
 };
 
 // One face: P1 and P2 the lower corners, P3 above P1 and P4 above P2. Codes 272 ... 279, 281, 288 ... 290
-// draw their bars; any other code draws nothing.
+// draw their bars (288 and 289 as the style says); any other code draws nothing.
 void MIRU_DrawLatticeFace(const gePoint3d& p1, const gePoint3d& p2, const gePoint3d& p3, const gePoint3d& p4,
                           std::int64_t faceType, const MIRU_LatticePreviewStyle& style);
 // The plane through Q1 ... Q4 (counter-clockwise from above). On the top segment it is the rigid top

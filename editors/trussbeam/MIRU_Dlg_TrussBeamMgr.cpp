@@ -7,6 +7,8 @@
 #include "core/MIRU_PaneRequests.h"
 #include "core/MIRU_Prompt.h"
 #include "editors/trussbeam/MIRU_Dlg_TrussBeamRectangle.h"
+#include "editors/trussbeam/MIRU_Dlg_TrussBeamTri_UpsideDn.h"
+#include "editors/trussbeam/MIRU_Dlg_TrussBeamTriangle.h"
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_PickCycle.h"
 #include "generation/MIRU_ToolsHelper.h"
@@ -36,14 +38,11 @@ bool PickStartAndEnd(gePoint3d& start, gePoint3d& end) {
     return libBEK::PickPoint(start, kPickStart) && libBEK::PickPoint(end, kPickEnd);
 }
 
-// The editors of the two triangular kinds are not provided yet.
-bool SayTriangularNotProvided(bool upsideDown) {
-    MIRU_SayNotProvided(upsideDown ? L"倒三角桁架梁" : L"三角形桁架梁");
-    return false;
-}
-
-bool RunRectangleEditor(const KX_ID& component, double target, KX_ID& result) {
-    MIRU_Dlg_TrussBeamRectangle editor(component, target, nullptr);
+// Runs the editor of one kind on the beam (an invalid id: a new beam with the target length, -1 for none);
+// true with the beam's id after OK.
+template <class Editor>
+bool RunEditorOf(const KX_ID& component, double target, KX_ID& result) {
+    Editor editor(component, target, nullptr);
     if (editor.DoModal() != IDOK) return false;
     result = editor.GetObjectID();
     return true;
@@ -135,11 +134,11 @@ bool MIRU_Dlg_TrussBeamMgr::RunEditor(const KX_ID& component, KX_ID& result) {
     if (!component.IsValid()) {
         switch (m_addKind) {
         case Kind::Rectangle:
-            return RunRectangleEditor(component, m_targetLength, result);
+            return RunEditorOf<MIRU_Dlg_TrussBeamRectangle>(component, m_targetLength, result);
         case Kind::Triangle:
-            return SayTriangularNotProvided(false);
+            return RunEditorOf<MIRU_Dlg_TrussBeamTriangle>(component, m_targetLength, result);
         case Kind::UpsideDown:
-            return SayTriangularNotProvided(true);
+            return RunEditorOf<MIRU_Dlg_TrussBeamTri_UpsideDn>(component, m_targetLength, result);
         case Kind::None:
             return false;
         }
@@ -147,9 +146,11 @@ bool MIRU_Dlg_TrussBeamMgr::RunEditor(const KX_ID& component, KX_ID& result) {
     }
     // An existing beam opens the editor of its exact class, without a target length.
     if (component.IsExactly(MIRU_TrussBeamRectangle::RTTI()))
-        return RunRectangleEditor(component, -1.0, result);
-    if (component.IsExactly(MIRU_TrussBeamTriangle::RTTI())) return SayTriangularNotProvided(false);
-    if (component.IsExactly(MIRU_TrussBeamTri_UpsideDn::RTTI())) return SayTriangularNotProvided(true);
+        return RunEditorOf<MIRU_Dlg_TrussBeamRectangle>(component, -1.0, result);
+    if (component.IsExactly(MIRU_TrussBeamTriangle::RTTI()))
+        return RunEditorOf<MIRU_Dlg_TrussBeamTriangle>(component, -1.0, result);
+    if (component.IsExactly(MIRU_TrussBeamTri_UpsideDn::RTTI()))
+        return RunEditorOf<MIRU_Dlg_TrussBeamTri_UpsideDn>(component, -1.0, result);
     return false;
 }
 

@@ -160,6 +160,16 @@ struct MIRU_TrussPanelParams {
         miru::programs::EraseNode(programs, at);
         return true;
     }
+    // The column editor's picture for the front face: front `code`, back derived by "前后斜杆反向", in every
+    // given panel (indices into the panel list; others ignored).
+    void SetFrontWeb(const std::vector<int>& panelIndices, std::int64_t code) {
+        for (int index : panelIndices) {
+            if (index < 0 || static_cast<std::size_t>(index) >= panels.size()) continue;
+            auto& s = panels[static_cast<std::size_t>(index)].SectionInfo;
+            s.VertFrontWebType = code;
+            s.VertBackWebType = reversedBack(code, frontBackReverse);
+        }
+    }
     // After a length edit: the panel and program lengths follow the nodes (programs of another node count
     // leave the list).
     void SyncLengths() {
@@ -305,6 +315,10 @@ protected:
     }
 
 private:
+    // Rising and falling diagonals swap on the derived face when it is reversed.
+    static std::int64_t reversedBack(std::int64_t code, bool reversed) {
+        return reversed && (code == 1 || code == 2) ? 3 - code : code;
+    }
     // The largest difference to a target length that OK puts into the last node without asking (mm).
     static constexpr double kTargetTolerance = 1.0;
 

@@ -35,6 +35,25 @@ std::int64_t OpposedWebType(std::int64_t code, bool reversed) {
     return reversed && (code == 1 || code == 2) ? 3 - code : code;
 }
 
+bool RectCellIsDash(int row, int col, int count, int edgeType, bool symmetric) {
+    const bool fixedEnds = edgeType == 2;
+    const bool lastEnd = !symmetric && row == count;
+    switch (col) {
+    case 5: // vertical pole: the end rows have one only with fixed ends
+        return (row == 1 || (lastEnd && count > 1)) && !fixedEnds;
+    case 7: // front face: none before node 1; the end panels only with fixed ends
+        if (row == 1) return true;
+        return (row == 2 || lastEnd) && !fixedEnds;
+    case 8: // plan face
+        return row == 1;
+    case 9: // inside web: the end nodes only with fixed ends
+        if (row == 1) return !fixedEnds;
+        return row != 2 && lastEnd && !fixedEnds;
+    default:
+        return false;
+    }
+}
+
 } // namespace miru::truss
 
 void MIRU_TrussBeamRectangleParams::LoadFromObject(const MIRU_TrussBeamRectangle& beam) {
@@ -95,6 +114,15 @@ void MIRU_TrussBeamRectangleParams::SaveToObject(MIRU_TrussBeamRectangle& beam, 
     // Only a new beam changes its end joint (an imported template's, say).
     if (newBeam && (linkType == 1 || linkType == 2)) beam.SetTB4LinkType(linkType);
     SavePrograms(beam);
+}
+
+void MIRU_TrussBeamRectangleParams::SetHoriWeb(const std::vector<int>& panelIndices, std::int64_t code) {
+    for (int index : panelIndices) {
+        if (index < 0 || static_cast<std::size_t>(index) >= panels.size()) continue;
+        TrussBeamRectSectionInfo& s = panels[static_cast<std::size_t>(index)].SectionInfo;
+        s.HoriUpWebType = code;
+        s.HoriDownWebType = miru::truss::OpposedWebType(code, topBottomReverse);
+    }
 }
 
 void MirrorPanel(TrussBeamRectSecLengthSectionInfo& panel) {

@@ -33,6 +33,12 @@ int InsideWebTypeToImage(std::int64_t code);
 std::int64_t ImageToInsideWebType(int image);
 // The back (or lower) face's code of a front (or upper) face's code: 1 and 2 swap when reversed.
 std::int64_t OpposedWebType(std::int64_t code, bool reversed);
+// Whether a cell of the rectangular panel grid is the read-only "—" instead of a box or a picture: `row`
+// the grid row (1 = node 0), `col` the column, `count` the node count, `edgeType` the combo index. An end
+// row is row 1, or the last row of a beam that is not symmetric.
+bool RectCellIsDash(int row, int col, int count, int edgeType, bool symmetric);
+// The code the grid's plan-face column shows: the upper face's.
+inline std::int64_t ShownHoriWebType(const TrussBeamRectSectionInfo& codes) { return codes.HoriUpWebType; }
 } // namespace miru::truss
 
 struct MIRU_TrussBeamRectangleParams : MIRU_TrussPanelParams<SecLengthSectionInfo> {
@@ -54,6 +60,9 @@ struct MIRU_TrussBeamRectangleParams : MIRU_TrussPanelParams<SecLengthSectionInf
     // on the front (upper) face, and the falling one on the back (lower) face when the box is checked.
     void ResetFrontBack(bool reversed);
     void ResetTopBottom(bool reversed);
+    // The column editor's picture for the plan faces: upper `code`, lower derived by "上下斜杠反向", in
+    // every given panel (indices into the panel list; others ignored).
+    void SetHoriWeb(const std::vector<int>& panelIndices, std::int64_t code);
 
     // --- values -> object ------------------------------------------------------------------------------
     // Writes every value into the beam through its setters, the programs last. A new beam also takes the

@@ -109,11 +109,8 @@ void MIRU_TrussBeamTriangleParams::ResetFrontBack(bool reversed) {
     }
 }
 
-void MIRU_TrussBeamTriangleParams::SetFrontWeb(const std::vector<int>& panelIndices, std::int64_t code) {
-    for (int index : panelIndices) {
-        if (index < 0 || static_cast<std::size_t>(index) >= panels.size()) continue;
-        TrussBeamTriSectionInfo& s = panels[static_cast<std::size_t>(index)].SectionInfo;
-        s.VertFrontWebType = code;
-        s.VertBackWebType = miru::truss::OpposedWebType(code, frontBackReverse);
-    }
+void MIRU_TrussBeamTriangleParams::SetHoriWeb(const std::vector<int>& panelIndices, std::int64_t code) {
+    for (int index : panelIndices)
+        if (index >= 0 && static_cast<std::size_t>(index) < panels.size())
+            panels[static_cast<std::size_t>(index)].SectionInfo.HoriWebType = code;
 }

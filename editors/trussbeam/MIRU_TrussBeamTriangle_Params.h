@@ -35,6 +35,8 @@ std::int64_t ImageToTriInsideWebType(int image);
 // An end row is row 1, or the last row of a beam that is not symmetric (a symmetric beam's last row is
 // its mid-span).
 bool TriCellIsDash(int row, int col, int count, int edgeType, bool symmetric);
+// The code the grid's horizontal-face column shows.
+inline std::int64_t ShownHoriWebType(const TrussBeamTriSectionInfo& codes) { return codes.HoriWebType; }
 } // namespace miru::truss
 
 struct MIRU_TrussBeamTriangleParams : MIRU_TrussPanelParams<TriSecLengthSectionInfo> {
@@ -52,9 +54,9 @@ struct MIRU_TrussBeamTriangleParams : MIRU_TrussPanelParams<TriSecLengthSectionI
     // "前后斜杆反向": every panel's inclined faces restart with the rising diagonal on the front face, and
     // the falling one on the back face when the box is checked; the horizontal face stays.
     void ResetFrontBack(bool reversed);
-    // The column editor's picture for the inclined faces: front `code`, back derived, in every given
-    // panel (indices into the panel list; others ignored).
-    void SetFrontWeb(const std::vector<int>& panelIndices, std::int64_t code);
+    // The column editor's picture for the horizontal face in every given panel (indices into the panel
+    // list; others ignored); the inclined faces stay.
+    void SetHoriWeb(const std::vector<int>& panelIndices, std::int64_t code);
 
     // --- values -> object ------------------------------------------------------------------------------
     // Writes every value into the beam through its setters, the programs last.

@@ -60,6 +60,25 @@ TEST_F(LatticePreview, FaceCodes) {
     }
 }
 
+TEST_F(LatticePreview, TheLatticeColumnsDrawCodes288And289AsTheDiamond) {
+    const gePoint3d p1(0, 0, 0), p2(2, 0, 0), p3(0, 0, 4), p4(2, 0, 4);
+    m_style.diamondFaces = true;
+    const std::string diamond = "line (1 0 0) (2 0 2) colour 6 layer \"面\"\n"
+                                "line (2 0 2) (1 0 4) colour 6 layer \"面\"\n"
+                                "line (1 0 4) (0 0 2) colour 6 layer \"面\"\n"
+                                "line (0 0 2) (1 0 0) colour 6 layer \"面\"\n";
+    EXPECT_EQ(diamond, Dump([&] { MIRU_DrawLatticeFace(p1, p2, p3, p4, 288, m_style); }));
+    EXPECT_EQ(diamond + "line (0 0 2) (2 0 2) colour 6 layer \"面\"\n",
+              Dump([&] { MIRU_DrawLatticeFace(p1, p2, p3, p4, 289, m_style); }));
+    // The other codes do not depend on it.
+    for (std::int64_t code : {272, 277, 278, 290, 280}) {
+        const std::string with = Dump([&] { MIRU_DrawLatticeFace(p1, p2, p3, p4, code, m_style); });
+        m_style.diamondFaces = false;
+        EXPECT_EQ(with, Dump([&] { MIRU_DrawLatticeFace(p1, p2, p3, p4, code, m_style); })) << code;
+        m_style.diamondFaces = true;
+    }
+}
+
 TEST_F(LatticePreview, CrossSectionCodes) {
     const gePoint3d q1(-1, -1, 0), q2(1, -1, 0), q3(1, 1, 0), q4(-1, 1, 0);
     const struct {

@@ -1,10 +1,13 @@
-// The truss-beam pane: its list over every truss-beam kind, adding by kind (with a target length from two
-// picks, or none after Esc or too short a distance), copying and deleting, placing between picked points,
-// and the regeneration of placed copies after a modify, for both joints of the rectangular kind.
+// The truss-beam pane: its list over every truss-beam kind, adding and modifying through each kind's
+// editor (with a target length from two picks, or none after Esc or too short a distance), copying and
+// deleting, placing between picked points, and the regeneration of placed copies after a modify, for both
+// joints of the rectangular kind.
 #include "editors/trussbeam/MIRU_Dlg_TrussBeamMgr.h"
 
 #include "editors/common/MIRU_Pane_fixture.h"
 #include "editors/trussbeam/MIRU_Dlg_TrussBeamRectangle.h"
+#include "editors/trussbeam/MIRU_Dlg_TrussBeamTri_UpsideDn.h"
+#include "editors/trussbeam/MIRU_Dlg_TrussBeamTriangle.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_TrussBeamRectangle.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
@@ -73,31 +76,43 @@ TEST_F(TrussBeamMgr, ListsTheBeamsOfEveryKindWithTheirLengthAndTheHiddenId) {
     EXPECT_EQ(pane->RowObject(2), c);
 }
 
-TEST_F(TrussBeamMgr, TheTriangularKindsAreNotProvidedYetAndTheRectangularOneIsAddedThroughItsEditor) {
-    const KX_ID triangle = ListedBeam<MIRU_TrussBeamTriangle>("T");
+TEST_F(TrussBeamMgr, EveryKindIsAddedAndModifiedThroughItsOwnEditor) {
+    using host::testing::Answer;
+    struct Case {
+        int radio;
+        int nameEdit;
+        const char* name;
+        const KX_RTTI* kind;
+    };
+    const Case cases[] = {
+        {Pane::IDC_TRIANGLE, MIRU_Dlg_TrussBeamTriangle::IDC_NAME, "T", MIRU_TrussBeamTriangle::RTTI()},
+        {Pane::IDC_UPSIDE_DOWN, MIRU_Dlg_TrussBeamTri_UpsideDn::IDC_NAME, "U", MIRU_TrussBeamTri_UpsideDn::RTTI()},
+        {Pane::IDC_RECTANGLE, MIRU_Dlg_TrussBeamRectangle::IDC_NAME, "R", MIRU_TrussBeamRectangle::RTTI()},
+    };
     Pane* pane = MIRU_PaneMgr::Instance()->ShowTrussBeamMgr();
-    for (int radio : {Pane::IDC_TRIANGLE, Pane::IDC_UPSIDE_DOWN}) {
-        ASSERT_TRUE(host::win::userClick(pane->m_hWnd, radio));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(host::win::userClick(pane->m_hWnd, c.radio));
+        host::testing::queueAnswer(Answer::make(Answer::Kind::Set, c.nameEdit, c.name));
+        host::testing::queueAnswer(Answer::make(Answer::Kind::Ok));
         ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
+        EXPECT_EQ(c.kind->GetObjects().size(), 1u);
     }
-    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
-    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
-    const std::string transcript = host::testing::transcriptText();
-    EXPECT_NE(transcript.find("\n三角形桁架梁 功能尚未提供"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("\n倒三角桁架梁 功能尚未提供"), std::string::npos) << transcript;
-    EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
-    EXPECT_EQ(MIRU_TrussBeamTriangle::RTTI()->GetObjects().size(), 1u);
-
-    ASSERT_TRUE(host::win::userClick(pane->m_hWnd, Pane::IDC_RECTANGLE));
-    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Set,
-                                                           MIRU_Dlg_TrussBeamRectangle::IDC_NAME, "R"));
-    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
-    ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
     const std::vector<std::string> rows = Rows(pane, Pane::IDC_LIST);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1], "2\tR\t0\t15000.0\t" + pane->RowObject(1).ToAStr());
-    EXPECT_EQ(pane->SelectedRow(), 1);
-    EXPECT_TRUE(triangle.IsValid());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2], "3\tR\t0\t15000.0\t" + pane->RowObject(2).ToAStr());
+    EXPECT_EQ(host::testing::transcriptText().find("功能尚未提供"), std::string::npos);
+    // 修改 opens the editor of the row's kind: its own name edit renames the beam.
+    for (int row = 0; row < 3; ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
+        host::testing::queueAnswer(Answer::make(Answer::Kind::Set, c.nameEdit, std::string(c.name) + "2"));
+        host::testing::queueAnswer(Answer::make(Answer::Kind::Ok));
+        ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+        EXPECT_EQ(ObjectOf<MIRU_TrussBeam>(pane->RowObject(row)).GetFrameName(), std::string(c.name) + "2");
+    }
+    EXPECT_TRUE(host::testing::remainingAnswers().empty());
 }
 
 TEST_F(TrussBeamMgr, AddTakesATargetLengthFromTwoPicksOfAtLeastOneMetre) {

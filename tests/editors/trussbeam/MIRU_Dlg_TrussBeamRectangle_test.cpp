@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/MIRU_Member.h"
-#include "editors/trussbeam/MIRU_TrussBeam_fixture.h"
+#include "editors/trussbeam/MIRU_TrussBeamDialog_fixture.h"
 #include "grid/GridCellCheck.h"
 #include "grid/GridCellComboEx.h"
 #include "loads/MIRU_HangLineProgram.h"
@@ -26,75 +26,7 @@ using namespace miru::testing;
 using host::testing::Answer;
 using Dlg = MIRU_Dlg_TrussBeamRectangle;
 
-class TrussBeamDialog : public TrussBeamTest {
-protected:
-    void SetUp() override {
-        TrussBeamTest::SetUp();
-        m_resources.emplace(AfxGetStaticModuleState());
-    }
-    void TearDown() override {
-        m_dialog.reset();
-        m_resources.reset();
-        EXPECT_TRUE(host::testing::remainingAnswers().empty()) << "unused answers";
-        TrussBeamTest::TearDown();
-    }
-
-    static void Queue(Answer::Kind kind, int id = 0, const std::string& text = {}) {
-        host::testing::queueAnswer(Answer::make(kind, id, text));
-    }
-    static void QueueCell(int row, int column, const std::string& text) {
-        host::testing::queueAnswer(Answer::cell(Answer::Kind::Cell, Dlg::IDC_GRID, row, column, text));
-    }
-    static int Seen(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : host::testing::transcriptLines())
-            n += line.find(text) != std::string::npos;
-        return n;
-    }
-
-    // The editor opened modeless, so that the test can reach into its grid.
-    Dlg& Open(const KX_ID& id, double target = -1.0) {
-        m_dialog = std::make_unique<Dlg>(id, target, nullptr);
-        EXPECT_TRUE(m_dialog->Create(Dlg::IDD, nullptr));
-        m_dialog->ShowWindow(SW_SHOW);
-        return *m_dialog;
-    }
-    HWND Hwnd() const { return m_dialog->GetSafeHwnd(); }
-    std::wstring Text(int id) const { return host::win::textOf(m_dialog->GetDlgItem(id)->GetSafeHwnd()); }
-    bool Visible(int id) const { return m_dialog->GetDlgItem(id)->IsWindowVisible() != FALSE; }
-    bool Enabled(int id) const { return m_dialog->GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-    void Click(int id) { ASSERT_TRUE(host::win::userClick(Hwnd(), id)); }
-    void Type(int id, const wchar_t* text) { m_dialog->SetDlgItemText(id, text); }
-
-    // One grid row as the user sees it: "—" for a missing cell, [x] / [ ] for a box, #N for a picture,
-    // else the text.
-    std::string Row(int row) {
-        CGridCtrl& grid = m_dialog->Grid();
-        std::string text;
-        for (int c = 0; c < grid.GetColumnCount(); ++c) {
-            if (!text.empty()) text += ' ';
-            const CString cell = grid.GetItemText(row, c);
-            if (cell == L"—")
-                text += "—";
-            else if (auto* check = dynamic_cast<CGridCellCheck*>(grid.GetCell(row, c)))
-                text += check->GetCheck() ? "[x]" : "[ ]";
-            else if (dynamic_cast<GridCellComboEx*>(grid.GetCell(row, c)))
-                text += "#" + std::to_string(grid.GetItemImage(row, c));
-            else
-                text += CStringToStdString(cell);
-        }
-        return text;
-    }
-    std::string Rows() {
-        std::string text;
-        for (int r = 1; r < m_dialog->Grid().GetRowCount(); ++r)
-            text += Row(r) + "\n";
-        return text;
-    }
-
-    std::optional<AFX_MAINTAIN_STATE2> m_resources;
-    std::unique_ptr<Dlg> m_dialog;
-};
+class TrussBeamDialog : public TrussBeamDialogTest<Dlg> {};
 
 TEST_F(TrussBeamDialog, CellAnswersTickBoxesAndChoosePicturesAsAUserDoes) {
     QueueCell(2, Dlg::kColInsideWeb, "#1");
@@ -388,16 +320,39 @@ TEST_F(TrussBeamDialog, ATruncatedTemplateIsRefusedWithAWarningAndChangesNothing
     Click(IDCANCEL);
 }
 
-TEST_F(TrussBeamDialog, TheSectionDialogCancelledKeepsTheSectionsAndTheWindButtonIsNotProvided) {
+TEST_F(TrussBeamDialog, TheSectionDialogCancelledKeepsTheSections) {
     Dlg& dialog = Open(KX_ID());
     const MIRU_TrussBeamRectangleParams before = dialog.Params();
     Queue(Answer::Kind::Cancel);
     Click(Dlg::IDC_SECTION_INFO);
     EXPECT_EQ(dialog.Params().upChordSec, before.upChordSec);
     EXPECT_EQ(dialog.Params().vertWebSec, before.vertWebSec);
-    Click(Dlg::IDC_WIND_LOAD);
-    EXPECT_EQ(Seen("功能尚未提供"), 1);
     Click(IDCANCEL);
+}
+
+TEST_F(TrussBeamDialog, TheWindButtonEditsTheBeamsCoefficientsBesideItsReferenceValues) {
+    const KX_ID beam = ListedRectangle("A");
+    Dlg& dialog = Open(beam);
+    const TrussBeamLoadWind before = dialog.Params().loadWind;
+    const TrussBeamLoadWind reference = dialog.CalcWindLoadReference();
+    // Cancel keeps the editor's values.
+    Queue(Answer::Kind::Set, 10158, "0.7");
+    Queue(Answer::Kind::Cancel);
+    Click(Dlg::IDC_WIND_LOAD);
+    EXPECT_EQ(before, dialog.Params().loadWind);
+    EXPECT_EQ(Seen("dialog 112 \"桁架梁风荷载参数设置\" cancelled"), 0);
+    EXPECT_EQ(Seen("dialog 112 \"桁架梁风荷载参数设置\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("功能尚未提供"), 0);
+    // OK after "同参考值" of the shape group and a typed vibration coefficient: the editor holds them,
+    // and its own OK stores them in the beam.
+    Queue(Answer::Kind::Click, 10169);
+    Queue(Answer::Kind::Set, 10166, "1.8");
+    Queue(Answer::Kind::Ok);
+    Click(Dlg::IDC_WIND_LOAD);
+    const TrussBeamLoadWind edited(reference.ShieldX, reference.ShieldY, reference.ShapeX, reference.ShapeY, 1.8);
+    EXPECT_EQ(edited, dialog.Params().loadWind);
+    Click(IDOK);
+    EXPECT_EQ(edited, Rectangle(beam).GetLoadWind());
 }
 
 TEST_F(TrussBeamDialog, ProgramsAreAddedDeletedAndDestroyedAtOk) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editors/trussbeam/MIRU_TrussBeamRectangle_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeam_fixture.h"
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 
@@ -114,6 +115,27 @@ TEST_F(TriangleParams, TheBackFaceFollowsTheFrontFaceByTheReverseBox) {
     EXPECT_EQ(TriPanelText(p.panels), "7,1,2 7,1,2");
     p.ResetFrontBack(false);
     EXPECT_EQ(TriPanelText(p.panels), "7,1,1 7,1,1");
+}
+
+// The column editor's results: the horizontal face alone on the triangular kinds; on the rectangular kind
+// the upper plan face with the lower one derived by its own box, and the front face with the back one.
+TEST_F(TriangleParams, TheColumnEditorsHorizontalFaceChangesThatFaceOnly) {
+    MIRU_TrussBeamTriangleParams tri;
+    tri.frontBackReverse = true;
+    tri.panels.assign(3, TriSecLengthSectionInfo(1000, TrussBeamTriSectionInfo(6, 1, 2)));
+    tri.SetHoriWeb({0, 2, -1, 3}, 2);
+    EXPECT_EQ(TriPanelText(tri.panels), "2,1,2 6,1,2 2,1,2");
+    tri.SetFrontWeb({1}, 1);
+    EXPECT_EQ(TriPanelText(tri.panels), "2,1,2 6,1,2 2,1,2");
+    tri.SetFrontWeb({1}, 2);
+    EXPECT_EQ(TriPanelText(tri.panels), "2,1,2 6,2,1 2,1,2");
+
+    MIRU_TrussBeamRectangleParams rect;
+    rect.topBottomReverse = true;
+    rect.panels.assign(2, SecLengthSectionInfo(1000, TrussBeamRectSectionInfo(6, 6, 1, 1)));
+    rect.SetHoriWeb({1, 5}, 1);
+    rect.SetFrontWeb({0}, 2);
+    EXPECT_EQ(PanelText(rect.panels), "6,6,2,2 1,2,1,1");
 }
 
 TEST_F(TriangleParams, MirroringSwapsRisingAndFallingInAllThreeFaces) {

@@ -16,6 +16,7 @@
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeam.h"
 #include "model/MIRU_TrussBeamRectangle.h"
+#include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
@@ -88,7 +89,8 @@ protected:
         std::map<KX_ID, int> listings;
         for (const auto& [number, id] : MIRU_BeamOneHangLineProgram::RTTI()->GetObjects())
             listings[id] = 0;
-        for (const KX_RTTI* kind : {MIRU_TrussBeamRectangle::RTTI(), MIRU_TrussBeamTriangle::RTTI()})
+        for (const KX_RTTI* kind : {MIRU_TrussBeamRectangle::RTTI(), MIRU_TrussBeamTriangle::RTTI(),
+                                     MIRU_TrussBeamTri_UpsideDn::RTTI()})
             for (const auto& [number, id] : kind->GetObjects()) {
                 MIRU_ObjPtr<MIRU_BeamBase> beam(id);
                 if (!beam.Ptr()) continue;

@@ -1,0 +1,145 @@
+#include "editors/common/MIRU_WindLoad_Params.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+
+namespace miru::wind {
+
+namespace {
+
+constexpr const wchar_t* kDisabledDiagonalText = L"1";
+
+bool IsDiagonal(int field) {
+    return field == kDiagonalSingle || field == kDiagonalDouble;
+}
+
+bool IsBlank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
+
+std::vector<double> BeamFields(const TrussBeamLoadWind& r) {
+    return {r.ShieldX, r.ShieldY, r.ShapeX, r.ShapeY, r.Vibration};
+}
+
+std::vector<double> ColumnFields(const TrussColumnLoadWind& r) {
+    return {r.ShieldX, r.ShieldY, r.ShapeX, r.ShapeY, r.Vibration, r.DiagonalSingle, r.DiagonalDouble};
+}
+
+double At(const std::vector<double>& values, int field) {
+    return field >= 0 && field < static_cast<int>(values.size()) ? values[field] : 0.0;
+}
+
+} // namespace
+
+std::wstring FormatCoefficient(double value) {
+    wchar_t buffer[64];
+    std::swprintf(buffer, sizeof buffer / sizeof buffer[0], L"%.3f", value);
+    return buffer;
+}
+
+bool ParseCoefficient(const std::wstring& text, double& value) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    std::size_t i = begin;
+    if (i < end && (text[i] == L'+' || text[i] == L'-')) ++i;
+    bool digit = false, point = false;
+    for (; i < end; ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'0' && c <= L'9')
+            digit = true;
+        else if (c == L'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    if (!digit) return false;
+    const std::wstring number = text.substr(begin, end - begin);
+    const double parsed = std::wcstod(number.c_str(), nullptr);
+    // Hundreds of digits can still overflow to infinity.
+    if (!std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
+}
+
+MIRU_WindLoadParams MIRU_WindLoadParams::ForBeam(const TrussBeamLoadWind& current,
+                                                 const TrussBeamLoadWind& reference) {
+    MIRU_WindLoadParams p;
+    p.current = BeamFields(current);
+    p.reference = BeamFields(reference);
+    p.Open();
+    return p;
+}
+
+MIRU_WindLoadParams MIRU_WindLoadParams::ForColumn(const TrussColumnLoadWind& current,
+                                                   const TrussColumnLoadWind& reference, int rectangular) {
+    MIRU_WindLoadParams p;
+    p.current = ColumnFields(current);
+    p.reference = ColumnFields(reference);
+    p.diagonalDisabled = rectangular == 0;
+    p.Open();
+    return p;
+}
+
+std::vector<int> MIRU_WindLoadParams::ShapeFields() const {
+    std::vector<int> fields{kShieldX, kShieldY, kShapeX, kShapeY};
+    if (FieldCount() == kColumnFieldCount) fields.insert(fields.end(), {kDiagonalSingle, kDiagonalDouble});
+    return fields;
+}
+
+std::wstring MIRU_WindLoadParams::OpeningReferenceText(int field) const {
+    if (diagonalDisabled && IsDiagonal(field)) return kDisabledDiagonalText;
+    return FormatCoefficient(At(reference, field));
+}
+
+void MIRU_WindLoadParams::Open() {
+    shown.assign(current.size(), {});
+    for (int f = 0; f < FieldCount(); ++f) {
+        if (diagonalDisabled && IsDiagonal(f))
+            shown[f] = {1.0, kDisabledDiagonalText};
+        else
+            shown[f] = {current[f], FormatCoefficient(current[f])};
+    }
+}
+
+std::wstring MIRU_WindLoadParams::ShowCurrent(int field) {
+    if (field < 0 || field >= FieldCount()) return {};
+    shown[field] = {current[field], FormatCoefficient(current[field])};
+    return shown[field].text;
+}
+
+std::wstring MIRU_WindLoadParams::ShowReference(int field) {
+    if (field < 0 || field >= FieldCount()) return {};
+    const double value = At(reference, field);
+    shown[field] = {value, FormatCoefficient(value)};
+    return shown[field].text;
+}
+
+bool MIRU_WindLoadParams::ReadTexts(const std::vector<std::wstring>& texts, int& badField) {
+    std::vector<double> read = current;
+    for (int f = 0; f < FieldCount(); ++f) {
+        const std::wstring text = f < static_cast<int>(texts.size()) ? texts[f] : std::wstring();
+        if (text == shown[f].text) {
+            read[f] = shown[f].value;
+        } else if (!ParseCoefficient(text, read[f])) {
+            badField = f;
+            return false;
+        }
+    }
+    current = read;
+    return true;
+}
+
+TrussBeamLoadWind MIRU_WindLoadParams::BeamValues() const {
+    return {At(current, 0), At(current, 1), At(current, 2), At(current, 3), At(current, 4)};
+}
+
+TrussColumnLoadWind MIRU_WindLoadParams::ColumnValues() const {
+    return {At(current, 0), At(current, 1), At(current, 2), At(current, 3),
+            At(current, 4), At(current, 5), At(current, 6)};
+}
+
+} // namespace miru::wind

@@ -1,0 +1,375 @@
+#include "editors/latticecolumn/MIRU_TrussColumn_Params.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/MIRU_GCLR_CP.h"
+#include "model/MIRU_GJBase.h"
+#include "model/MIRU_TrussColumn.h"
+#include "sections/MIRU_SectionMgr.h"
+
+namespace miru::lattice {
+
+namespace {
+
+// Face codes in picture order from picture 1.
+constexpr std::int64_t kFaceCodes[kFacePictureCount - 1] = {272, 273, 274, 275, 276, 277,
+                                                            278, 279, 281, 288, 289, 290};
+constexpr std::int64_t kRectDiaphragms[] = {10, 11, 12, 13, 14, 15, 26, 27};
+constexpr std::int64_t kTriDiaphragms[] = {28, 29};
+
+template <std::size_t N>
+int PictureOf(const std::int64_t (&codes)[N], std::int64_t code) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (codes[i] == code) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+template <std::size_t N>
+std::int64_t CodeOf(const std::int64_t (&codes)[N], int picture) {
+    return picture >= 1 && picture <= static_cast<int>(N) ? codes[picture - 1] : 0;
+}
+
+} // namespace
+
+int PatternToPicture(std::int64_t code) { return PictureOf(kFaceCodes, code); }
+std::int64_t PictureToPattern(int picture) { return CodeOf(kFaceCodes, picture); }
+
+int DiaphragmToPicture(Kind kind, std::int64_t code) {
+    return kind == Kind::Rectangle ? PictureOf(kRectDiaphragms, code) : PictureOf(kTriDiaphragms, code);
+}
+
+std::int64_t PictureToDiaphragm(Kind kind, int picture) {
+    return kind == Kind::Rectangle ? CodeOf(kRectDiaphragms, picture) : CodeOf(kTriDiaphragms, picture);
+}
+
+int DiaphragmPictureCount(Kind kind) {
+    return kind == Kind::Rectangle ? static_cast<int>(std::size(kRectDiaphragms)) + 1
+                                   : static_cast<int>(std::size(kTriDiaphragms)) + 1;
+}
+
+std::int64_t MirrorPattern(std::int64_t code) {
+    if (code == kSingleDiagonal) return kSingleDiagonalMirrored;
+    if (code == kSingleDiagonalMirrored) return kSingleDiagonal;
+    return code;
+}
+
+double GridWidth(double typed) {
+    // NaN fails the comparison too and is "not given".
+    return typed >= 0.001 ? typed : -1.0;
+}
+
+} // namespace miru::lattice
+
+using namespace miru::lattice;
+
+namespace {
+
+// The class defaults of the web, horizontal and inner web sections, which pad a list that is empty.
+constexpr const char* kDefaultWebSection = "L90X8";
+constexpr const char* kDefaultHorizontalSection = "L100X8";
+constexpr const char* kDefaultInnerSection = "L70X6";
+
+void SetTopFaces(std::vector<SegmentPatternRecord>& patterns, std::int64_t code) {
+    if (patterns.empty()) return;
+    SegmentPatternRecord& top = patterns.back();
+    top.LeftWebMemberType = top.RightWebMemberType = top.FrontWebMemberType = top.BackWebMemberType = code;
+}
+
+// The stretch that holds a segment and the segment's position in it; false when the chords do not reach it.
+bool FindStretch(const std::vector<ChordSectionRecord>& chords, std::size_t segment, std::size_t& stretch,
+                 std::size_t& position) {
+    std::size_t first = 0;
+    for (std::size_t r = 0; r < chords.size(); ++r) {
+        const std::size_t count = chords[r].lengths.size();
+        if (segment < first + count) {
+            stretch = r;
+            position = segment - first;
+            return true;
+        }
+        first += count;
+    }
+    return false;
+}
+
+std::size_t ChordLengthCount(const std::vector<ChordSectionRecord>& chords) {
+    std::size_t n = 0;
+    for (const ChordSectionRecord& record : chords) n += record.lengths.size();
+    return n;
+}
+
+template <class T>
+void EraseAt(std::vector<T>& list, std::size_t at) {
+    if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+template <class T>
+void InsertCopyAt(std::vector<T>& list, std::size_t from, std::size_t at) {
+    if (from < list.size() && at <= list.size()) {
+        const T copied = list[from];
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), copied);
+    }
+}
+
+} // namespace
+
+double MIRU_TrussColumn_Params::TotalHeight() const {
+    double sum = 0.0;
+    for (const TrussSegmentSize& size : sizes) sum += size.length;
+    return sum;
+}
+
+std::vector<TrussSegmentSize> MIRU_TrussColumn_Params::TaperedSizes(TaperAngles& widthTapers,
+                                                                    TaperAngles& heightTapers) const {
+    return MIRU_TrussColumn::ComputeColTaper(sizes, baseWidth, baseHeight, widthTapers, heightTapers);
+}
+
+// --- the grid -------------------------------------------------------------------------------------------
+
+void MIRU_TrussColumn_Params::ReadGrid(const std::vector<MIRU_TrussColumnGridRow>& bottomFirst) {
+    sizes.clear();
+    patterns.clear();
+    for (const MIRU_TrussColumnGridRow& row : bottomFirst) {
+        sizes.emplace_back(row.length, GridWidth(row.width), GridWidth(row.height));
+        SegmentPatternRecord pattern;
+        pattern.FrontWebMemberType = pattern.BackWebMemberType = PictureToPattern(row.frontPicture);
+        pattern.LeftWebMemberType = pattern.RightWebMemberType = PictureToPattern(row.leftPicture);
+        pattern.HoriCrossSectionType = PictureToDiaphragm(kind, row.diaphragmPicture);
+        patterns.push_back(pattern);
+    }
+    // The chords follow the new heights only when they hold one length per segment.
+    if (ChordLengthCount(chords) != sizes.size()) return;
+    std::size_t next = 0;
+    for (ChordSectionRecord& record : chords)
+        for (double& length : record.lengths) length = sizes[next++].length;
+}
+
+MIRU_TrussColumnGridRow MIRU_TrussColumn_Params::GridRow(std::size_t segment) const {
+    MIRU_TrussColumnGridRow row;
+    if (segment < sizes.size()) {
+        row.length = sizes[segment].length;
+        row.width = sizes[segment].width;
+        row.height = sizes[segment].height;
+    }
+    if (segment < patterns.size()) {
+        row.frontPicture = PatternToPicture(patterns[segment].FrontWebMemberType);
+        row.leftPicture = PatternToPicture(patterns[segment].LeftWebMemberType);
+        row.diaphragmPicture = DiaphragmToPicture(kind, patterns[segment].HoriCrossSectionType);
+    }
+    return row;
+}
+
+void MIRU_TrussColumn_Params::FitSectionLists() {
+    const std::size_t n = sizes.size();
+    const struct {
+        std::vector<KX_ID>* list;
+        const char* fallback;
+    } lists[] = {{&frontBackWebSec, kDefaultWebSection},
+                 {&leftRightWebSec, kDefaultWebSection},
+                 {&horiPoleSec, kDefaultHorizontalSection},
+                 {&insideWebSec, kDefaultInnerSection}};
+    for (const auto& [list, fallback] : lists) {
+        if (list->size() == n) continue;
+        if (list->size() > n) {
+            list->resize(n);
+            continue;
+        }
+        const KX_ID pad = list->empty() ? miru::FindOrCreateLibrarySection(fallback, SectionType_Angle) : list->back();
+        list->resize(n, pad);
+    }
+}
+
+bool MIRU_TrussColumn_Params::AppendSegment() {
+    if (!SegmentsAligned() || sizes.empty()) return false;
+    FitSectionLists();
+    const TrussSegmentSize top = sizes.back();
+    sizes.push_back(top);
+    patterns.push_back(patterns.back());
+    AppendChordLength(top.length);
+    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
+        list->push_back(list->back());
+    return true;
+}
+
+bool MIRU_TrussColumn_Params::InsertSegment(int segment) {
+    if (!SegmentsAligned() || sizes.empty() || segment < 0 || segment >= static_cast<int>(sizes.size()))
+        return false;
+    FitSectionLists();
+    const std::size_t i = static_cast<std::size_t>(segment);
+    InsertCopyAt(sizes, i, i + 1);
+    InsertCopyAt(patterns, i, i + 1);
+    InsertChordLength(segment + 1, sizes[i].length);
+    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
+        InsertCopyAt(*list, i, i + 1);
+    return true;
+}
+
+bool MIRU_TrussColumn_Params::DeleteSegment(int segment) {
+    // The last segment stays: a column without segments could not get one back.
+    if (!SegmentsAligned() || sizes.size() < 2 || segment < 0 || segment >= static_cast<int>(sizes.size()))
+        return false;
+    FitSectionLists();
+    const std::size_t i = static_cast<std::size_t>(segment);
+    EraseAt(sizes, i);
+    EraseAt(patterns, i);
+    EraseChordLength(segment);
+    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
+        EraseAt(*list, i);
+    return true;
+}
+
+void MIRU_TrussColumn_Params::AppendChordLength(double length) {
+    if (!chords.empty()) chords.back().lengths.push_back(length);
+}
+
+void MIRU_TrussColumn_Params::InsertChordLength(int segment, double length) {
+    if (chords.empty() || segment < 0) return;
+    const std::size_t s = static_cast<std::size_t>(segment);
+    std::size_t stretch = 0, position = 0;
+    if (s == 0) {
+        chords.front().lengths.insert(chords.front().lengths.begin(), length);
+    } else if (FindStretch(chords, s - 1, stretch, position)) {
+        // The new segment joins the stretch of the segment below it, right above that one.
+        std::vector<double>& lengths = chords[stretch].lengths;
+        lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(position) + 1, length);
+    } else {
+        chords.back().lengths.push_back(length);
+    }
+}
+
+void MIRU_TrussColumn_Params::EraseChordLength(int segment) {
+    std::size_t stretch = 0, position = 0;
+    if (segment < 0 || !FindStretch(chords, static_cast<std::size_t>(segment), stretch, position)) return;
+    EraseAt(chords[stretch].lengths, position);
+    // A stretch that covers no segment any more has nothing to carry.
+    if (chords[stretch].lengths.empty()) EraseAt(chords, stretch);
+}
+
+void MIRU_TrussColumn_Params::SetFrontBackReversed(bool reversed) {
+    frontBackReversed = reversed;
+    for (SegmentPatternRecord& pattern : patterns) {
+        pattern.FrontWebMemberType = kSingleDiagonal;
+        pattern.BackWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
+    }
+}
+
+void MIRU_TrussColumn_Params::SetLeftRightReversed(bool reversed) {
+    leftRightReversed = reversed;
+    for (SegmentPatternRecord& pattern : patterns) {
+        pattern.LeftWebMemberType = kSingleDiagonal;
+        pattern.RightWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
+    }
+}
+
+bool MIRU_TrussColumn_Params::ApplyColumnHeights(const std::map<int, double>& heights) {
+    for (const auto& [node, length] : heights) {
+        const int i = node - 1;
+        if (i >= 0 && i < static_cast<int>(sizes.size())) sizes[static_cast<std::size_t>(i)].length = length;
+    }
+    return true;
+}
+
+bool MIRU_TrussColumn_Params::ApplyColumnPictures(int column, const std::map<int, int>& pictures) {
+    if (column != 4 && column != 5 && column != 6) return false;
+    for (const auto& [node, picture] : pictures) {
+        const int i = node - 1;
+        if (i < 0 || i >= static_cast<int>(patterns.size())) continue;
+        SegmentPatternRecord& pattern = patterns[static_cast<std::size_t>(i)];
+        if (column == 6) {
+            pattern.HoriCrossSectionType = PictureToDiaphragm(kind, picture);
+            continue;
+        }
+        const std::int64_t code = PictureToPattern(picture);
+        if (column == 4) {
+            pattern.FrontWebMemberType = code;
+            // The triangle has no back face of its own.
+            if (IsRectangular()) pattern.BackWebMemberType = frontBackReversed ? MirrorPattern(code) : code;
+        } else {
+            pattern.LeftWebMemberType = code;
+            pattern.RightWebMemberType = leftRightReversed ? MirrorPattern(code) : code;
+        }
+    }
+    return true;
+}
+
+// --- the column top -------------------------------------------------------------------------------------
+
+void MIRU_TrussColumn_Params::ChooseGCLR(const KX_ID& chosen) {
+    gclr = chosen;
+    if (chosen.IsValid()) {
+        SetTopFaces(patterns, 0);
+        topLinkType = MIRU_TrussColumn::kPlateConnection;
+    } else if (!IsRectangular()) {
+        SetTopFaces(patterns, kSingleDiagonal);
+    }
+}
+
+bool MIRU_TrussColumn_Params::ChooseTopLink(std::int32_t type) {
+    const bool taken = !gclr.IsValid();
+    if (taken) topLinkType = type;
+    if (IsRectangular())
+        SetTopFaces(patterns, topLinkType == MIRU_TrussColumn::kMemberConnection ? kSingleDiagonal : 0);
+    return taken;
+}
+
+// --- object <-> values ----------------------------------------------------------------------------------
+
+bool MIRU_TrussColumn_Params::IsAcceptable(const MIRU_TrussColumn& column) const {
+    if (name.empty() || !column.CheckBaseWidth(baseWidth) || !column.CheckBaseHeight(baseHeight) ||
+        !column.CheckEarthingDepth(earthingDepth) || !loadWind.IsFinite())
+        return false;
+    const std::size_t n = sizes.size();
+    if (n == 0 || !SegmentsAligned()) return false;
+    for (const TrussSegmentSize& size : sizes)
+        if (!std::isfinite(size.length) || !std::isfinite(size.width) || !std::isfinite(size.height)) return false;
+    for (const ChordSectionRecord& record : chords)
+        if (!record.IsFinite()) return false;
+    if (ChordLengthCount(chords) != n) return false;
+    return frontBackWebSec.size() == n && column.CheckFrontBackWebSec(frontBackWebSec) &&
+           leftRightWebSec.size() == n && column.CheckLeftRightWebSec(leftRightWebSec) &&
+           horiPoleSec.size() == n && column.CheckHoriPoleSec(horiPoleSec) && insideWebSec.size() == n &&
+           column.CheckInsideWebSec(insideWebSec);
+}
+
+void MIRU_TrussColumn_Params::LoadCommon(const MIRU_TrussColumn& column) {
+    name = column.GetFrameName();
+    topLinkType = column.GetTopLinkType();
+    earthingDepth = column.GetEarthingDepth();
+    baseWidth = column.GetBaseWidth();
+    baseHeight = column.GetBaseHeight();
+    // Only a ground-wire column the combo can offer counts as chosen.
+    const KX_ID top = column.GetGCLR();
+    gclr = top.IsExactly(MIRU_GCLR_CP::RTTI()) ? top : KX_ID();
+    sameSides = frontBackReversed = leftRightReversed = false;
+    loadWind = column.GetLoadWind();
+    patterns = column.GetSecInfo();
+    sizes = column.GetColSegments();
+    chords = column.GetChordSecInfo();
+    frontBackWebSec = column.GetFrontBackWebSec();
+    leftRightWebSec = column.GetLeftRightWebSec();
+    horiPoleSec = column.GetHoriPoleSec();
+    insideWebSec = column.GetInsideWebSec();
+}
+
+void MIRU_TrussColumn_Params::SaveCommon(MIRU_TrussColumn& column) const {
+    column.SetFrameName(name);
+    (void)column.SetEarthingDepth(earthingDepth);
+    column.SetTopLinkType(topLinkType);
+    (void)column.SetBaseWidth(baseWidth);
+    (void)column.SetBaseHeight(baseHeight);
+    column.SetColSegments(sizes);
+    column.SetLoadWind(loadWind);
+    column.SetSecInfo(patterns);
+    column.SetChordSecInfo(chords);
+    (void)column.SetFrontBackWebSec(frontBackWebSec);
+    (void)column.SetLeftRightWebSec(leftRightWebSec);
+    (void)column.SetHoriPoleSec(horiPoleSec);
+    (void)column.SetInsideWebSec(insideWebSec);
+    column.ClearGCLR();
+    if (gclr.IsValid()) (void)column.SetGCLR(gclr);
+}
+
+void MIRU_TrussColumnRect_Params::LoadFromObject(const MIRU_TrussColumnRectangle& column) { LoadCommon(column); }
+void MIRU_TrussColumnRect_Params::SaveToObject(MIRU_TrussColumnRectangle& column) const { SaveCommon(column); }
+void MIRU_TrussColumnTri_Params::LoadFromObject(const MIRU_TrussColumnTriangle& column) { LoadCommon(column); }
+void MIRU_TrussColumnTri_Params::SaveToObject(MIRU_TrussColumnTriangle& column) const { SaveCommon(column); }
