@@ -24,7 +24,7 @@ win::DialogTemplate GCLRPane() {
         Control(10123, WC_BUTTON, L"圆管", kRadio | WS_GROUP, 19, 32, 32, 10),
         Control(10124, WC_BUTTON, L"矩形", kRadio, 62, 32, 32, 10),
         Control(10132, WC_BUTTON, L"三角形", kRadio, 105, 32, 40, 10),
-        Control(10246, WC_STATIC, L"角度          °", kLabel, 19, 51, 60, 9),
+        Control(10246, WC_STATIC, L"角度                  °", kLabel, 19, 51, 90, 9),
         Control(10245, WC_EDIT, L"", kAngleEdit, 40, 48, 28, 14),
         Control(10126, WC_BUTTON, L"添加", kButton, 17, 76, 39, 14),
         Control(10128, WC_BUTTON, L"修改", kButton, 64, 76, 39, 14),

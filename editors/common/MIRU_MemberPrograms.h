@@ -17,6 +17,9 @@ namespace miru::programs {
 
 using List = std::vector<BeamHangLineProgramInfo>;
 
+// The name tried after `name` when it is taken: the part before its first "_", "_", and the leading
+// number after it plus one ("GX_1" gives "GX_2", "Main" gives "Main_1").
+std::string NextName(const std::string& name);
 // A program's name: the object's name for a valid id, else the stored name.
 std::string Name(const BeamHangLineProgramInfo& program);
 // The names of the entries with nodes, in list order (an added entry without a name left out).

@@ -5,9 +5,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "editors/common/MIRU_Pane_fixture.h"
+#include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_GCLRGen.h"
+#include "kx/kx_testing.h"
+#include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"
@@ -94,6 +98,63 @@ TEST_F(GCLRMgr, AddOpensTheChosenKindsEditorForANewStandaloneColumn) {
     EXPECT_EQ(pane->RowObject(0), made);
     EXPECT_EQ(pane->SelectedRow(), 0);
     EXPECT_TRUE(PlaceEnabled(pane));
+}
+
+TEST_F(GCLRMgr, AddThroughThePipeEditorListsTheNewColumnAndCancelLeavesNothing) {
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowGCLRMgr();
+    (void)cur_rq_doc();
+    const std::size_t objects = host::kx::objectCount();
+    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Cancel));
+    ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
+    EXPECT_TRUE(Rows(pane, Pane::IDC_LIST).empty());
+    EXPECT_EQ(host::kx::objectCount(), objects);
+    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
+    ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
+    const KX_ID id = pane->RowObject(0);
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST), std::vector<std::string>{"1\tBLZ_1\t0\t圆管\t是\t" + id.ToAStr()});
+    EXPECT_EQ(pane->SelectedRow(), 0);
+    EXPECT_TRUE(PlaceEnabled(pane));
+}
+
+// A pipe column carrying a pipe ground-wire column: modifying the ground-wire column in this pane builds
+// its copy again on the column's top node, and the column itself is not touched.
+TEST_F(GCLRMgr, ModifyKeepsACopyOnItsColumnsTop) {
+    const KX_ID column = Listed<MIRU_CirclePipeColumn>();
+    const KX_ID gclr = ObjectOf<MIRU_CirclePipeColumn>(column).GetGCLR();
+    ASSERT_TRUE(gclr.IsExactly(MIRU_GCLR_CP::RTTI()));
+    {
+        GeometryCreateColumn generator(column, {0, 0, 0}, 0.0);
+        int top = -1;
+        generator.Generate(&top);
+    }
+    const FrameRecord columnCopy = Records(column).at(0);
+    ASSERT_EQ(Records(gclr).size(), 1u);
+    auto* pane = Scripted<Pane>();
+    pane->editor = AcceptingEditor([](const KX_ID& component) {
+        ASSERT_TRUE(ObjectOf<MIRU_GCLR_CP>(component).SetGCHeight(5000.0));
+    });
+    ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
+    ASSERT_TRUE(Click(pane, Pane::IDC_MODIFY));
+    EXPECT_TRUE(Boxes().empty());
+    FrameRecord top;
+    ASSERT_TRUE(miru::panes::FindGroundWireCopyAt(gclr, {0, 0, 24000}, true, top));
+    EXPECT_EQ(Records(gclr).size(), 1u);
+    // Its lowest node is the column's top node, and it reaches 5000 above it.
+    const auto& model = host::bek::model();
+    std::set<int> columnNodes;
+    for (int e : columnCopy.GetElementIds())
+        for (int n : {model.elements.at(e).node1, model.elements.at(e).node2}) columnNodes.insert(n);
+    bool joined = false;
+    double highest = 0;
+    for (int e : top.GetElementIds())
+        for (int n : {model.elements.at(e).node1, model.elements.at(e).node2}) {
+            joined = joined || columnNodes.count(n) > 0;
+            highest = std::max(highest, model.nodes.at(n).z);
+        }
+    EXPECT_TRUE(joined);
+    EXPECT_EQ(highest, 24000.0 + 5000.0);
+    EXPECT_TRUE(ElementsExist(columnCopy.GetElementIds()));
+    EXPECT_EQ(Groups(column), std::vector<int>{columnCopy.GetGroupId()});
 }
 
 TEST_F(GCLRMgr, OnlyAStandaloneColumnCanBePlaced) {

@@ -247,6 +247,44 @@ TEST_F(GCLRDialog, SectionsChangeOnlyAfterTheSectionDialogsOk) {
     EXPECT_EQ(2u, Seen("dialog 120 \"地线柱避雷针截面\" opened"));
 }
 
+// "重置" of a new column takes the defaults of the standalone choice it shows (a column that is no longer
+// standalone gets its ground-wire part); of an edited column it only discards what was not saved.
+TEST_F(GCLRDialog, ResetTakesTheDefaultsOfTheShownChoiceOrGoesBackToTheStoredColumn) {
+    Check(IDC_GCLRCP_SINGLE, false);
+    Click(IDC_GCLRCP_RESET);
+    Ok();
+    KX_ID id;
+    EXPECT_EQ(IDOK, Run(id, true, false));
+    EXPECT_FALSE(GCLR(id).GetSingle());
+    EXPECT_TRUE(GCLR(id).GetGroundColumnExist());
+    EXPECT_EQ((std::vector<std::string>{"GX_1: 3000 0 1; 3000 90 0; 3000 180 0; 3000 270 0;"}), Programs(id));
+    EXPECT_EQ(1u, ProgramObjects());
+
+    const KX_ID stored = ListedGCLR("S", true);
+    const std::vector<std::string> before = MemberTexts(stored);
+    Choose(IDC_GCLRCP_SEGMENTS, "5");
+    Set(IDC_GCLRCP_VIBRATION, "9");
+    Click(IDC_GCLRCP_RESET);
+    Ok();
+    KX_ID edited = stored;
+    EXPECT_EQ(IDOK, Run(edited, true, false));
+    EXPECT_EQ(before, MemberTexts(stored));
+}
+
+// A column without rod segments still takes a newly chosen ground-wire part section.
+TEST_F(GCLRDialog, AColumnWithoutRodsTakesANewPartSection) {
+    const KX_ID id = ListedGCLR("A", false);
+    ASSERT_TRUE(GCLR(id).GetLRLengthZs().empty());
+    Click(IDC_GCLRCP_SECTIONS);
+    Choose(IDC_GCLRSECTION_COLUMN, "D219X8.0");
+    Ok();
+    Ok();
+    KX_ID edited = id;
+    EXPECT_EQ(IDOK, Run(edited, false, false));
+    EXPECT_EQ("D219X8.0", SectionNames({GCLR(id).GetGroundColumnSec()}).at(0));
+    EXPECT_TRUE(GCLR(id).GetLightningRodsSec().empty());
+}
+
 TEST_F(GCLRDialog, TheSectionDialogKeepsARowForEveryRodEntry) {
     const KX_ID pipe = miru::FindOrCreateLibrarySection("D194X12.0", 8);
     const KX_ID angle = miru::FindOrCreateLibrarySection("L70X6", 1);
