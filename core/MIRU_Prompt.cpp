@@ -6,10 +6,6 @@
 #include "platform/wide_text.h"
 #include "win.h"
 
-void MIRU_SayNotProvided(const std::wstring& title) {
-    libPlatform::SetCommandPrompt(CString(L"\n" + title + L" 功能尚未提供"));
-}
-
 CommandPromptScope::CommandPromptScope(std::wstring title) : m_title(std::move(title)) {
     libPlatform::SetCommandPrompt(CString(L"\n" + m_title + L" ... 开始"));
 }

@@ -4,9 +4,6 @@
 #include <exception>
 #include <string>
 
-// "\n<title> 功能尚未提供": what a command, pane or dialog that is not provided yet says when it opens.
-void MIRU_SayNotProvided(const std::wstring& title);
-
 // Writes "\n" + title + " ... 开始" to the host's command prompt now and "\n" + title + " ... 结束" when it
 // goes out of scope, however the command ends.
 class CommandPromptScope {

@@ -22,20 +22,19 @@ struct Row {
     ShowFn show;
     unsigned templateId;
     int closeId;
-    const char* notProvided;  // what a pane not built yet says on the command line; "" for a built one
 };
 
 const Row kRows[] = {
-    {"AColumn", MIRU_SHOW(ShowAColumnMgr), 102, 10055, ""},
-    {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370, ""},
-    {"CPB", MIRU_SHOW(ShowCPBMgr), 107, 10335, ""},
-    {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116, ""},
-    {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130, ""},
-    {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155, ""},
-    {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191, ""},
-    {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337, ""},
-    {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK, ""},
-    {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK, ""},
+    {"AColumn", MIRU_SHOW(ShowAColumnMgr), 102, 10055},
+    {"WindSailColumn", MIRU_SHOW(ShowWindSailColumnMgr), 175, 10370},
+    {"CPB", MIRU_SHOW(ShowCPBMgr), 107, 10335},
+    {"CPC", MIRU_SHOW(ShowCPCMgr), 115, 10116},
+    {"GCLR", MIRU_SHOW(ShowGCLRMgr), 117, 10130},
+    {"FireWall", MIRU_SHOW(ShowFireWallMgr), 129, 10155},
+    {"TrussColumn", MIRU_SHOW(ShowTrussColumnMgr), 132, 10191},
+    {"TrussBeam", MIRU_SHOW(ShowTrussBeamMgr), 131, 10337},
+    {"HangLineProgramAssign", MIRU_SHOW(ShowHangLineProgramAssign), 165, IDOK},
+    {"ConductorLoadView", MIRU_SHOW(ShowConductorLoadView), 168, IDOK},
 };
 
 #undef MIRU_SHOW
@@ -98,15 +97,11 @@ TEST_F(PaneMgr, ShowsEachPaneInAFloatingBarOverTheView) {
     }
 }
 
-TEST_F(PaneMgr, APaneNotBuiltYetSaysSoWhenItOpens) {
+TEST_F(PaneMgr, EveryPaneOpensWithoutSayingItIsMissing) {
     for (const Row& row : kRows) {
         Reset();
         ASSERT_NE(Command(row), nullptr) << row.name;
-        const std::string transcript = host::testing::transcriptText();
-        if (*row.notProvided) {
-            EXPECT_NE(transcript.find(std::string("\n") + row.notProvided), std::string::npos) << transcript;
-        }
-        EXPECT_EQ(transcript.find("功能尚未提供") == std::string::npos, *row.notProvided == 0) << transcript;
+        EXPECT_EQ(host::testing::transcriptText().find("功能尚未提供"), std::string::npos) << row.name;
     }
 }
 
