@@ -25,7 +25,8 @@
 // Kinds and their accessors:
 //   VALUE         Get<Name>(), bool Set<Name>(v)
 //   CHECKED       Check<Name>(v), [[nodiscard]] bool Set<Name>(v) (refuses and keeps the old value when the
-//                 check fails), IsValid<Name>(), Clear<Name>() (zero value, no check), Get<Name>()
+//                 check fails), IsValid<Name>(), Clear<Name>() (zero value, no check), Get<Name>(); its
+//                 reader also accepts a refused text that the kept value writes exactly (nothing is lost)
 //   LIST          std::vector<T>: Get, bool Set, bool Append(e), bool AppendAll(list), Remove(e), Clear;
 //                 more than MaxCount<Name>() elements are refused (see miru::kMaxListCount)
 //   CHECKED_LIST  Check<Name>Element(e), Check<Name>(list) (every element passes and the list is not
@@ -75,6 +76,15 @@ bool RestoreMembers(KX_Object& object, const MemberTexts& texts);
 // `static constexpr std::size_t k<Name>MaxCount`. Far above anything the dialogs make; it keeps a document
 // with millions of elements in one list from being taken (and from exhausting memory later).
 inline constexpr std::size_t kMaxListCount = 100000;
+
+// True when the member's value writes exactly the stored text: a reader that refused the text then loses
+// nothing (a checked id saved while it named nothing reads back as the same empty id).
+template <class T>
+bool HoldsText(const T& value, const std::string& text) {
+    std::string held;
+    Codec<T>::Write(value, held);
+    return held == text;
+}
 
 template <class T>
 void RemoveFromList(std::vector<T>& list, const T& value) {
@@ -151,7 +161,7 @@ public:                                                                         
     }                                                                                                        \
     bool IsValid##name() const { return Check##name(m_##name); }                                             \
     void Clear##name() { m_##name = type{}; }                                                                \
-    MIRU_MEMBER_IO_(type, name, return self->Set##name(value);)
+    MIRU_MEMBER_IO_(type, name, return self->Set##name(value) || ::miru::HoldsText<type>(self->m_##name, text);)
 
 #define MIRU_MEMBER_LIST_(type, name, check)                                                                 \
 protected:                                                                                                   \

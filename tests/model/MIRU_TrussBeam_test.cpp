@@ -453,6 +453,9 @@ TEST_F(TrussBeam, BadStoredTextsAreRefusedAndLeaveTheMember) {
     const KX_ID program = BeamProgram("GX_1");
     const KX_ID section = miru::FindOrCreateLibrarySection("L70X6", SectionType_Angle);
     const std::string fresh = MemberText(id, "UpChordSec");
+    // Valid values first, so that a refused text cannot coincide with what the member already holds.
+    ASSERT_TRUE(Beam(id).SetTBeamType(1));
+    ASSERT_TRUE(Beam(id).SetTBeamWidth(1200));
     const std::pair<const char*, std::string> cases[] = {
         {"BeamLength", "abc"},     {"BeamLength", "1e6"},          {"BeamLength", "nan"},
         {"TBeamType", "0"},        {"TBeamType", "100000"},        {"TBeamWidth", "0."},
@@ -471,6 +474,21 @@ TEST_F(TrussBeam, BadStoredTextsAreRefusedAndLeaveTheMember) {
     EXPECT_EQ(Beam(id).GetVertWebSec().size(), 2u);
     EXPECT_TRUE(ReadMember(id, "TBeamType", "0x10"));
     EXPECT_EQ(Beam(id).GetTBeamType(), 16u);
+}
+
+TEST_F(TrussBeam, ARefusedTextThatTheKeptValueWritesExactlyCountsAsRead) {
+    const KX_ID id = Make<MIRU_TrussBeamTri_UpsideDn>();
+    // A beam that names no chord section saves the empty id, and reads it back without a refusal.
+    const std::string none = KX_ID().ToAStr();
+    ASSERT_EQ(MemberText(id, "UpChordSec"), none);
+    EXPECT_TRUE(ReadMember(id, "UpChordSec", none));
+    // Once it names a section, the empty id is a refusal again and the section stays.
+    const KX_ID section = miru::FindOrCreateLibrarySection("L70X6", SectionType_Angle);
+    ASSERT_TRUE(ReadMember(id, "UpChordSec", section.ToAStr()));
+    EXPECT_FALSE(ReadMember(id, "UpChordSec", none));
+    EXPECT_EQ(MemberText(id, "UpChordSec"), section.ToAStr());
+    // A text that only reads as the kept value is still refused: the saved text was another.
+    EXPECT_FALSE(ReadMember(id, "TBeamWidth", "abc"));
 }
 
 TEST_F(TrussBeam, RemovalDestroysTheBeamsProgramsOnly) {
