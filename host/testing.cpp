@@ -12,6 +12,7 @@ struct Records {
     std::vector<std::string> calls;
     std::vector<std::string> violations;
     std::vector<std::string> unusable;
+    bool logging = false;
 };
 
 // Function-local statics: usable from static initialisers of any translation unit.
@@ -124,7 +125,15 @@ std::string transcriptText() {
     return out;
 }
 
+void setCallLog(bool on) {
+    records().logging = on;
+}
+bool callLogOn() {
+    return records().logging;
+}
+
 void logCall(std::string_view name, std::string_view args) {
+    if (!records().logging) return;
     std::string entry(name);
     entry += '(';
     entry += args;

@@ -32,6 +32,31 @@ const host::testing::ResetRegistration registration{40, "p4k", &reset};
 
 } // namespace
 
+qDataBlock32 MainEntities::add(Entity e) {
+    e.handle = newHandle();
+    index.emplace(e.handle.Number(), view.entities.size());
+    view.entities.push_back(std::move(e));
+    return view.entities.back().handle;
+}
+
+void MainEntities::remove(qDataBlock32 handle) {
+    if (handle.IsNull()) return;
+    auto it = index.find(handle.Number());
+    if (it == index.end() || view.entities[it->second].handle != handle) return;
+    view.entities[it->second].handle = qDataBlock32();
+    index.erase(it);
+    ++removed;
+    if (removed > view.entities.size() / 2) compact();
+}
+
+void MainEntities::compact() {
+    if (removed == 0) return;
+    std::erase_if(view.entities, [](const Entity& e) { return e.handle.IsNull(); });
+    removed = 0;
+    for (std::size_t i = 0; i < view.entities.size(); ++i)
+        index[view.entities[i].handle.Number()] = i;
+}
+
 qDataBlock32 newHandle() {
     return qDataBlock32(runToken(), ++handleCounter());
 }
@@ -76,7 +101,9 @@ void log(std::string_view name, const std::string& args) {
 } // namespace detail
 
 const View& mainView() {
-    return detail::state().main;
+    detail::MainEntities& main = detail::state().main;
+    main.compact();
+    return main.view;
 }
 
 std::vector<const View*> previews() {

@@ -72,6 +72,7 @@ protected:
 };
 
 TEST_F(PaneMgr, ShowsEachPaneInAFloatingBarOverTheView) {
+    host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         MIRU_PaneShell* pane = Command(row);
@@ -111,6 +112,7 @@ TEST_F(PaneMgr, APaneNotBuiltYetSaysSoWhenItOpens) {
 }
 
 TEST_F(PaneMgr, ShowingAnOpenPaneAgainOnlyReinitialisesIt) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneMgr* mgr = MIRU_PaneMgr::Instance();
     MIRU_Dlg_TrussBeamMgr* pane = mgr->ShowTrussBeamMgr();
     QControlBar* bar = mgr->Bar();
@@ -120,6 +122,7 @@ TEST_F(PaneMgr, ShowingAnOpenPaneAgainOnlyReinitialisesIt) {
 }
 
 TEST_F(PaneMgr, APaneCommandReplacesTheOpenPane) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneShell* truss = Command(kRows[7]);
     const HWND trussWnd = truss->m_hWnd;
     const HWND trussBar = MIRU_PaneMgr::Instance()->Bar()->m_hWnd;
@@ -133,6 +136,7 @@ TEST_F(PaneMgr, APaneCommandReplacesTheOpenPane) {
 }
 
 TEST_F(PaneMgr, TheCloseButtonReleasesOnlyAfterItsHandlerReturned) {
+    host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         MIRU_PaneShell* pane = Command(row);
@@ -163,6 +167,7 @@ TEST_F(PaneMgr, AReleaseRequestedForAnEarlierManagerLeavesTheNewPaneAlone) {
 }
 
 TEST_F(PaneMgr, AfterClearAllClosingLeavesTheModelAlone) {
+    host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         Command(row);
@@ -177,6 +182,7 @@ TEST_F(PaneMgr, AfterClearAllClosingLeavesTheModelAlone) {
 }
 
 TEST_F(PaneMgr, RefreshWithoutAPaneKeepsAnEmptyManager) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneMgr::Instance()->RefreshAll();
     EXPECT_TRUE(MIRU_PaneMgr::Exists());
     EXPECT_EQ(MIRU_PaneMgr::Instance()->Pane(), nullptr);
@@ -184,6 +190,7 @@ TEST_F(PaneMgr, RefreshWithoutAPaneKeepsAnEmptyManager) {
 }
 
 TEST_F(PaneMgr, ReleaseWithoutAManagerDoesNothing) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneMgr::Release();
     MIRU_PaneMgr::RequestRelease();
     EXPECT_EQ(host::testing::pumpMessages(), 0);

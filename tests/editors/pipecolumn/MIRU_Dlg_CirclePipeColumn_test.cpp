@@ -440,6 +440,7 @@ TEST_F(PipeColumnDialog, ExportThenImportGivesTheSameColumn) {
 }
 
 TEST_F(PipeColumnDialog, ABadTemplateIsRefusedWithAWarningAndChangesNothing) {
+    host::testing::CallLogScope recordCalls;
     const struct {
         const char* what;
         const char* text;
@@ -558,6 +559,7 @@ TEST_F(PipeColumnDialog, OnlyAnAcceptedSectionChoiceReachesTheColumn) {
 }
 
 TEST_F(PipeColumnDialog, PlusAsksForTheKindAndMakesThePreviewCurrentAgain) {
+    host::testing::CallLogScope recordCalls;
     Click(IDC_CPC_ADDGCLR);
     Click(10127);
     Click(IDC_CPC_ADDGCLR);
