@@ -69,27 +69,45 @@ CString RegeneratedText(const std::string& name, std::size_t rebuilt, std::size_
 }
 
 std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
-    Json::Value config;
-    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(copy.GetGroupId(), copy.GetElementIds(),
-                                                                    config);
+    return MIRU_ToolsHelper::Instance()->GetElementsOrigin(copy.GetGroupId(), copy.ElementIds());
+}
+
+GroundWireCopies::GroundWireCopies(const KX_ID& groundWire, bool pipeOnly) {
+    MIRU_ObjPtr<MIRU_GJBase> component(groundWire);
+    if (!component.Ptr()) return;
+    // Only a pipe ground-wire column stores its single insertion point; the lattice kinds store two.
+    const bool pipe = groundWire.IsExactly(MIRU_GCLR_CP::RTTI());
+    if (pipeOnly && !pipe) return;
+    const std::vector<FrameRecord>& records = component->ViewFrameID();
+    m_copies.reserve(records.size());
+    for (const FrameRecord& record : records) {
+        const std::vector<gePoint3d> origin = OriginOf(record);
+        if (pipe ? origin.size() == 1 : origin.size() == 2) m_copies.push_back({origin.back(), &record});
+    }
+}
+
+const FrameRecord* GroundWireCopies::FindAt(const gePoint3d& top) const {
+    for (const Standing& s : m_copies)
+        if (s.at.IsEqualTo(top)) return s.copy;
+    return nullptr;
 }
 
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found) {
-    MIRU_ObjPtr<MIRU_GJBase> component(groundWire);
-    if (!component.Ptr()) return false;
-    // Only a pipe ground-wire column stores its single insertion point; the lattice kinds store two.
-    const bool pipe = groundWire.IsExactly(MIRU_GCLR_CP::RTTI());
-    if (pipeOnly && !pipe) return false;
-    for (const FrameRecord& record : component->GetFrameID()) {
-        const std::vector<gePoint3d> origin = OriginOf(record);
-        const bool match = pipe ? origin.size() == 1 && origin[0].IsEqualTo(top)
-                                : origin.size() == 2 && origin[1].IsEqualTo(top);
-        if (match) {
-            found = record;
-            return true;
-        }
+    const FrameRecord* copy = GroundWireCopies(groundWire, pipeOnly).FindAt(top);
+    if (copy) found = *copy;
+    return copy != nullptr;
+}
+
+void HighlightColumnCopies(const MIRU_GJBase& column, const KX_ID& groundWire, double topHeight,
+                           CopyTopFn top, bool on) {
+    MIRU_ToolsHelper* tools = MIRU_ToolsHelper::Instance();
+    const GroundWireCopies tops(groundWire, true);
+    for (const FrameRecord& copy : column.ViewFrameID()) {
+        tools->HighlightElements(copy.ElementIds(), on);
+        gePoint3d at;
+        if (!top(copy, topHeight, at)) continue;
+        if (const FrameRecord* onTop = tops.FindAt(at)) tools->HighlightElements(onTop->ElementIds(), on);
     }
-    return false;
 }
 
 } // namespace miru::panes
@@ -201,8 +219,8 @@ void MIRU_PaneBase::ListNew(const KX_ID& component) {
 void MIRU_PaneBase::HighlightCopies(const KX_ID& component, bool on) {
     MIRU_ObjPtr<MIRU_GJBase> object(component);
     if (!object.Ptr()) return;
-    for (const FrameRecord& copy : object->GetFrameID())
-        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
+    for (const FrameRecord& copy : object->ViewFrameID())
+        MIRU_ToolsHelper::Instance()->HighlightElements(copy.ElementIds(), on);
 }
 
 void MIRU_PaneBase::ClearHighlight() {

@@ -217,4 +217,31 @@ std::vector<gePoint3d> OriginOf(const FrameRecord& copy);
 // lattice kinds). When `pipeOnly` is set, only the first form is taken, as highlighting does.
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found);
 
+// The placed copies of a ground-wire column with the points they stand at, read from the host model once,
+// so that finding the copy on each of many column tops reads and parses nothing more. It refers to the
+// component's list of copies, which must not change while it is used.
+class GroundWireCopies {
+public:
+    // As FindGroundWireCopyAt takes them: none for an id that names no component, or a lattice kind when
+    // `pipeOnly` is set.
+    GroundWireCopies(const KX_ID& groundWire, bool pipeOnly);
+    // The first copy standing at the top point (FindGroundWireCopyAt), or null.
+    const FrameRecord* FindAt(const gePoint3d& top) const;
+
+private:
+    struct Standing {
+        gePoint3d at;
+        const FrameRecord* copy;
+    };
+    std::vector<Standing> m_copies; // in list order
+};
+
+// A copy's top point, where a ground-wire copy may stand on it; false when the copy has none.
+using CopyTopFn = bool (*)(const FrameRecord& copy, double topHeight, gePoint3d& top);
+// Switches the highlighting of a column's placed copies and, on each copy's top, of the copy of the pipe
+// ground-wire column standing there (highlighting takes no lattice ground-wire copies). The copies of the
+// ground-wire column are read once per call, whatever the number of column copies.
+void HighlightColumnCopies(const MIRU_GJBase& column, const KX_ID& groundWire, double topHeight,
+                           CopyTopFn top, bool on);
+
 } // namespace miru::panes
