@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     const int result = bench_ratios::RunAndPrintRatios(
         argc, argv,
         {{"BM_CloseAxisGrids/10/iterations:3", "BM_CloseAxisGrids/1/iterations:3", 11.0,
-          "removing the lines of 10 grids against 1 (linear: about 10)"}});
+          "removing the lines of 10 grids against 1 (linear: about 10)"}},
+        {{"BM_CloseAxisGrids/10/iterations:3", 1000.0, "removing the lines of 10 grids"}});
     placement_bench::ReleaseManagers();
     host::testing::resetHost();
     return result;

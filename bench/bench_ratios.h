@@ -31,9 +31,18 @@ struct Ratio {
     std::string what; // what the ratio says, for the line printed
 };
 
+// A time per iteration held to a most, in milliseconds.
+struct Limit {
+    std::string name;
+    double mostMs;
+    std::string what;
+};
+
 // Runs the benchmarks given on the command line and prints "what: A / B = r (goal <= g: held|missed)" per
-// ratio whose two runs both took place. Returns 0.
-inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+// ratio whose two runs both took place, and "what: name = t ms (goal <= m ms: held|missed)" per limit.
+// Returns 0.
+inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                             const std::vector<Limit>& limits = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -42,8 +51,18 @@ inline int RunAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ra
         auto b = reporter.times.find(r.base);
         if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) continue;
         const double ratio = a->second / b->second;
-        std::printf("%s: %s / %s = %.2f (goal <= %.2f: %s)\n", r.what.c_str(), r.ours.c_str(), r.base.c_str(),
-                    ratio, r.goal, ratio <= r.goal ? "held" : "missed");
+        if (r.goal > 0)
+            std::printf("%s: %s / %s = %.2f (goal <= %.2f: %s)\n", r.what.c_str(), r.ours.c_str(),
+                        r.base.c_str(), ratio, r.goal, ratio <= r.goal ? "held" : "missed");
+        else
+            std::printf("%s: %s / %s = %.2f\n", r.what.c_str(), r.ours.c_str(), r.base.c_str(), ratio);
+    }
+    for (const Limit& l : limits) {
+        auto t = reporter.times.find(l.name);
+        if (t == reporter.times.end()) continue;
+        // GetAdjustedRealTime is in the benchmark's own unit; the benchmarks held to limits use ms.
+        std::printf("%s: %s = %.2f ms (goal <= %.0f ms: %s)\n", l.what.c_str(), l.name.c_str(), t->second,
+                    l.mostMs, t->second <= l.mostMs ? "held" : "missed");
     }
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "bek.h"
@@ -72,6 +74,32 @@ std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
     return MIRU_ToolsHelper::Instance()->GetElementsOrigin(copy.GetGroupId(), copy.ElementIds());
 }
 
+namespace {
+// Cube keys stay exact integers within this many tolerances of the origin.
+constexpr double kCubeLimit = 1e15;
+} // namespace
+
+std::size_t GroundWireCopies::CubeHash::operator()(const CubeKey& k) const noexcept {
+    // The final mix of splitmix64 over the three numbers: copies on a regular layout, whose keys share
+    // their low bits, still spread over all buckets.
+    auto mix = [](std::uint64_t h) {
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
+    };
+    std::uint64_t h = mix(static_cast<std::uint64_t>(k.x));
+    h = mix(h ^ static_cast<std::uint64_t>(k.y));
+    return static_cast<std::size_t>(mix(h ^ static_cast<std::uint64_t>(k.z)));
+}
+
+bool GroundWireCopies::KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key) {
+    const double edge = xTol::TolDefault.equalPoint;
+    const double x = std::floor(p.x / edge), y = std::floor(p.y / edge), z = std::floor(p.z / edge);
+    if (!(std::fabs(x) < kCubeLimit && std::fabs(y) < kCubeLimit && std::fabs(z) < kCubeLimit)) return false;
+    key = {static_cast<long long>(x) + dx, static_cast<long long>(y) + dy, static_cast<long long>(z) + dz};
+    return true;
+}
+
 GroundWireCopies::GroundWireCopies(const KX_ID& groundWire, bool pipeOnly) {
     MIRU_ObjPtr<MIRU_GJBase> component(groundWire);
     if (!component.Ptr()) return;
@@ -82,14 +110,41 @@ GroundWireCopies::GroundWireCopies(const KX_ID& groundWire, bool pipeOnly) {
     m_copies.reserve(records.size());
     for (const FrameRecord& record : records) {
         const std::vector<gePoint3d> origin = OriginOf(record);
-        if (pipe ? origin.size() == 1 : origin.size() == 2) m_copies.push_back({origin.back(), &record});
+        if (pipe ? origin.size() != 1 : origin.size() != 2) continue;
+        CubeKey key;
+        if (KeyOf(origin.back(), 0, 0, 0, key))
+            m_cubes[key].push_back(m_copies.size());
+        else
+            m_far.push_back(m_copies.size());
+        m_copies.push_back({origin.back(), &record});
     }
 }
 
 const FrameRecord* GroundWireCopies::FindAt(const gePoint3d& top) const {
-    for (const Standing& s : m_copies)
-        if (s.at.IsEqualTo(top)) return s.copy;
-    return nullptr;
+    // A point equal to the top lies in the top's cube or in one of its neighbours; of all equal ones the
+    // first in list order is taken, as a walk of the list would.
+    std::size_t first = m_copies.size();
+    auto consider = [&](std::size_t place) {
+        if (place < first && m_copies[place].at.IsEqualTo(top)) first = place;
+    };
+    for (std::size_t place : m_far)
+        consider(place);
+    CubeKey key;
+    if (KeyOf(top, 0, 0, 0, key)) {
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                for (long long dz = -1; dz <= 1; ++dz) {
+                    KeyOf(top, dx, dy, dz, key);
+                    auto it = m_cubes.find(key);
+                    if (it == m_cubes.end()) continue;
+                    for (std::size_t place : it->second)
+                        consider(place);
+                }
+    } else {
+        for (std::size_t place = 0; place < m_copies.size(); ++place)
+            consider(place);
+    }
+    return first < m_copies.size() ? m_copies[first].copy : nullptr;
 }
 
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found) {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/MIRU_Object.h"
@@ -233,7 +234,19 @@ private:
         gePoint3d at;
         const FrameRecord* copy;
     };
-    std::vector<Standing> m_copies; // in list order
+    // The key of the cube, of the edge of the point tolerance, that a point lies in.
+    struct CubeKey {
+        long long x, y, z;
+        friend bool operator==(const CubeKey&, const CubeKey&) = default;
+    };
+    struct CubeHash {
+        std::size_t operator()(const CubeKey& k) const noexcept;
+    };
+    static bool KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key);
+
+    std::vector<Standing> m_copies;                                          // in list order
+    std::unordered_map<CubeKey, std::vector<std::size_t>, CubeHash> m_cubes; // places in m_copies by cube
+    std::vector<std::size_t> m_far; // copies too far out for a cube (or not finite), searched one by one
 };
 
 // A copy's top point, where a ground-wire copy may stand on it; false when the copy has none.

@@ -23,39 +23,42 @@ struct Cell {
 struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
 };
-// A node as its cell holds it: the position beside the id, so that a search reads no other table.
+// A node as its cell holds it: the position beside the id, so that a search reads no other table, and a
+// tag of its cell's hash in the room the alignment leaves.
 struct CellNode {
     int id = 0;
+    std::uint32_t tag = 0;
     double x = 0, y = 0, z = 0;
 };
 
-// The nodes by cell: an open-addressing table of one slot per node (a cell may hold several), probed
-// linearly from the cell's hash. A removed node leaves a marked slot until the table is rebuilt.
+// The nodes by cell: an open-addressing table of one slot (32 bytes) per node, probed linearly from the
+// cell's hash. A slot keeps a tag of the hash instead of the cell, so a search may also see a node of
+// another cell with the same tag; the search by distance sorts those out, as every node within the
+// tolerance lies in a cell that is searched anyway. A removed node leaves a marked slot until the table
+// is rebuilt.
 class CellTable {
 public:
-    void insert(const Cell& cell, const CellNode& node);
+    void insert(const Cell& cell, CellNode node);
     void erase(const Cell& cell, int id);
-    // Calls f(const CellNode&) for every node in the cell, in the order they were put in.
+    // Calls f(const CellNode&) for every node in the cell, in the order they were put in, and maybe for
+    // some nodes of other cells.
     template <class F> void forEach(const Cell& cell, F&& f) const {
         if (m_slots.empty()) return;
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = CellHash{}(cell)&mask;; i = (i + 1) & mask) {
-            const Slot& slot = m_slots[i];
-            if (slot.node.id == kEmpty) return;
-            if (slot.node.id != kRemoved && slot.cell == cell) f(slot.node);
+        const std::size_t hash = CellHash{}(cell), mask = m_slots.size() - 1;
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const CellNode& slot = m_slots[i];
+            if (slot.id == kEmpty) return;
+            if (slot.id != kRemoved && slot.tag == tag) f(slot);
         }
     }
 
 private:
     static constexpr int kEmpty = 0;
     static constexpr int kRemoved = -1;
-    struct Slot {
-        Cell cell;
-        CellNode node; // node.id: kEmpty, kRemoved or the node's id
-    };
     void grow();
-    std::vector<Slot> m_slots; // a power of two in size, or empty
-    std::size_t m_used = 0;    // slots that are not empty (nodes and removed marks)
+    std::vector<CellNode> m_slots; // a power of two in size, or empty; id kEmpty or kRemoved when unused
+    std::size_t m_used = 0;        // slots that are not empty (nodes and removed marks)
     std::size_t m_live = 0;
 };
 

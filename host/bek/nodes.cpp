@@ -54,15 +54,15 @@ std::size_t CellHash::operator()(const Cell& c) const noexcept {
     return static_cast<std::size_t>(h);
 }
 
-void CellTable::insert(const Cell& cell, const CellNode& node) {
+void CellTable::insert(const Cell& cell, CellNode node) {
     if ((m_used + 1) * 10 > m_slots.size() * 7) grow();
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t i = CellHash{}(cell)&mask;
-    // The node goes after every node of its cell already in the probe run, so that the cell keeps the
-    // order of insertion.
-    while (m_slots[i].node.id != kEmpty)
+    const std::size_t hash = CellHash{}(cell), mask = m_slots.size() - 1;
+    node.tag = static_cast<std::uint32_t>(hash >> 32);
+    std::size_t i = hash & mask;
+    // The node goes after every node already in the probe run, so that a cell keeps the order of insertion.
+    while (m_slots[i].id != kEmpty)
         i = (i + 1) & mask;
-    m_slots[i] = Slot{cell, node};
+    m_slots[i] = node;
     ++m_used;
     ++m_live;
 }
@@ -70,9 +70,9 @@ void CellTable::insert(const Cell& cell, const CellNode& node) {
 void CellTable::erase(const Cell& cell, int id) {
     if (m_slots.empty()) return;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = CellHash{}(cell)&mask; m_slots[i].node.id != kEmpty; i = (i + 1) & mask) {
-        if (m_slots[i].node.id == id && m_slots[i].cell == cell) {
-            m_slots[i].node.id = kRemoved;
+    for (std::size_t i = CellHash{}(cell)&mask; m_slots[i].id != kEmpty; i = (i + 1) & mask) {
+        if (m_slots[i].id == id) {
+            m_slots[i].id = kRemoved;
             --m_live;
             return;
         }
@@ -84,11 +84,11 @@ void CellTable::grow() {
     std::size_t size = 16;
     while (size < (m_live + 1) * 2)
         size *= 2;
-    std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(size, Slot{});
+    std::vector<CellNode> old = std::move(m_slots);
+    m_slots.assign(size, CellNode{});
     m_used = m_live = 0;
-    for (const Slot& slot : old)
-        if (slot.node.id != kEmpty && slot.node.id != kRemoved) insert(slot.cell, slot.node);
+    for (const CellNode& slot : old)
+        if (slot.id != kEmpty && slot.id != kRemoved) insert(cellOf(slot.x, slot.y, slot.z), slot);
 }
 
 bool inModelExtent(const gePoint3d& p) {
@@ -140,14 +140,14 @@ int findOrAddNode(const gePoint3d& p) {
     n.x = p.x + 0.0; // no negative zero
     n.y = p.y + 0.0;
     n.z = p.z + 0.0;
-    s.cells.insert(cellOf(n.x, n.y, n.z), CellNode{n.id, n.x, n.y, n.z});
+    s.cells.insert(cellOf(n.x, n.y, n.z), CellNode{n.id, 0, n.x, n.y, n.z});
     s.model.nodes.emplace_hint(s.model.nodes.end(), n.id, std::move(n)); // ids ascend
     return s.lastNode;
 }
 
 void insertNode(Node node) {
     State& s = state();
-    s.cells.insert(cellOf(node.x, node.y, node.z), CellNode{node.id, node.x, node.y, node.z});
+    s.cells.insert(cellOf(node.x, node.y, node.z), CellNode{node.id, 0, node.x, node.y, node.z});
     const int id = node.id;
     s.model.nodes.emplace(id, std::move(node));
 }
