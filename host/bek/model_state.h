@@ -23,42 +23,38 @@ struct Cell {
 struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
 };
-// A node as its cell holds it: the position beside the id, so that a search reads no other table, and a
-// tag of its cell's hash in the room the alignment leaves.
-struct CellNode {
-    int id = 0;
-    std::uint32_t tag = 0;
-    double x = 0, y = 0, z = 0;
-};
-
-// The nodes by cell: an open-addressing table of one slot (32 bytes) per node, probed linearly from the
-// cell's hash. A slot keeps a tag of the hash instead of the cell, so a search may also see a node of
-// another cell with the same tag; the search by distance sorts those out, as every node within the
-// tolerance lies in a cell that is searched anyway. A removed node leaves a marked slot until the table
-// is rebuilt.
+// The nodes by cell: an open-addressing table of one 8-byte slot per node (the node's id and the low half
+// of its cell's hash), probed linearly from the hash, so that the table of a million nodes stays within
+// the processor's caches. A search may also see a node of another cell with the same half hash; the
+// search by distance sorts those out, as every node within the tolerance lies in a cell that is searched
+// anyway. A removed node leaves a marked slot until the table is rebuilt.
 class CellTable {
 public:
-    void insert(const Cell& cell, CellNode node);
+    void insert(const Cell& cell, int id);
     void erase(const Cell& cell, int id);
-    // Calls f(const CellNode&) for every node in the cell, in the order they were put in, and maybe for
-    // some nodes of other cells.
+    // Calls f(int id) for every node in the cell, and maybe for some nodes of other cells.
     template <class F> void forEach(const Cell& cell, F&& f) const {
         if (m_slots.empty()) return;
-        const std::size_t hash = CellHash{}(cell), mask = m_slots.size() - 1;
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const auto hash = static_cast<std::uint32_t>(CellHash{}(cell));
+        const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const CellNode& slot = m_slots[i];
+            const Slot& slot = m_slots[i];
             if (slot.id == kEmpty) return;
-            if (slot.id != kRemoved && slot.tag == tag) f(slot);
+            if (slot.id != kRemoved && slot.hash == hash) f(slot.id);
         }
     }
 
 private:
     static constexpr int kEmpty = 0;
     static constexpr int kRemoved = -1;
+    struct Slot {
+        int id = kEmpty;        // kEmpty, kRemoved or the node's id
+        std::uint32_t hash = 0; // the low half of the cell's hash: the place to probe from, and a tag
+    };
+    void put(Slot slot);
     void grow();
-    std::vector<CellNode> m_slots; // a power of two in size, or empty; id kEmpty or kRemoved when unused
-    std::size_t m_used = 0;        // slots that are not empty (nodes and removed marks)
+    std::vector<Slot> m_slots; // a power of two in size (at most 2^32), or empty
+    std::size_t m_used = 0;    // slots that are not empty (nodes and removed marks)
     std::size_t m_live = 0;
 };
 

@@ -54,15 +54,17 @@ std::size_t CellHash::operator()(const Cell& c) const noexcept {
     return static_cast<std::size_t>(h);
 }
 
-void CellTable::insert(const Cell& cell, CellNode node) {
+void CellTable::insert(const Cell& cell, int id) {
+    put(Slot{id, static_cast<std::uint32_t>(CellHash{}(cell))});
+}
+
+void CellTable::put(Slot slot) {
     if ((m_used + 1) * 10 > m_slots.size() * 7) grow();
-    const std::size_t hash = CellHash{}(cell), mask = m_slots.size() - 1;
-    node.tag = static_cast<std::uint32_t>(hash >> 32);
-    std::size_t i = hash & mask;
-    // The node goes after every node already in the probe run, so that a cell keeps the order of insertion.
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = slot.hash & mask;
     while (m_slots[i].id != kEmpty)
         i = (i + 1) & mask;
-    m_slots[i] = node;
+    m_slots[i] = slot;
     ++m_used;
     ++m_live;
 }
@@ -70,7 +72,8 @@ void CellTable::insert(const Cell& cell, CellNode node) {
 void CellTable::erase(const Cell& cell, int id) {
     if (m_slots.empty()) return;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = CellHash{}(cell)&mask; m_slots[i].id != kEmpty; i = (i + 1) & mask) {
+    for (std::size_t i = static_cast<std::uint32_t>(CellHash{}(cell)) & mask; m_slots[i].id != kEmpty;
+         i = (i + 1) & mask) {
         if (m_slots[i].id == id) {
             m_slots[i].id = kRemoved;
             --m_live;
@@ -84,11 +87,11 @@ void CellTable::grow() {
     std::size_t size = 16;
     while (size < (m_live + 1) * 2)
         size *= 2;
-    std::vector<CellNode> old = std::move(m_slots);
-    m_slots.assign(size, CellNode{});
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(size, Slot{});
     m_used = m_live = 0;
-    for (const CellNode& slot : old)
-        if (slot.id != kEmpty && slot.id != kRemoved) insert(cellOf(slot.x, slot.y, slot.z), slot);
+    for (const Slot& slot : old)
+        if (slot.id != kEmpty && slot.id != kRemoved) put(slot);
 }
 
 bool inModelExtent(const gePoint3d& p) {
@@ -118,8 +121,10 @@ int findNode(const gePoint3d& p) {
     for (std::int64_t dx = x0; dx <= x1; ++dx)
         for (std::int64_t dy = y0; dy <= y1; ++dy)
             for (std::int64_t dz = z0; dz <= z1; ++dz) {
-                s.cells.forEach(Cell{c.x + dx, c.y + dy, c.z + dz}, [&](const CellNode& n) {
-                    const int id = n.id;
+                s.cells.forEach(Cell{c.x + dx, c.y + dy, c.z + dz}, [&](int id) {
+                    auto found = s.model.nodes.find(id);
+                    if (found == s.model.nodes.end()) return;
+                    const Node& n = found->second;
                     const double d = std::sqrt((n.x - p.x) * (n.x - p.x) + (n.y - p.y) * (n.y - p.y) +
                                                (n.z - p.z) * (n.z - p.z));
                     if (d > kTolerance) return;
@@ -140,14 +145,14 @@ int findOrAddNode(const gePoint3d& p) {
     n.x = p.x + 0.0; // no negative zero
     n.y = p.y + 0.0;
     n.z = p.z + 0.0;
-    s.cells.insert(cellOf(n.x, n.y, n.z), CellNode{n.id, 0, n.x, n.y, n.z});
+    s.cells.insert(cellOf(n.x, n.y, n.z), n.id);
     s.model.nodes.emplace_hint(s.model.nodes.end(), n.id, std::move(n)); // ids ascend
     return s.lastNode;
 }
 
 void insertNode(Node node) {
     State& s = state();
-    s.cells.insert(cellOf(node.x, node.y, node.z), CellNode{node.id, 0, node.x, node.y, node.z});
+    s.cells.insert(cellOf(node.x, node.y, node.z), node.id);
     const int id = node.id;
     s.model.nodes.emplace(id, std::move(node));
 }
