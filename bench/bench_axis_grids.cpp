@@ -42,14 +42,16 @@ void BM_CloseAxisGrids(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(count) * 2 * kSpacings * (kSpacings + 1);
 }
 
-BENCHMARK(BM_CloseAxisGrids)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The small run is repeated more often, so that both take about as long and see the same load.
+BENCHMARK(BM_CloseAxisGrids)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CloseAxisGrids)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
     const int result = bench_ratios::RunAndPrintRatios(
         argc, argv,
-        {{"BM_CloseAxisGrids/10/iterations:3", "BM_CloseAxisGrids/1/iterations:3", 11.0,
+        {{"BM_CloseAxisGrids/10/iterations:3", "BM_CloseAxisGrids/1/iterations:30", 11.0,
           "removing the lines of 10 grids against 1 (linear: about 10)"}},
         {{"BM_CloseAxisGrids/10/iterations:3", 1000.0, "removing the lines of 10 grids"}});
     placement_bench::ReleaseManagers();

@@ -34,17 +34,22 @@ const host::testing::ResetRegistration registration{40, "p4k", &reset};
 
 qDataBlock32 MainEntities::add(Entity e) {
     e.handle = newHandle();
-    index.emplace(e.handle.Number(), view.entities.size());
+    const std::uint64_t number = e.handle.Number();
+    if (places.empty()) firstNumber = number;
+    places.resize(static_cast<std::size_t>(number - firstNumber) + 1, kNowhere);
+    places.back() = view.entities.size();
     view.entities.push_back(std::move(e));
     return view.entities.back().handle;
 }
 
 void MainEntities::remove(qDataBlock32 handle) {
-    if (handle.IsNull()) return;
-    auto it = index.find(handle.Number());
-    if (it == index.end() || view.entities[it->second].handle != handle) return;
-    view.entities[it->second].handle = qDataBlock32();
-    index.erase(it);
+    if (handle.IsNull() || places.empty() || handle.Number() < firstNumber) return;
+    const std::uint64_t slot = handle.Number() - firstNumber;
+    if (slot >= places.size() || places[slot] == kNowhere) return;
+    Entity& e = view.entities[places[slot]];
+    if (e.handle != handle) return; // the same number from another run
+    e.handle = qDataBlock32();
+    places[slot] = kNowhere;
     ++removed;
     if (removed > view.entities.size() / 2) compact();
 }
@@ -54,7 +59,7 @@ void MainEntities::compact() {
     std::erase_if(view.entities, [](const Entity& e) { return e.handle.IsNull(); });
     removed = 0;
     for (std::size_t i = 0; i < view.entities.size(); ++i)
-        index[view.entities[i].handle.Number()] = i;
+        places[static_cast<std::size_t>(view.entities[i].handle.Number() - firstNumber)] = i;
 }
 
 qDataBlock32 newHandle() {

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CWnd;
@@ -36,8 +35,12 @@ inline View namedView(std::string name) {
 // ones outnumber the rest, so that removing every entity costs time in proportion to their number.
 struct MainEntities {
     View view = namedView("main");
-    std::unordered_map<std::uint64_t, std::size_t> index; // place in view.entities by handle number
-    std::size_t removed = 0;                              // null-handle places in view.entities
+    // The place in view.entities by handle number, counted from the first handle given since the reset:
+    // handle numbers only count up, so the table grows at its end. kNowhere for a removed entity.
+    static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+    std::uint64_t firstNumber = 0;
+    std::vector<std::size_t> places;
+    std::size_t removed = 0; // null-handle places in view.entities
 
     qDataBlock32 add(Entity e);
     void remove(qDataBlock32 handle); // unknown, removed or stale handles are ignored
