@@ -1,17 +1,20 @@
 // Document file cost: saving and reading a domain of 20,000 small objects through the object framework,
-// against JsonCpp alone parsing and writing the same JSON text. At the end the ratios are printed.
+// against JsonCpp alone writing and parsing the same JSON text. Both sides do the same file work (a
+// temporary file flushed to disk and renamed; the whole file read at once) and run by turns within each
+// iteration. At the end the ratios of the summed times are printed; save + read is held to at most 1.5
+// times JsonCpp's write + parse.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 
 #include "kx.h"
+#include "kx/kx_file.h"
 #include "kx/kx_testing.h"
 
 namespace {
@@ -122,99 +125,104 @@ void buildDomain() {
     }
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// The JsonCpp side's file work, the same as the framework's: the whole text written to a temporary file
+// beside the target, flushed to disk and renamed over it; the whole file read in one go.
+bool writePlain(const std::string& path, const std::string& text) {
+    std::string reason;
+    return kx_detail::writeFileAtomically(path, text, reason);
+}
+std::string readPlain(const std::string& path) {
+    std::string text, reason;
+    kx_detail::readWholeFile(path, text, reason);
+    return text;
 }
 
-void BM_FrameworkSave(benchmark::State& state) {
-    buildDomain();
-    for (auto _ : state)
-        if (!KX_Domain::MIRU.DataToFile(widePath(docPath()))) state.SkipWithError("save failed");
-    state.SetItemsProcessed(state.iterations() * kObjects);
+using Clock = std::chrono::steady_clock;
+double msBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-void BM_FrameworkRead(benchmark::State& state) {
-    buildDomain();
-    KX_Domain::MIRU.DataToFile(widePath(docPath()));
-    for (auto _ : state) {
-        state.PauseTiming();
-        host::kx::reset();
-        state.ResumeTiming();
-        if (!KX_Domain::MIRU.FileToData(widePath(docPath()))) state.SkipWithError("read failed");
-    }
-    if (host::kx::objectCount() != kObjects + 1) state.SkipWithError("read lost objects");
-    state.SetItemsProcessed(state.iterations() * kObjects);
+// The sums of the four timed parts over all iterations.
+struct Sums {
+    double save = 0, read = 0, write = 0, parse = 0;
+    long long iterations = 0;
+};
+Sums& sums() {
+    static Sums s;
+    return s;
 }
 
-// JsonCpp alone: write the parsed document back to a file, as a program that keeps its data as JSON would.
-void BM_JsonCppWrite(benchmark::State& state) {
+// One iteration does all four parts one after the other, so that both sides run under the same load of
+// the machine (a run of each side on its own, seconds apart, let the ratio swing by half when other work
+// came and went). The domain is rebuilt before each read, untimed.
+void BM_DocumentSideBySide(benchmark::State& state) {
     buildDomain();
-    KX_Domain::MIRU.DataToFile(widePath(docPath()));
-    Json::Value root;
-    std::istringstream in(readFile(docPath()));
-    Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr);
+    const std::string plainPath = benchDir() + "/plain.json";
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     builder["emitUTF8"] = true;
-    const std::string out = benchDir() + "/plain.json";
+    Json::CharReaderBuilder readerBuilder;
     for (auto _ : state) {
-        std::ofstream file(out, std::ios::binary | std::ios::trunc);
-        file << Json::writeString(builder, root);
-    }
-    state.SetItemsProcessed(state.iterations() * kObjects);
-}
+        // The framework: save the domain, then read it back into an empty domain.
+        Clock::time_point t0 = Clock::now();
+        if (!KX_Domain::MIRU.DataToFile(widePath(docPath()))) state.SkipWithError("save failed");
+        Clock::time_point t1 = Clock::now();
+        state.PauseTiming();
+        host::kx::reset();
+        state.ResumeTiming();
+        Clock::time_point t2 = Clock::now();
+        if (!KX_Domain::MIRU.FileToData(widePath(docPath()))) state.SkipWithError("read failed");
+        Clock::time_point t3 = Clock::now();
+        if (host::kx::objectCount() != kObjects + 1) state.SkipWithError("read lost objects");
 
-// JsonCpp alone: read the file and parse it, visiting every member text.
-void BM_JsonCppRead(benchmark::State& state) {
-    buildDomain();
-    KX_Domain::MIRU.DataToFile(widePath(docPath()));
-    for (auto _ : state) {
-        const std::string text = readFile(docPath());
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        // JsonCpp alone: parse the file the framework wrote, visiting every member text, and write the
+        // parsed document back to a file, as a program that keeps its data as JSON would.
+        Clock::time_point t4 = Clock::now();
         Json::Value root;
-        reader->parse(text.data(), text.data() + text.size(), &root, nullptr);
-        std::size_t chars = 0;
-        for (const Json::Value& o : root["objects"])
-            for (const Json::Value& m : o["members"]) chars += m.asString().size();
-        benchmark::DoNotOptimize(chars);
+        {
+            const std::string text = readPlain(docPath());
+            std::unique_ptr<Json::CharReader> reader(readerBuilder.newCharReader());
+            if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr))
+                state.SkipWithError("parse failed");
+            std::size_t chars = 0;
+            for (const Json::Value& o : root["objects"])
+                for (const Json::Value& m : o["members"])
+                    chars += m.asString().size();
+            benchmark::DoNotOptimize(chars);
+        }
+        Clock::time_point t5 = Clock::now();
+        if (!writePlain(plainPath, Json::writeString(builder, root))) state.SkipWithError("write failed");
+        Clock::time_point t6 = Clock::now();
+
+        Sums& s = sums();
+        s.save += msBetween(t0, t1);
+        s.read += msBetween(t2, t3);
+        s.parse += msBetween(t4, t5);
+        s.write += msBetween(t5, t6);
+        ++s.iterations;
     }
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 
-BENCHMARK(BM_FrameworkSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonCppWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameworkRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JsonCppRead)->Unit(benchmark::kMillisecond);
-
-// Keeps the time per iteration of every run, to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_DocumentSideBySide)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* ours, const char* plain) {
-        auto a = reporter.times.find(ours);
-        auto b = reporter.times.find(plain);
-        if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-            std::printf("%s / %s = %.2f\n", ours, plain, a->second / b->second);
-    };
-    ratio("BM_FrameworkSave", "BM_JsonCppWrite");
-    ratio("BM_FrameworkRead", "BM_JsonCppRead");
+    benchmark::RunSpecifiedBenchmarks();
+    const Sums& s = sums();
+    if (s.iterations > 0 && s.write > 0 && s.parse > 0) {
+        const double n = static_cast<double>(s.iterations);
+        std::printf("per iteration (%lld): framework save %.2f ms, read %.2f ms; JsonCpp write %.2f ms, "
+                    "parse %.2f ms\n",
+                    s.iterations, s.save / n, s.read / n, s.write / n, s.parse / n);
+        std::printf("save / JsonCpp write = %.2f\n", s.save / s.write);
+        std::printf("read / JsonCpp parse = %.2f\n", s.read / s.parse);
+        const double both = (s.save + s.read) / (s.write + s.parse);
+        std::printf("save + read / JsonCpp write + parse = %.2f (goal <= 1.50: %s)\n", both,
+                    both <= 1.5 ? "held" : "missed");
+    }
     host::kx::reset();
     std::filesystem::remove_all(benchDir());
     benchmark::Shutdown();

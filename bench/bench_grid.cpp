@@ -1,89 +1,102 @@
-// Grid control cost: a grid of 100,000 rows x 10 columns is filled with texts, scrolled to its last row
-// and its visible page drawn, against the same with 1,000 rows. Painting draws only the rows on screen, so
-// the drawing time stays about the same for both; filling grows with the row count. The times (the best
-// of three runs; drawing the best of twenty paints) and the drawing ratio are printed.
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+// Grid control cost against its row count: grids of 100 (10,000) and 100,000 rows by 10 columns.
+// - fill: setting the row count and every cell's text, drawing held off;
+// - scroll paint: at the last row, one line up and the paint that it causes, one line down and its paint.
+//   Only the rows on screen are drawn and the first of them is found in the running sums of the row
+//   heights, so 100,000 rows cost about what 100 do (goal: at most 1.2 times);
+// - copy: the text of every row of a whole selection, as the clipboard copy makes it; linear in the rows
+//   (10 times the rows: at most 11 times the time).
+#include <benchmark/benchmark.h>
+
+#include <memory>
 #include <string>
 
+#include "bench_ratios.h"
 #include "grid/GridCtrl.h"
 #include "testing.h"
 #include "win.h"
+#include "win/ole.h"
 #include "win/user.h"
 
 namespace {
 
 constexpr int kColumns = 10;
 
-struct Times {
-    double fill = 0, scroll = 0, draw = 0;
-    std::size_t drawnCalls = 0;
-};
-
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-Times run(int rows) {
-    host::testing::resetHost();
-    Times t;
-    {
-        CWnd parent;
-        parent.CreateEx(0, nullptr, L"bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-        CGridCtrl grid;
-        grid.Create(CRect(0, 0, 780, 580), &parent, 100, WS_CHILD | WS_VISIBLE);
-
-        auto start = std::chrono::steady_clock::now();
-        grid.SetRedraw(FALSE);
-        grid.SetRowCount(rows);
-        grid.SetColumnCount(kColumns);
-        grid.SetFixedRowCount(1);
-        grid.SetFixedColumnCount(1);
+// A visible grid of `rows` rows (one fixed) and kColumns columns (one fixed), in a window of its own.
+class BenchGrid {
+public:
+    explicit BenchGrid(int rows) {
+        host::testing::resetHost();
+        m_parent.CreateEx(0, nullptr, L"bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
+        m_grid.Create(CRect(0, 0, 780, 580), &m_parent, 100, WS_CHILD | WS_VISIBLE);
+        Fill(rows);
+    }
+    ~BenchGrid() {
+        m_grid.DestroyWindow();
+        m_parent.DestroyWindow();
+        host::testing::resetHost();
+    }
+    void Fill(int rows) {
+        m_grid.SetRedraw(FALSE);
+        m_grid.SetRowCount(rows);
+        m_grid.SetColumnCount(kColumns);
+        m_grid.SetFixedRowCount(1);
+        m_grid.SetFixedColumnCount(1);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < kColumns; ++c)
-                grid.SetItemText(r, c, (std::to_wstring(r) + L"," + std::to_wstring(c)).c_str());
-        grid.SetRedraw(TRUE, TRUE);
-        t.fill = msSince(start);
-
-        start = std::chrono::steady_clock::now();
-        ::SendMessage(grid.GetSafeHwnd(), WM_VSCROLL, SB_BOTTOM, 0);
-        grid.GetTopleftNonFixedCell(TRUE);
-        t.scroll = msSince(start);
-
-        t.draw = 1e300;
-        for (int i = 0; i < 20; ++i) {
-            start = std::chrono::steady_clock::now();
-            t.drawnCalls = host::win::paint(grid.GetSafeHwnd()).size();
-            t.draw = std::min(t.draw, msSince(start));
-        }
-        grid.DestroyWindow();
-        parent.DestroyWindow();
+                m_grid.SetItemText(r, c, (std::to_wstring(r) + L"," + std::to_wstring(c)).c_str());
+        m_grid.SetRedraw(TRUE, TRUE);
     }
-    host::testing::resetHost();
-    return t;
+    CGridCtrl& Grid() { return m_grid; }
+    HWND Hwnd() const { return m_grid.GetSafeHwnd(); }
+
+private:
+    CWnd m_parent;
+    CGridCtrl m_grid;
+};
+
+void BM_GridFill(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    BenchGrid grid(rows);
+    for (auto _ : state)
+        grid.Fill(rows);
+    state.SetItemsProcessed(state.iterations() * rows * kColumns);
 }
 
-Times best(int rows) {
-    Times fastest = run(rows);
-    for (int i = 1; i < 3; ++i) {
-        const Times t = run(rows);
-        fastest.fill = std::min(fastest.fill, t.fill);
-        fastest.scroll = std::min(fastest.scroll, t.scroll);
-        fastest.draw = std::min(fastest.draw, t.draw);
+void BM_GridScrollPaint(benchmark::State& state) {
+    BenchGrid grid(static_cast<int>(state.range(0)));
+    ::SendMessage(grid.Hwnd(), WM_VSCROLL, SB_BOTTOM, 0);
+    host::win::paint(grid.Hwnd());
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        ::SendMessage(grid.Hwnd(), WM_VSCROLL, SB_LINEUP, 0);
+        drawn += host::win::paint(grid.Hwnd()).size();
+        ::SendMessage(grid.Hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+        drawn += host::win::paint(grid.Hwnd()).size();
     }
-    return fastest;
+    state.counters["calls/paint"] =
+        static_cast<double>(drawn) / (2.0 * static_cast<double>(state.iterations()));
 }
+
+void BM_GridCopy(benchmark::State& state) {
+    BenchGrid grid(static_cast<int>(state.range(0)));
+    grid.Grid().SelectAllCells();
+    for (auto _ : state) {
+        std::unique_ptr<COleDataSource> source(grid.Grid().CopyTextFromGrid());
+        if (!source) state.SkipWithError("nothing copied");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_GridFill)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridScrollPaint)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridCopy)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main() {
-    const Times small = best(1000);
-    const Times large = best(100000);
-    std::printf("%-14s %10s %10s %10s\n", "rows x 10", "fill ms", "scroll ms", "draw ms");
-    std::printf("%-14d %10.2f %10.3f %10.3f\n", 1000, small.fill, small.scroll, small.draw);
-    std::printf("%-14d %10.2f %10.3f %10.3f\n", 100000, large.fill, large.scroll, large.draw);
-    std::printf("draw ratio 100,000 / 1,000 rows = %.2f (only visible rows are drawn: about 1)\n",
-                large.draw / small.draw);
-    return 0;
+int main(int argc, char** argv) {
+    return bench_ratios::RunAndPrintRatios(
+        argc, argv,
+        {{"BM_GridScrollPaint/100000", "BM_GridScrollPaint/100", 1.2,
+          "paint after a scroll at the end, 100,000 rows against 100"},
+         {"BM_GridCopy/100000", "BM_GridCopy/10000", 11.0, "copy of all rows, 100,000 against 10,000"}});
 }

@@ -1,9 +1,9 @@
 // Lattice column placement cost: the default four-legged lattice column (20 segments) carrying a pipe
 // ground-wire column with a ground-wire part and three rod segments, placed 1,000 times side by side. Each
-// placement is timed in its two parts: the module's own planning (reading the components, laying out the
-// shaft and panels, moving the members into the world, choosing end releases and property maps) and the
-// writing of the two plans into the host model (the writer's replay, almost all of it calls into the host
-// model stand-in). The totals and the share of each part are printed.
+// placement's time is split into the module's own planning (reading the components, laying out the shaft
+// and panels, moving the members into the world, choosing end releases and property maps), the module's
+// own work in the writer's replay of the two plans, and the calls into the host model stand-in (timed
+// inside it). The totals and the share of each part are printed.
 #include <chrono>
 #include <cstdio>
 
@@ -42,7 +42,8 @@ KX_ID MakeColumn() {
 } // namespace
 
 int main() {
-    Clock::duration planning{}, writing{};
+    host::bek::setCallTiming(true);
+    Shares shares;
     std::size_t braces = 0;
     int placed = 0;
     KX_ID column;
@@ -54,24 +55,26 @@ int main() {
         // Each copy 5 m beside the last, so that no two copies share nodes.
         const gePoint3d base{5000.0 * (i % kBatch), 0.0, 0.0};
         libBEK::OpenCADDB();
-        const Clock::time_point t0 = Clock::now();
-        const PlacementPlan plan = PlanTrussColumn(column, base, 0.3);
-        MIRU_ObjPtr<MIRU_TrussColumn> c(column);
-        const PlacementPlan top = PlanGCLR_CP(c->GetGCLR(), base + geVector3d(0.0, 0.0, plan.height), 0.0);
-        const Clock::time_point t1 = Clock::now();
-        int group = -1;
-        if (plan.plan && top.plan) {
-            braces += plan.plan->braces.size() + top.plan->braces.size();
-            if (MIRU_WritePlacementPlan(plan, nullptr) && MIRU_WritePlacementPlan(top, &group)) ++placed;
-        }
-        const Clock::time_point t2 = Clock::now();
+        PlacementPlan plan, top;
+        const bool written = TimePlacement(
+            shares,
+            [&] {
+                plan = PlanTrussColumn(column, base, 0.3);
+                MIRU_ObjPtr<MIRU_TrussColumn> c(column);
+                top = PlanGCLR_CP(c->GetGCLR(), base + geVector3d(0.0, 0.0, plan.height), 0.0);
+                return plan.plan && top.plan;
+            },
+            [&] {
+                int group = -1;
+                return MIRU_WritePlacementPlan(plan, nullptr) && MIRU_WritePlacementPlan(top, &group);
+            });
         libBEK::CloseCADDB();
-        planning += t1 - t0;
-        writing += t2 - t1;
+        if (plan.plan && top.plan) braces += plan.plan->braces.size() + top.plan->braces.size();
+        if (written) ++placed;
     }
     std::printf("four-legged lattice column, 20 segments, pipe ground-wire column with 3 rods on top\n");
     std::printf("%d placements (%d made), %zu braces\n", kPlacements, placed, braces);
-    PrintShares(planning, writing);
+    PrintShares(shares, kPlacements);
     ReleaseManagers();
     host::testing::resetHost();
     return placed == kPlacements ? 0 : 1;

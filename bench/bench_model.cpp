@@ -1,13 +1,13 @@
 // Host-model stand-in cost: adding 10^5 and 10^6 nodes, each point given once new and once again a little
-// off (which must find the first node). With node merging through the cell hash the time per node stays
-// about the same, so the larger run takes about ten times as long. Both times (the best of three runs) and
-// their ratio are printed.
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+// off (which must find the first node), with the host's call log off. Nodes lie in one vector by id and are
+// found through an open-addressing table of cells, so the time per node stays about the same: 10^6 nodes
+// are held to at most 11 times the time of 10^5.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bek.h"
 #include "bek/bek_testing.h"
+#include "bench_ratios.h"
 #include "testing.h"
 
 namespace {
@@ -17,43 +17,44 @@ gePoint3d latticePoint(int i) {
     return gePoint3d((i % 1000) * 10.0, ((i / 1000) % 1000) * 10.0, (i / 1000000) * 10.0);
 }
 
-// Milliseconds to add n nodes and find each once more; negative when coinciding points did not merge.
-double addNodes(int n) {
-    host::testing::resetHost();
-    libBEK::OpenCADDB();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i)
-        libBEK::AddNode(latticePoint(i));
-    for (int i = 0; i < n; ++i) {
-        gePoint3d p = latticePoint(i);
-        p.x += 0.0004;
-        libBEK::AddNode(p);
+void BM_AddNodes(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::testing::resetHost();
+        libBEK::OpenCADDB();
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i)
+            libBEK::AddNode(latticePoint(i));
+        for (int i = 0; i < n; ++i) {
+            gePoint3d p = latticePoint(i);
+            p.x += 0.0004;
+            libBEK::AddNode(p);
+        }
+        state.PauseTiming();
+        if (host::bek::model().nodes.size() != static_cast<std::size_t>(n))
+            state.SkipWithError("coinciding points did not merge");
+        libBEK::CloseCADDB();
+        host::testing::resetHost();
+        state.ResumeTiming();
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const bool merged = host::bek::model().nodes.size() == static_cast<std::size_t>(n);
-    libBEK::CloseCADDB();
-    host::testing::resetHost();
-    return merged ? ms : -1;
+    state.SetItemsProcessed(state.iterations() * n);
 }
 
-double best(int n) {
-    double fastest = addNodes(n);
-    for (int run = 1; run < 3 && fastest >= 0; ++run)
-        fastest = std::min(fastest, addNodes(n));
-    return fastest;
-}
+// The small run is repeated more often, so that both take about as long and see the same load.
+BENCHMARK(BM_AddNodes)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_AddNodes)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main() {
-    const double small = best(100000);
-    const double large = best(1000000);
-    if (small < 0 || large < 0) {
-        std::printf("coinciding points did not merge\n");
-        return 1;
-    }
-    std::printf("10^5 nodes: %.1f ms\n10^6 nodes: %.1f ms\n", small, large);
-    std::printf("ratio 10^6 / 10^5 = %.2f (proportional growth gives about 10)\n", large / small);
-    return 0;
+int main(int argc, char** argv) {
+    // Freed memory stays with the process, so that every iteration of both runs finds its memory mapped
+    // already: otherwise the large run, whose blocks are beyond the size malloc maps on its own, pays the
+    // kernel for fresh pages in every iteration and the small one only in its first.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+    return bench_ratios::RunAndPrintRatios(
+        argc, argv,
+        {{"BM_AddNodes/1000000/iterations:3", "BM_AddNodes/100000/iterations:30", 11.0,
+          "adding 10^6 nodes against 10^5 (proportional: about 10)"}});
 }

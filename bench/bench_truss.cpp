@@ -1,8 +1,8 @@
 // Truss-beam placement cost: a triangular truss beam 60 m long with the default panel rule, placed 1,000
-// times side by side. Each placement is timed in its two parts: the module's own planning (reading the
+// times side by side. Each placement's time is split into the module's own planning (reading the
 // component, laying out the panels, moving the members to world coordinates, choosing their end releases
-// and property maps) and the writing of the plan into the host model (the writer's replay of the plan,
-// almost all of it calls into the host model stand-in). The totals and the share of each part are printed.
+// and property maps), the module's own work in the writer's replay of the plan, and the calls into the
+// host model stand-in (timed inside it). The totals and the share of each part are printed.
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -34,7 +34,8 @@ KX_ID MakeBeam() {
 } // namespace
 
 int main() {
-    Clock::duration planning{}, writing{};
+    host::bek::setCallTiming(true);
+    Shares shares;
     std::size_t braces = 0;
     int placed = 0;
     KX_ID beam;
@@ -45,23 +46,24 @@ int main() {
         }
         // Each copy 5 m beside the last, so that no two copies share nodes.
         const double y = 5000.0 * (i % kBatch);
-        const Clock::time_point t0 = Clock::now();
-        std::optional<TrussBeamGenInput> in = ReadTrussBeam(beam, TrussBeamKind::Triangle);
         std::optional<MemberPlan> plan;
-        if (in) plan = PlanTrussBeam(std::move(*in), beam, {0.0, y, 0.0}, {kLength, y, 0.0});
-        const Clock::time_point t1 = Clock::now();
-        int group = -1;
-        if (plan) {
-            braces += plan->braces.size();
-            if (MIRU_WriteMemberPlan(*plan, &group)) ++placed;
-        }
-        const Clock::time_point t2 = Clock::now();
-        planning += t1 - t0;
-        writing += t2 - t1;
+        const bool written = TimePlacement(
+            shares,
+            [&] {
+                std::optional<TrussBeamGenInput> in = ReadTrussBeam(beam, TrussBeamKind::Triangle);
+                if (in) plan = PlanTrussBeam(std::move(*in), beam, {0.0, y, 0.0}, {kLength, y, 0.0});
+                return plan.has_value();
+            },
+            [&] {
+                int group = -1;
+                return MIRU_WriteMemberPlan(*plan, &group);
+            });
+        if (plan) braces += plan->braces.size();
+        if (written) ++placed;
     }
     std::printf("triangular truss beam %.0f m, %d placements (%d made), %zu braces\n", kLength / 1000.0, kPlacements,
                 placed, braces);
-    PrintShares(planning, writing);
+    PrintShares(shares, kPlacements);
     ReleaseManagers();
     host::testing::resetHost();
     return placed == kPlacements ? 0 : 1;

@@ -169,6 +169,8 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     std::vector<type> Get##name() const { return m_##name; }                                                 \
+    /* The list itself, without a copy; valid until the list is next changed. */                             \
+    const std::vector<type>& View##name() const { return m_##name; }                                         \
     MIRU_MEMBER_MAX_COUNT_(name)                                                                             \
     bool Set##name(const std::vector<type>& list) {                                                          \
         if (list.size() > MaxCount##name() || !::miru::IsFiniteValue(list)) return false;                    \
@@ -195,6 +197,8 @@ protected:                                                                      
                                                                                                              \
 public:                                                                                                      \
     std::vector<type> Get##name() const { return m_##name; }                                                 \
+    /* The list itself, without a copy; valid until the list is next changed. */                             \
+    const std::vector<type>& View##name() const { return m_##name; }                                         \
     bool Check##name##Element(const type& element) const {                                                   \
         return ::miru::IsFiniteValue(element) && static_cast<bool>(check(element));                          \
     }                                                                                                        \

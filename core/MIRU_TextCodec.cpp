@@ -1,19 +1,22 @@
 #include "core/MIRU_TextCodec.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <cstring>
 
 #include "platform.h"
 
 namespace {
 
-// Drops the zeros at the end of the digits after the point; the point itself stays.
-void TrimFraction(std::string& digits) {
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+// The end of the digits after dropping the zeros at the end of [begin, end).
+const char* TrimZeros(const char* begin, const char* end) {
+    while (end != begin && end[-1] == '0')
+        --end;
+    return end;
 }
 
 } // namespace
@@ -25,39 +28,52 @@ std::string DoubleToText(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
 
-    char buffer[64];
     // "-d.dddddddddddddddde±xx": the 17 digits correctly rounded, and the exponent after rounding.
-    std::snprintf(buffer, sizeof buffer, "%.16e", value);
-    const std::string scientific(buffer);
-    const std::size_t ePos = scientific.find('e');
+    char scientific[40];
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, 16)
+            .ptr;
     const bool negative = scientific[0] == '-';
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i)
-        if (scientific[i] != '.') digits += scientific[i];
-    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
+    const char* mantissa = scientific + (negative ? 1 : 0);
+    char digits[17];
+    digits[0] = mantissa[0];
+    std::memcpy(digits + 1, mantissa + 2, 16);
+    const char* exponentSign = mantissa + 19; // after "d." + 16 digits + 'e'
+    int exponent = 0;
+    std::from_chars(exponentSign + 1, end, exponent);
+    if (*exponentSign == '-') exponent = -exponent;
 
-    std::string text = negative ? "-" : "";
+    char out[48];
+    char* o = out;
+    if (negative) *o++ = '-';
     if (value == 0.0 || (exponent >= -1 && exponent <= 16)) {
         const int e = value == 0.0 ? 0 : exponent;
-        std::string whole;
-        std::string fraction;
+        const char* fraction = digits; // e == -1: the first digit is the first after the point
         if (e < 0) {
-            whole = "0";
-            fraction = digits;  // e == -1: the first digit is the first after the point
+            *o++ = '0';
         } else {
-            whole = digits.substr(0, static_cast<std::size_t>(e) + 1);
-            fraction = digits.substr(static_cast<std::size_t>(e) + 1);
+            std::memcpy(o, digits, static_cast<std::size_t>(e) + 1);
+            o += e + 1;
+            fraction = digits + e + 1;
         }
-        TrimFraction(fraction);
-        text += whole + "." + fraction;
+        *o++ = '.';
+        const char* fractionEnd = TrimZeros(fraction, digits + 17);
+        std::memcpy(o, fraction, static_cast<std::size_t>(fractionEnd - fraction));
+        o += fractionEnd - fraction;
     } else {
-        std::string fraction = digits.substr(1);
-        TrimFraction(fraction);
-        char exponentText[16];
-        std::snprintf(exponentText, sizeof exponentText, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        text += digits.substr(0, 1) + "." + fraction + exponentText;
+        *o++ = digits[0];
+        *o++ = '.';
+        const char* fractionEnd = TrimZeros(digits + 1, digits + 17);
+        std::memcpy(o, digits + 1, static_cast<std::size_t>(fractionEnd - (digits + 1)));
+        o += fractionEnd - (digits + 1);
+        *o++ = 'e';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 100) *o++ = '0';
+        if (magnitude < 10) *o++ = '0';
+        o = std::to_chars(o, out + sizeof out, magnitude).ptr;
     }
-    return text;
+    return std::string(out, o);
 }
 
 void DoubleToText(double value, std::string& text) { text = DoubleToText(value); }
@@ -124,10 +140,11 @@ void TextToDataBlock(const std::string& text, qDataBlock32& handle) {
 bool IsNearZero(double value, double tolerance) { return std::fabs(value) < tolerance; }
 
 std::string DoubleToString(double value) {
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream << std::fixed << value;
-    return stream.str();
+    // Six decimals as a classic-locale stream in fixed notation writes them; the largest double has 309
+    // digits before the point.
+    char buffer[400];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+    return std::string(buffer, end);
 }
 
 std::string IntToString(std::int32_t value) { return strFmt("%d", value); }

@@ -52,7 +52,10 @@ public:
     // The "Origin" points of the first complete block of the group at an end node of the listed
     // elements (list order, first node then second); config gets the block's "Config" parsed as JSON.
     // Empty, and config untouched, when there is none.
-    std::vector<gePoint3d> GetElementsOriginAndConfig(int group, std::vector<int> elementIds, Json::Value& config);
+    std::vector<gePoint3d> GetElementsOriginAndConfig(int group, const std::vector<int>& elementIds,
+                                                      Json::Value& config);
+    // The same points without parsing the block's "Config".
+    std::vector<gePoint3d> GetElementsOrigin(int group, const std::vector<int>& elementIds);
 
     // --- member records, end releases, geometry ------------------------------------------------------
     // {"SpBrac": 20 numbers}; entries 1 and 2 are the two digits of the name.
@@ -76,7 +79,7 @@ public:
     // Removes the elements with the grid lines and the nodes that they leave unused, inside its own
     // database bracket.
     void RemoveHostElements(std::vector<int> elementIds);
-    void HighlightElements(std::vector<int> elementIds, bool on);
+    void HighlightElements(const std::vector<int>& elementIds, bool on);
     // After a document is read: tells in the command prompt, per component, the placement records whose
     // host elements the model does not hold (an element missing or of another group), so that copies the
     // document names but the model lacks do not pass unnoticed.
@@ -106,6 +109,9 @@ public:
     void GenerateGroundRowLoads(KX_ID component, GJHangLineRow row, std::vector<std::string> programCases);
 
 private:
+    // The origin points of GetElementsOriginAndConfig; the "Config" is parsed into `config` when given.
+    std::vector<gePoint3d> ElementsOrigin(int group, const std::vector<int>& elementIds, Json::Value* config);
+
     friend class MIRU_Singleton<MIRU_ToolsHelper>;
     MIRU_ToolsHelper() = default;
     ~MIRU_ToolsHelper() = default;

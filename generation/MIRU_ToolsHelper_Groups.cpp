@@ -113,7 +113,7 @@ void MIRU_ToolsHelper::ReportRecordsWithoutElements() {
     }
 }
 
-void MIRU_ToolsHelper::HighlightElements(std::vector<int> elementIds, bool on) {
+void MIRU_ToolsHelper::HighlightElements(const std::vector<int>& elementIds, bool on) {
     for (const int id : elementIds)
         libBEK::SetPropertyHightLight(id, on);
 }

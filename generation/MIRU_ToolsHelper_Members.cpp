@@ -15,8 +15,18 @@ void MIRU_ToolsHelper::SetNodeOriginAndConfig(int nodeId, const std::string& gro
     libBEK::AddProperty_TELO_Json2(nodeId, "TELO_ID:" + groupText, "Config", "GJModel", "Origin", origin);
 }
 
-std::vector<gePoint3d> MIRU_ToolsHelper::GetElementsOriginAndConfig(int group, std::vector<int> elementIds,
-                                                                   Json::Value& config) {
+std::vector<gePoint3d> MIRU_ToolsHelper::GetElementsOriginAndConfig(int group,
+                                                                    const std::vector<int>& elementIds,
+                                                                    Json::Value& config) {
+    return ElementsOrigin(group, elementIds, &config);
+}
+
+std::vector<gePoint3d> MIRU_ToolsHelper::GetElementsOrigin(int group, const std::vector<int>& elementIds) {
+    return ElementsOrigin(group, elementIds, nullptr);
+}
+
+std::vector<gePoint3d> MIRU_ToolsHelper::ElementsOrigin(int group, const std::vector<int>& elementIds,
+                                                        Json::Value* config) {
     const std::string key = "TELO_ID:" + IntToString(group);
     for (const int element : elementIds) {
         int node1 = 0, node2 = 0;
@@ -32,11 +42,11 @@ std::vector<gePoint3d> MIRU_ToolsHelper::GetElementsOriginAndConfig(int group, s
             std::vector<gePoint3d> points;
             TextToPointList(origin, points);
             // The block's "Config" is the host's text; what it holds is not needed by the callers.
-            try {
-                Json::Reader reader;
-                (void)reader.parse(configText, config);
-            } catch (...) {
-            }
+            if (config) try {
+                    Json::Reader reader;
+                    (void)reader.parse(configText, *config);
+                } catch (...) {
+                }
             return points;
         }
     }

@@ -13,6 +13,8 @@ public:
     int FixedCount() const { return m_rows ? m_grid.GetFixedRowCount() : m_grid.GetFixedColumnCount(); }
     int Size(int i) const { return m_rows ? m_grid.GetRowHeight(i) : m_grid.GetColumnWidth(i); }
     int FixedExtent() const { return m_rows ? m_grid.GetFixedRowHeight() : m_grid.GetFixedColumnWidth(); }
+    // The grid when this axis is its rows, else null.
+    const CGridCtrl* RowsOf() const { return m_rows ? &m_grid : nullptr; }
 
     // The nearest index before (step -1) or after (step 1) `from` that is neither hidden nor fixed; -1
     // when there is none.

@@ -23,6 +23,7 @@
 
 #include "grid/GridAccess.h"
 #include "grid/GridCell.h"
+#include "grid/GridExtents.h"
 #include "grid/GridTypes.h"
 #include "win/containers.h"
 #include "win/gdi.h"
@@ -188,6 +189,9 @@ public:
     int GetFixedRowHeight() const;
     int GetFixedColumnWidth() const;
     long GetVirtualHeight() const;
+    // The first row from `first` on whose top lies `offset` or more below the top of `first`; `last` when
+    // none up to `last` does. Found in the running sums of the row heights (first <= last < row count).
+    int FirstRowReaching(int first, int last, long long offset) const;
     long GetVirtualWidth() const;
     BOOL AutoSizeColumn(int col, UINT autoSizeStyle = 0, BOOL resetScroll = TRUE);
     BOOL AutoSizeRow(int row, BOOL resetScroll = TRUE);
@@ -454,7 +458,7 @@ protected:
     UINT m_nAutoSizeColumnStyle = GVS_BOTH;
     BOOL m_bNotifyAfterEdit = FALSE;
     int m_nRows = 0, m_nFixedRows = 0, m_nCols = 0, m_nFixedCols = 0;
-    CUIntArray m_arRowHeights;
+    GridExtents m_arRowHeights;
     CUIntArray m_arColWidths;
     int m_nVScrollMax = 0, m_nHScrollMax = 0;
     CRuntimeClass* m_pRtcDefault;

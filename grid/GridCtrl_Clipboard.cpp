@@ -88,10 +88,13 @@ COleDataSource* CGridCtrl::CopyTextFromGrid() {
     if (!IsValidRange(selection)) return nullptr;
     if (m_bVirtualMode) SendCacheHint(selection);
 
-    CSharedFile file(kTextBlockFlags, 4096);
+    // The whole text is built in one string, which grows geometrically, and written into the block at
+    // once: a block growing by fixed steps would copy the text again at every step.
+    std::string text;
+    CString line;
     for (int row = selection.GetMinRow(); row <= selection.GetMaxRow(); ++row) {
         if (GetRowHeight(row) == 0) continue;
-        CString line;
+        line.Empty();
         for (int col = selection.GetMinCol(); col <= selection.GetMaxCol(); ++col) {
             if (GetColumnWidth(col) == 0) continue;
             // Cells inside the bounding range that are not selected give empty fields, so the text
@@ -101,12 +104,13 @@ COleDataSource* CGridCtrl::CopyTextFromGrid() {
             if (col != selection.GetMaxCol()) line += L"\t";
         }
         if (row != selection.GetMaxRow()) line += L"\r\n";
-        const std::string bytes = CStringToStdString(line);
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        text += CStringToStdString(line);
     }
-    const char terminator = '\0';
-    file.Write(&terminator, 1);
+    text += '\0';
     if (m_bVirtualMode) SendCacheHint(CellRange());
+
+    CSharedFile file(kTextBlockFlags, static_cast<UINT>(std::max<std::size_t>(text.size(), 1)));
+    file.Write(text.data(), static_cast<UINT>(text.size()));
 
     const auto length = static_cast<std::size_t>(file.GetLength());
     HGLOBAL block = file.Detach();

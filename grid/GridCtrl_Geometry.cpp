@@ -26,6 +26,9 @@ ViewReach ReachOfView(const CGridCtrl& grid, const CCellID& topLeft, const CRect
 // The first non-fixed index whose start lies at or beyond the scroll position.
 int FirstScrolled(const GridAxis& axis, int scrollPos) {
     int index = axis.FixedCount(), sum = 0;
+    // Rows, of which there can be very many, are searched in the running sums of their heights.
+    if (const CGridCtrl* rows = axis.RowsOf(); rows && index < axis.Count() - 1)
+        return rows->FirstRowReaching(index, axis.Count() - 1, scrollPos);
     while (sum < scrollPos && index < axis.Count() - 1) sum += axis.Size(index++);
     return index;
 }

@@ -218,9 +218,18 @@ int CGridCtrl::GetFixedColumnWidth() const {
 }
 
 long CGridCtrl::GetVirtualHeight() const {
-    long height = 0;
-    for (int row = 0; row < m_arRowHeights.GetSize(); ++row) height += static_cast<long>(m_arRowHeights[row]);
-    return height;
+    return static_cast<long>(m_arRowHeights.Total());
+}
+
+int CGridCtrl::FirstRowReaching(int first, int last, long long offset) const {
+    if (first >= 0 && last < m_arRowHeights.GetSize())
+        return static_cast<int>(m_arRowHeights.FirstReaching(first, last, offset));
+    // Rows without a stored height (while the row count changes) are walked one by one.
+    int row = first;
+    long long sum = 0;
+    while (sum < offset && row < last)
+        sum += GetRowHeight(row++);
+    return row;
 }
 
 long CGridCtrl::GetVirtualWidth() const {

@@ -12,6 +12,7 @@ struct Records {
     std::vector<std::string> calls;
     std::vector<std::string> violations;
     std::vector<std::string> unusable;
+    bool logging = false;
 };
 
 // Function-local statics: usable from static initialisers of any translation unit.
@@ -124,7 +125,15 @@ std::string transcriptText() {
     return out;
 }
 
+void setCallLog(bool on) {
+    records().logging = on;
+}
+bool callLogOn() {
+    return records().logging;
+}
+
 void logCall(std::string_view name, std::string_view args) {
+    if (!records().logging) return;
     std::string entry(name);
     entry += '(';
     entry += args;
@@ -132,9 +141,18 @@ void logCall(std::string_view name, std::string_view args) {
     records().calls.push_back(std::move(entry));
 }
 
-const std::vector<std::string>& callLog() { return records().calls; }
+// Reading the log while it is off would count nothing and pass in silence.
+void requireCallLog() {
+    if (!records().logging) violation("the call log was read while it is off (record calls in a CallLogScope)");
+}
+
+const std::vector<std::string>& callLog() {
+    requireCallLog();
+    return records().calls;
+}
 
 std::size_t countCalls(std::string_view name) {
+    requireCallLog();
     return std::count_if(records().calls.begin(), records().calls.end(), [&](const std::string& c) {
         return c.size() > name.size() && c.compare(0, name.size(), name) == 0 && c[name.size()] == '(';
     });

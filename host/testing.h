@@ -10,8 +10,9 @@
 //
 // Records: the transcript holds what a user would have seen, in order (command-line texts, prompts,
 // message boxes with caption and text, dialogs opened). The call log holds every platform call the module
-// made, as "name(args)". Violations are calls made in a state the platform forbids (a model call outside
-// its database bracket, a preview call with no current preview); a test asserts that there are none.
+// made, as "name(args)", while it is on (see setCallLog). Violations are calls made in a state the platform
+// forbids (a model call outside its database bracket, a preview call with no current preview); a test asserts
+// that there are none.
 #pragma once
 
 #include <cstddef>
@@ -89,7 +90,19 @@ void transcript(std::string_view line);
 const std::vector<std::string>& transcriptLines();
 std::string transcriptText();  // lines joined with '\n', ending with '\n' when not empty
 
-// Every platform call the module made, in order.
+// Every platform call the module made, in order, while the call log is on. It is off at start: building
+// the texts of every call costs more than many calls themselves and the log grows without bound, so only
+// the tests that read it turn it on (miru-host and the benchmarks run without it). resetHost() empties the
+// log and leaves the switch as it is. A stand-in checks callLogOn() before it builds a call's text.
+void setCallLog(bool on);
+bool callLogOn();
+// Turns the call log on for its lifetime (a test, a fixture) and back off after.
+struct CallLogScope {
+    CallLogScope() { setCallLog(true); }
+    ~CallLogScope() { setCallLog(false); }
+    CallLogScope(const CallLogScope&) = delete;
+    CallLogScope& operator=(const CallLogScope&) = delete;
+};
 void logCall(std::string_view name, std::string_view args = {});
 const std::vector<std::string>& callLog();
 std::size_t countCalls(std::string_view name);

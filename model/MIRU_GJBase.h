@@ -19,6 +19,8 @@ public:
     int GetGroupId() const { return m_GroupId; }
     void SetGroupId(int groupId) { m_GroupId = groupId; }
     std::vector<int> GetElementIds() const { return m_ElementIds; }
+    // The element ids themselves, without a copy.
+    const std::vector<int>& ElementIds() const { return m_ElementIds; }
     void SetElementIds(std::vector<int> elementIds) { m_ElementIds = std::move(elementIds); }
 
     std::string ToText() const;

@@ -109,13 +109,11 @@ void MIRU_Dlg_AColumnMgr::HighlightCopies(const KX_ID& component, bool on) {
     MIRU_ObjPtr<MIRU_AColumn> column(component);
     if (!column.Ptr()) return;
     const double top = f64VectorSum(column->GetLengthZs()) + FireWallTopLevel(column->GetFireWall_RC());
-    const KX_ID groundWire = column->GetGCLR();
-    for (const FrameRecord& copy : column->GetFrameID()) {
-        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
+    auto topOf = [](const FrameRecord& copy, double height, gePoint3d& at) {
         gePoint3d base;
-        FrameRecord onTop;
-        if (AColumnBase(copy, base) &&
-            FindGroundWireCopyAt(groundWire, base + geVector3d(0.0, 0.0, top), true, onTop))
-            MIRU_ToolsHelper::Instance()->HighlightElements(onTop.GetElementIds(), on);
-    }
+        if (!AColumnBase(copy, base)) return false;
+        at = base + geVector3d(0.0, 0.0, height);
+        return true;
+    };
+    HighlightColumnCopies(*column.Ptr(), column->GetGCLR(), top, topOf, on);
 }

@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "bek.h"
@@ -69,27 +71,105 @@ CString RegeneratedText(const std::string& name, std::size_t rebuilt, std::size_
 }
 
 std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
-    Json::Value config;
-    return MIRU_ToolsHelper::Instance()->GetElementsOriginAndConfig(copy.GetGroupId(), copy.GetElementIds(),
-                                                                    config);
+    return MIRU_ToolsHelper::Instance()->GetElementsOrigin(copy.GetGroupId(), copy.ElementIds());
+}
+
+namespace {
+// Cube keys stay exact integers within this many tolerances of the origin.
+constexpr double kCubeLimit = 1e15;
+} // namespace
+
+std::size_t GroundWireCopies::CubeHash::operator()(const CubeKey& k) const noexcept {
+    // The final mix of splitmix64 over the three numbers: copies on a regular layout, whose keys share
+    // their low bits, still spread over all buckets.
+    auto mix = [](std::uint64_t h) {
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
+    };
+    std::uint64_t h = mix(static_cast<std::uint64_t>(k.x));
+    h = mix(h ^ static_cast<std::uint64_t>(k.y));
+    return static_cast<std::size_t>(mix(h ^ static_cast<std::uint64_t>(k.z)));
+}
+
+bool GroundWireCopies::KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key) {
+    const double edge = xTol::TolDefault.equalPoint;
+    const double x = std::floor(p.x / edge), y = std::floor(p.y / edge), z = std::floor(p.z / edge);
+    if (!(std::fabs(x) < kCubeLimit && std::fabs(y) < kCubeLimit && std::fabs(z) < kCubeLimit)) return false;
+    key = {static_cast<long long>(x) + dx, static_cast<long long>(y) + dy, static_cast<long long>(z) + dz};
+    return true;
+}
+
+GroundWireCopies::GroundWireCopies(const KX_ID& groundWire, bool pipeOnly) {
+    MIRU_ObjPtr<MIRU_GJBase> component(groundWire);
+    if (!component.Ptr()) return;
+    // Only a pipe ground-wire column stores its single insertion point; the lattice kinds store two.
+    const bool pipe = groundWire.IsExactly(MIRU_GCLR_CP::RTTI());
+    if (pipeOnly && !pipe) return;
+    const std::vector<FrameRecord>& records = component->ViewFrameID();
+    m_copies.reserve(records.size());
+    for (const FrameRecord& record : records) {
+        const std::vector<gePoint3d> origin = OriginOf(record);
+        if (pipe ? origin.size() != 1 : origin.size() != 2) continue;
+        CubeKey key;
+        if (KeyOf(origin.back(), 0, 0, 0, key))
+            m_cubes[key].push_back(m_copies.size());
+        else
+            m_far.push_back(m_copies.size());
+        m_copies.push_back({origin.back(), &record});
+    }
+}
+
+const FrameRecord* GroundWireCopies::FindAt(const gePoint3d& top) const {
+    // A point equal to the top lies in the top's cube or in one of its neighbours; of all equal ones the
+    // first in list order is taken, as a walk of the list would.
+    std::size_t first = m_copies.size();
+    auto consider = [&](std::size_t place) {
+        if (place < first && m_copies[place].at.IsEqualTo(top)) first = place;
+    };
+    for (std::size_t place : m_far)
+        consider(place);
+    CubeKey key;
+    if (KeyOf(top, 0, 0, 0, key)) {
+        for (long long dx = -1; dx <= 1; ++dx)
+            for (long long dy = -1; dy <= 1; ++dy)
+                for (long long dz = -1; dz <= 1; ++dz) {
+                    KeyOf(top, dx, dy, dz, key);
+                    auto it = m_cubes.find(key);
+                    if (it == m_cubes.end()) continue;
+                    for (std::size_t place : it->second)
+                        consider(place);
+                }
+    } else {
+        for (std::size_t place = 0; place < m_copies.size(); ++place)
+            consider(place);
+    }
+    return first < m_copies.size() ? m_copies[first].copy : nullptr;
 }
 
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found) {
-    MIRU_ObjPtr<MIRU_GJBase> component(groundWire);
-    if (!component.Ptr()) return false;
-    // Only a pipe ground-wire column stores its single insertion point; the lattice kinds store two.
-    const bool pipe = groundWire.IsExactly(MIRU_GCLR_CP::RTTI());
-    if (pipeOnly && !pipe) return false;
-    for (const FrameRecord& record : component->GetFrameID()) {
-        const std::vector<gePoint3d> origin = OriginOf(record);
-        const bool match = pipe ? origin.size() == 1 && origin[0].IsEqualTo(top)
-                                : origin.size() == 2 && origin[1].IsEqualTo(top);
-        if (match) {
-            found = record;
-            return true;
-        }
+    const FrameRecord* copy = GroundWireCopies(groundWire, pipeOnly).FindAt(top);
+    if (copy) found = *copy;
+    return copy != nullptr;
+}
+
+void HighlightColumnCopies(const MIRU_GJBase& column, const KX_ID& groundWire, double topHeight,
+                           CopyTopFn top, bool on) {
+    MIRU_ToolsHelper* tools = MIRU_ToolsHelper::Instance();
+    const GroundWireCopies tops(groundWire, true);
+    for (const FrameRecord& copy : column.ViewFrameID()) {
+        tools->HighlightElements(copy.ElementIds(), on);
+        gePoint3d at;
+        if (!top(copy, topHeight, at)) continue;
+        if (const FrameRecord* onTop = tops.FindAt(at)) tools->HighlightElements(onTop->ElementIds(), on);
     }
-    return false;
+}
+
+bool TopAboveInsertionPoint(const FrameRecord& copy, double topHeight, gePoint3d& top) {
+    const std::vector<gePoint3d> origin = OriginOf(copy);
+    if (origin.size() != 2) return false;
+    top = origin[1] + geVector3d(0.0, 0.0, topHeight);
+    return true;
 }
 
 } // namespace miru::panes
@@ -201,8 +281,8 @@ void MIRU_PaneBase::ListNew(const KX_ID& component) {
 void MIRU_PaneBase::HighlightCopies(const KX_ID& component, bool on) {
     MIRU_ObjPtr<MIRU_GJBase> object(component);
     if (!object.Ptr()) return;
-    for (const FrameRecord& copy : object->GetFrameID())
-        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
+    for (const FrameRecord& copy : object->ViewFrameID())
+        MIRU_ToolsHelper::Instance()->HighlightElements(copy.ElementIds(), on);
 }
 
 void MIRU_PaneBase::ClearHighlight() {

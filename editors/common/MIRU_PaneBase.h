@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/MIRU_Object.h"
@@ -218,5 +219,47 @@ std::vector<gePoint3d> OriginOf(const FrameRecord& copy);
 // point equal to the top (a pipe ground-wire column) or two points of which the second equals it (the
 // lattice kinds). When `pipeOnly` is set, only the first form is taken, as highlighting does.
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found);
+
+// The placed copies of a ground-wire column with the points they stand at, read from the host model once,
+// so that finding the copy on each of many column tops reads and parses nothing more. It refers to the
+// component's list of copies, which must not change while it is used.
+class GroundWireCopies {
+public:
+    // As FindGroundWireCopyAt takes them: none for an id that names no component, or a lattice kind when
+    // `pipeOnly` is set.
+    GroundWireCopies(const KX_ID& groundWire, bool pipeOnly);
+    // The first copy standing at the top point (FindGroundWireCopyAt), or null.
+    const FrameRecord* FindAt(const gePoint3d& top) const;
+
+private:
+    struct Standing {
+        gePoint3d at;
+        const FrameRecord* copy;
+    };
+    // The key of the cube, of the edge of the point tolerance, that a point lies in.
+    struct CubeKey {
+        long long x, y, z;
+        friend bool operator==(const CubeKey&, const CubeKey&) = default;
+    };
+    struct CubeHash {
+        std::size_t operator()(const CubeKey& k) const noexcept;
+    };
+    static bool KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key);
+
+    std::vector<Standing> m_copies;                                          // in list order
+    std::unordered_map<CubeKey, std::vector<std::size_t>, CubeHash> m_cubes; // places in m_copies by cube
+    std::vector<std::size_t> m_far; // copies too far out for a cube (or not finite), searched one by one
+};
+
+// A copy's top point, where a ground-wire copy may stand on it; false when the copy has none.
+using CopyTopFn = bool (*)(const FrameRecord& copy, double topHeight, gePoint3d& top);
+// Switches the highlighting of a column's placed copies and, on each copy's top, of the copy of the pipe
+// ground-wire column standing there (highlighting takes no lattice ground-wire copies). The copies of the
+// ground-wire column are read once per call, whatever the number of column copies.
+void HighlightColumnCopies(const MIRU_GJBase& column, const KX_ID& groundWire, double topHeight,
+                           CopyTopFn top, bool on);
+// The top of a copy whose origin holds a leg base and then its insertion point (lattice and wind-sail
+// columns): `topHeight` above the insertion point.
+bool TopAboveInsertionPoint(const FrameRecord& copy, double topHeight, gePoint3d& top);
 
 } // namespace miru::panes

@@ -148,14 +148,5 @@ bool MIRU_Dlg_TrussColumnMgr::RegenerateCopy(const KX_ID& component, const Frame
 void MIRU_Dlg_TrussColumnMgr::HighlightCopies(const KX_ID& component, bool on) {
     MIRU_ObjPtr<MIRU_TrussColumn> column(component);
     if (!column.Ptr()) return;
-    const double height = column->SumColSecLength();
-    const KX_ID groundWire = column->GetGCLR();
-    for (const FrameRecord& copy : column->GetFrameID()) {
-        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
-        const std::vector<gePoint3d> origin = OriginOf(copy);
-        FrameRecord top;
-        if (origin.size() == 2 &&
-            FindGroundWireCopyAt(groundWire, origin[1] + geVector3d(0.0, 0.0, height), true, top))
-            MIRU_ToolsHelper::Instance()->HighlightElements(top.GetElementIds(), on);
-    }
+    HighlightColumnCopies(*column.Ptr(), column->GetGCLR(), column->SumColSecLength(), TopAboveInsertionPoint, on);
 }

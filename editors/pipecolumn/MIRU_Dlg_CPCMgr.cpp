@@ -123,13 +123,11 @@ bool MIRU_Dlg_CPCMgr::RegenerateCopy(const KX_ID& component, const FrameRecord& 
 void MIRU_Dlg_CPCMgr::HighlightCopies(const KX_ID& component, bool on) {
     MIRU_ObjPtr<MIRU_CirclePipeColumn> column(component);
     if (!column.Ptr()) return;
-    const double height = ColumnHeight(*column.Ptr());
-    const KX_ID groundWire = column->GetGCLR();
-    for (const FrameRecord& copy : column->GetFrameID()) {
-        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
+    auto top = [](const FrameRecord& copy, double height, gePoint3d& at) {
         const std::vector<gePoint3d> origin = OriginOf(copy);
-        FrameRecord top;
-        if (origin.size() == 1 && FindGroundWireCopyAt(groundWire, TopOf(origin[0], height), true, top))
-            MIRU_ToolsHelper::Instance()->HighlightElements(top.GetElementIds(), on);
-    }
+        if (origin.size() != 1) return false;
+        at = TopOf(origin[0], height);
+        return true;
+    };
+    HighlightColumnCopies(*column.Ptr(), column->GetGCLR(), ColumnHeight(*column.Ptr()), top, on);
 }

@@ -127,14 +127,5 @@ bool MIRU_Dlg_WindSailColumnMgr::RegenerateCopy(const KX_ID& component, const Fr
 void MIRU_Dlg_WindSailColumnMgr::HighlightCopies(const KX_ID& component, bool on) {
     MIRU_ObjPtr<MIRU_WindSailColumn> column(component);
     if (!column.Ptr()) return;
-    const double upper = UpperHeight(*column.Ptr());
-    const KX_ID groundWire = column->GetGCLR();
-    for (const FrameRecord& copy : column->GetFrameID()) {
-        MIRU_ToolsHelper::Instance()->HighlightElements(copy.GetElementIds(), on);
-        const std::vector<gePoint3d> origin = OriginOf(copy);
-        FrameRecord top;
-        if (origin.size() == 2 &&
-            FindGroundWireCopyAt(groundWire, origin[1] + geVector3d(0.0, 0.0, upper), true, top))
-            MIRU_ToolsHelper::Instance()->HighlightElements(top.GetElementIds(), on);
-    }
+    HighlightColumnCopies(*column.Ptr(), column->GetGCLR(), UpperHeight(*column.Ptr()), TopAboveInsertionPoint, on);
 }

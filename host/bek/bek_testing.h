@@ -7,11 +7,15 @@
 // still use; a node load whose case names and load vectors (4 numbers each) do not pair up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace host::bek {
@@ -24,6 +28,99 @@ struct Node {
     double x = 0, y = 0, z = 0;
     std::map<std::string, std::string> flags;                         // AddProperty_TELO_Flag
     std::map<std::string, std::map<std::string, std::string>> blocks; // AddProperty_TELO_Json2, by key
+};
+
+// The nodes of the model by id, in ascending order of id, with the part of a std::map's interface that
+// its users take (find, at, contains, emplace, erase, iteration over (id, node) pairs). The nodes lie in
+// one vector in id order, found through a table from id to place while the ids are dense (as the ids the
+// host gives are), else by a binary search; a removed node leaves a gap until the gaps outnumber the
+// nodes. So a node costs no heap block of its own.
+class NodeTable {
+public:
+    using key_type = int;
+    using mapped_type = Node;
+    using value_type = std::pair<int, Node>;
+
+    template <bool Const> class basic_iterator {
+        using Table = std::conditional_t<Const, const NodeTable, NodeTable>;
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = NodeTable::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::conditional_t<Const, const value_type&, value_type&>;
+        using pointer = std::conditional_t<Const, const value_type*, value_type*>;
+
+        basic_iterator() = default;
+        basic_iterator(Table* table, std::size_t place) : m_table(table), m_place(place) { skipGaps(); }
+        operator basic_iterator<true>() const { return basic_iterator<true>(m_table, m_place); }
+        reference operator*() const { return m_table->m_items[m_place]; }
+        pointer operator->() const { return &m_table->m_items[m_place]; }
+        basic_iterator& operator++() {
+            ++m_place;
+            skipGaps();
+            return *this;
+        }
+        basic_iterator operator++(int) {
+            basic_iterator old = *this;
+            ++*this;
+            return old;
+        }
+        friend bool operator==(const basic_iterator& a, const basic_iterator& b) {
+            return a.m_place == b.m_place;
+        }
+        std::size_t place() const { return m_place; }
+
+    private:
+        void skipGaps() {
+            while (m_place < m_table->m_items.size() && !m_table->m_live[m_place])
+                ++m_place;
+        }
+        Table* m_table = nullptr;
+        std::size_t m_place = 0;
+    };
+    using iterator = basic_iterator<false>;
+    using const_iterator = basic_iterator<true>;
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    void clear() { *this = NodeTable(); }
+
+    iterator begin() { return iterator(sorted(), 0); }
+    iterator end() { return iterator(this, m_items.size()); }
+    const_iterator begin() const { return const_iterator(sorted(), 0); }
+    const_iterator end() const { return const_iterator(this, m_items.size()); }
+    // The node of the largest id, as a map's rbegin() gives it (the table must not be empty).
+    const value_type* rbegin() const;
+
+    iterator find(int id) { return iterator(this, placeOf(id)); }
+    const_iterator find(int id) const { return const_iterator(this, placeOf(id)); }
+    bool contains(int id) const { return placeOf(id) != m_items.size(); }
+    std::size_t count(int id) const { return contains(id) ? 1 : 0; }
+    Node& at(int id);
+    const Node& at(int id) const;
+
+    // Adds the node under the id unless the id is taken; the place of the id and whether it was added.
+    std::pair<iterator, bool> emplace(int id, Node node);
+    iterator emplace_hint(const_iterator, int id, Node node) { return emplace(id, std::move(node)).first; }
+    iterator erase(const_iterator it);
+    std::size_t erase(int id);
+
+private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    // The table sorted by id (the ids of a model file may come in any order), for iteration and search.
+    const NodeTable* sorted() const;
+    NodeTable* sorted();
+    std::size_t placeOf(int id) const; // m_items.size() when the id is not there
+    void index(std::size_t place) const;
+    void rebuild() const;
+
+    mutable std::vector<value_type> m_items;     // by place; ascending ids once sorted
+    mutable std::vector<char> m_live;            // by place: 0 for a removed node's gap
+    mutable std::vector<std::uint32_t> m_places; // by id: the place, or kNone; ids beyond are searched
+    mutable bool m_sorted = true;
+    std::size_t m_count = 0; // live nodes
+    mutable std::size_t m_gaps = 0;
 };
 
 enum class ElementKind { Brace, Column, Beam };
@@ -76,7 +173,7 @@ struct NodeLoad {
 
 // The model, each map ordered by id.
 struct Model {
-    std::map<int, Node> nodes;
+    NodeTable nodes;
     std::map<int, Element> elements;
     std::map<int, Section> sections;
     std::map<int, Grid> grids;
@@ -96,6 +193,12 @@ int bracketDepth();      // open OpenCADDB levels
 int bracketsOpened();    // OpenCADDB calls since the last reset
 int layerSelections();   // SetLayerForShowLineOrObject calls since the last reset
 int lineStateSwitches(); // SwitchLineState calls since the last reset; even when every cycle was closed
+
+// The time spent inside the stand-in's own calls (libBEK::...), so that a benchmark can tell the module's
+// share of a job from the host model's. Off at start; turning it on starts the sum at zero. A call made
+// from inside another is counted with the outer one. Resets leave it as it is.
+void setCallTiming(bool on);
+double callSeconds();
 
 // For model calls that belong inside the bracket: records a violation naming the call when the bracket is
 // closed, and says whether it is open.

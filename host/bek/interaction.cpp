@@ -10,7 +10,8 @@
 namespace libBEK {
 
 bool PickPoint(gePoint3d& out, const std::string& prompt) {
-    host::bek::detail::log("PickPoint", host::p4k::quoted(prompt));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) host::bek::detail::log("PickPoint", host::p4k::quoted(prompt));
     std::optional<host::p4k::Vec3> p = host::p4k::takePick(prompt);
     if (!p) return false;
     out = gePoint3d(p->x, p->y, p->z);
@@ -18,6 +19,7 @@ bool PickPoint(gePoint3d& out, const std::string& prompt) {
 }
 
 std::vector<int> SelectByKindEx(const std::vector<int>& kinds, const std::wstring& prompt) {
+    const host::bek::detail::CallClock clock;
     const std::string narrow = platform::toNarrow(prompt);
     std::string args = "[";
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -26,7 +28,7 @@ std::vector<int> SelectByKindEx(const std::vector<int>& kinds, const std::wstrin
     }
     args += "], ";
     args += host::p4k::quoted(narrow);
-    host::bek::detail::log("SelectByKindEx", args);
+    if (host::testing::callLogOn()) host::bek::detail::log("SelectByKindEx", args);
     host::testing::transcript(narrow);
     using host::testing::Answer;
     const Answer* next = host::testing::peekAnswer();
@@ -47,13 +49,15 @@ std::vector<int> SelectByKindEx(const std::vector<int>& kinds, const std::wstrin
 }
 
 void SwitchLineState() {
-    host::bek::detail::log("SwitchLineState");
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) host::bek::detail::log("SwitchLineState");
     ++host::bek::detail::state().lineStateSwitches;
 }
 
 CString SaveAs() {
+    const host::bek::detail::CallClock clock;
     using host::testing::Answer;
-    host::bek::detail::log("SaveAs");
+    if (host::testing::callLogOn()) host::bek::detail::log("SaveAs");
     host::testing::transcript("save-as dialog");
     const Answer* next = host::testing::peekAnswer();
     if (next == nullptr || (next->kind != Answer::Kind::File && next->kind != Answer::Kind::FileCancel)) {

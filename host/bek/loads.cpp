@@ -11,19 +11,22 @@ namespace libBEK {
 using namespace host::bek::detail;
 
 void ClearAllPMAndLoad() {
-    log("ClearAllPMAndLoad");
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("ClearAllPMAndLoad");
     state().model.loadCases.clear();
     state().model.nodeLoads.clear();
 }
 
 void AddPMByName(const std::string& caseName, const double factors[9], int kind, double a, double b,
                  double c) {
+    const host::bek::detail::CallClock clock;
     State& s = state();
     bool repeated = false;
     for (const auto& [id, existing] : s.model.loadCases)
         repeated = repeated || existing.name == caseName;
-    log("AddPMByName", host::p4k::quoted(caseName) + ", " + std::to_string(kind) + ", " + text(a) + ", " +
-                           text(b) + ", " + text(c) + (repeated ? ", repeated" : ""));
+    if (host::testing::callLogOn())
+        log("AddPMByName", host::p4k::quoted(caseName) + ", " + std::to_string(kind) + ", " + text(a) + ", " +
+                               text(b) + ", " + text(c) + (repeated ? ", repeated" : ""));
     if (factors == nullptr) {
         host::testing::violation("libBEK::AddPMByName without factors for " + host::p4k::quoted(caseName));
         return;
@@ -42,7 +45,9 @@ void AddPMByName(const std::string& caseName, const double factors[9], int kind,
 
 void AddNodeLoad(const gePoint3d& point, const std::vector<std::string>& cases,
                  const std::vector<std::vector<double>>& vectors) {
-    log("AddNodeLoad", text(point) + ", " + std::to_string(cases.size()) + " cases");
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("AddNodeLoad", text(point) + ", " + std::to_string(cases.size()) + " cases");
     bool fourEach = true;
     for (const auto& v : vectors)
         fourEach = fourEach && v.size() == 4;

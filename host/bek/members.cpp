@@ -62,7 +62,7 @@ std::string memberArgs(const gePoint3d& start, const gePoint3d& end, int section
 }
 
 void removeElement(int id, ElementKind kind, std::string_view call) {
-    log(call, std::to_string(id));
+    if (host::testing::callLogOn()) log(call, std::to_string(id));
     if (!host::bek::requireBracket(call)) return;
     Element* e = findElement(id);
     if (e == nullptr || e->kind != kind) return;
@@ -92,7 +92,10 @@ using host::bek::ElementKind;
 
 int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double angleDeg,
               const PropertyMap& properties, const SpBracMap* releases) {
-    log("AddBrace1", memberArgs(start, end, section, angleDeg) + (releases != nullptr ? ", releases" : ""));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("AddBrace1",
+            memberArgs(start, end, section, angleDeg) + (releases != nullptr ? ", releases" : ""));
     const int id = addMember("AddBrace1", ElementKind::Brace, start, end, section, angleDeg, properties);
     if (id != 0 && releases != nullptr) {
         Element* e = findElement(id);
@@ -105,13 +108,16 @@ int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double 
 std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir,
                            const std::vector<double>& lengths, int section, double angleDeg,
                            const PropertyMap& properties) {
-    std::string args =
-        text(base) + ", (" + text(unitDir.x) + " " + text(unitDir.y) + " " + text(unitDir.z) + "), [";
-    for (std::size_t i = 0; i < lengths.size(); ++i) {
-        if (i > 0) args += ' ';
-        args += text(lengths[i]);
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) {
+        std::string args =
+            text(base) + ", (" + text(unitDir.x) + " " + text(unitDir.y) + " " + text(unitDir.z) + "), [";
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            if (i > 0) args += ' ';
+            args += text(lengths[i]);
+        }
+        log("AddBrace3", args + "], " + std::to_string(section) + ", " + text(angleDeg));
     }
-    log("AddBrace3", args + "], " + std::to_string(section) + ", " + text(angleDeg));
     if (!host::bek::requireBracket("AddBrace3")) return std::vector<int>(lengths.size(), 0);
     std::vector<int> ids;
     double position = 0;
@@ -126,8 +132,10 @@ std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir,
 
 std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int arg2, int topLevel,
                             double angleDeg, const PropertyMap& properties, void* /*reserved*/) {
-    log("AddColumn1", text(base) + ", " + std::to_string(section) + ", " + std::to_string(arg1) + ", " +
-                          std::to_string(arg2) + ", " + std::to_string(topLevel) + ", " + text(angleDeg));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("AddColumn1", text(base) + ", " + std::to_string(section) + ", " + std::to_string(arg1) + ", " +
+                              std::to_string(arg2) + ", " + std::to_string(topLevel) + ", " + text(angleDeg));
     const gePoint3d top(base.x, base.y, topLevel);
     const int id = addMember("AddColumn1", ElementKind::Column, base, top, section, angleDeg, properties);
     if (id == 0) return {0}; // one id either way, so that callers may read the first
@@ -137,8 +145,10 @@ std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int ar
 
 std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int section, int arg1, int arg2,
                           int arg3, double angleDeg, const PropertyMap& properties, void* /*reserved*/) {
-    log("AddBeam1", memberArgs(start, end, section, angleDeg) + ", " + std::to_string(arg1) + ", " +
-                        std::to_string(arg2) + ", " + std::to_string(arg3));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("AddBeam1", memberArgs(start, end, section, angleDeg) + ", " + std::to_string(arg1) + ", " +
+                            std::to_string(arg2) + ", " + std::to_string(arg3));
     const int id = addMember("AddBeam1", ElementKind::Beam, start, end, section, angleDeg, properties);
     if (id == 0) return {0}; // one id either way, so that callers may read the first
     findElement(id)->hostArgs = {arg1, arg2, arg3};
@@ -146,39 +156,48 @@ std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int sect
 }
 
 void BraceRemove(int element) {
+    const host::bek::detail::CallClock clock;
     removeElement(element, ElementKind::Brace, "BraceRemove");
 }
 void BeamRemove(int element) {
+    const host::bek::detail::CallClock clock;
     removeElement(element, ElementKind::Beam, "BeamRemove");
 }
 void ColumnRemove(int element) {
+    const host::bek::detail::CallClock clock;
     removeElement(element, ElementKind::Column, "ColumnRemove");
 }
 
 void GetNodeIdByBraceId(int element, int& node1, int& node2) {
-    log("GetNodeIdByBraceId", std::to_string(element));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("GetNodeIdByBraceId", std::to_string(element));
     endNodes(element, ElementKind::Brace, node1, node2);
 }
 
 void GetNodeIdByBeamId(int element, int& node1, int& node2) {
-    log("GetNodeIdByBeamId", std::to_string(element));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("GetNodeIdByBeamId", std::to_string(element));
     endNodes(element, ElementKind::Beam, node1, node2);
 }
 
 void GetNodeIdByColumnId(int element, int& node) {
-    log("GetNodeIdByColumnId", std::to_string(element));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("GetNodeIdByColumnId", std::to_string(element));
     int top = 0;
     endNodes(element, ElementKind::Column, node, top);
 }
 
 void GetGridIdByNodeId(int node1, int node2, int& grid) {
-    log("GetGridIdByNodeId", std::to_string(node1) + ", " + std::to_string(node2));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("GetGridIdByNodeId", std::to_string(node1) + ", " + std::to_string(node2));
     auto it = state().gridsByNodes.find(std::minmax(node1, node2));
     grid = it == state().gridsByNodes.end() || it->second.empty() ? 0 : *it->second.begin();
 }
 
 void GridRemove(int grid) {
-    log("GridRemove", std::to_string(grid));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("GridRemove", std::to_string(grid));
     if (!host::bek::requireBracket("GridRemove")) return;
     State& s = state();
     auto it = s.model.grids.find(grid);
@@ -190,7 +209,9 @@ void GridRemove(int grid) {
 }
 
 void SetPropertyHightLight(int element, bool on) {
-    log("SetPropertyHightLight", std::to_string(element) + (on ? ", on" : ", off"));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("SetPropertyHightLight", std::to_string(element) + (on ? ", on" : ", off"));
     if (!host::bek::requireBracket("SetPropertyHightLight")) return;
     if (findElement(element) == nullptr) return;
     if (on)

@@ -14,6 +14,11 @@ State& state() {
     return s;
 }
 
+CallTiming& callTiming() {
+    static CallTiming t;
+    return t;
+}
+
 void log(std::string_view name, const std::string& args) {
     std::string full = "libBEK::";
     full += name;
@@ -36,6 +41,16 @@ const host::testing::ResetRegistration registration{50, "bek", &reset};
 } // namespace
 
 } // namespace detail
+
+void setCallTiming(bool on) {
+    detail::CallTiming& t = detail::callTiming();
+    t = detail::CallTiming{};
+    t.on = on;
+}
+
+double callSeconds() {
+    return std::chrono::duration<double>(detail::callTiming().total).count();
+}
 
 const char* kindName(ElementKind kind) {
     switch (kind) {
@@ -101,14 +116,16 @@ void failSectionAfter(int successes) { detail::state().sectionsBeforeFailure = s
 namespace libBEK {
 
 void OpenCADDB() {
-    host::bek::detail::log("OpenCADDB");
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) host::bek::detail::log("OpenCADDB");
     auto& s = host::bek::detail::state();
     ++s.depth;
     ++s.opened;
 }
 
 void CloseCADDB() {
-    host::bek::detail::log("CloseCADDB");
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) host::bek::detail::log("CloseCADDB");
     auto& s = host::bek::detail::state();
     if (s.depth == 0) {
         host::testing::violation("libBEK::CloseCADDB with no open model database bracket");
@@ -118,12 +135,14 @@ void CloseCADDB() {
 }
 
 void GetDE(double& out) {
-    host::bek::detail::log("GetDE");
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) host::bek::detail::log("GetDE");
     out = host::bek::kTolerance;
 }
 
 void SetLayerForShowLineOrObject() {
-    host::bek::detail::log("SetLayerForShowLineOrObject");
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) host::bek::detail::log("SetLayerForShowLineOrObject");
     ++host::bek::detail::state().layerSelections;
 }
 

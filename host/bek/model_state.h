@@ -4,6 +4,7 @@
 #include "bek/bek_testing.h"
 #include "geo.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -22,10 +23,39 @@ struct Cell {
 struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
 };
-// A node as its cell holds it: the position beside the id, so that a search reads no other table.
-struct CellNode {
-    int id = 0;
-    double x = 0, y = 0, z = 0;
+// The nodes by cell: an open-addressing table of one 8-byte slot per node (the node's id and the low half
+// of its cell's hash), probed linearly from the hash, so that the table of a million nodes stays within
+// the processor's caches. A search may also see a node of another cell with the same half hash; the
+// search by distance sorts those out, as every node within the tolerance lies in a cell that is searched
+// anyway. A removed node leaves a marked slot until the table is rebuilt.
+class CellTable {
+public:
+    void insert(const Cell& cell, int id);
+    void erase(const Cell& cell, int id);
+    // Calls f(int id) for every node in the cell, and maybe for some nodes of other cells.
+    template <class F> void forEach(const Cell& cell, F&& f) const {
+        if (m_slots.empty()) return;
+        const auto hash = static_cast<std::uint32_t>(CellHash{}(cell));
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.id == kEmpty) return;
+            if (slot.id != kRemoved && slot.hash == hash) f(slot.id);
+        }
+    }
+
+private:
+    static constexpr int kEmpty = 0;
+    static constexpr int kRemoved = -1;
+    struct Slot {
+        int id = kEmpty;        // kEmpty, kRemoved or the node's id
+        std::uint32_t hash = 0; // the low half of the cell's hash: the place to probe from, and a tag
+    };
+    void put(Slot slot);
+    void grow();
+    std::vector<Slot> m_slots; // a power of two in size (at most 2^32), or empty
+    std::size_t m_used = 0;    // slots that are not empty (nodes and removed marks)
+    std::size_t m_live = 0;
 };
 
 struct State {
@@ -38,12 +68,36 @@ struct State {
     Model model;
     int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
         lastNodeLoad = 0;
-    std::unordered_map<Cell, std::vector<CellNode>, CellHash> cells; // nodes by cell
+    CellTable cells;                                                 // nodes by cell
     std::unordered_map<int, int> uses;                               // elements ending at a node, by node id
     std::map<std::pair<int, int>, std::set<int>> gridsByNodes;       // grid ids by (lower, higher) node id
 };
 
 State& state();
+
+// The time spent inside the stand-in's calls while call timing is on (bek_testing.h); it outlives resets.
+struct CallTiming {
+    bool on = false;
+    int depth = 0; // calls open: a call made inside another counts once, with the outer one
+    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::duration total{};
+};
+CallTiming& callTiming();
+
+// Measures one call of the stand-in's interface from construction to destruction, while timing is on.
+class CallClock {
+public:
+    CallClock() {
+        CallTiming& t = callTiming();
+        if (t.on && t.depth++ == 0) t.start = std::chrono::steady_clock::now();
+    }
+    ~CallClock() {
+        CallTiming& t = callTiming();
+        if (t.on && t.depth > 0 && --t.depth == 0) t.total += std::chrono::steady_clock::now() - t.start;
+    }
+    CallClock(const CallClock&) = delete;
+    CallClock& operator=(const CallClock&) = delete;
+};
 
 // Call-log helper: "libBEK::" + name.
 void log(std::string_view name, const std::string& args = {});

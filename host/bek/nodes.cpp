@@ -54,6 +54,46 @@ std::size_t CellHash::operator()(const Cell& c) const noexcept {
     return static_cast<std::size_t>(h);
 }
 
+void CellTable::insert(const Cell& cell, int id) {
+    put(Slot{id, static_cast<std::uint32_t>(CellHash{}(cell))});
+}
+
+void CellTable::put(Slot slot) {
+    if ((m_used + 1) * 10 > m_slots.size() * 7) grow();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (m_slots[i].id != kEmpty)
+        i = (i + 1) & mask;
+    m_slots[i] = slot;
+    ++m_used;
+    ++m_live;
+}
+
+void CellTable::erase(const Cell& cell, int id) {
+    if (m_slots.empty()) return;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = static_cast<std::uint32_t>(CellHash{}(cell)) & mask; m_slots[i].id != kEmpty;
+         i = (i + 1) & mask) {
+        if (m_slots[i].id == id) {
+            m_slots[i].id = kRemoved;
+            --m_live;
+            return;
+        }
+    }
+}
+
+void CellTable::grow() {
+    // At most half full after growing (so about twice the slots as nodes); removed marks are dropped.
+    std::size_t size = 16;
+    while (size < (m_live + 1) * 2)
+        size *= 2;
+    std::vector<Slot> old = std::move(m_slots);
+    m_slots.assign(size, Slot{});
+    m_used = m_live = 0;
+    for (const Slot& slot : old)
+        if (slot.id != kEmpty && slot.id != kRemoved) put(slot);
+}
+
 bool inModelExtent(const gePoint3d& p) {
     return inExtent(p);
 }
@@ -81,18 +121,18 @@ int findNode(const gePoint3d& p) {
     for (std::int64_t dx = x0; dx <= x1; ++dx)
         for (std::int64_t dy = y0; dy <= y1; ++dy)
             for (std::int64_t dz = z0; dz <= z1; ++dz) {
-                auto it = s.cells.find(Cell{c.x + dx, c.y + dy, c.z + dz});
-                if (it == s.cells.end()) continue;
-                for (const CellNode& n : it->second) {
-                    const int id = n.id;
+                s.cells.forEach(Cell{c.x + dx, c.y + dy, c.z + dz}, [&](int id) {
+                    auto found = s.model.nodes.find(id);
+                    if (found == s.model.nodes.end()) return;
+                    const Node& n = found->second;
                     const double d = std::sqrt((n.x - p.x) * (n.x - p.x) + (n.y - p.y) * (n.y - p.y) +
                                                (n.z - p.z) * (n.z - p.z));
-                    if (d > kTolerance) continue;
+                    if (d > kTolerance) return;
                     if (best == 0 || d < bestDistance || (d == bestDistance && id < best)) {
                         best = id;
                         bestDistance = d;
                     }
-                }
+                });
             }
     return best;
 }
@@ -105,14 +145,14 @@ int findOrAddNode(const gePoint3d& p) {
     n.x = p.x + 0.0; // no negative zero
     n.y = p.y + 0.0;
     n.z = p.z + 0.0;
-    s.cells[cellOf(n.x, n.y, n.z)].push_back(CellNode{n.id, n.x, n.y, n.z});
+    s.cells.insert(cellOf(n.x, n.y, n.z), n.id);
     s.model.nodes.emplace_hint(s.model.nodes.end(), n.id, std::move(n)); // ids ascend
     return s.lastNode;
 }
 
 void insertNode(Node node) {
     State& s = state();
-    s.cells[cellOf(node.x, node.y, node.z)].push_back(CellNode{node.id, node.x, node.y, node.z});
+    s.cells.insert(cellOf(node.x, node.y, node.z), node.id);
     const int id = node.id;
     s.model.nodes.emplace(id, std::move(node));
 }
@@ -123,11 +163,7 @@ void forgetNode(int id) {
     State& s = state();
     auto it = s.model.nodes.find(id);
     if (it == s.model.nodes.end()) return;
-    auto cell = s.cells.find(cellOf(it->second.x, it->second.y, it->second.z));
-    if (cell != s.cells.end()) {
-        std::erase_if(cell->second, [id](const CellNode& n) { return n.id == id; });
-        if (cell->second.empty()) s.cells.erase(cell);
-    }
+    s.cells.erase(cellOf(it->second.x, it->second.y, it->second.z), id);
     s.uses.erase(id);
     s.model.nodes.erase(it);
     // Loads that stood on the node now stand on nothing.
@@ -157,27 +193,31 @@ using namespace host::bek::detail;
 using host::bek::Node;
 
 int GetId() {
+    const host::bek::detail::CallClock clock;
     State& s = state();
     ++s.lastGroup;
     s.model.groups.push_back(s.lastGroup);
-    log("GetId", std::to_string(s.lastGroup));
+    if (host::testing::callLogOn()) log("GetId", std::to_string(s.lastGroup));
     return s.lastGroup;
 }
 
 int AddNode(const gePoint3d& point) {
-    log("AddNode", text(point));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("AddNode", text(point));
     if (!host::bek::requireBracket("AddNode") || !usablePoint(point, "AddNode")) return 0;
     return findOrAddNode(point);
 }
 
 bool IsNodeIsolate(int node) {
-    log("IsNodeIsolate", std::to_string(node));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("IsNodeIsolate", std::to_string(node));
     auto it = state().uses.find(node);
     return it == state().uses.end() || it->second == 0;
 }
 
 void NodeRemove(int node) {
-    log("NodeRemove", std::to_string(node));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn()) log("NodeRemove", std::to_string(node));
     if (!host::bek::requireBracket("NodeRemove")) return;
     if (!state().model.nodes.contains(node)) return;
     auto it = state().uses.find(node);
@@ -191,7 +231,9 @@ void NodeRemove(int node) {
 
 void AddProperty_TELO_Json2(int node, const std::string& key, const std::string& name1,
                             const std::string& value1, const std::string& name2, const std::string& value2) {
-    log("AddProperty_TELO_Json2", std::to_string(node) + ", " + host::p4k::quoted(key));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("AddProperty_TELO_Json2", std::to_string(node) + ", " + host::p4k::quoted(key));
     if (!host::bek::requireBracket("AddProperty_TELO_Json2")) return;
     Node* n = nodeForProperty(node, "AddProperty_TELO_Json2");
     if (n == nullptr) return;
@@ -202,8 +244,10 @@ void AddProperty_TELO_Json2(int node, const std::string& key, const std::string&
 }
 
 void GetProperty_TELO_Json(int node, const std::string& key, const std::string& name, std::string& out) {
-    log("GetProperty_TELO_Json",
-        std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(name));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("GetProperty_TELO_Json",
+            std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(name));
     out.clear();
     auto it = state().model.nodes.find(node);
     if (it == state().model.nodes.end()) return;
@@ -214,8 +258,10 @@ void GetProperty_TELO_Json(int node, const std::string& key, const std::string& 
 }
 
 void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& value) {
-    log("AddProperty_TELO_Flag",
-        std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(value));
+    const host::bek::detail::CallClock clock;
+    if (host::testing::callLogOn())
+        log("AddProperty_TELO_Flag",
+            std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(value));
     if (!host::bek::requireBracket("AddProperty_TELO_Flag")) return;
     if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->flags[key] = value;
 }

@@ -49,7 +49,8 @@ Element* elementForSetter(int id, std::string_view call) {
 }
 
 double readDouble(int element, const std::string& key) {
-    host::bek::detail::log("GetProperty_DOUBLE", std::to_string(element) + ", " + host::p4k::quoted(key));
+    if (host::testing::callLogOn())
+        host::bek::detail::log("GetProperty_DOUBLE", std::to_string(element) + ", " + host::p4k::quoted(key));
     const Element* e = findElement(element);
     if (e == nullptr) return 0;
     return number(*e, key).value_or(0.0);
@@ -60,22 +61,29 @@ double readDouble(int element, const std::string& key) {
 namespace libBEK {
 
 void SetProperty_DOUBLE(int element, const std::wstring& key, const double& value) {
+    const host::bek::detail::CallClock clock;
     const std::string narrow = platform::toNarrow(key);
-    host::bek::detail::log("SetProperty_DOUBLE", std::to_string(element) + ", " + host::p4k::quoted(narrow) +
-                                                     ", " + host::bek::detail::text(value));
+    if (host::testing::callLogOn())
+        host::bek::detail::log("SetProperty_DOUBLE", std::to_string(element) + ", " +
+                                                         host::p4k::quoted(narrow) + ", " +
+                                                         host::bek::detail::text(value));
     if (Element* e = elementForSetter(element, "SetProperty_DOUBLE")) e->doubles[narrow] = value;
 }
 
 void SetProperty_INT(int element, const std::wstring& key, const int& value) {
+    const host::bek::detail::CallClock clock;
     const std::string narrow = platform::toNarrow(key);
-    host::bek::detail::log("SetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow) +
-                                                  ", " + std::to_string(value));
+    if (host::testing::callLogOn())
+        host::bek::detail::log("SetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow) +
+                                                      ", " + std::to_string(value));
     if (Element* e = elementForSetter(element, "SetProperty_INT")) e->ints[narrow] = value;
 }
 
 int GetProperty_INT(int element, const std::wstring& key) {
+    const host::bek::detail::CallClock clock;
     const std::string narrow = platform::toNarrow(key);
-    host::bek::detail::log("GetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow));
+    if (host::testing::callLogOn())
+        host::bek::detail::log("GetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow));
     const Element* e = findElement(element);
     if (e == nullptr) return 0;
     if (auto it = e->ints.find(narrow); it != e->ints.end()) return it->second;
@@ -86,10 +94,12 @@ int GetProperty_INT(int element, const std::wstring& key) {
 }
 
 double GetProperty_DOUBLE(int element, const std::wstring& key) {
+    const host::bek::detail::CallClock clock;
     return readDouble(element, platform::toNarrow(key));
 }
 
 double GetProperty_DOUBLE(int element, const std::string& key) {
+    const host::bek::detail::CallClock clock;
     return readDouble(element, key);
 }
 

@@ -3,6 +3,7 @@
 #include "bek/model_state.h"
 
 #include "p4k/p4k_testing.h"
+#include "testing.h"
 
 #include <utility>
 
@@ -12,7 +13,7 @@ using Dimensions = std::vector<std::pair<std::string, double>>;
 
 // Makes one definition (none when the bracket is closed or a failure is armed) and writes its id, 0 for none.
 bool define(std::string_view call, std::string args, host::bek::Section section, int& id) {
-    host::bek::detail::log(call, args);
+    if (host::testing::callLogOn()) host::bek::detail::log(call, args);
     id = 0;
     auto& s = host::bek::detail::state();
     if (!host::bek::requireBracket(call)) return false;
@@ -45,32 +46,38 @@ bool defineByDimensions(std::string_view call, const char* kind, int material, c
 namespace libBEK {
 
 bool AddBraceDef_CirclePipe(int outer, int inner, int material, int& id) {
+    const host::bek::detail::CallClock clock;
     return defineByDimensions("AddBraceDef_CirclePipe", "bracePipe", material,
                               {{"outer", outer}, {"inner", inner}}, id);
 }
 
 bool AddBraceDef_Circle(int diameter, int material, int& id) {
+    const host::bek::detail::CallClock clock;
     return defineByDimensions("AddBraceDef_Circle", "braceCircle", material, {{"diameter", diameter}}, id);
 }
 
 bool AddBeamDef_Rectangle(int width, int height, int material, int& id) {
+    const host::bek::detail::CallClock clock;
     return defineByDimensions("AddBeamDef_Rectangle", "beamRectangle", material,
                               {{"width", width}, {"height", height}}, id);
 }
 
 bool AddColumnDef_Rectangle(int width, int height, int material, int& id) {
+    const host::bek::detail::CallClock clock;
     return defineByDimensions("AddColumnDef_Rectangle", "columnRectangle", material,
                               {{"width", width}, {"height", height}}, id);
 }
 
 bool AddBraceDef_Rectangle(int width, int height, int material, int& id) {
+    const host::bek::detail::CallClock clock;
     return defineByDimensions("AddBraceDef_Rectangle", "braceRectangle", material,
                               {{"width", width}, {"height", height}}, id);
 }
 
 bool AddBraceDef_PIVE(PIVE record, int& id) {
+    const host::bek::detail::CallClock clock;
     if (!record) {
-        host::bek::detail::log("AddBraceDef_PIVE", "empty record");
+        if (host::testing::callLogOn()) host::bek::detail::log("AddBraceDef_PIVE", "empty record");
         id = 0;
         return false;
     }

@@ -17,9 +17,7 @@ using namespace host::p4k::detail;
 constexpr double kPickAperture = 10.0;
 
 qDataBlock32 addMain(Entity e) {
-    e.handle = host::p4k::detail::newHandle();
-    state().main.entities.push_back(std::move(e));
-    return state().main.entities.back().handle;
+    return state().main.add(std::move(e));
 }
 
 qDataBlock32 addMainLine(const gePoint3d& a, const gePoint3d& b, int colour, std::string extra,
@@ -65,68 +63,70 @@ double reach(const Entity& e, const Vec3& p) {
 namespace libP4K {
 
 bool InsertCommand(const std::string& id, void (*handler)(), short flags) {
-    log("InsertCommand", quoted(id) + ", " + std::to_string(flags));
+    if (host::testing::callLogOn()) log("InsertCommand", quoted(id) + ", " + std::to_string(flags));
     return state().commands.emplace(id, State::Command{handler, host::platform::commandName(id)}).second;
 }
 
 bool RemoveCommand(const std::string& id) {
-    log("RemoveCommand", quoted(id));
+    if (host::testing::callLogOn()) log("RemoveCommand", quoted(id));
     return state().commands.erase(id) > 0;
 }
 
 void SetLayerType(unsigned short type) {
-    log("SetLayerType", std::to_string(type));
+    if (host::testing::callLogOn()) log("SetLayerType", std::to_string(type));
     state().layerType = type;
 }
 
 qDataBlock32 AddLine4(const gePoint3d& from, const gePoint3d& to, int colour, unsigned char flag,
                       const std::string& name, const std::string& text) {
-    log("AddLine4", point(toVec(from)) + ", " + point(toVec(to)) + ", " + std::to_string(colour) + ", " +
-                        std::to_string(flag) + ", " + quoted(name) + ", " + quoted(text));
+    if (host::testing::callLogOn())
+        log("AddLine4", point(toVec(from)) + ", " + point(toVec(to)) + ", " + std::to_string(colour) + ", " +
+                            std::to_string(flag) + ", " + quoted(name) + ", " + quoted(text));
     return addMainLine(from, to, colour, "flag " + std::to_string(flag), name, text);
 }
 
 qDataBlock32 AddLine1(const gePoint3d& a, const gePoint3d& b, unsigned char colour, const std::string& n1,
                       const std::string& n2) {
-    log("AddLine1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + std::to_string(colour) + ", " +
-                        quoted(n1) + ", " + quoted(n2));
+    if (host::testing::callLogOn())
+        log("AddLine1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + std::to_string(colour) + ", " +
+                            quoted(n1) + ", " + quoted(n2));
     return addMainLine(a, b, colour, {}, n1, n2);
 }
 
 qDataBlock32 AddText(const std::string& text, const gePoint3d& pos, unsigned char colour,
                      const geVector3d& d1, const geVector3d& d2, double height, std::uint16_t n) {
-    log("AddText", quoted(text) + ", " + point(toVec(pos)) + ", " + std::to_string(colour) + ", " +
-                       point(toVec(d1)) + ", " + point(toVec(d2)) + ", " + number(height) + ", " +
-                       std::to_string(n));
+    if (host::testing::callLogOn())
+        log("AddText", quoted(text) + ", " + point(toVec(pos)) + ", " + std::to_string(colour) + ", " +
+                           point(toVec(d1)) + ", " + point(toVec(d2)) + ", " + number(height) + ", " +
+                           std::to_string(n));
     Entity e = anchored(EntityKind::Text, pos, d1, d2, height, colour, text);
     e.extra = "n " + std::to_string(n);
     return addMain(std::move(e));
 }
 
 void RemoveEntity(qDataBlock32 entity) {
-    log("RemoveEntity", entity.ToqAStr());
-    if (entity.IsNull()) return;
-    auto& list = state().main.entities;
-    std::erase_if(list, [&](const Entity& e) { return e.handle == entity; });
+    if (host::testing::callLogOn()) log("RemoveEntity", entity.ToqAStr());
+    state().main.remove(entity);
 }
 
 void Refresh() {
-    log("Refresh");
+    if (host::testing::callLogOn()) log("Refresh");
     ++state().refreshes;
 }
 
 void ReDraw() {
-    log("ReDraw");
+    if (host::testing::callLogOn()) log("ReDraw");
     ++state().refreshes;
 }
 
 qDataBlock32 PicklqeEntity1(const std::string& prompt) {
-    log("PicklqeEntity1", quoted(prompt));
+    if (host::testing::callLogOn()) log("PicklqeEntity1", quoted(prompt));
     std::optional<Vec3> p = host::p4k::takePick(prompt);
     if (!p) return {};
     const Entity* best = nullptr;
     double bestDistance = 0;
-    for (const Entity& e : state().main.entities) {
+    for (const Entity& e : state().main.view.entities) {
+        if (e.handle.IsNull()) continue; // removed
         const double d = reach(e, *p);
         if (d >= 0 && (best == nullptr || d < bestDistance)) {
             best = &e;
@@ -141,13 +141,13 @@ qDataBlock32 PicklqeEntity1(const std::string& prompt) {
 }
 
 void TELO_RQ_Init() {
-    log("TELO_RQ_Init");
+    if (host::testing::callLogOn()) log("TELO_RQ_Init");
     if (state().pickDepth > 0) host::testing::violation("libP4K::TELO_RQ_Init inside an open pick cycle");
     ++state().pickDepth;
 }
 
 void TELO_RQ_Term() {
-    log("TELO_RQ_Term");
+    if (host::testing::callLogOn()) log("TELO_RQ_Term");
     if (state().pickDepth == 0) {
         host::testing::violation("libP4K::TELO_RQ_Term with no open pick cycle");
         return;

@@ -84,7 +84,7 @@ void addDimension(View& v, std::vector<Vec3> points, const Vec3& side, std::stri
 namespace libP4K {
 
 void SetCammeraView(int view, bool reset) {
-    log("SetCammeraView", std::to_string(view) + ", " + flag(reset));
+    if (host::testing::callLogOn()) log("SetCammeraView", std::to_string(view) + ", " + flag(reset));
     if (View* v = target("SetCammeraView")) {
         v->cameraCalls.push_back({view, reset});
         v->redrawCalls.push_back("SetCammeraView " + std::to_string(view) + " " + flag(reset));
@@ -92,7 +92,7 @@ void SetCammeraView(int view, bool reset) {
 }
 
 void Clear() {
-    log("Clear");
+    if (host::testing::callLogOn()) log("Clear");
     View* v = target("Clear");
     if (v == nullptr) return;
     if (v->batchOpen) fault("Clear", "inside an open EditBgn/EditEnd batch");
@@ -103,7 +103,7 @@ void Clear() {
 }
 
 void EditBgn() {
-    log("EditBgn");
+    if (host::testing::callLogOn()) log("EditBgn");
     View* v = target("EditBgn");
     if (v == nullptr) return;
     if (v->batchOpen)
@@ -115,7 +115,7 @@ void EditBgn() {
 }
 
 void EditEnd() {
-    log("EditEnd");
+    if (host::testing::callLogOn()) log("EditEnd");
     View* v = target("EditEnd");
     if (v == nullptr) return;
     if (!v->batchOpen) {
@@ -129,7 +129,7 @@ void EditEnd() {
 }
 
 void ZoomAll() {
-    log("ZoomAll");
+    if (host::testing::callLogOn()) log("ZoomAll");
     if (View* v = target("ZoomAll")) {
         v->redrawCalls.push_back("ZoomAll");
         ++v->zoomAlls;
@@ -138,15 +138,17 @@ void ZoomAll() {
 
 void AddLineWithPoint1(const gePoint3d& a, const gePoint3d& b, unsigned char colour,
                        const std::string& layer) {
-    log("AddLineWithPoint1",
-        point(toVec(a)) + ", " + point(toVec(b)) + ", " + std::to_string(colour) + ", " + quoted(layer));
+    if (host::testing::callLogOn())
+        log("AddLineWithPoint1",
+            point(toVec(a)) + ", " + point(toVec(b)) + ", " + std::to_string(colour) + ", " + quoted(layer));
     if (View* v = drawTarget("AddLineWithPoint1")) addLine(*v, toVec(a), toVec(b), colour, layer);
 }
 
 void AddLineWithPoint3(const gePoint3d& start, const geVector3d& unitDir, const std::vector<double>& lengths,
                        unsigned char colour, const std::string& layer) {
-    log("AddLineWithPoint3", point(toVec(start)) + ", " + point(toVec(unitDir)) + ", " + list(lengths) +
-                                 ", " + std::to_string(colour) + ", " + quoted(layer));
+    if (host::testing::callLogOn())
+        log("AddLineWithPoint3", point(toVec(start)) + ", " + point(toVec(unitDir)) + ", " + list(lengths) +
+                                     ", " + std::to_string(colour) + ", " + quoted(layer));
     View* v = drawTarget("AddLineWithPoint3");
     if (v == nullptr) return;
     const std::vector<Vec3> points = chain(toVec(start), toVec(unitDir), lengths);
@@ -158,17 +160,19 @@ void AddDimension1(const gePoint3d& a, const gePoint3d& b, const geVector3d& sid
                    bool flag2) {
     const std::string extra =
         std::string(flag(flag1)) + " " + std::to_string(n1) + " " + std::to_string(n2) + " " + flag(flag2);
-    log("AddDimension1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + point(toVec(side)) + ", " +
-                             flag(flag1) + ", " + std::to_string(n1) + ", " + std::to_string(n2) + ", " +
-                             flag(flag2));
+    if (host::testing::callLogOn())
+        log("AddDimension1", point(toVec(a)) + ", " + point(toVec(b)) + ", " + point(toVec(side)) + ", " +
+                                 flag(flag1) + ", " + std::to_string(n1) + ", " + std::to_string(n2) + ", " +
+                                 flag(flag2));
     if (View* v = drawTarget("AddDimension1"))
         addDimension(*v, {toVec(a), toVec(b)}, toVec(side), "flags " + extra);
 }
 
 void AddDimension2(const gePoint3d& start, const geVector3d& dir, const std::vector<double>& lengths,
                    const geVector3d& side, bool flag1, int n) {
-    log("AddDimension2", point(toVec(start)) + ", " + point(toVec(dir)) + ", " + list(lengths) + ", " +
-                             point(toVec(side)) + ", " + flag(flag1) + ", " + std::to_string(n));
+    if (host::testing::callLogOn())
+        log("AddDimension2", point(toVec(start)) + ", " + point(toVec(dir)) + ", " + list(lengths) + ", " +
+                                 point(toVec(side)) + ", " + flag(flag1) + ", " + std::to_string(n));
     View* v = drawTarget("AddDimension2");
     if (v == nullptr || lengths.empty()) return;
     addDimension(*v, chain(toVec(start), toVec(dir), lengths), toVec(side),
@@ -178,9 +182,10 @@ void AddDimension2(const gePoint3d& start, const geVector3d& dir, const std::vec
 void AddCircleWithText(const std::string& text, const gePoint3d& centre, const double& radius,
                        const geVector3d& u, const geVector3d& v, unsigned char colour,
                        const std::string& layer) {
-    log("AddCircleWithText", quoted(text) + ", " + point(toVec(centre)) + ", " + number(radius) + ", " +
-                                 point(toVec(u)) + ", " + point(toVec(v)) + ", " + std::to_string(colour) +
-                                 ", " + quoted(layer));
+    if (host::testing::callLogOn())
+        log("AddCircleWithText", quoted(text) + ", " + point(toVec(centre)) + ", " + number(radius) + ", " +
+                                     point(toVec(u)) + ", " + point(toVec(v)) + ", " +
+                                     std::to_string(colour) + ", " + quoted(layer));
     View* view = drawTarget("AddCircleWithText");
     if (view == nullptr) return;
     Entity e = anchored(EntityKind::Circle, centre, u, v, radius, colour, text);

@@ -47,7 +47,7 @@ private:
     static void checkCreate(LPCTSTR className, LPCTSTR windowName, DWORD style, UINT id) {
         char args[64];
         std::snprintf(args, sizeof args, "style 0x%08lX, id %u", static_cast<unsigned long>(style), id);
-        log("PreviewWindow::Create", args);
+        if (host::testing::callLogOn()) log("PreviewWindow::Create", args);
         if ((className && *className) || (windowName && *windowName))
             host::testing::violation("libP4K preview window created with a class or a title");
         if (style != kPreviewStyle || id != kPreviewId)
@@ -85,25 +85,25 @@ CWnd* CreateWindowPreview() {
     CWnd* window = new PreviewWindow();
     s.slots.push_back({window, nullptr});
     s.previews.push_back(host::p4k::detail::namedView("preview-" + std::to_string(s.previews.size() + 1)));
-    log("CreateWindowPreview");
+    if (host::testing::callLogOn()) log("CreateWindowPreview");
     return window;
 }
 
 void DestroyWindowPreview(CWnd* preview) {
     if (preview == nullptr) {
-        log("DestroyWindowPreview", "null");
+        if (host::testing::callLogOn()) log("DestroyWindowPreview", "null");
         return;
     }
     std::size_t index = 0;
     host::p4k::detail::PreviewSlot* slot = slotOf(preview, &index);
     if (slot == nullptr) {
-        log("DestroyWindowPreview", "unknown");
+        if (host::testing::callLogOn()) log("DestroyWindowPreview", "unknown");
         host::testing::violation("libP4K::DestroyWindowPreview of an object that is not a live preview");
         return;
     }
     auto& s = state();
     host::p4k::View& view = s.previews[index];
-    log("DestroyWindowPreview", view.name);
+    if (host::testing::callLogOn()) log("DestroyWindowPreview", view.name);
     if (view.batchOpen)
         host::testing::violation("libP4K::DestroyWindowPreview with an open EditBgn/EditEnd batch");
     view.destroyed = true;
@@ -122,7 +122,7 @@ void SetCurrentApplication(HWND preview) {
     }
     std::string name = preview == nullptr ? "null" : "unknown";
     if (s.current) name = s.previews[*s.current].name;
-    log("SetCurrentApplication", name);
+    if (host::testing::callLogOn()) log("SetCurrentApplication", name);
 }
 
 } // namespace libP4K

@@ -32,6 +32,36 @@ const host::testing::ResetRegistration registration{40, "p4k", &reset};
 
 } // namespace
 
+qDataBlock32 MainEntities::add(Entity e) {
+    e.handle = newHandle();
+    const std::uint64_t number = e.handle.Number();
+    if (places.empty()) firstNumber = number;
+    places.resize(static_cast<std::size_t>(number - firstNumber) + 1, kNowhere);
+    places.back() = view.entities.size();
+    view.entities.push_back(std::move(e));
+    return view.entities.back().handle;
+}
+
+void MainEntities::remove(qDataBlock32 handle) {
+    if (handle.IsNull() || places.empty() || handle.Number() < firstNumber) return;
+    const std::uint64_t slot = handle.Number() - firstNumber;
+    if (slot >= places.size() || places[slot] == kNowhere) return;
+    Entity& e = view.entities[places[slot]];
+    if (e.handle != handle) return; // the same number from another run
+    e.handle = qDataBlock32();
+    places[slot] = kNowhere;
+    ++removed;
+    if (removed > view.entities.size() / 2) compact();
+}
+
+void MainEntities::compact() {
+    if (removed == 0) return;
+    std::erase_if(view.entities, [](const Entity& e) { return e.handle.IsNull(); });
+    removed = 0;
+    for (std::size_t i = 0; i < view.entities.size(); ++i)
+        places[static_cast<std::size_t>(view.entities[i].handle.Number() - firstNumber)] = i;
+}
+
 qDataBlock32 newHandle() {
     return qDataBlock32(runToken(), ++handleCounter());
 }
@@ -76,7 +106,9 @@ void log(std::string_view name, const std::string& args) {
 } // namespace detail
 
 const View& mainView() {
-    return detail::state().main;
+    detail::MainEntities& main = detail::state().main;
+    main.compact();
+    return main.view;
 }
 
 std::vector<const View*> previews() {

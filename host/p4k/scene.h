@@ -30,8 +30,25 @@ inline View namedView(std::string name) {
     return v;
 }
 
+// The main view's entities with removal by handle in constant time: a removed entity keeps its place with
+// a null handle until the list is compacted, which happens when it is read (mainView) or when the removed
+// ones outnumber the rest, so that removing every entity costs time in proportion to their number.
+struct MainEntities {
+    View view = namedView("main");
+    // The place in view.entities by handle number, counted from the first handle given since the reset:
+    // handle numbers only count up, so the table grows at its end. kNowhere for a removed entity.
+    static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+    std::uint64_t firstNumber = 0;
+    std::vector<std::size_t> places;
+    std::size_t removed = 0; // null-handle places in view.entities
+
+    qDataBlock32 add(Entity e);
+    void remove(qDataBlock32 handle); // unknown, removed or stale handles are ignored
+    void compact();                   // drops the removed places, keeping the drawing order
+};
+
 struct State {
-    View main = namedView("main");
+    MainEntities main;
     std::deque<View> previews;     // stable addresses
     std::deque<PreviewSlot> slots; // one per preview, same index
     std::optional<std::size_t> current;

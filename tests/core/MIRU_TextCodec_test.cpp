@@ -228,6 +228,54 @@ TEST_F(TextCodec, SharedNumberHelpers) {
     EXPECT_EQ(IntToString(1004), "1004");
 }
 
+// The number writers at the edges of their forms: the switch between fixed and exponent notation, the
+// smallest and largest doubles, signed zero, rounding at the last digit, and values that are not finite.
+TEST_F(TextCodec, NumberWritersAtEdgeValues) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double max = std::numeric_limits<double>::max();
+    const std::string maxFixed = "179769313486231570814527423731704356798070567525844996598917476803157260780"
+                                 "02853876058955863276687817154"
+                                 "045895351438246423432132688946418276846754670353751698604991057655128207624"
+                                 "54900903893289440758685084551"
+                                 "339423045832369032229481658085593321233482747978262041447231687381771809192"
+                                 "99881250404026184124858368";
+    struct Case {
+        double value;
+        const char* text;  // DoubleToText
+        std::string fixed; // DoubleToString
+    };
+    const Case cases[] = {
+        {0.0, "0.", "0.000000"},
+        {-0.0, "-0.", "-0.000000"},
+        {0.1, "0.10000000000000001", "0.100000"},
+        {0.09999999999999999, "9.9999999999999992e-002", "0.100000"},
+        {0.099, "9.9000000000000005e-002", "0.099000"},
+        {9.999999999999998e16, "99999999999999984.", "99999999999999984.000000"},
+        {1e16, "10000000000000000.", "10000000000000000.000000"},
+        {1e20, "1.e+020", "100000000000000000000.000000"},
+        {1e21, "1.e+021", "1000000000000000000000.000000"},
+        {5e-324, "4.9406564584124654e-324", "0.000000"},
+        {2.2250738585072014e-308, "2.2250738585072014e-308", "0.000000"},
+        {max, "1.7976931348623157e+308", maxFixed + ".000000"},
+        {-max, "-1.7976931348623157e+308", "-" + maxFixed + ".000000"},
+        {0.0000005, "4.9999999999999998e-007", "0.000000"},
+        {0.0000015, "1.5e-006", "0.000002"},
+        {-0.0000004, "-3.9999999999999998e-007", "-0.000000"},
+        {-1e-7, "-9.9999999999999995e-008", "-0.000000"},
+        {123456.7890125, "123456.7890125", "123456.789012"},
+        {2.5e-5, "2.5000000000000001e-005", "0.000025"},
+        {1.0000000000000002, "1.0000000000000002", "1.000000"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan", "nan"},
+        {-std::numeric_limits<double>::quiet_NaN(), "nan", "-nan"},
+        {inf, "inf", "inf"},
+        {-inf, "-inf", "-inf"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DoubleToText(c.value), c.text) << c.text;
+        EXPECT_EQ(DoubleToString(c.value), c.fixed) << c.text;
+    }
+}
+
 TEST_F(TextCodec, IdsAndHandlesReadFromFreshValues) {
     KX_ID id;
     std::string text;

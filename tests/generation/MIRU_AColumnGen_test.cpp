@@ -232,6 +232,7 @@ TEST_F(AColumnGen, PlacedFramesAreConnectedWithAndWithoutGroundWireColumnBraceAn
 }
 
 TEST_F(AColumnGen, WhenTheHostCannotDefineASectionOfTheColumnItsWallIsTakenBackToo) {
+    host::testing::CallLogScope recordCalls;
     const KX_ID id = NewColumn();
     const KX_ID wall = NewWall({3000.0});
     ASSERT_TRUE(Of(id).SetFireWall_RC(wall));

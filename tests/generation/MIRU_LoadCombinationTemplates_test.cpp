@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(LoadCombinationTemplateTest, OneProgramGivesOneTemplateOfItsRowsAndCombinations) {
+    host::testing::CallLogScope recordCalls;
     Switches(true, false, false, false, false, true, false, true, false);
     miru::MakeLoadCombinationTemplates();
     EXPECT_EQ(1, host::pelmar::saveCount());

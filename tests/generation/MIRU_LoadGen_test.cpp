@@ -167,6 +167,7 @@ TEST_F(LoadGenTest, ADocumentWithoutPlacedCopiesGetsTheCasesOfItsProgramAndNoLoa
 }
 
 TEST_F(LoadGenTest, OnlyThePreprocessingMessageGeneratesLoads) {
+    host::testing::CallLogScope recordCalls;
     Send(80, kModuleId, nullptr);
     Send(80, L"IDModule_OTHER", kRootId);
     EXPECT_EQ(0u, host::testing::countCalls("libBEK::ClearAllPMAndLoad"));

@@ -91,6 +91,7 @@ TEST_F(GroupCommands, DeleteDropsTheRemovedCopysRowsFromTheHangLinePrograms) {
 }
 
 TEST_F(GroupCommands, CopyPlacesTheComponentOfTheSmallestPickedGroupAtNewPoints) {
+    host::testing::CallLogScope recordCalls;
     const KX_ID a = PipeBeam({0, 2000, 3000}, false);
     const KX_ID b = PipeBeam({0, 4000}, false);
     const int ga = Place(a, {0, 0, 0}, {1, 0, 0});

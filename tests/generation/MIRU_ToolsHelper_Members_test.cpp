@@ -92,6 +92,7 @@ TEST(ToolsHelperSpBracMap, OneKeyWithTwentyNumbersWhoseFirstTwoFollowTheEndMarks
 }
 
 TEST(ToolsHelperElementAngle, AnEmptyListIsZeroWithoutAskingTheHost) {
+    host::testing::CallLogScope recordCalls;
     host::testing::resetHost();
     EXPECT_EQ(0.0, Tools().GetElementAngle({}));
     EXPECT_EQ(0.0, Tools().GetFireWallAngle({}));

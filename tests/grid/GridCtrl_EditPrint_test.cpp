@@ -212,6 +212,7 @@ TEST_F(GridPrintTest, ACancelledDialogPrintsNothing) {
 }
 
 TEST_F(GridPrintTest, AGivenDialogsPrinterIsUsedWithoutAskingAgain) {
+    host::testing::CallLogScope recordCalls;
     Make(4, 3);
     host::win::armPrinter(kPaper);
     CPrintDialog dialog(FALSE);

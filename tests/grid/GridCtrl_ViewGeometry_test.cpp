@@ -185,6 +185,60 @@ TEST_F(GridGeometryTest, LineScrollingStepsOverHiddenRowsAndStopsAtTheEnd) {
     EXPECT_EQ(grid->GetScrollPos32(SB_VERT), 50);
 }
 
+// The first row of the view at a scroll position, as the rows are walked from the first non-fixed one:
+// the row at which the heights before it reach the position, at most the last row.
+int WalkedTopRow(const CGridCtrl& grid, int pos) {
+    int row = grid.GetFixedRowCount(), sum = 0;
+    while (sum < pos && row < grid.GetRowCount() - 1)
+        sum += grid.GetRowHeight(row++);
+    return row;
+}
+
+long SummedHeight(const CGridCtrl& grid) {
+    long sum = 0;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        sum += grid.GetRowHeight(row);
+    return sum;
+}
+
+// Rows of different heights (hidden ones among them), changed after the running sums were taken: at every
+// scroll position the view starts at the row the heights give, and the virtual height is their sum.
+TEST_F(GridGeometryTest, TheTopRowAndTheVirtualHeightFollowVariableRowHeights) {
+    struct Change {
+        const char* name;
+        void (*apply)(CGridCtrl& grid);
+    };
+    const Change changes[] = {
+        {"as set", [](CGridCtrl&) {}},
+        {"a height in the middle", [](CGridCtrl& g) { ASSERT_TRUE(g.SetRowHeight(20, 55)); }},
+        {"the first row hidden", [](CGridCtrl& g) { ASSERT_TRUE(g.SetRowHeight(1, 0)); }},
+        {"a row inserted", [](CGridCtrl& g) { g.InsertRow(L"new", 7); }},
+        {"a row deleted", [](CGridCtrl& g) { ASSERT_TRUE(g.DeleteRow(3)); }},
+        {"rows added at the end", [](CGridCtrl& g) { ASSERT_TRUE(g.SetRowCount(g.GetRowCount() + 5)); }},
+        {"rows cut at the end", [](CGridCtrl& g) { ASSERT_TRUE(g.SetRowCount(g.GetRowCount() - 12)); }},
+        {"two rows swapped by a sort", [](CGridCtrl& g) { g.SortItems(1, FALSE); }},
+    };
+    Make(40, 3);
+    for (int row = 1; row < 40; ++row) {
+        const int h = (row * 13) % 37;
+        ASSERT_TRUE(grid->SetRowHeight(row, h < 5 ? 0 : h));
+    }
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.apply(*grid);
+        grid->ResetScrollBars();
+        EXPECT_EQ(grid->GetVirtualHeight(), SummedHeight(*grid));
+        // Positions past the end are held at the last one.
+        for (int pos = 0; pos <= grid->GetVirtualHeight(); ++pos) {
+            grid->SetScrollPos32(SB_VERT, pos);
+            const int at = grid->GetScrollPos32(SB_VERT);
+            ASSERT_EQ(grid->GetTopleftNonFixedCell(TRUE).row, WalkedTopRow(*grid, at))
+                << "scrolled to " << at;
+        }
+        Scroll(SB_VERT, SB_TOP);
+    }
+}
+
 TEST_F(GridGeometryTest, ThumbTrackingMovesTheViewToTheTrackPosition) {
     Make(10, 5);
     SCROLLINFO si{};

@@ -10,6 +10,7 @@ void countReset() { ++resetCount; }
 } // namespace
 
 TEST(HostTesting, AnswersAreTakenInOrderAndResetClearsEverything) {
+    host::testing::CallLogScope recordCalls;
     ht::registerReset(1000, "count", &countReset);
     ht::queueAnswer(ht::Answer::make(ht::Answer::Kind::Set, 1001, "8000"));
     ht::queueAnswer(ht::Answer::make(ht::Answer::Kind::Ok));

@@ -87,6 +87,7 @@ TEST_F(GridDraw, ClearAndRedrawReplaceTheLinesOfEveryListedGrid) {
 }
 
 TEST_F(GridDraw, NothingHappensWithoutAListedGrid) {
+    host::testing::CallLogScope recordCalls;
     MIRU_GJMgr::Instance();  // loaded before the grid exists, so the grid is not listed
     MIRU_NewObject<MIRU_OrthGrids> unlisted(cur_rq_doc().Ptr());
     const int refreshes = host::p4k::refreshCount();

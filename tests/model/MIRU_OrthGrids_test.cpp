@@ -174,6 +174,7 @@ TEST_F(OrthGrids, EntitiesAreTheHandleTextsEachFollowedBySemicolon) {
 }
 
 TEST_F(OrthGrids, EraseRemovesTheDrawnSegmentsAndForgetsThem) {
+    host::testing::CallLogScope recordCalls;
     std::vector<qDataBlock32> handles;
     for (const MIRU_AxisSegment& s : grid().AxisLayout(grid().GetOriginPnt()))
         handles.push_back(libP4K::AddLine4(s.start, s.end, 100, 1, s.text, ""));

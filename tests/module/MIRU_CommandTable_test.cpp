@@ -82,6 +82,7 @@ TEST(CommandTable, HoldsTheUICommandsAndThenTheViewCommandsInTableOrder) {
 }
 
 TEST_F(EntryTest, MessagesTwoAndFourRegisterAndRemoveTheTable) {
+    host::testing::CallLogScope recordCalls;
     Send(2);
     EXPECT_EQ(kUICommands, host::platform::registeredCommands());
     EXPECT_EQ((std::vector<std::string>{"TELO_RQ1_Read", "TELO_RQ1_Save"}), host::p4k::commandIds());
@@ -142,6 +143,7 @@ TEST_F(EntryTest, SaveCommandWritesTheDocument) {
 
 // The modal commands cancel the host's running interaction before anything else is shown.
 TEST_F(EntryTest, ModalCommandsCancelTheRunningInteractionFirst) {
+    host::testing::CallLogScope recordCalls;
     Send(2);
     Activate();
     for (const char* id :

@@ -71,6 +71,7 @@ TEST_F(EntryTest, EveryMessageReturnsZeroWithNullArguments) {
 }
 
 TEST_F(EntryTest, IdentifierTestsAreExactAndPositional) {
+    host::testing::CallLogScope recordCalls;
     struct Case {
         int msg;
         const wchar_t* p;
@@ -341,6 +342,7 @@ TEST_F(EntryTest, ObjectsThatSurviveTheClearingAtActivationAreReported) {
 // Message 80 makes the open pane forget its highlighting, so that closing it later leaves the host model
 // alone; without it, closing the pane switches the highlighting off inside the model database.
 TEST_F(EntryTest, ShownMessageMakesTheOpenPaneLeaveTheModelAloneOnClose) {
+    host::testing::CallLogScope recordCalls;
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "after message 80" : "without message 80");
         Restart();

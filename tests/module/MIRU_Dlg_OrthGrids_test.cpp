@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(OrthGridsDialog, EntersANewGridAndDrawsItAtTheTypedOrigin) {
+    host::testing::CallLogScope recordCalls;
     Set(IDC_ORTHGRIDS_XDISTANCES, "6000*2");
     Set(IDC_ORTHGRIDS_YDISTANCES, "5000");
     Set(IDC_ORTHGRIDS_ANGLE, "30");
@@ -297,6 +298,7 @@ TEST_F(OrthGridsDialog, PickingNoLineOpensNoDialog) {
 }
 
 TEST_F(OrthGridsDialog, DeleteRemovesThePickedGridAndItsLinesOnly) {
+    host::testing::CallLogScope recordCalls;
     const KX_ID a = EnterSmallGrid();
     Set(IDC_ORTHGRIDS_ORIGIN, "0,10000");
     const KX_ID b = EnterSmallGrid();

@@ -71,6 +71,7 @@ protected:
 };
 
 TEST_F(PaneMgr, ShowsEachPaneInAFloatingBarOverTheView) {
+    host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         MIRU_PaneShell* pane = Command(row);
@@ -106,6 +107,7 @@ TEST_F(PaneMgr, EveryPaneOpensWithoutSayingItIsMissing) {
 }
 
 TEST_F(PaneMgr, ShowingAnOpenPaneAgainOnlyReinitialisesIt) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneMgr* mgr = MIRU_PaneMgr::Instance();
     MIRU_Dlg_TrussBeamMgr* pane = mgr->ShowTrussBeamMgr();
     QControlBar* bar = mgr->Bar();
@@ -115,6 +117,7 @@ TEST_F(PaneMgr, ShowingAnOpenPaneAgainOnlyReinitialisesIt) {
 }
 
 TEST_F(PaneMgr, APaneCommandReplacesTheOpenPane) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneShell* truss = Command(kRows[7]);
     const HWND trussWnd = truss->m_hWnd;
     const HWND trussBar = MIRU_PaneMgr::Instance()->Bar()->m_hWnd;
@@ -128,6 +131,7 @@ TEST_F(PaneMgr, APaneCommandReplacesTheOpenPane) {
 }
 
 TEST_F(PaneMgr, TheCloseButtonReleasesOnlyAfterItsHandlerReturned) {
+    host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         MIRU_PaneShell* pane = Command(row);
@@ -158,6 +162,7 @@ TEST_F(PaneMgr, AReleaseRequestedForAnEarlierManagerLeavesTheNewPaneAlone) {
 }
 
 TEST_F(PaneMgr, AfterClearAllClosingLeavesTheModelAlone) {
+    host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         Command(row);
@@ -172,6 +177,7 @@ TEST_F(PaneMgr, AfterClearAllClosingLeavesTheModelAlone) {
 }
 
 TEST_F(PaneMgr, RefreshWithoutAPaneKeepsAnEmptyManager) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneMgr::Instance()->RefreshAll();
     EXPECT_TRUE(MIRU_PaneMgr::Exists());
     EXPECT_EQ(MIRU_PaneMgr::Instance()->Pane(), nullptr);
@@ -179,6 +185,7 @@ TEST_F(PaneMgr, RefreshWithoutAPaneKeepsAnEmptyManager) {
 }
 
 TEST_F(PaneMgr, ReleaseWithoutAManagerDoesNothing) {
+    host::testing::CallLogScope recordCalls;
     MIRU_PaneMgr::Release();
     MIRU_PaneMgr::RequestRelease();
     EXPECT_EQ(host::testing::pumpMessages(), 0);

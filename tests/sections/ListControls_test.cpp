@@ -16,9 +16,11 @@
 
 namespace {
 
-// The controls live in a section definition dialog opened for pipes, which binds both.
+// The controls live in a section definition dialog opened for pipes, which binds both. The tests read the
+// calls the dialog made while it was made, so the call log is on from the start.
 class ListControls : public SectionTest {
 protected:
+    host::testing::CallLogScope m_recordCalls;
     void SetUp() override {
         SectionTest::SetUp();
         AFX_MANAGE_STATE(AfxGetStaticModuleState());

@@ -197,6 +197,7 @@ TEST_F(TrussBeamSectionDialog, EditsMadeBeforeTheColumnEditorsOkSurviveItsRefill
 }
 
 TEST_F(TrussBeamSectionDialog, SectionsDefinedOnTheSpotJoinTheChoicesAndEditsSurvive) {
+    host::testing::CallLogScope recordCalls;
     Open();
     ChooseInCell(Grid(), 3, 5, L"L63X5");
     host::testing::queueAnswer(Answer::make(Answer::Kind::Choose, IDC_SECTIONDEF_KIND, "实心圆钢"));

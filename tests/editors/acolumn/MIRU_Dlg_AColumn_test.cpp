@@ -80,6 +80,7 @@ TEST_F(AColumnDialog, ANewColumnShowsTheClassDefaultsAndItsPreview) {
 }
 
 TEST_F(AColumnDialog, EveryEditRedrawsThePreviewAndOkWritesTheColumn) {
+    host::testing::CallLogScope recordCalls;
     const KX_ID wall = ListedNew<MIRU_FireWall_RC>("W1");
     Cell(IDC_AC_HEIGHTS, 0, 1, "9000");
     Set(IDC_AC_TOPWIDTH, "300");

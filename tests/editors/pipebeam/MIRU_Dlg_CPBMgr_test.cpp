@@ -54,6 +54,7 @@ TEST_F(CPBMgr, ListsThePipeBeamsWithTheirLengthAndTheHiddenId) {
 }
 
 TEST_F(CPBMgr, EachStartAndEndPlacesOneBeamAndEscAtTheEndPlacesNothing) {
+    host::testing::CallLogScope recordCalls;
     const KX_ID id = ListedBeam(6000.0);
     Pane* pane = MIRU_PaneMgr::Instance()->ShowCPBMgr();
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));

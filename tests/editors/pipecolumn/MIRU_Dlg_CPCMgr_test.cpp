@@ -57,6 +57,7 @@ TEST_F(CPCMgr, ListsThePipeColumnsWithTheHiddenIdAndTheirPlacedCount) {
 }
 
 TEST_F(CPCMgr, AddListsTheColumnThatTheEditorMadeAndCancelLeavesNothingBehind) {
+    host::testing::CallLogScope recordCalls;
     Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
     host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Cancel));
     ASSERT_TRUE(Click(pane, Pane::IDC_ADD));
@@ -103,6 +104,7 @@ TEST_F(CPCMgr, ModifyThroughTheEditorRegeneratesAfterOkAndNotAfterCancel) {
 }
 
 TEST_F(CPCMgr, EachPickPlacesOneCopyAtThePanesAngleUntilEsc) {
+    host::testing::CallLogScope recordCalls;
     struct Case {
         const char* name;
         int radio;            // clicked before placing (0: none)
@@ -258,6 +260,51 @@ TEST_F(CPCMgr, ARowClickHighlightsThatColumnsCopiesAndThePipeGroundWireColumnsOn
     // Closing the pane switches every highlight off.
     MIRU_PaneMgr::Release();
     EXPECT_TRUE(host::bek::model().highlighted.empty());
+}
+
+// Several copies of two columns that carry one ground-wire column: a click highlights every copy of its
+// column and the ground-wire copy on each of their tops, and nothing of the other column; the ground-wire
+// copies are told apart by the points they stand at.
+TEST_F(CPCMgr, ARowClickHighlightsEveryCopyAndTheGroundWireCopyOnEachTop) {
+    struct Case {
+        const char* name;
+        std::vector<gePoint3d> a, b; // placements of the two columns, a first
+    };
+    const Case cases[] = {
+        {"one each", {{0, 0, 0}}, {{6000, 0, 0}}},
+        {"three and two", {{0, 0, 0}, {6000, 0, 0}, {12000, 0, 0}}, {{0, 8000, 0}, {6000, 8000, 0}}},
+        {"placed far apart", {{-50000, 0, 0}, {50000, 30000, 0}}, {{0, -40000, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const KX_ID a = Listed<MIRU_CirclePipeColumn>();
+        const KX_ID b = Listed<MIRU_CirclePipeColumn>();
+        Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+        PlaceThroughPane(pane, 0, c.a);
+        PlaceThroughPane(pane, 1, c.b);
+        const std::vector<FrameRecord> copiesA = Records(a), copiesB = Records(b);
+        // The default columns share their ground-wire column: its copies stand on a's tops first, then on b's.
+        const KX_ID groundWire = Column(a).GetGCLR();
+        ASSERT_EQ(Column(b).GetGCLR(), groundWire);
+        const std::vector<FrameRecord> tops = Records(groundWire);
+        ASSERT_EQ(copiesA.size(), c.a.size());
+        ASSERT_EQ(tops.size(), c.a.size() + c.b.size());
+        const std::vector<FrameRecord> topsA(tops.begin(), tops.begin() + static_cast<long>(c.a.size()));
+        const std::vector<FrameRecord> topsB(tops.begin() + static_cast<long>(c.a.size()), tops.end());
+
+        for (int row : {0, 1, 0}) {
+            ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, row));
+            for (const auto& [records, on] : {std::pair{&copiesA, row == 0}, std::pair{&topsA, row == 0},
+                                              std::pair{&copiesB, row == 1}, std::pair{&topsB, row == 1}})
+                for (const FrameRecord& r : *records)
+                    for (int e : r.GetElementIds())
+                        EXPECT_EQ(host::bek::model().highlighted.count(e) == 1, on)
+                            << "row " << row << " element " << e;
+        }
+        MIRU_PaneMgr::Release();
+        EXPECT_TRUE(host::bek::model().highlighted.empty());
+    }
 }
 
 TEST_F(CPCMgr, ModifyRegeneratesEveryCopyAtItsOwnPointAndAngleWithTheGroundWireColumnAtTheNewTop) {

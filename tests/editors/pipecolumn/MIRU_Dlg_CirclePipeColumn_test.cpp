@@ -441,6 +441,7 @@ TEST_F(PipeColumnDialog, ExportThenImportGivesTheSameColumn) {
 }
 
 TEST_F(PipeColumnDialog, ABadTemplateIsRefusedWithAWarningAndChangesNothing) {
+    host::testing::CallLogScope recordCalls;
     const struct {
         const char* what;
         const char* text;
@@ -563,6 +564,7 @@ TEST_F(PipeColumnDialog, OnlyAnAcceptedSectionChoiceReachesTheColumn) {
 TEST_F(PipeColumnDialog, PlusMakesAndChoosesANewGroundWireColumnOfTheChosenKind) {
     const KX_ID id = ListedColumn("A");
     const KX_ID shared = Column(id).GetGCLR();
+    host::testing::CallLogScope recordCalls;
     Click(IDC_CPC_ADDGCLR);
     Click(10127);
     Ok();

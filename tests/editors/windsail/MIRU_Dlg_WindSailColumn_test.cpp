@@ -381,6 +381,7 @@ TEST_F(WindSailDialog, TheBatchEditorSetsSegmentsByTheirNodeNumbers) {
 TEST_F(WindSailDialog, PlusOpensThePipeGroundWireEditorAndMakesThePreviewCurrentAgain) {
     // "+" opens the pipe ground-wire column editor (cancelled: nothing is created), then the wind-sail
     // editor's own preview is the current drawing again.
+    host::testing::CallLogScope recordCalls;
     const std::size_t before = MIRU_GCLR_CP::RTTI()->GetObjects().size();
     Click(Dlg::IDC_ADD_GCLR);
     Cancel();

@@ -7,6 +7,7 @@ using bek_test::BekFixture;
 using BekLoads = BekFixture;
 
 TEST_F(BekLoads, SelectionsComeFromTheAnswerQueueAndNoSelectionAnswerPicksNothing) {
+    host::testing::CallLogScope recordCalls;
     using host::testing::Answer;
     host::testing::queueAnswer(Answer::select({12, 15}));
     host::testing::queueAnswer(Answer::select({}));
@@ -36,6 +37,7 @@ TEST_F(BekLoads, SelectionsComeFromTheAnswerQueueAndNoSelectionAnswerPicksNothin
 }
 
 TEST_F(BekLoads, LoadCasesAreKeptInCallOrderAndARepeatedNameIsFlagged) {
+    host::testing::CallLogScope recordCalls;
     const double f[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     libBEK::AddPMByName("D11k", f, 2, 0.5, 0, 1);
     libBEK::AddPMByName("附加重量", f, 1, 0, 0, 0);

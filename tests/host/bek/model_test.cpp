@@ -39,6 +39,7 @@ TEST_F(BekModel, BracketsNestAndAreCounted) {
 }
 
 TEST_F(BekModel, PickPointFillsThePointOrLeavesItOnEsc) {
+    host::testing::CallLogScope recordCalls;
     struct Case {
         const char* name;
         std::vector<Answer> answers;
@@ -69,6 +70,7 @@ TEST_F(BekModel, PickPointFillsThePointOrLeavesItOnEsc) {
 }
 
 TEST_F(BekModel, SaveAsGivesThePathWithoutTheDocumentExtensionOrNothing) {
+    host::testing::CallLogScope recordCalls;
     struct Case {
         const char* name;
         std::vector<Answer> answers;
@@ -97,6 +99,7 @@ TEST_F(BekModel, SaveAsGivesThePathWithoutTheDocumentExtensionOrNothing) {
 }
 
 TEST_F(BekModel, LayerSelectionIsRecorded) {
+    host::testing::CallLogScope recordCalls;
     libBEK::SetLayerForShowLineOrObject();
     EXPECT_EQ(host::bek::layerSelections(), 1);
     EXPECT_EQ(host::testing::countCalls("libBEK::SetLayerForShowLineOrObject"), 1u);

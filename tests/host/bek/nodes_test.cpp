@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,114 @@ TEST_F(BekNodes, GroupNumbersCountUpAndNeverRepeat) {
     EXPECT_EQ(model().groups, (std::vector<int>{1, 2, 3}));
     host::testing::resetHost();
     EXPECT_EQ(libBEK::GetId(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using host::bek::Node;
+using host::bek::NodeTable;
+
+Node NodeAt(int id, double x) {
+    Node n;
+    n.id = id;
+    n.x = x;
+    return n;
+}
+
+std::vector<int> IdsOf(const NodeTable& table) {
+    std::vector<int> ids;
+    for (const auto& [id, node] : table) {
+        EXPECT_EQ(node.id, id);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+// The node table against a std::map given the same steps: ids in ascending order (also when added out
+// of order, as a model file may give them, or far apart), removals in any order and beyond the point
+// where the gaps are closed, lookups of present, removed and never-given ids.
+TEST(BekNodeTable, BehavesAsAnOrderedMapOfIds) {
+    struct Case {
+        const char* name;
+        std::vector<int> added;
+        std::vector<int> removed;
+    };
+    std::vector<int> ascending, descending, everyThird;
+    for (int i = 1; i <= 500; ++i)
+        ascending.push_back(i);
+    for (int i = 500; i >= 1; --i)
+        descending.push_back(i);
+    for (int i = 1; i <= 500; i += 3)
+        everyThird.push_back(i);
+    const Case cases[] = {
+        {"ascending", ascending, {}},
+        {"descending", descending, {}},
+        {"sparse and huge", {7, 2147483647, 3, 1000000000, 9000}, {1000000000}},
+        {"every third removed", ascending, everyThird},
+        {"all removed backwards", ascending, descending},
+        {"all but one removed", ascending, std::vector<int>(ascending.begin(), ascending.end() - 1)},
+        {"removed twice and never given", {1, 2, 3}, {2, 2, 4, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeTable table;
+        std::map<int, Node> reference;
+        for (int id : c.added) {
+            EXPECT_EQ(table.emplace(id, NodeAt(id, id * 2.0)).second,
+                      reference.emplace(id, NodeAt(id, id * 2.0)).second);
+            EXPECT_FALSE(table.emplace(id, NodeAt(id, -1.0)).second) << "an id is given once";
+        }
+        for (int id : c.removed)
+            EXPECT_EQ(table.erase(id), reference.erase(id)) << id;
+        EXPECT_EQ(table.size(), reference.size());
+        EXPECT_EQ(table.empty(), reference.empty());
+        std::vector<int> expected;
+        for (const auto& [id, node] : reference)
+            expected.push_back(id);
+        EXPECT_EQ(IdsOf(table), expected);
+        for (int id : c.added) {
+            ASSERT_EQ(table.contains(id), reference.contains(id)) << id;
+            if (reference.contains(id)) {
+                EXPECT_EQ(table.at(id).x, id * 2.0);
+                EXPECT_EQ(table.find(id)->first, id);
+            } else {
+                EXPECT_TRUE(table.find(id) == table.end());
+                EXPECT_THROW(table.at(id), std::out_of_range);
+            }
+        }
+        // New ids after the removals go on in order.
+        const int next = expected.empty() ? 1 : expected.back() == 2147483647 ? 8 : expected.back() + 1;
+        if (!table.contains(next)) {
+            ASSERT_TRUE(table.emplace(next, NodeAt(next, 0.5)).second);
+            EXPECT_EQ(table.at(next).x, 0.5);
+        }
+    }
+}
+
+// Many nodes in one cell and its neighbours, removed and added again: each point still finds its own
+// node, and a removed node's point makes a new one.
+TEST_F(BekNodes, CrowdedCellsKeepEveryNodeApart) {
+    std::vector<int> ids;
+    std::vector<gePoint3d> points;
+    for (int i = 0; i < 400; ++i) {
+        // 2 tolerances apart along x within a few cells, on 20 levels.
+        points.emplace_back(0.002 * (i % 20), 0.0, 10.0 * (i / 20));
+        ids.push_back(libBEK::AddNode(points.back()));
+    }
+    EXPECT_EQ(model().nodes.size(), 400u);
+    for (std::size_t i = 0; i < points.size(); i += 2)
+        libBEK::NodeRemove(ids[i]);
+    EXPECT_EQ(model().nodes.size(), 200u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int again = libBEK::AddNode(points[i]);
+        if (i % 2 == 1)
+            EXPECT_EQ(again, ids[i]) << i;
+        else
+            EXPECT_GT(again, ids.back()) << i;
+    }
+    EXPECT_EQ(model().nodes.size(), 400u);
 }
 
 } // namespace

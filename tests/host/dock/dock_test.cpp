@@ -45,6 +45,7 @@ protected:
 };
 
 TEST_F(DockTest, BarHoldsThePaneAtItsFreeSizeAndRecordsEveryCall) {
+    host::testing::CallLogScope recordCalls;
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     HWND view = qCadInterfaceMgr::GetCurrentViewHwnd();
     ASSERT_TRUE(::IsWindow(view));
@@ -113,6 +114,7 @@ TEST_F(DockTest, APaneIsNamedByItsBarsTitle) {
 }
 
 TEST_F(DockTest, AbortIsCountedAndTheViewComesBackAfterAReset) {
+    host::testing::CallLogScope recordCalls;
     qCadInterfaceMgr::AbortSCOperator();
     qCadInterfaceMgr::AbortSCOperator(nullptr);
     EXPECT_EQ(host::testing::countCalls("qCadInterfaceMgr::AbortSCOperator"), 2u);

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,61 @@ TEST_F(P4kMainView, RemoveEntityIgnoresUnknownRemovedAndStaleHandles) {
     EXPECT_TRUE(host::testing::violations().empty());
 }
 
+// Removal by handle, in every order and beyond the point where the removed places are closed up: the
+// entities left keep their drawing order, a removed one is never picked, and a handle names only its own.
+TEST_F(P4kMainView, RemovalByHandleKeepsTheOthersInDrawingOrder) {
+    struct Case {
+        const char* name;
+        int drawn;
+        std::vector<int> removed; // indexes in drawing order, in the order removed
+    };
+    std::vector<int> everyOther, allButLast, backwards;
+    for (int i = 0; i < 300; i += 2)
+        everyOther.push_back(i);
+    for (int i = 0; i < 299; ++i)
+        allButLast.push_back(i);
+    for (int i = 299; i >= 0; --i)
+        backwards.push_back(i);
+    const Case cases[] = {
+        {"first", 5, {0}},
+        {"last", 5, {4}},
+        {"middle twice", 5, {2, 2}},
+        {"every other of 300", 300, everyOther},
+        {"all but the last of 300", 300, allButLast},
+        {"all of 300 backwards", 300, backwards},
+    };
+    for (const Case& c : cases) {
+        host::testing::resetHost();
+        std::vector<qDataBlock32> handles;
+        for (int i = 0; i < c.drawn; ++i)
+            handles.push_back(
+                libP4K::AddLine1({i * 100.0, 0, 0}, {i * 100.0, 50, 0}, 3, "n" + std::to_string(i), ""));
+        std::vector<bool> gone(c.drawn, false);
+        for (int i : c.removed) {
+            libP4K::RemoveEntity(handles[i]);
+            gone[i] = true;
+        }
+        std::vector<std::string> expected;
+        for (int i = 0; i < c.drawn; ++i)
+            if (!gone[i]) expected.push_back("n" + std::to_string(i));
+        std::vector<std::string> left;
+        for (const host::p4k::Entity& e : host::p4k::mainView().entities)
+            left.push_back(e.layer);
+        EXPECT_EQ(left, expected) << c.name;
+        // Drawing goes on after the removals, and the new entity can be removed again.
+        const qDataBlock32 more = libP4K::AddLine1({0, 0, 0}, {0, 50, 0}, 3, "more", "");
+        EXPECT_EQ(host::p4k::mainView().entities.back().layer, "more") << c.name;
+        libP4K::RemoveEntity(more);
+        EXPECT_EQ(host::p4k::mainView().entities.size(), expected.size()) << c.name;
+        // A removed entity is out of reach of a pick; one that is left is picked.
+        for (int i = 0; i < c.drawn; ++i) {
+            host::testing::queueAnswer(Answer::pick(i * 100.0, 25, 0));
+            EXPECT_EQ(libP4K::PicklqeEntity1("pick"), gone[i] ? qDataBlock32() : handles[i])
+                << c.name << " " << i;
+        }
+    }
+}
+
 TEST_F(P4kMainView, HandleTextHasNoSeparatorsAndBadTextReadsAsNull) {
     qDataBlock32 h = libP4K::AddLine1({0, 0, 0}, {1, 0, 0}, 1);
     const std::string text = h.ToqAStr();
@@ -64,6 +121,7 @@ TEST_F(P4kMainView, HandleTextHasNoSeparatorsAndBadTextReadsAsNull) {
 }
 
 TEST_F(P4kMainView, MainViewDrawingIsRecordedInOrder) {
+    host::testing::CallLogScope recordCalls;
     libP4K::AddLine4({0, 0, 0}, {0, 22500, 0}, 100, 1, "轴线Y", "");
     libP4K::AddLine1({0, 0, 0}, {100.5, 0, 0}, 2, "荷载", "q");
     libP4K::AddText("12.5kN", {50, 0, 0}, 4, {1, 0, 0}, {0, 1, 0}, 300.0, 30);
@@ -130,6 +188,7 @@ void commandA() {
 }
 
 TEST_F(P4kMainView, CommandsAreRegisteredRunAndRemoved) {
+    host::testing::CallLogScope recordCalls;
     EXPECT_TRUE(libP4K::InsertCommand("TELO_RQ1_Save", &commandA, 0));
     EXPECT_FALSE(libP4K::InsertCommand("TELO_RQ1_Save", nullptr, 0)); // the first stays
     EXPECT_TRUE(libP4K::InsertCommand("TELO_RQ1_Read", &commandA, 0));

@@ -101,6 +101,7 @@ TEST_F(P4kPreview, CreatedWindowBecomesCurrentAndDestroyLeavesNone) {
 }
 
 TEST_F(P4kPreview, APreviewIsMadeWithThePreviewStyleAndIdAndNoTitle) {
+    host::testing::CallLogScope recordCalls;
     struct Case {
         const char* name;
         const wchar_t* title;

@@ -48,6 +48,7 @@ TEST_F(PelmarTest, ATemplateOwnsItsRowsAndFindsThemByIndex) {
 }
 
 TEST_F(PelmarTest, SavingKeepsACopyOfEverythingAfterTheTemplatesAreGone) {
+    host::testing::CallLogScope recordCalls;
     EXPECT_EQ("{\n  \"saves\" : 0,\n  \"templates\" : [],\n  \"type\" : 0\n}\n",
               host::testing::combinationsJson());
     {

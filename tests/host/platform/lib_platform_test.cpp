@@ -40,6 +40,7 @@ protected:
 CString wide(const wchar_t* text) { return CString(std::wstring(text)); }
 
 TEST_F(PlatformCommands, RegisteredCommandsRunByIdentifier) {
+    host::testing::CallLogScope recordCalls;
     libPlatform::RegisterUICommand(wide(L"TELO_RQ1_OrthoGrids1"), &countRun, 0);
     libPlatform::RegisterUICommand(wide(L"TELO_RQ1_SaveAs"), &countRun);
     EXPECT_EQ(hp::registeredCommands(), (std::vector<std::string>{"TELO_RQ1_OrthoGrids1", "TELO_RQ1_SaveAs"}));
@@ -94,6 +95,7 @@ TEST_F(PlatformCommands, AHandlerMayRemoveItsOwnCommand) {
 }
 
 TEST_F(PlatformCommands, CommandPromptKeepsTheTextAndShowsItsLines) {
+    host::testing::CallLogScope recordCalls;
     libPlatform::SetCommandPrompt(wide(L"\n正交网格 ... 开始"));
     libPlatform::SetCommandPrompt(wide(L"\n类型 A 存在 3 个实例未清除！\n类型 B 存在 1 个实例未清除！"));
     libPlatform::SetCommandPrompt(wide(L"\n"));
@@ -105,6 +107,7 @@ TEST_F(PlatformCommands, CommandPromptKeepsTheTextAndShowsItsLines) {
 }
 
 TEST_F(PlatformCommands, CurrentProjectIsFolderPlusName) {
+    host::testing::CallLogScope recordCalls;
     ht::setProject("/tmp/proj", "P1");
     CString path, name;
     libPlatform::GetCurrentProject(path, name);

@@ -61,6 +61,7 @@ TEST_F(PlatformServices, ProjectFolderEndsWithASeparator) {
 }
 
 TEST_F(PlatformServices, ParameterStore) {
+    host::testing::CallLogScope recordCalls;
     EXPECT_EQ(libParam::GetJBFY(), 0.0);
     host::platform::setJBFY(0.35);
     EXPECT_EQ(libParam::GetJBFY(), 0.35);

@@ -133,6 +133,7 @@ TEST_F(WinTest, MessageBoxAnswersAndDefaultButtons) {
 }
 
 TEST_F(WinTest, NarrowMessageBoxIsRecordedAsUtf8) {
+    host::testing::CallLogScope recordCalls;
     EXPECT_EQ(MessageBoxA(nullptr, "类型 A 存在 2 个实例未清除！", "错误", 0x41000), IDOK);
     EXPECT_EQ(host::testing::transcriptText(), "box \"错误\" \"类型 A 存在 2 个实例未清除！\"\n> box ok (default)\n");
     EXPECT_EQ(host::testing::countCalls("MessageBox"), 1u);

@@ -7,6 +7,7 @@ namespace wintest {
 namespace {
 
 TEST_F(WinTest, RegisteredClassesAreFoundByNameAndKeepTheirFirstRecord) {
+    host::testing::CallLogScope recordCalls;
     WNDCLASSW info{};
     EXPECT_FALSE(GetClassInfo(AfxGetInstanceHandle(), L"MFCGridCtrl", &info));
     EXPECT_TRUE(GetClassInfo(nullptr, WC_EDIT, &info));  // the common controls always are

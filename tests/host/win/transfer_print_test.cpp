@@ -57,6 +57,7 @@ TEST_F(WinTest, ADataSourceOnTheClipboardIsReadBackAsACopy) {
 }
 
 TEST_F(WinTest, DropTargetsAreRecordedAndAnswerNoDrop) {
+    host::testing::CallLogScope recordCalls;
     CWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     {
@@ -171,6 +172,7 @@ TEST_F(WinTest, ExtendedComboItemsCarryTheirImages) {
 }
 
 TEST_F(WinTest, ToolTipsRecordWhatTheyAreToldAndShowNothing) {
+    host::testing::CallLogScope recordCalls;
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
     CToolTipCtrl tips;
