@@ -128,6 +128,10 @@ void button(Canvas& c, HWND h, const Window& w, RECT r) {
     const bool check = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
     const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
     if ((check || radio) && !(w.style & BS_PUSHLIKE)) {
+        // The control paints its own background under the box and the text, as over a group box's
+        // caption when it stands in for that caption.
+        const LONG textRight = r.left + 17 + static_cast<LONG>(c.textWidth(narrow(w.text), f)) + 2;
+        c.fill(RECT{r.left, r.top, std::min(r.right, textRight), r.bottom}, GetSysColor(COLOR_BTNFACE));
         const int mid = (r.top + r.bottom) / 2;
         RECT box{r.left, mid - 6, r.left + 13, mid + 7};
         const COLORREF paper = enabledAll(h) ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_BTNFACE);
