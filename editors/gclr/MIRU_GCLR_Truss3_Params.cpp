@@ -8,46 +8,6 @@
 #include "model/MIRU_GJBase.h"
 #include "sections/MIRU_SectionMgr.h"
 
-namespace miru::gclr3 {
-
-namespace {
-
-// Picture i shows the pattern kWebCodes[i].
-constexpr std::int64_t kWebCodes[] = {0, 272, 273, 274, 275, 276, 277, 278, 279, 281, 288, 289, 290};
-constexpr int kWebPictures = static_cast<int>(std::size(kWebCodes));
-
-} // namespace
-
-int WebPatternToPicture(std::int64_t code) {
-    for (int i = 1; i < kWebPictures; ++i)
-        if (kWebCodes[i] == code) return i;
-    return 0;
-}
-
-std::int64_t PictureToWebPattern(int picture) {
-    return picture >= 1 && picture < kWebPictures ? kWebCodes[picture] : 0;
-}
-
-int CrossSectionToPicture(std::int64_t code) {
-    return code == 28 ? 1 : code == 29 ? 2 : 0;
-}
-
-std::int64_t PictureToCrossSection(int picture) {
-    return picture == 1 ? 28 : picture == 2 ? 29 : 0;
-}
-
-const std::vector<int>& WebBitmapIds() {
-    static const std::vector<int> ids = {116, 117, 118, 119, 120, 121, 145, 146, 147, 148, 149, 150, 151};
-    return ids;
-}
-
-const std::vector<int>& CrossSectionBitmapIds() {
-    static const std::vector<int> ids = {161, 162, 163};
-    return ids;
-}
-
-} // namespace miru::gclr3
-
 namespace {
 
 constexpr double kRodLength = MIRU_GCLR_Truss3::kRodLength;
@@ -87,12 +47,6 @@ int ChordRunOf(const std::vector<ChordSectionRecord>& chords, std::size_t k) {
     for (std::size_t r = chords.size(); r-- > 0;)
         if (!chords[r].lengths.empty()) return static_cast<int>(r);
     return -1;
-}
-
-std::size_t ChordLengthCount(const std::vector<ChordSectionRecord>& chords) {
-    std::size_t count = 0;
-    for (const ChordSectionRecord& record : chords) count += record.lengths.size();
-    return count;
 }
 
 // Position of segment k inside run r (the run's end when k lies beyond it).
@@ -249,11 +203,7 @@ TrussColumnLoadWind MIRU_GCLR_Truss3Params::WindReference() const {
     return MIRU_GCLRLatticeWindReference(input);
 }
 
-double MIRU_GCLR_Truss3Params::SumSegmentLengths() const {
-    double sum = 0.0;
-    for (const TrussSegmentSize& s : segments) sum += s.length;
-    return sum;
-}
+double MIRU_GCLR_Truss3Params::SumSegmentLengths() const { return miru::latticesegments::SumLengths(segments); }
 
 bool MIRU_GCLR_Truss3Params::SegmentsConsistent() const {
     return !segments.empty() && webs.size() == segments.size();
@@ -339,12 +289,7 @@ void MIRU_GCLR_Truss3Params::RemoveChordLength(std::size_t k) {
     lengths.erase(lengths.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-void MIRU_GCLR_Truss3Params::RealignChords() {
-    if (ChordLengthCount(chords) != segments.size()) return;
-    std::size_t next = 0;
-    for (ChordSectionRecord& record : chords)
-        for (double& length : record.lengths) length = segments[next++].length;
-}
+void MIRU_GCLR_Truss3Params::RealignChords() { miru::latticesegments::FollowSegmentLengths(chords, segments); }
 
 void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
     const double top = SumSegmentLengths();
@@ -354,8 +299,9 @@ void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
 void MIRU_GCLR_Truss3Params::SetLeftRightReverse(bool reverse) {
     leftRightReverse = reverse;
     for (LatticeWebTypes& web : webs) {
-        web.LeftWebMemberType = 272;
-        web.RightWebMemberType = reverse ? 273 : 272;
+        web.LeftWebMemberType = miru::latticesegments::kSingleDiagonal;
+        web.RightWebMemberType =
+            reverse ? miru::latticesegments::kSingleDiagonalMirrored : miru::latticesegments::kSingleDiagonal;
     }
 }
 
@@ -381,8 +327,7 @@ bool MIRU_GCLR_Truss3Params::ApplyColumnResults(int tag, const std::map<int, int
         } else if (tag == 5) {
             const std::int64_t code = miru::gclr3::PictureToWebPattern(picture);
             web.LeftWebMemberType = code;
-            const bool single = code == 272 || code == 273;
-            web.RightWebMemberType = single && leftRightReverse ? (code == 272 ? 273 : 272) : code;
+            web.RightWebMemberType = leftRightReverse ? miru::latticesegments::MirrorPattern(code) : code;
         } else {
             web.HoriCrossSectionType = miru::gclr3::PictureToCrossSection(picture);
         }

@@ -10,17 +10,12 @@
 
 namespace {
 
-constexpr std::int64_t kFaceCodes[] = {272, 273, 274, 275, 276, 277, 278, 279, 281, 288, 289, 290};
-constexpr std::int64_t kDiaphragmCodes[] = {10, 11, 12, 13, 14, 15, 26, 27};
-constexpr std::int64_t kRising = 272;
-constexpr std::int64_t kFalling = 273;
+using miru::latticesegments::kSingleDiagonal;
+using miru::latticesegments::kSingleDiagonalMirrored;
 
 // The mirror of a single diagonal on the opposite face when the pair is reversed.
 std::int64_t Opposed(std::int64_t code, bool reversed) {
-    if (!reversed) return code;
-    if (code == kRising) return kFalling;
-    if (code == kFalling) return kRising;
-    return code;
+    return reversed ? miru::latticesegments::MirrorPattern(code) : code;
 }
 
 template <class T> void FitList(std::vector<T>& list, std::size_t count, const T& fallback) {
@@ -29,42 +24,6 @@ template <class T> void FitList(std::vector<T>& list, std::size_t count, const T
 }
 
 } // namespace
-
-namespace miru::gclr4 {
-
-int PatternToPicture(std::int64_t code) {
-    for (std::size_t i = 0; i < std::size(kFaceCodes); ++i)
-        if (kFaceCodes[i] == code) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-std::int64_t PictureToPattern(int picture) {
-    if (picture < 1 || picture > static_cast<int>(std::size(kFaceCodes))) return 0;
-    return kFaceCodes[picture - 1];
-}
-
-int DiaphragmToPicture(std::int64_t code) {
-    for (std::size_t i = 0; i < std::size(kDiaphragmCodes); ++i)
-        if (kDiaphragmCodes[i] == code) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-std::int64_t PictureToDiaphragm(int picture) {
-    if (picture < 1 || picture > static_cast<int>(std::size(kDiaphragmCodes))) return 0;
-    return kDiaphragmCodes[picture - 1];
-}
-
-const std::vector<int>& FaceBitmapIds() {
-    static const std::vector<int> ids = {116, 117, 118, 119, 120, 121, 145, 146, 147, 148, 149, 150, 151};
-    return ids;
-}
-
-const std::vector<int>& DiaphragmBitmapIds() {
-    static const std::vector<int> ids = {152, 153, 154, 155, 156, 157, 158, 159, 160};
-    return ids;
-}
-
-} // namespace miru::gclr4
 
 MIRU_GCLR_Truss4Params MIRU_GCLR_Truss4Params::FromObject(const MIRU_GCLR_Truss4& column) {
     MIRU_GCLR_Truss4Params p;
@@ -92,9 +51,7 @@ MIRU_GCLR_Truss4Params MIRU_GCLR_Truss4Params::FromObject(const MIRU_GCLR_Truss4
 }
 
 double MIRU_GCLR_Truss4Params::SumSegmentHeights() const {
-    double sum = 0.0;
-    for (const TrussSegmentSize& size : segments) sum += size.length;
-    return sum;
+    return miru::latticesegments::SumLengths(segments);
 }
 
 void MIRU_GCLR_Truss4Params::FollowLatticeHeight() {
@@ -113,12 +70,7 @@ void MIRU_GCLR_Truss4Params::SetGrid(const std::vector<TrussSegmentSize>& newSiz
                                      const std::vector<LatticeWebTypes>& newPatterns) {
     segments = newSizes;
     webs = newPatterns;
-    std::size_t total = 0;
-    for (const ChordSectionRecord& record : chords) total += record.lengths.size();
-    if (total != segments.size()) return;
-    std::size_t next = 0;
-    for (ChordSectionRecord& record : chords)
-        for (double& length : record.lengths) length = segments[next++].length;
+    miru::latticesegments::FollowSegmentLengths(chords, segments);
 }
 
 void MIRU_GCLR_Truss4Params::FitSectionLists() {
@@ -127,26 +79,6 @@ void MIRU_GCLR_Truss4Params::FitSectionLists() {
     for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
         FitList(*list, n, fallback);
 }
-
-namespace {
-
-// The chord record holding segment i and the position of i in it; false when the records hold fewer.
-bool LocateChord(const std::vector<ChordSectionRecord>& chords, std::size_t i, std::size_t& record,
-                 std::size_t& position) {
-    std::size_t start = 0;
-    for (std::size_t r = 0; r < chords.size(); ++r) {
-        const std::size_t count = chords[r].lengths.size();
-        if (i < start + count) {
-            record = r;
-            position = i - start;
-            return true;
-        }
-        start += count;
-    }
-    return false;
-}
-
-} // namespace
 
 bool MIRU_GCLR_Truss4Params::AppendSegment() {
     if (!SegmentsConsistent()) return false;
@@ -169,7 +101,7 @@ bool MIRU_GCLR_Truss4Params::InsertSegment(int i) {
     webs.insert(webs.begin() + i + 1, LatticeWebTypes(webs[at]));
     // The copy joins the stretch of the segment it copies, right above it.
     std::size_t record = 0, position = 0;
-    if (LocateChord(chords, at, record, position)) {
+    if (miru::latticesegments::FindStretch(chords, at, record, position)) {
         std::vector<double>& lengths = chords[record].lengths;
         lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(position) + 1, copied.length);
     } else if (!chords.empty()) {
@@ -190,7 +122,7 @@ bool MIRU_GCLR_Truss4Params::DeleteSegment(int i) {
     segments.erase(segments.begin() + i);
     webs.erase(webs.begin() + i);
     std::size_t record = 0, position = 0;
-    if (LocateChord(chords, at, record, position)) {
+    if (miru::latticesegments::FindStretch(chords, at, record, position)) {
         std::vector<double>& lengths = chords[record].lengths;
         lengths.erase(lengths.begin() + static_cast<std::ptrdiff_t>(position));
         // A stretch left without segments covers nothing.
@@ -205,16 +137,16 @@ bool MIRU_GCLR_Truss4Params::DeleteSegment(int i) {
 void MIRU_GCLR_Truss4Params::SetFrontBackReversed(bool reversed) {
     frontBackReverse = reversed;
     for (LatticeWebTypes& p : webs) {
-        p.FrontWebMemberType = kRising;
-        p.BackWebMemberType = reversed ? kFalling : kRising;
+        p.FrontWebMemberType = kSingleDiagonal;
+        p.BackWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
     }
 }
 
 void MIRU_GCLR_Truss4Params::SetLeftRightReversed(bool reversed) {
     leftRightReverse = reversed;
     for (LatticeWebTypes& p : webs) {
-        p.LeftWebMemberType = kRising;
-        p.RightWebMemberType = reversed ? kFalling : kRising;
+        p.LeftWebMemberType = kSingleDiagonal;
+        p.RightWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
     }
 }
 

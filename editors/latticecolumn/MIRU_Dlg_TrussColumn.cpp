@@ -26,9 +26,6 @@ constexpr UINT kTextFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kCellBackground = 0xE0FFFF;
 constexpr int kPictureWidth = 20;
-// The face pictures' bitmaps in picture order.
-constexpr int kFaceBitmaps[kFacePictureCount] = {116, 117, 118, 119, 120, 121, 145,
-                                                 146, 147, 148, 149, 150, 151};
 const wchar_t* const kTopLinkTexts[2] = {L"杆件连接", L"钢板连接"};
 
 CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
@@ -86,10 +83,8 @@ void MIRU_Dlg_TrussColumn::SetUpControls() {
     for (const wchar_t* text : kTopLinkTexts) m_topLinkCombo.AddString(text);
 
     m_pictureWidth = kPictureWidth;
-    m_faceBitmapIds.assign(std::begin(kFaceBitmaps), std::end(kFaceBitmaps));
-    m_diaphragmBitmapIds.clear();
-    for (int i = 0; i < DiaphragmPictureCount(Values().kind); ++i)
-        m_diaphragmBitmapIds.push_back(m_tcKind.firstDiaphragmBitmap + i);
+    m_faceBitmapIds = miru::latticesegments::FaceBitmapIds();
+    m_diaphragmBitmapIds = miru::latticesegments::DiaphragmBitmapIds(Values().kind);
     BuildImages(m_faceImages, m_faceBitmapIds);
     BuildImages(m_diaphragmImages, m_diaphragmBitmapIds);
     m_grid.SetColumnImageLists(

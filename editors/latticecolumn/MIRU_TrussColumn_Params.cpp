@@ -10,50 +10,6 @@
 
 namespace miru::lattice {
 
-namespace {
-
-// Face codes in picture order from picture 1.
-constexpr std::int64_t kFaceCodes[kFacePictureCount - 1] = {272, 273, 274, 275, 276, 277,
-                                                            278, 279, 281, 288, 289, 290};
-constexpr std::int64_t kRectDiaphragms[] = {10, 11, 12, 13, 14, 15, 26, 27};
-constexpr std::int64_t kTriDiaphragms[] = {28, 29};
-
-template <std::size_t N>
-int PictureOf(const std::int64_t (&codes)[N], std::int64_t code) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (codes[i] == code) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-template <std::size_t N>
-std::int64_t CodeOf(const std::int64_t (&codes)[N], int picture) {
-    return picture >= 1 && picture <= static_cast<int>(N) ? codes[picture - 1] : 0;
-}
-
-} // namespace
-
-int PatternToPicture(std::int64_t code) { return PictureOf(kFaceCodes, code); }
-std::int64_t PictureToPattern(int picture) { return CodeOf(kFaceCodes, picture); }
-
-int DiaphragmToPicture(Kind kind, std::int64_t code) {
-    return kind == Kind::Rectangle ? PictureOf(kRectDiaphragms, code) : PictureOf(kTriDiaphragms, code);
-}
-
-std::int64_t PictureToDiaphragm(Kind kind, int picture) {
-    return kind == Kind::Rectangle ? CodeOf(kRectDiaphragms, picture) : CodeOf(kTriDiaphragms, picture);
-}
-
-int DiaphragmPictureCount(Kind kind) {
-    return kind == Kind::Rectangle ? static_cast<int>(std::size(kRectDiaphragms)) + 1
-                                   : static_cast<int>(std::size(kTriDiaphragms)) + 1;
-}
-
-std::int64_t MirrorPattern(std::int64_t code) {
-    if (code == kSingleDiagonal) return kSingleDiagonalMirrored;
-    if (code == kSingleDiagonalMirrored) return kSingleDiagonal;
-    return code;
-}
-
 double GridWidth(double typed) {
     // NaN fails the comparison too and is "not given".
     return typed >= 0.001 ? typed : -1.0;
@@ -62,6 +18,8 @@ double GridWidth(double typed) {
 } // namespace miru::lattice
 
 using namespace miru::lattice;
+using miru::latticesegments::ChordLengthCount;
+using miru::latticesegments::FindStretch;
 
 namespace {
 
@@ -74,28 +32,6 @@ void SetTopFaces(std::vector<SegmentPatternRecord>& patterns, std::int64_t code)
     if (patterns.empty()) return;
     SegmentPatternRecord& top = patterns.back();
     top.LeftWebMemberType = top.RightWebMemberType = top.FrontWebMemberType = top.BackWebMemberType = code;
-}
-
-// The stretch that holds a segment and the segment's position in it; false when the chords do not reach it.
-bool FindStretch(const std::vector<ChordSectionRecord>& chords, std::size_t segment, std::size_t& stretch,
-                 std::size_t& position) {
-    std::size_t first = 0;
-    for (std::size_t r = 0; r < chords.size(); ++r) {
-        const std::size_t count = chords[r].lengths.size();
-        if (segment < first + count) {
-            stretch = r;
-            position = segment - first;
-            return true;
-        }
-        first += count;
-    }
-    return false;
-}
-
-std::size_t ChordLengthCount(const std::vector<ChordSectionRecord>& chords) {
-    std::size_t n = 0;
-    for (const ChordSectionRecord& record : chords) n += record.lengths.size();
-    return n;
 }
 
 template <class T>
@@ -114,9 +50,7 @@ void InsertCopyAt(std::vector<T>& list, std::size_t from, std::size_t at) {
 } // namespace
 
 double MIRU_TrussColumn_Params::TotalHeight() const {
-    double sum = 0.0;
-    for (const TrussSegmentSize& size : sizes) sum += size.length;
-    return sum;
+    return miru::latticesegments::SumLengths(sizes);
 }
 
 std::vector<TrussSegmentSize> MIRU_TrussColumn_Params::TaperedSizes(TaperAngles& widthTapers,
@@ -138,10 +72,7 @@ void MIRU_TrussColumn_Params::ReadGrid(const std::vector<MIRU_TrussColumnGridRow
         patterns.push_back(pattern);
     }
     // The chords follow the new heights only when they hold one length per segment.
-    if (ChordLengthCount(chords) != sizes.size()) return;
-    std::size_t next = 0;
-    for (ChordSectionRecord& record : chords)
-        for (double& length : record.lengths) length = sizes[next++].length;
+    miru::latticesegments::FollowSegmentLengths(chords, sizes);
 }
 
 MIRU_TrussColumnGridRow MIRU_TrussColumn_Params::GridRow(std::size_t segment) const {

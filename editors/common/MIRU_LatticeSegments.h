@@ -1,0 +1,57 @@
+// The segment values every lattice editor shares, without a window: the web-pattern and diaphragm codes
+// against the pictures of the segment grid and their bitmaps, the mirrored diagonal of a reversed face,
+// and the chord stretches that carry one length per segment. The lattice-column editors and the two
+// lattice ground-wire column editors all read and write their segment lists through these.
+//
+// Segment lists run from the bottom segment (index 0). A chord stretch is one ChordSectionRecord; its
+// lengths are the lengths of consecutive segments, the stretches in order from the bottom.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/MIRU_TrussColumnRecords.h"
+
+namespace miru::latticesegments {
+
+// The plan of a lattice: four chords (rectangle) or three (triangle). The diaphragms differ by plan.
+enum class Plan { Rectangle, Triangle };
+
+// Face pattern codes and grid pictures: 272 -> 1, 273 -> 2, 274 ... 279 -> 3 ... 8, 281 -> 9, 288 -> 10,
+// 289 -> 11, 290 -> 12; every other code shows picture 0 and every other picture gives code 0 (none).
+int PatternToPicture(std::int64_t code);
+std::int64_t PictureToPattern(int picture);
+// Diaphragm codes and pictures. Rectangle: 10 ... 15 -> 1 ... 6, 26 -> 7, 27 -> 8; triangle: 28 -> 1,
+// 29 -> 2; everything else picture 0 and code 0.
+int DiaphragmToPicture(Plan plan, std::int64_t code);
+std::int64_t PictureToDiaphragm(Plan plan, int picture);
+// The number of pictures of each list: 13 face pictures, 9 rectangle and 3 triangle diaphragm ones.
+inline constexpr int kFacePictureCount = 13;
+int DiaphragmPictureCount(Plan plan);
+
+// The bitmaps of the pictures in picture order: faces 116 ... 121 (the truss beam's) and 145 ... 151,
+// rectangle diaphragms 152 ... 160, triangle diaphragms 161 ... 163.
+const std::vector<int>& FaceBitmapIds();
+const std::vector<int>& DiaphragmBitmapIds(Plan plan);
+
+// The single rising diagonal and its mirror, which a reversed face pair puts on the opposite face.
+inline constexpr std::int64_t kSingleDiagonal = 272;
+inline constexpr std::int64_t kSingleDiagonalMirrored = 273;
+// The mirrored diagonal of a reversed face: 272 and 273 swap, other codes stay.
+std::int64_t MirrorPattern(std::int64_t code);
+
+// The sum of the segment lengths: the lattice height.
+double SumLengths(const std::vector<TrussSegmentSize>& segments);
+
+// The number of segment lengths the chord stretches hold.
+std::size_t ChordLengthCount(const std::vector<ChordSectionRecord>& chords);
+// The stretch that holds segment `segment` and the segment's position in it; false when the stretches
+// hold fewer lengths.
+bool FindStretch(const std::vector<ChordSectionRecord>& chords, std::size_t segment, std::size_t& stretch,
+                 std::size_t& position);
+// When the stretches hold one length per segment, they take the segments' lengths again, bottom up,
+// each stretch keeping its count; otherwise nothing changes.
+void FollowSegmentLengths(std::vector<ChordSectionRecord>& chords, const std::vector<TrussSegmentSize>& segments);
+
+} // namespace miru::latticesegments
