@@ -1,6 +1,8 @@
 #include "editors/common/MIRU_LatticeSegments.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace miru::latticesegments {
 
@@ -91,6 +93,110 @@ void FollowSegmentLengths(std::vector<ChordSectionRecord>& chords, const std::ve
     std::size_t next = 0;
     for (ChordSectionRecord& record : chords)
         for (double& length : record.lengths) length = segments[next++].length;
+}
+
+namespace {
+
+template <class T>
+void EraseAt(std::vector<T>& list, std::size_t at) {
+    if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+template <class T>
+void InsertCopyAt(std::vector<T>& list, std::size_t from, std::size_t at) {
+    if (from < list.size() && at <= list.size()) {
+        const T copied = list[from];
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), copied);
+    }
+}
+
+} // namespace
+
+void AppendChordLength(std::vector<ChordSectionRecord>& chords, double length) {
+    if (!chords.empty()) chords.back().lengths.push_back(length);
+}
+
+void InsertChordLength(std::vector<ChordSectionRecord>& chords, std::size_t segment, double length) {
+    if (chords.empty()) return;
+    std::size_t stretch = 0, position = 0;
+    if (segment == 0) {
+        chords.front().lengths.insert(chords.front().lengths.begin(), length);
+    } else if (FindStretch(chords, segment - 1, stretch, position)) {
+        std::vector<double>& lengths = chords[stretch].lengths;
+        lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(position) + 1, length);
+    } else {
+        chords.back().lengths.push_back(length);
+    }
+}
+
+void EraseChordLength(std::vector<ChordSectionRecord>& chords, std::size_t segment) {
+    std::size_t stretch = 0, position = 0;
+    if (!FindStretch(chords, segment, stretch, position)) return;
+    EraseAt(chords[stretch].lengths, position);
+    // A stretch that covers no segment any more has nothing to carry.
+    if (chords[stretch].lengths.empty()) EraseAt(chords, stretch);
+}
+
+void CopyTopRow(SegmentRows rows) {
+    rows.sizes.push_back(rows.sizes.back());
+    rows.webs.push_back(rows.webs.back());
+    for (std::vector<KX_ID>* list : rows.sections) list->push_back(list->back());
+}
+
+void CopyRowAbove(SegmentRows rows, std::size_t i) {
+    InsertCopyAt(rows.sizes, i, i + 1);
+    InsertCopyAt(rows.webs, i, i + 1);
+    for (std::vector<KX_ID>* list : rows.sections) InsertCopyAt(*list, i, i + 1);
+}
+
+void EraseRow(SegmentRows rows, std::size_t i) {
+    EraseAt(rows.sizes, i);
+    EraseAt(rows.webs, i);
+    for (std::vector<KX_ID>* list : rows.sections) EraseAt(*list, i);
+}
+
+void ResetFacePair(std::vector<LatticeWebTypes>& webs, FacePair pair, bool reversed) {
+    const std::int64_t opposite = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
+    for (LatticeWebTypes& web : webs) {
+        if (pair == FacePair::FrontBack) {
+            web.FrontWebMemberType = kSingleDiagonal;
+            web.BackWebMemberType = opposite;
+        } else {
+            web.LeftWebMemberType = kSingleDiagonal;
+            web.RightWebMemberType = opposite;
+        }
+    }
+}
+
+bool ApplyColumnPictures(std::vector<LatticeWebTypes>& webs, std::size_t count, Plan plan, int column,
+                         const std::map<int, int>& pictures, bool frontBackReversed, bool leftRightReversed) {
+    if (column != 4 && column != 5 && column != 6) return false;
+    const std::size_t reach = std::min(count, webs.size());
+    for (const auto& [node, picture] : pictures) {
+        if (node < 1 || static_cast<std::size_t>(node) > reach) continue;
+        LatticeWebTypes& web = webs[static_cast<std::size_t>(node - 1)];
+        if (column == 6) {
+            web.HoriCrossSectionType = PictureToDiaphragm(plan, picture);
+            continue;
+        }
+        const std::int64_t code = PictureToPattern(picture);
+        if (column == 4) {
+            web.FrontWebMemberType = code;
+            // The triangle has no back face of its own.
+            if (plan == Plan::Rectangle) web.BackWebMemberType = frontBackReversed ? MirrorPattern(code) : code;
+        } else {
+            web.LeftWebMemberType = code;
+            web.RightWebMemberType = leftRightReversed ? MirrorPattern(code) : code;
+        }
+    }
+    return true;
+}
+
+void ApplyColumnLengths(std::vector<TrussSegmentSize>& sizes, std::size_t count,
+                        const std::map<int, double>& lengths) {
+    const std::size_t reach = std::min(count, sizes.size());
+    for (const auto& [node, length] : lengths)
+        if (node >= 1 && static_cast<std::size_t>(node) <= reach) sizes[static_cast<std::size_t>(node - 1)].length = length;
 }
 
 } // namespace miru::latticesegments

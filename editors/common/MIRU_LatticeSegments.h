@@ -9,8 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
+#include "kx.h"
 #include "model/MIRU_TrussColumnRecords.h"
 
 namespace miru::latticesegments {
@@ -53,5 +55,43 @@ bool FindStretch(const std::vector<ChordSectionRecord>& chords, std::size_t segm
 // When the stretches hold one length per segment, they take the segments' lengths again, bottom up,
 // each stretch keeping its count; otherwise nothing changes.
 void FollowSegmentLengths(std::vector<ChordSectionRecord>& chords, const std::vector<TrussSegmentSize>& segments);
+
+// The chord bookkeeping of the row buttons. A new top segment's length joins the last stretch; a new
+// segment `segment` joins the stretch that holds the segment below it, right above that one (a new bottom
+// segment the first stretch; the last stretch when the stretches do not reach that far); a removed
+// segment's length leaves the stretch that holds it, and a stretch left without lengths goes. Nothing
+// changes without stretches.
+void AppendChordLength(std::vector<ChordSectionRecord>& chords, double length);
+void InsertChordLength(std::vector<ChordSectionRecord>& chords, std::size_t segment, double length);
+void EraseChordLength(std::vector<ChordSectionRecord>& chords, std::size_t segment);
+
+// The per-segment lists a row button changes together: sizes, web records and the four section lists
+// (front/back webs, left/right webs, horizontals, inner webs). The chords are left to the bookkeeping.
+struct SegmentRows {
+    std::vector<TrussSegmentSize>& sizes;
+    std::vector<LatticeWebTypes>& webs;
+    std::vector<KX_ID>* sections[4];
+};
+// The row copies, for lists that all hold one entry per segment and at least one segment: a copy of the
+// top segment on top; a copy of segment i right above it; segment i removed.
+void CopyTopRow(SegmentRows rows);
+void CopyRowAbove(SegmentRows rows, std::size_t i);
+void EraseRow(SegmentRows rows, std::size_t i);
+
+// The pairs of opposite faces a reversal box sets: front and back, left and right.
+enum class FacePair { FrontBack, LeftRight };
+// A reversal box: every segment's first face of the pair restarts with the single diagonal, the opposite
+// face with the mirrored one when reversed, else the same.
+void ResetFacePair(std::vector<LatticeWebTypes>& webs, FacePair pair, bool reversed);
+
+// The column edit's pictures for grid column 4 (front faces), 5 (left faces) or 6 (diaphragms), keyed by
+// node number from 1, node n being segment n - 1; nodes beyond `count` segments or the web records are
+// skipped. A front edit also sets the back face on a rectangle, a left edit the right face, each mirrored
+// while its pair is reversed. False, nothing changed, for another column.
+bool ApplyColumnPictures(std::vector<LatticeWebTypes>& webs, std::size_t count, Plan plan, int column,
+                         const std::map<int, int>& pictures, bool frontBackReversed, bool leftRightReversed);
+// The column edit's heights, keyed by node number as above: each segment in range takes its length.
+void ApplyColumnLengths(std::vector<TrussSegmentSize>& sizes, std::size_t count,
+                        const std::map<int, double>& lengths);
 
 } // namespace miru::latticesegments

@@ -217,18 +217,18 @@ void FitWebs(std::vector<LatticeWebTypes>& webs, std::size_t count) {
         webs.push_back(webs.empty() ? LatticeWebTypes(272, MIRU_GCLR_Truss3::kDefaultCrossSection) : webs.back());
 }
 
+miru::latticesegments::SegmentRows SegmentRowsOf(MIRU_GCLR_Truss3Params& p) {
+    return {p.segments, p.webs, {&p.frontBackWeb, &p.leftRightWeb, &p.horizontal, &p.insideWeb}};
+}
+
 } // namespace
 
 bool MIRU_GCLR_Truss3Params::AddSegment() {
     if (segments.empty()) return false;
-    const std::size_t n = segments.size();
-    FitWebs(webs, n);
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
-        FitSections(*list, n);
-        list->push_back(list->back());
-    }
-    segments.push_back(segments.back());
-    webs.push_back(webs.back());
+    // Unlike the other lattice editors, a web list that disagrees with the segments is fitted, not refused.
+    FitWebs(webs, segments.size());
+    FitSectionLists();
+    miru::latticesegments::CopyTopRow(SegmentRowsOf(*this));
     AppendChordLength(segments.back().length);
     FollowLatticeHeight();
     return true;
@@ -237,14 +237,9 @@ bool MIRU_GCLR_Truss3Params::AddSegment() {
 bool MIRU_GCLR_Truss3Params::InsertSegment(std::size_t i) {
     const std::size_t n = segments.size();
     if (i >= n || webs.size() != n) return false;
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
-        FitSections(*list, n);
-        list->insert(list->begin() + static_cast<std::ptrdiff_t>(i + 1), (*list)[i]);
-    }
-    const TrussSegmentSize copied = segments[i];
-    segments.insert(segments.begin() + static_cast<std::ptrdiff_t>(i + 1), copied);
-    webs.insert(webs.begin() + static_cast<std::ptrdiff_t>(i + 1), webs[i]);
-    InsertChordLength(i + 1, copied.length);
+    FitSectionLists();
+    miru::latticesegments::CopyRowAbove(SegmentRowsOf(*this), i);
+    InsertChordLength(i + 1, segments[i].length);
     FollowLatticeHeight();
     return true;
 }
@@ -253,19 +248,15 @@ bool MIRU_GCLR_Truss3Params::DeleteSegment(std::size_t i) {
     const std::size_t n = segments.size();
     // The only segment stays: a column without a lattice could not be repaired by the row buttons.
     if (n < 2 || i >= n || webs.size() != n) return false;
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
-        FitSections(*list, n);
-        list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(i));
-    webs.erase(webs.begin() + static_cast<std::ptrdiff_t>(i));
+    FitSectionLists();
+    miru::latticesegments::EraseRow(SegmentRowsOf(*this), i);
     RemoveChordLength(i);
     FollowLatticeHeight();
     return true;
 }
 
 void MIRU_GCLR_Truss3Params::AppendChordLength(double length) {
-    if (!chords.empty()) chords.back().lengths.push_back(length);
+    miru::latticesegments::AppendChordLength(chords, length);
 }
 
 void MIRU_GCLR_Truss3Params::InsertChordLength(std::size_t k, double length) {
@@ -298,41 +289,23 @@ void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
 
 void MIRU_GCLR_Truss3Params::SetLeftRightReverse(bool reverse) {
     leftRightReverse = reverse;
-    for (LatticeWebTypes& web : webs) {
-        web.LeftWebMemberType = miru::latticesegments::kSingleDiagonal;
-        web.RightWebMemberType =
-            reverse ? miru::latticesegments::kSingleDiagonalMirrored : miru::latticesegments::kSingleDiagonal;
-    }
+    miru::latticesegments::ResetFacePair(webs, miru::latticesegments::FacePair::LeftRight, reverse);
 }
 
 bool MIRU_GCLR_Truss3Params::ApplyColumnResults(int tag, const std::map<int, int>& pictures,
                                                 const std::map<int, double>& lengths) {
     if (tag != 1 && tag != 4 && tag != 5 && tag != 6) return false;
-    const long long n = static_cast<long long>(segments.size());
-    auto inRange = [&](int node) {
-        return node >= 1 && node <= n && static_cast<std::size_t>(node - 1) < webs.size();
-    };
+    // Only nodes within both the segments and the web records count.
+    const std::size_t count = std::min(segments.size(), webs.size());
     if (tag == 1) {
-        for (const auto& [node, length] : lengths)
-            if (inRange(node)) segments[static_cast<std::size_t>(node - 1)].length = length;
+        miru::latticesegments::ApplyColumnLengths(segments, count, lengths);
         RealignChords();
         FollowLatticeHeight();
         return true;
     }
-    for (const auto& [node, picture] : pictures) {
-        if (!inRange(node)) continue;
-        LatticeWebTypes& web = webs[static_cast<std::size_t>(node - 1)];
-        if (tag == 4) {
-            web.FrontWebMemberType = miru::gclr3::PictureToWebPattern(picture);
-        } else if (tag == 5) {
-            const std::int64_t code = miru::gclr3::PictureToWebPattern(picture);
-            web.LeftWebMemberType = code;
-            web.RightWebMemberType = leftRightReverse ? miru::latticesegments::MirrorPattern(code) : code;
-        } else {
-            web.HoriCrossSectionType = miru::gclr3::PictureToCrossSection(picture);
-        }
-    }
-    return true;
+    // The triangle's front edit sets the front face alone; its left edit the right face too.
+    return miru::latticesegments::ApplyColumnPictures(webs, count, miru::latticesegments::Plan::Triangle, tag,
+                                                      pictures, false, leftRightReverse);
 }
 
 void MIRU_GCLR_Truss3Params::UsePipeTop() {

@@ -10,14 +10,6 @@
 
 namespace {
 
-using miru::latticesegments::kSingleDiagonal;
-using miru::latticesegments::kSingleDiagonalMirrored;
-
-// The mirror of a single diagonal on the opposite face when the pair is reversed.
-std::int64_t Opposed(std::int64_t code, bool reversed) {
-    return reversed ? miru::latticesegments::MirrorPattern(code) : code;
-}
-
 template <class T> void FitList(std::vector<T>& list, std::size_t count, const T& fallback) {
     const T pad = list.empty() ? fallback : list.back();
     list.resize(count, pad);
@@ -80,14 +72,19 @@ void MIRU_GCLR_Truss4Params::FitSectionLists() {
         FitList(*list, n, fallback);
 }
 
+namespace {
+
+miru::latticesegments::SegmentRows SegmentRowsOf(MIRU_GCLR_Truss4Params& p) {
+    return {p.segments, p.webs, {&p.frontBackWeb, &p.leftRightWeb, &p.horizontal, &p.insideWeb}};
+}
+
+} // namespace
+
 bool MIRU_GCLR_Truss4Params::AppendSegment() {
     if (!SegmentsConsistent()) return false;
     FitSectionLists();
-    segments.push_back(segments.back());
-    webs.push_back(webs.back());
-    if (!chords.empty()) chords.back().lengths.push_back(segments.back().length);
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        list->push_back(list->back());
+    miru::latticesegments::CopyTopRow(SegmentRowsOf(*this));
+    miru::latticesegments::AppendChordLength(chords, segments.back().length);
     FollowLatticeHeight();
     return true;
 }
@@ -96,19 +93,9 @@ bool MIRU_GCLR_Truss4Params::InsertSegment(int i) {
     if (!SegmentsConsistent() || i < 0 || static_cast<std::size_t>(i) >= segments.size()) return false;
     FitSectionLists();
     const std::size_t at = static_cast<std::size_t>(i);
-    const TrussSegmentSize copied = segments[at];
-    segments.insert(segments.begin() + i + 1, copied);
-    webs.insert(webs.begin() + i + 1, LatticeWebTypes(webs[at]));
+    miru::latticesegments::CopyRowAbove(SegmentRowsOf(*this), at);
     // The copy joins the stretch of the segment it copies, right above it.
-    std::size_t record = 0, position = 0;
-    if (miru::latticesegments::FindStretch(chords, at, record, position)) {
-        std::vector<double>& lengths = chords[record].lengths;
-        lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(position) + 1, copied.length);
-    } else if (!chords.empty()) {
-        chords.back().lengths.push_back(copied.length);
-    }
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        list->insert(list->begin() + i + 1, KX_ID((*list)[at]));
+    miru::latticesegments::InsertChordLength(chords, at + 1, segments[at].length);
     FollowLatticeHeight();
     return true;
 }
@@ -119,67 +106,33 @@ bool MIRU_GCLR_Truss4Params::DeleteSegment(int i) {
         return false;
     FitSectionLists();
     const std::size_t at = static_cast<std::size_t>(i);
-    segments.erase(segments.begin() + i);
-    webs.erase(webs.begin() + i);
-    std::size_t record = 0, position = 0;
-    if (miru::latticesegments::FindStretch(chords, at, record, position)) {
-        std::vector<double>& lengths = chords[record].lengths;
-        lengths.erase(lengths.begin() + static_cast<std::ptrdiff_t>(position));
-        // A stretch left without segments covers nothing.
-        if (lengths.empty()) chords.erase(chords.begin() + static_cast<std::ptrdiff_t>(record));
-    }
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        list->erase(list->begin() + i);
+    miru::latticesegments::EraseRow(SegmentRowsOf(*this), at);
+    miru::latticesegments::EraseChordLength(chords, at);
     FollowLatticeHeight();
     return true;
 }
 
 void MIRU_GCLR_Truss4Params::SetFrontBackReversed(bool reversed) {
     frontBackReverse = reversed;
-    for (LatticeWebTypes& p : webs) {
-        p.FrontWebMemberType = kSingleDiagonal;
-        p.BackWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
-    }
+    miru::latticesegments::ResetFacePair(webs, miru::latticesegments::FacePair::FrontBack, reversed);
 }
 
 void MIRU_GCLR_Truss4Params::SetLeftRightReversed(bool reversed) {
     leftRightReverse = reversed;
-    for (LatticeWebTypes& p : webs) {
-        p.LeftWebMemberType = kSingleDiagonal;
-        p.RightWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
-    }
+    miru::latticesegments::ResetFacePair(webs, miru::latticesegments::FacePair::LeftRight, reversed);
 }
 
 bool MIRU_GCLR_Truss4Params::ApplyColumnTexts(const std::map<int, std::string>& texts) {
-    for (const auto& [node, text] : texts) {
-        const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(segments.size())) continue;
-        segments[static_cast<std::size_t>(i)].length = std::atof(text.c_str());
-    }
+    std::map<int, double> lengths;
+    for (const auto& [node, text] : texts) lengths[node] = std::atof(text.c_str());
+    miru::latticesegments::ApplyColumnLengths(segments, segments.size(), lengths);
     FollowLatticeHeight();
     return true;
 }
 
 bool MIRU_GCLR_Truss4Params::ApplyColumnPictures(int column, const std::map<int, int>& pictures) {
-    if (column != 4 && column != 5 && column != 6) return false;
-    for (const auto& [node, picture] : pictures) {
-        const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(webs.size())) continue;
-        LatticeWebTypes& p = webs[static_cast<std::size_t>(i)];
-        if (column == 6) {
-            p.HoriCrossSectionType = miru::gclr4::PictureToDiaphragm(picture);
-            continue;
-        }
-        const std::int64_t code = miru::gclr4::PictureToPattern(picture);
-        if (column == 4) {
-            p.FrontWebMemberType = code;
-            p.BackWebMemberType = Opposed(code, frontBackReverse);
-        } else {
-            p.LeftWebMemberType = code;
-            p.RightWebMemberType = Opposed(code, leftRightReverse);
-        }
-    }
-    return true;
+    return miru::latticesegments::ApplyColumnPictures(webs, webs.size(), miru::latticesegments::Plan::Rectangle,
+                                                      column, pictures, frontBackReverse, leftRightReverse);
 }
 
 // --- steel-pipe top -------------------------------------------------------------------------------------

@@ -19,7 +19,6 @@ double GridWidth(double typed) {
 
 using namespace miru::lattice;
 using miru::latticesegments::ChordLengthCount;
-using miru::latticesegments::FindStretch;
 
 namespace {
 
@@ -32,19 +31,6 @@ void SetTopFaces(std::vector<SegmentPatternRecord>& patterns, std::int64_t code)
     if (patterns.empty()) return;
     SegmentPatternRecord& top = patterns.back();
     top.LeftWebMemberType = top.RightWebMemberType = top.FrontWebMemberType = top.BackWebMemberType = code;
-}
-
-template <class T>
-void EraseAt(std::vector<T>& list, std::size_t at) {
-    if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-template <class T>
-void InsertCopyAt(std::vector<T>& list, std::size_t from, std::size_t at) {
-    if (from < list.size() && at <= list.size()) {
-        const T copied = list[from];
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), copied);
-    }
 }
 
 } // namespace
@@ -110,15 +96,15 @@ void MIRU_TrussColumn_Params::FitSectionLists() {
     }
 }
 
+miru::latticesegments::SegmentRows MIRU_TrussColumn_Params::Rows() {
+    return {sizes, patterns, {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec}};
+}
+
 bool MIRU_TrussColumn_Params::AppendSegment() {
     if (!SegmentsAligned() || sizes.empty()) return false;
     FitSectionLists();
-    const TrussSegmentSize top = sizes.back();
-    sizes.push_back(top);
-    patterns.push_back(patterns.back());
-    AppendChordLength(top.length);
-    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
-        list->push_back(list->back());
+    miru::latticesegments::CopyTopRow(Rows());
+    AppendChordLength(sizes.back().length);
     return true;
 }
 
@@ -127,11 +113,8 @@ bool MIRU_TrussColumn_Params::InsertSegment(int segment) {
         return false;
     FitSectionLists();
     const std::size_t i = static_cast<std::size_t>(segment);
-    InsertCopyAt(sizes, i, i + 1);
-    InsertCopyAt(patterns, i, i + 1);
+    miru::latticesegments::CopyRowAbove(Rows(), i);
     InsertChordLength(segment + 1, sizes[i].length);
-    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
-        InsertCopyAt(*list, i, i + 1);
     return true;
 }
 
@@ -140,87 +123,39 @@ bool MIRU_TrussColumn_Params::DeleteSegment(int segment) {
     if (!SegmentsAligned() || sizes.size() < 2 || segment < 0 || segment >= static_cast<int>(sizes.size()))
         return false;
     FitSectionLists();
-    const std::size_t i = static_cast<std::size_t>(segment);
-    EraseAt(sizes, i);
-    EraseAt(patterns, i);
+    miru::latticesegments::EraseRow(Rows(), static_cast<std::size_t>(segment));
     EraseChordLength(segment);
-    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
-        EraseAt(*list, i);
     return true;
 }
 
-void MIRU_TrussColumn_Params::AppendChordLength(double length) {
-    if (!chords.empty()) chords.back().lengths.push_back(length);
-}
+void MIRU_TrussColumn_Params::AppendChordLength(double length) { miru::latticesegments::AppendChordLength(chords, length); }
 
 void MIRU_TrussColumn_Params::InsertChordLength(int segment, double length) {
-    if (chords.empty() || segment < 0) return;
-    const std::size_t s = static_cast<std::size_t>(segment);
-    std::size_t stretch = 0, position = 0;
-    if (s == 0) {
-        chords.front().lengths.insert(chords.front().lengths.begin(), length);
-    } else if (FindStretch(chords, s - 1, stretch, position)) {
-        // The new segment joins the stretch of the segment below it, right above that one.
-        std::vector<double>& lengths = chords[stretch].lengths;
-        lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(position) + 1, length);
-    } else {
-        chords.back().lengths.push_back(length);
-    }
+    if (segment >= 0) miru::latticesegments::InsertChordLength(chords, static_cast<std::size_t>(segment), length);
 }
 
 void MIRU_TrussColumn_Params::EraseChordLength(int segment) {
-    std::size_t stretch = 0, position = 0;
-    if (segment < 0 || !FindStretch(chords, static_cast<std::size_t>(segment), stretch, position)) return;
-    EraseAt(chords[stretch].lengths, position);
-    // A stretch that covers no segment any more has nothing to carry.
-    if (chords[stretch].lengths.empty()) EraseAt(chords, stretch);
+    if (segment >= 0) miru::latticesegments::EraseChordLength(chords, static_cast<std::size_t>(segment));
 }
 
 void MIRU_TrussColumn_Params::SetFrontBackReversed(bool reversed) {
     frontBackReversed = reversed;
-    for (SegmentPatternRecord& pattern : patterns) {
-        pattern.FrontWebMemberType = kSingleDiagonal;
-        pattern.BackWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
-    }
+    miru::latticesegments::ResetFacePair(patterns, miru::latticesegments::FacePair::FrontBack, reversed);
 }
 
 void MIRU_TrussColumn_Params::SetLeftRightReversed(bool reversed) {
     leftRightReversed = reversed;
-    for (SegmentPatternRecord& pattern : patterns) {
-        pattern.LeftWebMemberType = kSingleDiagonal;
-        pattern.RightWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
-    }
+    miru::latticesegments::ResetFacePair(patterns, miru::latticesegments::FacePair::LeftRight, reversed);
 }
 
 bool MIRU_TrussColumn_Params::ApplyColumnHeights(const std::map<int, double>& heights) {
-    for (const auto& [node, length] : heights) {
-        const int i = node - 1;
-        if (i >= 0 && i < static_cast<int>(sizes.size())) sizes[static_cast<std::size_t>(i)].length = length;
-    }
+    miru::latticesegments::ApplyColumnLengths(sizes, sizes.size(), heights);
     return true;
 }
 
 bool MIRU_TrussColumn_Params::ApplyColumnPictures(int column, const std::map<int, int>& pictures) {
-    if (column != 4 && column != 5 && column != 6) return false;
-    for (const auto& [node, picture] : pictures) {
-        const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(patterns.size())) continue;
-        SegmentPatternRecord& pattern = patterns[static_cast<std::size_t>(i)];
-        if (column == 6) {
-            pattern.HoriCrossSectionType = PictureToDiaphragm(kind, picture);
-            continue;
-        }
-        const std::int64_t code = PictureToPattern(picture);
-        if (column == 4) {
-            pattern.FrontWebMemberType = code;
-            // The triangle has no back face of its own.
-            if (IsRectangular()) pattern.BackWebMemberType = frontBackReversed ? MirrorPattern(code) : code;
-        } else {
-            pattern.LeftWebMemberType = code;
-            pattern.RightWebMemberType = leftRightReversed ? MirrorPattern(code) : code;
-        }
-    }
-    return true;
+    return miru::latticesegments::ApplyColumnPictures(patterns, patterns.size(), kind, column, pictures,
+                                                      frontBackReversed, leftRightReversed);
 }
 
 // --- the column top -------------------------------------------------------------------------------------

@@ -156,6 +156,8 @@ struct MIRU_TrussColumn_Params {
     bool IsAcceptable(const MIRU_TrussColumn& column) const;
 
 protected:
+    // The per-segment lists the row buttons change together.
+    miru::latticesegments::SegmentRows Rows();
     void LoadCommon(const MIRU_TrussColumn& column);
     void SaveCommon(MIRU_TrussColumn& column) const;
 };
