@@ -43,6 +43,17 @@ inline constexpr std::int64_t kSingleDiagonalMirrored = 273;
 // The mirrored diagonal of a reversed face: 272 and 273 swap, other codes stay.
 std::int64_t MirrorPattern(std::int64_t code);
 
+// One body row of a segment grid as shown or read: the numbers of its text cells and the pictures of its
+// picture cells.
+struct GridRow {
+    double length = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+    int frontPicture = 0;
+    int leftPicture = 0;
+    int diaphragmPicture = 0;
+};
+
 // The sum of the segment lengths: the lattice height.
 double SumLengths(const std::vector<TrussSegmentSize>& segments);
 

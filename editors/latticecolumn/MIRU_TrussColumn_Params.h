@@ -49,14 +49,7 @@ double GridWidth(double typed);
 } // namespace miru::lattice
 
 // One body row of the grid as read, the numbers of its text cells and the pictures of its picture cells.
-struct MIRU_TrussColumnGridRow {
-    double length = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-    int frontPicture = 0;
-    int leftPicture = 0;
-    int diaphragmPicture = 0;
-};
+using MIRU_TrussColumnGridRow = miru::latticesegments::GridRow;
 
 struct MIRU_TrussColumn_Params {
     explicit MIRU_TrussColumn_Params(miru::lattice::Kind kind_) : kind(kind_) {}
