@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "editors/gclr/MIRU_GCLRLatticeWind.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GJBase.h"
@@ -60,23 +61,7 @@ std::size_t PositionInRun(const std::vector<ChordSectionRecord>& chords, int r, 
 } // namespace
 
 void MIRU_GCLR_Truss3Params::LoadFromObject(const MIRU_GCLR_Truss3& column) {
-    directions.assign(StandardHangLineAngles.begin(), StandardHangLineAngles.end());
-    rodLengths = column.GetLengthZs();
-    wind = column.GetLoadWind();
-    webs = column.GetLR_SecInfo();
-    segments = column.GetLRSegments();
-    chords = column.GetLR_ChordMainSec();
-    frontBackWeb = column.GetLR_FrontBackWebSubSec();
-    leftRightWeb = column.GetLR_LeftRightWebSubSec();
-    horizontal = column.GetLR_WebMainSec();
-    insideWeb = column.GetLR_InsideWebSec();
-    rodSections = column.GetLightningRodsSec();
-    name = column.GetFrameName();
-    bottomWidth = column.GetGC_BtmWidth();
-    bottomHeight = column.GetGC_BtmHeight();
-    groundMode = column.GetGroundColumnExist();
-    tipDirect = column.GetBeTipDirect();
-    single = column.GetSingle();
+    miru::gclrlattice::LoadLatticeMembers(*this, column);
     programs.clear();
     if (groundMode) programs = miru::gclrprograms::FromColumn(column);
     const std::vector<std::string> names = ProgramNames();
@@ -115,18 +100,7 @@ bool MIRU_GCLR_Truss3Params::IsAcceptable() const {
 }
 
 void MIRU_GCLR_Truss3Params::SaveToObject(MIRU_GCLR_Truss3& column) const {
-    column.SetFrameName(name);
-    (void)column.SetGC_BtmWidth(bottomWidth);
-    (void)column.SetGC_BtmHeight(bottomHeight);
-    column.SetLRSegments(segments);
-    column.SetLoadWind(wind);
-    column.SetLR_SecInfo(webs);
-    column.SetLR_ChordMainSec(chords);
-    (void)column.SetLR_FrontBackWebSubSec(frontBackWeb);
-    (void)column.SetLR_LeftRightWebSubSec(leftRightWeb);
-    (void)column.SetLR_WebMainSec(horizontal);
-    (void)column.SetLR_InsideWebSec(insideWeb);
-    column.SetBeTipDirect(tipDirect);
+    miru::gclrlattice::SaveLatticeMembers(*this, column);
     column.ClearLightningRodsSec();
     column.ClearLengthZs();
     if (!tipDirect) {

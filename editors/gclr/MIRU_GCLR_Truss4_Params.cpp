@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_GJBase.h"
 #include "sections/MIRU_SectionMgr.h"
@@ -19,23 +20,7 @@ template <class T> void FitList(std::vector<T>& list, std::size_t count, const T
 
 MIRU_GCLR_Truss4Params MIRU_GCLR_Truss4Params::FromObject(const MIRU_GCLR_Truss4& column) {
     MIRU_GCLR_Truss4Params p;
-    p.name = column.GetFrameName();
-    p.bottomWidth = column.GetGC_BtmWidth();
-    p.bottomHeight = column.GetGC_BtmHeight();
-    p.groundMode = column.GetGroundColumnExist();
-    p.single = column.GetSingle();
-    p.wind = column.GetLoadWind();
-    p.segments = column.GetLRSegments();
-    p.webs = column.GetLR_SecInfo();
-    p.chords = column.GetLR_ChordMainSec();
-    p.frontBackWeb = column.GetLR_FrontBackWebSubSec();
-    p.leftRightWeb = column.GetLR_LeftRightWebSubSec();
-    p.horizontal = column.GetLR_WebMainSec();
-    p.insideWeb = column.GetLR_InsideWebSec();
-    p.tipDirect = column.GetBeTipDirect();
-    p.rodLengths = column.GetLengthZs();
-    p.rodSections = column.GetLightningRodsSec();
-    p.directions.assign(StandardHangLineAngles.begin(), StandardHangLineAngles.end());
+    miru::gclrlattice::LoadLatticeMembers(p, column);
     if (p.groundMode) p.programs = miru::gclrprograms::FromColumn(column);
     const std::vector<std::string> names = p.ProgramNames();
     p.rows = p.RowsOf(names.empty() ? std::string() : names.front());
@@ -196,18 +181,7 @@ std::wstring MIRU_GCLR_Truss4Params::Refusal(const MIRU_GCLR_Truss4& column) con
 }
 
 void MIRU_GCLR_Truss4Params::SaveToObject(MIRU_GCLR_Truss4& column) const {
-    column.SetFrameName(name);
-    (void)column.SetGC_BtmWidth(bottomWidth);
-    (void)column.SetGC_BtmHeight(bottomHeight);
-    column.SetLRSegments(segments);
-    column.SetLoadWind(wind);
-    column.SetLR_SecInfo(webs);
-    column.SetLR_ChordMainSec(chords);
-    (void)column.SetLR_FrontBackWebSubSec(frontBackWeb);
-    (void)column.SetLR_LeftRightWebSubSec(leftRightWeb);
-    (void)column.SetLR_WebMainSec(horizontal);
-    (void)column.SetLR_InsideWebSec(insideWeb);
-    column.SetBeTipDirect(tipDirect);
+    miru::gclrlattice::SaveLatticeMembers(*this, column);
 
     // One section per piece, so that the generator finds the rod whole.
     MIRU_GCLR_Truss4Params fitted = *this;
