@@ -4,6 +4,9 @@
 #include <iterator>
 #include <utility>
 
+#include "model/MIRU_GJBase.h"
+#include "sections/MIRU_SectionMgr.h"
+
 namespace miru::latticesegments {
 
 namespace {
@@ -153,6 +156,15 @@ void EraseRow(SegmentRows rows, std::size_t i) {
     EraseAt(rows.sizes, i);
     EraseAt(rows.webs, i);
     for (std::vector<KX_ID>* list : rows.sections) EraseAt(*list, i);
+}
+
+void FitSectionList(std::vector<KX_ID>& list, std::size_t count, const char* fallback) {
+    if (list.size() >= count) {
+        list.resize(count);
+        return;
+    }
+    const KX_ID pad = list.empty() ? FindOrCreateLibrarySection(fallback, SectionType_Angle) : list.back();
+    list.resize(count, pad);
 }
 
 void ResetFacePair(std::vector<LatticeWebTypes>& webs, FacePair pair, bool reversed) {

@@ -89,6 +89,11 @@ void CopyTopRow(SegmentRows rows);
 void CopyRowAbove(SegmentRows rows, std::size_t i);
 void EraseRow(SegmentRows rows, std::size_t i);
 
+// One section entry per segment: a long list is trimmed from the top, a short one padded with its last
+// entry, or with the angle section `fallback` (found, else made a library section) when it is empty.
+// Nothing is found or made while the list needs no padding entry of its own.
+void FitSectionList(std::vector<KX_ID>& list, std::size_t count, const char* fallback);
+
 // The pairs of opposite faces a reversal box sets: front and back, left and right.
 enum class FacePair { FrontBack, LeftRight };
 // A reversal box: every segment's first face of the pair restarts with the single diagonal, the opposite

@@ -17,18 +17,8 @@ KX_ID DefaultRodSection() {
     return miru::FindOrCreateLibrarySection(MIRU_GCLR_Truss3::kRodSection, SectionType_CirclePipe);
 }
 
-KX_ID DefaultWebSection() {
-    return miru::FindOrCreateLibrarySection("L45X5", SectionType_Angle);
-}
-
 bool Finite(double x) {
     return std::isfinite(x);
-}
-
-// A list one per segment: padded with its last id (else the default web), or trimmed.
-void FitSections(std::vector<KX_ID>& list, std::size_t count) {
-    if (list.size() > count) list.resize(count);
-    while (list.size() < count) list.push_back(list.empty() ? DefaultWebSection() : list.back());
 }
 
 bool AllSections(const std::vector<KX_ID>& list, std::size_t count) {
@@ -154,7 +144,7 @@ void MIRU_GCLR_Truss3Params::TakeTemplate(const miru::gclrtpl::Read& read) {
 
 void MIRU_GCLR_Truss3Params::FitSectionLists() {
     for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        FitSections(*list, segments.size());
+        miru::latticesegments::FitSectionList(*list, segments.size(), "L45X5");
 }
 
 std::vector<TrussSegmentSize> MIRU_GCLR_Truss3Params::TaperedSegments() const {

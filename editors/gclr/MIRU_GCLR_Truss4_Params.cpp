@@ -9,15 +9,6 @@
 #include "model/MIRU_GJBase.h"
 #include "sections/MIRU_SectionMgr.h"
 
-namespace {
-
-template <class T> void FitList(std::vector<T>& list, std::size_t count, const T& fallback) {
-    const T pad = list.empty() ? fallback : list.back();
-    list.resize(count, pad);
-}
-
-} // namespace
-
 MIRU_GCLR_Truss4Params MIRU_GCLR_Truss4Params::FromObject(const MIRU_GCLR_Truss4& column) {
     MIRU_GCLR_Truss4Params p;
     miru::gclrlattice::LoadLatticeMembers(p, column);
@@ -52,9 +43,10 @@ void MIRU_GCLR_Truss4Params::SetGrid(const std::vector<TrussSegmentSize>& newSiz
 
 void MIRU_GCLR_Truss4Params::FitSectionLists() {
     const std::size_t n = segments.size();
-    const KX_ID fallback = miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultWebSection, SectionType_Angle);
+    // The default web section is found or made even when no list needs it.
+    (void)miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultWebSection, SectionType_Angle);
     for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        FitList(*list, n, fallback);
+        miru::latticesegments::FitSectionList(*list, n, miru::gclr4::kDefaultWebSection);
 }
 
 namespace {

@@ -85,15 +85,7 @@ void MIRU_TrussColumn_Params::FitSectionLists() {
                  {&leftRightWebSec, kDefaultWebSection},
                  {&horiPoleSec, kDefaultHorizontalSection},
                  {&insideWebSec, kDefaultInnerSection}};
-    for (const auto& [list, fallback] : lists) {
-        if (list->size() == n) continue;
-        if (list->size() > n) {
-            list->resize(n);
-            continue;
-        }
-        const KX_ID pad = list->empty() ? miru::FindOrCreateLibrarySection(fallback, SectionType_Angle) : list->back();
-        list->resize(n, pad);
-    }
+    for (const auto& [list, fallback] : lists) miru::latticesegments::FitSectionList(*list, n, fallback);
 }
 
 miru::latticesegments::SegmentRows MIRU_TrussColumn_Params::Rows() {
