@@ -1,11 +1,39 @@
 // The lattice members both lattice ground-wire column kinds (three and four chords) keep under the same
-// names, moved between a column and the editor values of MIRU_GCLRLatticeValues. What differs by kind
+// names, moved between a column and the editor values of MIRU_GCLRLatticeValues, and the rules of the
+// steel-pipe top both editors follow. What differs by kind
 // (the rod's sections, the programs) stays with each editor.
 #pragma once
 
+#include <algorithm>
+
 #include "editors/gclr/MIRU_GCLRLatticeTemplate.h"
+#include "model/MIRU_GJBase.h"
+#include "sections/MIRU_SectionMgr.h"
 
 namespace miru::gclrlattice {
+
+// The steel-pipe top's pieces: their section and length, and the most the "段数：" combo offers.
+inline constexpr const char* kPipeSection = "D70X5.0";
+inline constexpr double kPipeLength = 3000.0;
+inline constexpr int kMostPipePieces = 5;
+
+// "段数": n pieces (at least 1, at most 5) of 3000 in "D70X5.0" (found, else made a library pipe).
+inline void SetPipePieces(MIRU_GCLRLatticeValues& values, int n) {
+    n = std::clamp(n, 1, kMostPipePieces);
+    values.rodLengths.assign(static_cast<std::size_t>(n), kPipeLength);
+    values.rodSections.assign(static_cast<std::size_t>(n),
+                              FindOrCreateLibrarySection(kPipeSection, SectionType_CirclePipe));
+}
+// "钢管": one piece. "避雷针尖": a plain tip without pieces.
+inline void UsePipeTop(MIRU_GCLRLatticeValues& values) {
+    values.tipDirect = false;
+    SetPipePieces(values, 1);
+}
+inline void UseRodTip(MIRU_GCLRLatticeValues& values) {
+    values.tipDirect = true;
+    values.rodLengths.clear();
+    values.rodSections.clear();
+}
 
 // The name, the bottom sizes, the ground-wire and standalone choices, the wind coefficients, the
 // lattice lists, the rod's lengths and sections and the directions of a program's default rows, from the

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kRodLength = MIRU_GCLR_Truss3::kRodLength;
-
 KX_ID DefaultRodSection() {
     return miru::FindOrCreateLibrarySection(MIRU_GCLR_Truss3::kRodSection, SectionType_CirclePipe);
 }
@@ -272,22 +270,9 @@ bool MIRU_GCLR_Truss3Params::ApplyColumnResults(int tag, const std::map<int, int
                                                       pictures, false, leftRightReverse);
 }
 
-void MIRU_GCLR_Truss3Params::UsePipeTop() {
-    tipDirect = false;
-    SetRodCount(1);
-}
-
-void MIRU_GCLR_Truss3Params::UseRodTip() {
-    tipDirect = true;
-    rodLengths.clear();
-    rodSections.clear();
-}
-
-void MIRU_GCLR_Truss3Params::SetRodCount(int n) {
-    n = std::clamp(n, 1, 5);
-    rodLengths.assign(static_cast<std::size_t>(n), kRodLength);
-    rodSections.assign(static_cast<std::size_t>(n), DefaultRodSection());
-}
+void MIRU_GCLR_Truss3Params::UsePipeTop() { miru::gclrlattice::UsePipeTop(*this); }
+void MIRU_GCLR_Truss3Params::UseRodTip() { miru::gclrlattice::UseRodTip(*this); }
+void MIRU_GCLR_Truss3Params::SetRodCount(int n) { miru::gclrlattice::SetPipePieces(*this, n); }
 
 std::vector<std::string> MIRU_GCLR_Truss3Params::ProgramNames() const {
     return miru::gclrprograms::Names(programs);

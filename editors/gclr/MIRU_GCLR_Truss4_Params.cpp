@@ -114,24 +114,9 @@ bool MIRU_GCLR_Truss4Params::ApplyColumnPictures(int column, const std::map<int,
 
 // --- steel-pipe top -------------------------------------------------------------------------------------
 
-void MIRU_GCLR_Truss4Params::SetPipeCount(int n) {
-    if (n < 1) n = 1;
-    if (n > miru::gclr4::kMostPipePieces) n = miru::gclr4::kMostPipePieces;
-    rodLengths.assign(static_cast<std::size_t>(n), miru::gclr4::kDefaultPipeLength);
-    rodSections.assign(static_cast<std::size_t>(n),
-                        miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultPipeSection, SectionType_CirclePipe));
-}
-
-void MIRU_GCLR_Truss4Params::UsePipeTop() {
-    tipDirect = false;
-    SetPipeCount(1);
-}
-
-void MIRU_GCLR_Truss4Params::UseRodTip() {
-    tipDirect = true;
-    rodLengths.clear();
-    rodSections.clear();
-}
+void MIRU_GCLR_Truss4Params::SetPipeCount(int n) { miru::gclrlattice::SetPipePieces(*this, n); }
+void MIRU_GCLR_Truss4Params::UsePipeTop() { miru::gclrlattice::UsePipeTop(*this); }
+void MIRU_GCLR_Truss4Params::UseRodTip() { miru::gclrlattice::UseRodTip(*this); }
 
 void MIRU_GCLR_Truss4Params::FitPipeSections() {
     if (rodSections.size() > rodLengths.size()) rodSections.resize(rodLengths.size());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editors/common/MIRU_LatticeSegments.h"
+#include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "editors/gclr/MIRU_GCLRLatticePrograms.h"
 #include "editors/gclr/MIRU_GCLRLatticeTemplate.h"
 #include "kx.h"
@@ -43,10 +44,10 @@ inline const std::vector<int>& DiaphragmBitmapIds() {
 
 // The default section of a per-segment web list and of a steel-pipe piece.
 inline constexpr const char* kDefaultWebSection = "L45X5";
-inline constexpr const char* kDefaultPipeSection = "D70X5.0";
-inline constexpr double kDefaultPipeLength = 3000.0;
+inline constexpr const char* kDefaultPipeSection = gclrlattice::kPipeSection;
+inline constexpr double kDefaultPipeLength = gclrlattice::kPipeLength;
 // The piece counts the "段数：" combo offers.
-inline constexpr int kMostPipePieces = 5;
+inline constexpr int kMostPipePieces = gclrlattice::kMostPipePieces;
 
 } // namespace miru::gclr4
 
