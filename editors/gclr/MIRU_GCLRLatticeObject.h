@@ -1,16 +1,65 @@
 // The lattice members both lattice ground-wire column kinds (three and four chords) keep under the same
-// names, moved between a column and the editor values of MIRU_GCLRLatticeValues, and the rules of the
-// steel-pipe top both editors follow. What differs by kind
-// (the rod's sections, the programs) stays with each editor.
+// names, moved between a column or a template file and the editor values of MIRU_GCLRLatticeValues, the
+// wind reference values of those values and the rules of the steel-pipe top both editors follow. What
+// differs by kind (the rod's sections when written, the programs) stays with each editor.
 #pragma once
 
 #include <algorithm>
 
 #include "editors/gclr/MIRU_GCLRLatticeTemplate.h"
+#include "editors/gclr/MIRU_GCLRLatticeWind.h"
 #include "model/MIRU_GJBase.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace miru::gclrlattice {
+
+// A template read whole: the name, the sizes, the boxes ("前后反向" only when `frontBackReverse`, the
+// four-chord kind), the choices, the rod, the wind coefficients, the chords, the web records, the
+// segments, and the four panel lists only when the file gives them. The standalone choice, the programs
+// and the rows stay the editor's; nothing is fitted.
+inline void TakeFileValues(MIRU_GCLRLatticeValues& values, const miru::gclrtpl::Read& read, bool frontBackReverse) {
+    const MIRU_GCLRLatticeValues& file = read.values;
+    values.name = file.name;
+    values.bottomWidth = file.bottomWidth;
+    values.bottomHeight = file.bottomHeight;
+    values.sameWidth = file.sameWidth;
+    if (frontBackReverse) values.frontBackReverse = file.frontBackReverse;
+    values.leftRightReverse = file.leftRightReverse;
+    values.groundMode = file.groundMode;
+    values.tipDirect = file.tipDirect;
+    values.rodLengths = file.rodLengths;
+    values.rodSections = file.rodSections;
+    values.wind = file.wind;
+    values.chords = file.chords;
+    if (read.panelSections) {
+        values.frontBackWeb = file.frontBackWeb;
+        values.leftRightWeb = file.leftRightWeb;
+        values.horizontal = file.horizontal;
+        values.insideWeb = file.insideWeb;
+    }
+    values.webs = file.webs;
+    values.segments = file.segments;
+}
+
+// The reference values of the wind-load coefficients of the lattice the values describe, tapered as the
+// column kind tapers it; the defaults when the taper does not give every segment.
+template <class Column>
+TrussColumnLoadWind WindReference(const MIRU_GCLRLatticeValues& values) {
+    TaperAngles widthTapers;
+    TaperAngles heightTapers;
+    MIRU_GCLRLatticeWindInput input;
+    input.bottomWidth = values.bottomWidth;
+    input.bottomHeight = values.bottomHeight;
+    input.segments =
+        Column::ComputeLRTaper(values.segments, values.bottomWidth, values.bottomHeight, widthTapers, heightTapers);
+    input.webs = values.webs;
+    input.chords = values.chords;
+    input.frontBackWeb = values.frontBackWeb;
+    input.leftRightWeb = values.leftRightWeb;
+    input.horizontal = values.horizontal;
+    if (input.segments.size() != values.segments.size()) return TrussColumnLoadWind::Defaults();
+    return MIRU_GCLRLatticeWindReference(input);
+}
 
 // The steel-pipe top's pieces: their section and length, and the most the "段数：" combo offers.
 inline constexpr const char* kPipeSection = "D70X5.0";

@@ -112,29 +112,10 @@ void MIRU_GCLR_Truss3Params::SaveToObject(MIRU_GCLR_Truss3& column) const {
 }
 
 void MIRU_GCLR_Truss3Params::TakeTemplate(const miru::gclrtpl::Read& read) {
-    const MIRU_GCLRLatticeValues& file = read.values;
-    name = file.name;
-    bottomWidth = file.bottomWidth;
-    bottomHeight = file.bottomHeight;
-    sameWidth = file.sameWidth;
-    leftRightReverse = file.leftRightReverse;
-    groundMode = file.groundMode;
-    tipDirect = file.tipDirect;
-    rodLengths = file.rodLengths;
-    rodSections = file.rodSections;
-    wind = file.wind;
-    chords = file.chords;
-    if (read.panelSections) {
-        frontBackWeb = file.frontBackWeb;
-        leftRightWeb = file.leftRightWeb;
-        horizontal = file.horizontal;
-        insideWeb = file.insideWeb;
-    }
-    webs = file.webs;
-    segments = file.segments;
+    miru::gclrlattice::TakeFileValues(*this, read, false);
     FitSectionLists();
     if (groundMode) {
-        programs = miru::gclrprograms::Relink(programs, file.programs);
+        programs = miru::gclrprograms::Relink(programs, read.values.programs);
         const std::vector<std::string> names = ProgramNames();
         SelectProgram(names.empty() ? std::string() : names.front());
     }
@@ -152,17 +133,7 @@ std::vector<TrussSegmentSize> MIRU_GCLR_Truss3Params::TaperedSegments() const {
 }
 
 TrussColumnLoadWind MIRU_GCLR_Truss3Params::WindReference() const {
-    MIRU_GCLRLatticeWindInput input;
-    input.bottomWidth = bottomWidth;
-    input.bottomHeight = bottomHeight;
-    input.segments = TaperedSegments();
-    input.webs = webs;
-    input.chords = chords;
-    input.frontBackWeb = frontBackWeb;
-    input.leftRightWeb = leftRightWeb;
-    input.horizontal = horizontal;
-    if (input.segments.size() != segments.size()) return TrussColumnLoadWind::Defaults();
-    return MIRU_GCLRLatticeWindReference(input);
+    return miru::gclrlattice::WindReference<MIRU_GCLR_Truss3>(*this);
 }
 
 double MIRU_GCLR_Truss3Params::SumSegmentLengths() const { return miru::latticesegments::SumLengths(segments); }
