@@ -64,6 +64,16 @@ std::int64_t MirrorPattern(std::int64_t code) {
     return code;
 }
 
+std::vector<GridRow> GridRows(Plan plan, const std::vector<TrussSegmentSize>& segments,
+                              const std::vector<LatticeWebTypes>& webs) {
+    std::vector<GridRow> rows;
+    for (std::size_t i = 0; i < segments.size() && i < webs.size(); ++i)
+        rows.push_back({segments[i].length, segments[i].width, segments[i].height,
+                        PatternToPicture(webs[i].FrontWebMemberType), PatternToPicture(webs[i].LeftWebMemberType),
+                        DiaphragmToPicture(plan, webs[i].HoriCrossSectionType)});
+    return rows;
+}
+
 double SumLengths(const std::vector<TrussSegmentSize>& segments) {
     double sum = 0.0;
     for (const TrussSegmentSize& size : segments) sum += size.length;

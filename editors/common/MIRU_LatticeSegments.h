@@ -54,6 +54,11 @@ struct GridRow {
     int diaphragmPicture = 0;
 };
 
+// The grid rows of segments and their web records (lists of one count), bottom first: the sizes, the
+// front and left face pictures and the diaphragm picture of the plan.
+std::vector<GridRow> GridRows(Plan plan, const std::vector<TrussSegmentSize>& segments,
+                              const std::vector<LatticeWebTypes>& webs);
+
 // The sum of the segment lengths: the lattice height.
 double SumLengths(const std::vector<TrussSegmentSize>& segments);
 

@@ -30,12 +30,8 @@ void MIRU_Dlg_GCLR_Truss3::FillSegmentGrid() {
     const std::vector<TrussSegmentSize>& segments = m_params.segments;
     const std::vector<LatticeWebTypes>& webs = m_params.webs;
     if (webs.size() != segments.size()) return;
-    std::vector<miru::latticesegments::GridRow> rows;
-    for (std::size_t i = 0; i < segments.size(); ++i)
-        rows.push_back({segments[i].length, segments[i].width, segments[i].height,
-                        miru::gclr3::WebPatternToPicture(webs[i].FrontWebMemberType),
-                        miru::gclr3::WebPatternToPicture(webs[i].LeftWebMemberType),
-                        miru::gclr3::CrossSectionToPicture(webs[i].HoriCrossSectionType)});
+    const std::vector<miru::latticesegments::GridRow> rows =
+        miru::latticesegments::GridRows(miru::latticesegments::Plan::Triangle, segments, webs);
     const wchar_t* const headers[kColumnCount] = {L"节点",     L"高度",     L"正面宽度", L"左右面宽",
                                                   L"正面斜杆", L"左右斜杆", L"横隔段"};
     miru::latticesegments::FillSegmentGrid(m_grid, headers, rows,

@@ -42,12 +42,8 @@ void MIRU_Dlg_GCLR_Truss4::FillGrid() {
     const std::vector<TrussSegmentSize>& segments = m_params.segments;
     const std::vector<LatticeWebTypes>& webs = m_params.webs;
     if (segments.size() != webs.size()) return;
-    std::vector<miru::latticesegments::GridRow> rows;
-    for (std::size_t i = 0; i < segments.size(); ++i)
-        rows.push_back({segments[i].length, segments[i].width, segments[i].height,
-                        miru::gclr4::PatternToPicture(webs[i].FrontWebMemberType),
-                        miru::gclr4::PatternToPicture(webs[i].LeftWebMemberType),
-                        miru::gclr4::DiaphragmToPicture(webs[i].HoriCrossSectionType)});
+    const std::vector<miru::latticesegments::GridRow> rows =
+        miru::latticesegments::GridRows(miru::latticesegments::Plan::Rectangle, segments, webs);
     const wchar_t* const headers[kColumnCount] = {L"节点",     L"高度",     L"前后面宽", L"左右面宽",
                                                   L"前后斜杆", L"左右斜杆", L"横隔段"};
     miru::latticesegments::FillSegmentGrid(m_grid, headers, rows,
