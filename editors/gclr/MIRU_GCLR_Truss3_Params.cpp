@@ -138,10 +138,6 @@ TrussColumnLoadWind MIRU_GCLR_Truss3Params::WindReference() const {
 
 double MIRU_GCLR_Truss3Params::SumSegmentLengths() const { return miru::latticesegments::SumLengths(segments); }
 
-bool MIRU_GCLR_Truss3Params::SegmentsConsistent() const {
-    return !segments.empty() && webs.size() == segments.size();
-}
-
 namespace {
 
 void FitWebs(std::vector<LatticeWebTypes>& webs, std::size_t count) {

@@ -62,8 +62,6 @@ struct MIRU_GCLR_Truss3Params : MIRU_GCLRLatticeValues {
 
     // The lattice height.
     double SumSegmentLengths() const;
-    // The segment lists agree in count (the grid shows them and the row buttons work on them).
-    bool SegmentsConsistent() const;
 
     // The row buttons. Add copies the top segment, Insert copies segment i directly above it, Delete
     // removes segment i; each keeps the web records, chord runs and section lists in step (a list one short

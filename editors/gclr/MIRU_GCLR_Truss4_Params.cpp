@@ -32,8 +32,6 @@ std::vector<GCLRHangLineRow> MIRU_GCLR_Truss4Params::RowsOf(const std::string& p
 
 // --- segment grid ---------------------------------------------------------------------------------------
 
-bool MIRU_GCLR_Truss4Params::SegmentsConsistent() const { return !segments.empty() && segments.size() == webs.size(); }
-
 void MIRU_GCLR_Truss4Params::SetGrid(const std::vector<TrussSegmentSize>& newSizes,
                                      const std::vector<LatticeWebTypes>& newPatterns) {
     segments = newSizes;

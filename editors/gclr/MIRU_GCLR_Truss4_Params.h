@@ -65,8 +65,6 @@ struct MIRU_GCLR_Truss4Params : MIRU_GCLRLatticeValues {
     void FollowLatticeHeight();
 
     // --- segment grid ---
-    // Sizes and webs have one entry per segment, and there is at least one.
-    bool SegmentsConsistent() const;
     // The grid read back (bottom first): the segments and webs replaced; when the chord records hold as
     // many lengths as there are segments, they take the new lengths in stretch order, each its count.
     void SetGrid(const std::vector<TrussSegmentSize>& newSizes, const std::vector<LatticeWebTypes>& newPatterns);
