@@ -1,5 +1,5 @@
-// Dialog template 164: the triangular lattice ground-wire column with lightning rod, and the pictures of
-// its segment grid. The preview lies on the left, the parameters and the segment grid in the middle; the
+// Dialog template 164: the triangular lattice ground-wire column with lightning rod (the pictures of its
+// segment grid are the truss beam's and the shared lattice ones, MIRU_Res_LatticePictures.cpp). The preview lies on the left, the parameters and the segment grid in the middle; the
 // hang-line program panel lies to the right and is hidden while the dialog is narrow.
 #include "resources/MIRU_ResTemplate.h"
 
@@ -67,16 +67,6 @@ win::DialogTemplate Truss3Template() {
     return t;
 }
 
-// The web-pattern pictures 116 to 121 and 145 to 151 and the cross-section pictures 161 to 163, 20 x 12
-// pixels each (other editors register some of them too; a second registration changes nothing).
-bool RegisterPictures() {
-    const HINSTANCE module = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
-    for (int id = 116; id <= 121; ++id) (void)win::RegisterBitmap(module, id, 20, 12);
-    for (int id = 145; id <= 151; ++id) (void)win::RegisterBitmap(module, id, 20, 12);
-    for (int id = 161; id <= 163; ++id) (void)win::RegisterBitmap(module, id, 20, 12);
-    return true;
-}
-
-const bool registered = Register(Truss3Template()) && RegisterPictures();
+const bool registered = Register(Truss3Template());
 
 } // namespace

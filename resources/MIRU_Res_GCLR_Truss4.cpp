@@ -1,5 +1,6 @@
 // Dialog templates 119 (the rectangular-lattice ground-wire column) and 171 (the pipe sections of a
-// lattice ground-wire column's steel-pipe top), and the pictures of the lattice segment grid.
+// lattice ground-wire column's steel-pipe top). The pictures of the lattice segment grid are the shared
+// lattice ones (MIRU_Res_LatticePictures.cpp).
 #include "resources/MIRU_ResTemplate.h"
 
 namespace {
@@ -84,15 +85,6 @@ win::DialogTemplate PipeSectionTemplate() {
     return t;
 }
 
-// The lattice grid's face pictures 145 ... 151 (the first six are the truss beam's 116 ... 121, registered
-// with its dialog) and its diaphragm pictures 152 ... 160, 20 x 12 each. A picture registered already by
-// another lattice grid is kept.
-bool RegisterLatticePictures() {
-    const HINSTANCE module = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
-    for (int id = 145; id <= 160; ++id) (void)win::RegisterBitmap(module, id, 20, 12);
-    return true;
-}
-
-const bool registered = Register(GCLRTruss4Template()) && Register(PipeSectionTemplate()) && RegisterLatticePictures();
+const bool registered = Register(GCLRTruss4Template()) && Register(PipeSectionTemplate());
 
 } // namespace

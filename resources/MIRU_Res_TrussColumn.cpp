@@ -1,6 +1,5 @@
-// Dialog templates 133 (the rectangular lattice column) and 163 (the triangular one), and the pictures of
-// their segment grids: the face pictures 145 to 151 beside the shared 116 to 121, the rectangular
-// diaphragms 152 to 160 and the triangular ones 161 to 163, 20 x 12 pixels each.
+// Dialog templates 133 (the rectangular lattice column) and 163 (the triangular one). The pictures of their
+// segment grids are the shared lattice ones (MIRU_Res_LatticePictures.cpp).
 #include "resources/MIRU_ResTemplate.h"
 
 namespace {
@@ -104,14 +103,6 @@ win::DialogTemplate TriangleTrussColumnTemplate() {
     return t;
 }
 
-bool RegisterPictures() {
-    const HINSTANCE module = AfxGetStaticModuleState()->m_hCurrentInstanceHandle;
-    bool all = true;
-    for (int id = 145; id <= 163; ++id) all = win::RegisterBitmap(module, id, 20, 12) && all;
-    return all;
-}
-
-const bool registered =
-    Register(RectangleTrussColumnTemplate()) && Register(TriangleTrussColumnTemplate()) && RegisterPictures();
+const bool registered = Register(RectangleTrussColumnTemplate()) && Register(TriangleTrussColumnTemplate());
 
 } // namespace

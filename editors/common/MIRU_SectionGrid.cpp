@@ -1,7 +1,9 @@
 #include "editors/common/MIRU_SectionGrid.h"
 
+#include "dock.h"
 #include "grid/GridCellCombo.h"
 #include "platform.h"
+#include "sections/MIRU_Dlg_SectionDef.h"
 
 namespace miru::sectiongrid {
 
@@ -83,6 +85,18 @@ void SetColumnModify(CGridCtrl& grid, int on) {
     for (int r = 1; r < grid.GetRowCount(); ++r)
         for (int c = 1; c < grid.GetColumnCount(); ++c)
             if (CGridCellBase* cell = grid.GetCell(r, c)) cell->SetColumnModify(on);
+}
+
+void FollowColumnModifyBox(CGridCtrl& grid, CWnd* box) {
+    auto* button = static_cast<CButton*>(box);
+    SetColumnModify(grid, button ? button->GetCheck() : 0);
+}
+
+void RunSectionDefinition(int kinds) {
+    qCadInterfaceMgr::AbortSCOperator(nullptr);
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    MIRU_Dlg_SectionDef dialog(kinds, nullptr);
+    (void)dialog.DoModal();
 }
 
 } // namespace miru::sectiongrid

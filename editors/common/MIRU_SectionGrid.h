@@ -25,5 +25,11 @@ void FillSectionRows(CGridCtrl& grid, const std::vector<std::string>& names, con
                      int numberWidth);
 // The column-modify flag of every non-fixed cell.
 void SetColumnModify(CGridCtrl& grid, int on);
+// The column-modify flag of every non-fixed cell follows the check box (off without a box).
+void FollowColumnModifyBox(CGridCtrl& grid, CWnd* box);
+// "截面定义": a running host operation is aborted, then the section definition dialog offering the kinds
+// `kinds` runs modal. The caller then reads its choices back and fills its lists again, so that sections
+// defined or deleted there join or leave the lists while the choices survive by name.
+void RunSectionDefinition(int kinds);
 
 } // namespace miru::sectiongrid

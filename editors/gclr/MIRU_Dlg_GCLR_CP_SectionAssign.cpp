@@ -1,17 +1,12 @@
 #include "editors/gclr/MIRU_Dlg_GCLR_CP_SectionAssign.h"
 
 #include "core/MIRU_Object.h"
-#include "dock.h"
 #include "editors/common/MIRU_SectionGrid.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
 #include "platform.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
 
-#if __has_include("sections/MIRU_Dlg_SectionDef.h")
-#include "sections/MIRU_Dlg_SectionDef.h"
-#define MIRU_HAS_SECTION_DEF_DIALOG 1
-#endif
 
 namespace {
 
@@ -81,22 +76,12 @@ void MIRU_Dlg_GCLR_CP_SectionAssign::OnOK() {
 }
 
 void MIRU_Dlg_GCLR_CP_SectionAssign::OnDefineSections() {
-    qCadInterfaceMgr::AbortSCOperator(nullptr);
-#ifdef MIRU_HAS_SECTION_DEF_DIALOG
-    {
-        AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        MIRU_Dlg_SectionDef dialog(kDefinableKinds, nullptr);
-        dialog.DoModal();
-    }
-#else
-    (void)kDefinableKinds;
-#endif
+    RunSectionDefinition(kDefinableKinds);
     // Sections defined there join the lists; the choices survive by name.
     ReadBack();
     Fill();
 }
 
 void MIRU_Dlg_GCLR_CP_SectionAssign::OnColumnModify() {
-    auto* box = static_cast<CButton*>(GetDlgItem(IDC_GCLRSECTION_COLUMNMODIFY));
-    SetColumnModify(m_grid, box ? box->GetCheck() : 0);
+    FollowColumnModifyBox(m_grid, GetDlgItem(IDC_GCLRSECTION_COLUMNMODIFY));
 }

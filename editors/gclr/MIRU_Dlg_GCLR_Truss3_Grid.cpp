@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss3.h"
 #include "grid/GridCellCheck.h"
 #include "grid/GridCellComboEx.h"
@@ -29,45 +30,12 @@ void MIRU_Dlg_GCLR_Truss3::FillSegmentGrid() {
     const std::vector<TrussSegmentSize>& segments = m_params.segments;
     const std::vector<LatticeWebTypes>& webs = m_params.webs;
     if (webs.size() != segments.size()) return;
-    const int n = static_cast<int>(segments.size());
-    m_grid.DeleteAllItems();
-    m_grid.SetRowCount(n + 1);
-    m_grid.SetColumnCount(kColumnCount);
-    m_grid.SetFixedRowCount(1);
-    const wchar_t* headers[kColumnCount] = {L"节点",     L"高度",     L"正面宽度", L"左右面宽",
-                                            L"正面斜杆", L"左右斜杆", L"横隔段"};
-    for (int c = 0; c < kColumnCount; ++c) {
-        m_grid.SetItemText(0, c, headers[c]);
-        m_grid.SetItemFormat(0, c, kCellFormat);
-    }
-    for (int r = 1; r <= n; ++r) {
-        const std::size_t i = static_cast<std::size_t>(n - r);
-        m_grid.SetItemTextFmt(r, kColNode, L"%d", n - r + 1);
-        m_grid.SetItemState(r, kColNode, m_grid.GetItemState(r, kColNode) | GridCellState::ReadOnly);
-        m_grid.SetItemTextFmt(r, kColLength, L"%.0f", segments[i].length);
-        m_grid.SetItemTextFmt(r, kColWidth, L"%.0f", segments[i].width);
-        m_grid.SetItemTextFmt(r, kColHeight, L"%.0f", segments[i].height);
-        for (int c = kColNode; c <= kColHeight; ++c) m_grid.SetItemFormat(r, c, kCellFormat);
-        const int pictures[3] = {miru::gclr3::WebPatternToPicture(webs[i].FrontWebMemberType),
-                                 miru::gclr3::WebPatternToPicture(webs[i].LeftWebMemberType),
-                                 miru::gclr3::CrossSectionToPicture(webs[i].HoriCrossSectionType)};
-        for (int c = kColFront; c <= kColCrossSection; ++c) {
-            m_grid.SetCellType(r, c, RUNTIME_CLASS(GridCellComboEx));
-            m_grid.SetItemImage(r, c, pictures[c - kColFront]);
-            if (auto* cell = dynamic_cast<GridCellComboEx*>(m_grid.GetCell(r, c))) {
-                cell->SetImageOptions(c == kColCrossSection ? m_crossSectionBitmapIds : m_webBitmapIds,
-                                      &m_imageWidth);
-                cell->SetStyle(CBS_DROPDOWNLIST);
-                cell->SetImageValue(1);
-                cell->SetClickEdit(1);
-            }
-        }
-    }
-    CRect client;
-    m_grid.GetClientRect(&client);
-    const int widths[4] = {40, 70, 70, 70};
-    for (int c = 0; c < 4; ++c) m_grid.SetColumnWidth(c, widths[c]);
-    for (int c = kColFront; c <= kColCrossSection; ++c) m_grid.SetColumnWidth(c, (client.Width() - 250) / 3);
+    const std::vector<miru::latticesegments::GridRow> rows =
+        miru::latticesegments::GridRows(miru::latticesegments::Plan::Triangle, segments, webs);
+    const wchar_t* const headers[kColumnCount] = {L"节点",     L"高度",     L"正面宽度", L"左右面宽",
+                                                  L"正面斜杆", L"左右斜杆", L"横隔段"};
+    miru::latticesegments::FillSegmentGrid(m_grid, headers, rows,
+                                           {m_webBitmapIds, m_crossSectionBitmapIds, &m_imageWidth});
 }
 
 void MIRU_Dlg_GCLR_Truss3::ReadSegmentGrid() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4.h"
 #include "grid/GridCellCheck.h"
 #include "grid/GridCellComboEx.h"
@@ -30,10 +31,7 @@ double WidthFrom(const CString& text, double current) {
 }
 
 std::int64_t Mirrored(std::int64_t code, bool reversed) {
-    if (!reversed) return code;
-    if (code == 272) return 273;
-    if (code == 273) return 272;
-    return code;
+    return reversed ? miru::latticesegments::MirrorPattern(code) : code;
 }
 
 } // namespace
@@ -44,42 +42,12 @@ void MIRU_Dlg_GCLR_Truss4::FillGrid() {
     const std::vector<TrussSegmentSize>& segments = m_params.segments;
     const std::vector<LatticeWebTypes>& webs = m_params.webs;
     if (segments.size() != webs.size()) return;
-    const int n = static_cast<int>(segments.size());
-    m_grid.DeleteAllItems();
-    m_grid.SetRowCount(n + 1);
-    m_grid.SetColumnCount(kColumnCount);
-    m_grid.SetFixedRowCount(1);
-    const wchar_t* headers[kColumnCount] = {L"节点", L"高度", L"前后面宽", L"左右面宽", L"前后斜杆", L"左右斜杆", L"横隔段"};
-    for (int c = 0; c < kColumnCount; ++c) {
-        m_grid.SetItemText(0, c, headers[c]);
-        m_grid.SetItemFormat(0, c, kTextFormat);
-    }
-    for (int r = 1; r <= n; ++r) {
-        const std::size_t i = static_cast<std::size_t>(n - r);
-        m_grid.SetItemTextFmt(r, kColNode, L"%d", n - r + 1);
-        m_grid.SetItemState(r, kColNode, m_grid.GetItemState(r, kColNode) | GridCellState::ReadOnly);
-        m_grid.SetItemTextFmt(r, kColLength, L"%.0f", segments[i].length);
-        m_grid.SetItemTextFmt(r, kColWidth, L"%.0f", segments[i].width);
-        m_grid.SetItemTextFmt(r, kColHeight, L"%.0f", segments[i].height);
-        for (int c = kColNode; c <= kColHeight; ++c) m_grid.SetItemFormat(r, c, kTextFormat);
-        const int pictures[3] = {miru::gclr4::PatternToPicture(webs[i].FrontWebMemberType),
-                                 miru::gclr4::PatternToPicture(webs[i].LeftWebMemberType),
-                                 miru::gclr4::DiaphragmToPicture(webs[i].HoriCrossSectionType)};
-        for (int c = kColFrontBack; c <= kColDiaphragm; ++c) {
-            m_grid.SetItemImage(r, c, pictures[c - kColFrontBack]);
-            m_grid.SetCellType(r, c, RUNTIME_CLASS(GridCellComboEx));
-            if (auto* cell = dynamic_cast<GridCellComboEx*>(m_grid.GetCell(r, c))) {
-                cell->SetImageOptions(c == kColDiaphragm ? m_diaphragmBitmapIds : m_faceBitmapIds, &m_imageWidth);
-                cell->SetStyle(CBS_DROPDOWNLIST);
-                cell->SetImageEdit(1);
-            }
-        }
-    }
-    CRect client;
-    m_grid.GetClientRect(&client);
-    const int pictureWidth = (client.Width() - 250) / 3;
-    const int widths[kColumnCount] = {40, 70, 70, 70, pictureWidth, pictureWidth, pictureWidth};
-    for (int c = 0; c < kColumnCount; ++c) m_grid.SetColumnWidth(c, widths[c]);
+    const std::vector<miru::latticesegments::GridRow> rows =
+        miru::latticesegments::GridRows(miru::latticesegments::Plan::Rectangle, segments, webs);
+    const wchar_t* const headers[kColumnCount] = {L"节点",     L"高度",     L"前后面宽", L"左右面宽",
+                                                  L"前后斜杆", L"左右斜杆", L"横隔段"};
+    miru::latticesegments::FillSegmentGrid(m_grid, headers, rows,
+                                           {m_faceBitmapIds, m_diaphragmBitmapIds, &m_imageWidth});
 }
 
 void MIRU_Dlg_GCLR_Truss4::ReadGrid() {

@@ -50,6 +50,10 @@ struct MIRU_GCLRLatticeValues {
     miru::gclrprograms::List programs;
     std::vector<GCLRHangLineRow> rows;
     std::vector<double> directions;
+
+    // Sizes and web records have one entry per segment, and there is at least one (the grid shows them and
+    // the row buttons work on them only then).
+    bool SegmentsConsistent() const { return !segments.empty() && segments.size() == webs.size(); }
 };
 
 namespace miru::gclrtpl {

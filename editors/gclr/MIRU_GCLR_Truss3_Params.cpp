@@ -3,71 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "editors/gclr/MIRU_GCLRLatticeWind.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GJBase.h"
 #include "sections/MIRU_SectionMgr.h"
 
-namespace miru::gclr3 {
-
 namespace {
-
-// Picture i shows the pattern kWebCodes[i].
-constexpr std::int64_t kWebCodes[] = {0, 272, 273, 274, 275, 276, 277, 278, 279, 281, 288, 289, 290};
-constexpr int kWebPictures = static_cast<int>(std::size(kWebCodes));
-
-} // namespace
-
-int WebPatternToPicture(std::int64_t code) {
-    for (int i = 1; i < kWebPictures; ++i)
-        if (kWebCodes[i] == code) return i;
-    return 0;
-}
-
-std::int64_t PictureToWebPattern(int picture) {
-    return picture >= 1 && picture < kWebPictures ? kWebCodes[picture] : 0;
-}
-
-int CrossSectionToPicture(std::int64_t code) {
-    return code == 28 ? 1 : code == 29 ? 2 : 0;
-}
-
-std::int64_t PictureToCrossSection(int picture) {
-    return picture == 1 ? 28 : picture == 2 ? 29 : 0;
-}
-
-const std::vector<int>& WebBitmapIds() {
-    static const std::vector<int> ids = {116, 117, 118, 119, 120, 121, 145, 146, 147, 148, 149, 150, 151};
-    return ids;
-}
-
-const std::vector<int>& CrossSectionBitmapIds() {
-    static const std::vector<int> ids = {161, 162, 163};
-    return ids;
-}
-
-} // namespace miru::gclr3
-
-namespace {
-
-constexpr double kRodLength = MIRU_GCLR_Truss3::kRodLength;
 
 KX_ID DefaultRodSection() {
     return miru::FindOrCreateLibrarySection(MIRU_GCLR_Truss3::kRodSection, SectionType_CirclePipe);
 }
 
-KX_ID DefaultWebSection() {
-    return miru::FindOrCreateLibrarySection("L45X5", SectionType_Angle);
-}
-
 bool Finite(double x) {
     return std::isfinite(x);
-}
-
-// A list one per segment: padded with its last id (else the default web), or trimmed.
-void FitSections(std::vector<KX_ID>& list, std::size_t count) {
-    if (list.size() > count) list.resize(count);
-    while (list.size() < count) list.push_back(list.empty() ? DefaultWebSection() : list.back());
 }
 
 bool AllSections(const std::vector<KX_ID>& list, std::size_t count) {
@@ -89,12 +38,6 @@ int ChordRunOf(const std::vector<ChordSectionRecord>& chords, std::size_t k) {
     return -1;
 }
 
-std::size_t ChordLengthCount(const std::vector<ChordSectionRecord>& chords) {
-    std::size_t count = 0;
-    for (const ChordSectionRecord& record : chords) count += record.lengths.size();
-    return count;
-}
-
 // Position of segment k inside run r (the run's end when k lies beyond it).
 std::size_t PositionInRun(const std::vector<ChordSectionRecord>& chords, int r, std::size_t k) {
     std::size_t first = 0;
@@ -106,23 +49,7 @@ std::size_t PositionInRun(const std::vector<ChordSectionRecord>& chords, int r, 
 } // namespace
 
 void MIRU_GCLR_Truss3Params::LoadFromObject(const MIRU_GCLR_Truss3& column) {
-    directions.assign(StandardHangLineAngles.begin(), StandardHangLineAngles.end());
-    rodLengths = column.GetLengthZs();
-    wind = column.GetLoadWind();
-    webs = column.GetLR_SecInfo();
-    segments = column.GetLRSegments();
-    chords = column.GetLR_ChordMainSec();
-    frontBackWeb = column.GetLR_FrontBackWebSubSec();
-    leftRightWeb = column.GetLR_LeftRightWebSubSec();
-    horizontal = column.GetLR_WebMainSec();
-    insideWeb = column.GetLR_InsideWebSec();
-    rodSections = column.GetLightningRodsSec();
-    name = column.GetFrameName();
-    bottomWidth = column.GetGC_BtmWidth();
-    bottomHeight = column.GetGC_BtmHeight();
-    groundMode = column.GetGroundColumnExist();
-    tipDirect = column.GetBeTipDirect();
-    single = column.GetSingle();
+    miru::gclrlattice::LoadLatticeMembers(*this, column);
     programs.clear();
     if (groundMode) programs = miru::gclrprograms::FromColumn(column);
     const std::vector<std::string> names = ProgramNames();
@@ -161,18 +88,7 @@ bool MIRU_GCLR_Truss3Params::IsAcceptable() const {
 }
 
 void MIRU_GCLR_Truss3Params::SaveToObject(MIRU_GCLR_Truss3& column) const {
-    column.SetFrameName(name);
-    (void)column.SetGC_BtmWidth(bottomWidth);
-    (void)column.SetGC_BtmHeight(bottomHeight);
-    column.SetLRSegments(segments);
-    column.SetLoadWind(wind);
-    column.SetLR_SecInfo(webs);
-    column.SetLR_ChordMainSec(chords);
-    (void)column.SetLR_FrontBackWebSubSec(frontBackWeb);
-    (void)column.SetLR_LeftRightWebSubSec(leftRightWeb);
-    (void)column.SetLR_WebMainSec(horizontal);
-    (void)column.SetLR_InsideWebSec(insideWeb);
-    column.SetBeTipDirect(tipDirect);
+    miru::gclrlattice::SaveLatticeMembers(*this, column);
     column.ClearLightningRodsSec();
     column.ClearLengthZs();
     if (!tipDirect) {
@@ -196,29 +112,10 @@ void MIRU_GCLR_Truss3Params::SaveToObject(MIRU_GCLR_Truss3& column) const {
 }
 
 void MIRU_GCLR_Truss3Params::TakeTemplate(const miru::gclrtpl::Read& read) {
-    const MIRU_GCLRLatticeValues& file = read.values;
-    name = file.name;
-    bottomWidth = file.bottomWidth;
-    bottomHeight = file.bottomHeight;
-    sameWidth = file.sameWidth;
-    leftRightReverse = file.leftRightReverse;
-    groundMode = file.groundMode;
-    tipDirect = file.tipDirect;
-    rodLengths = file.rodLengths;
-    rodSections = file.rodSections;
-    wind = file.wind;
-    chords = file.chords;
-    if (read.panelSections) {
-        frontBackWeb = file.frontBackWeb;
-        leftRightWeb = file.leftRightWeb;
-        horizontal = file.horizontal;
-        insideWeb = file.insideWeb;
-    }
-    webs = file.webs;
-    segments = file.segments;
+    miru::gclrlattice::TakeFileValues(*this, read, false);
     FitSectionLists();
     if (groundMode) {
-        programs = miru::gclrprograms::Relink(programs, file.programs);
+        programs = miru::gclrprograms::Relink(programs, read.values.programs);
         const std::vector<std::string> names = ProgramNames();
         SelectProgram(names.empty() ? std::string() : names.front());
     }
@@ -226,7 +123,7 @@ void MIRU_GCLR_Truss3Params::TakeTemplate(const miru::gclrtpl::Read& read) {
 
 void MIRU_GCLR_Truss3Params::FitSectionLists() {
     for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        FitSections(*list, segments.size());
+        miru::latticesegments::FitSectionList(*list, segments.size(), "L45X5");
 }
 
 std::vector<TrussSegmentSize> MIRU_GCLR_Truss3Params::TaperedSegments() const {
@@ -236,28 +133,10 @@ std::vector<TrussSegmentSize> MIRU_GCLR_Truss3Params::TaperedSegments() const {
 }
 
 TrussColumnLoadWind MIRU_GCLR_Truss3Params::WindReference() const {
-    MIRU_GCLRLatticeWindInput input;
-    input.bottomWidth = bottomWidth;
-    input.bottomHeight = bottomHeight;
-    input.segments = TaperedSegments();
-    input.webs = webs;
-    input.chords = chords;
-    input.frontBackWeb = frontBackWeb;
-    input.leftRightWeb = leftRightWeb;
-    input.horizontal = horizontal;
-    if (input.segments.size() != segments.size()) return TrussColumnLoadWind::Defaults();
-    return MIRU_GCLRLatticeWindReference(input);
+    return miru::gclrlattice::WindReference<MIRU_GCLR_Truss3>(*this);
 }
 
-double MIRU_GCLR_Truss3Params::SumSegmentLengths() const {
-    double sum = 0.0;
-    for (const TrussSegmentSize& s : segments) sum += s.length;
-    return sum;
-}
-
-bool MIRU_GCLR_Truss3Params::SegmentsConsistent() const {
-    return !segments.empty() && webs.size() == segments.size();
-}
+double MIRU_GCLR_Truss3Params::SumSegmentLengths() const { return miru::latticesegments::SumLengths(segments); }
 
 namespace {
 
@@ -267,18 +146,18 @@ void FitWebs(std::vector<LatticeWebTypes>& webs, std::size_t count) {
         webs.push_back(webs.empty() ? LatticeWebTypes(272, MIRU_GCLR_Truss3::kDefaultCrossSection) : webs.back());
 }
 
+miru::latticesegments::SegmentRows SegmentRowsOf(MIRU_GCLR_Truss3Params& p) {
+    return {p.segments, p.webs, {&p.frontBackWeb, &p.leftRightWeb, &p.horizontal, &p.insideWeb}};
+}
+
 } // namespace
 
 bool MIRU_GCLR_Truss3Params::AddSegment() {
     if (segments.empty()) return false;
-    const std::size_t n = segments.size();
-    FitWebs(webs, n);
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
-        FitSections(*list, n);
-        list->push_back(list->back());
-    }
-    segments.push_back(segments.back());
-    webs.push_back(webs.back());
+    // Unlike the other lattice editors, a web list that disagrees with the segments is fitted, not refused.
+    FitWebs(webs, segments.size());
+    FitSectionLists();
+    miru::latticesegments::CopyTopRow(SegmentRowsOf(*this));
     AppendChordLength(segments.back().length);
     FollowLatticeHeight();
     return true;
@@ -287,14 +166,9 @@ bool MIRU_GCLR_Truss3Params::AddSegment() {
 bool MIRU_GCLR_Truss3Params::InsertSegment(std::size_t i) {
     const std::size_t n = segments.size();
     if (i >= n || webs.size() != n) return false;
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
-        FitSections(*list, n);
-        list->insert(list->begin() + static_cast<std::ptrdiff_t>(i + 1), (*list)[i]);
-    }
-    const TrussSegmentSize copied = segments[i];
-    segments.insert(segments.begin() + static_cast<std::ptrdiff_t>(i + 1), copied);
-    webs.insert(webs.begin() + static_cast<std::ptrdiff_t>(i + 1), webs[i]);
-    InsertChordLength(i + 1, copied.length);
+    FitSectionLists();
+    miru::latticesegments::CopyRowAbove(SegmentRowsOf(*this), i);
+    InsertChordLength(i + 1, segments[i].length);
     FollowLatticeHeight();
     return true;
 }
@@ -303,19 +177,15 @@ bool MIRU_GCLR_Truss3Params::DeleteSegment(std::size_t i) {
     const std::size_t n = segments.size();
     // The only segment stays: a column without a lattice could not be repaired by the row buttons.
     if (n < 2 || i >= n || webs.size() != n) return false;
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb}) {
-        FitSections(*list, n);
-        list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(i));
-    webs.erase(webs.begin() + static_cast<std::ptrdiff_t>(i));
+    FitSectionLists();
+    miru::latticesegments::EraseRow(SegmentRowsOf(*this), i);
     RemoveChordLength(i);
     FollowLatticeHeight();
     return true;
 }
 
 void MIRU_GCLR_Truss3Params::AppendChordLength(double length) {
-    if (!chords.empty()) chords.back().lengths.push_back(length);
+    miru::latticesegments::AppendChordLength(chords, length);
 }
 
 void MIRU_GCLR_Truss3Params::InsertChordLength(std::size_t k, double length) {
@@ -339,12 +209,7 @@ void MIRU_GCLR_Truss3Params::RemoveChordLength(std::size_t k) {
     lengths.erase(lengths.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-void MIRU_GCLR_Truss3Params::RealignChords() {
-    if (ChordLengthCount(chords) != segments.size()) return;
-    std::size_t next = 0;
-    for (ChordSectionRecord& record : chords)
-        for (double& length : record.lengths) length = segments[next++].length;
-}
+void MIRU_GCLR_Truss3Params::RealignChords() { miru::latticesegments::FollowSegmentLengths(chords, segments); }
 
 void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
     const double top = SumSegmentLengths();
@@ -353,59 +218,28 @@ void MIRU_GCLR_Truss3Params::FollowLatticeHeight() {
 
 void MIRU_GCLR_Truss3Params::SetLeftRightReverse(bool reverse) {
     leftRightReverse = reverse;
-    for (LatticeWebTypes& web : webs) {
-        web.LeftWebMemberType = 272;
-        web.RightWebMemberType = reverse ? 273 : 272;
-    }
+    miru::latticesegments::ResetFacePair(webs, miru::latticesegments::FacePair::LeftRight, reverse);
 }
 
 bool MIRU_GCLR_Truss3Params::ApplyColumnResults(int tag, const std::map<int, int>& pictures,
                                                 const std::map<int, double>& lengths) {
     if (tag != 1 && tag != 4 && tag != 5 && tag != 6) return false;
-    const long long n = static_cast<long long>(segments.size());
-    auto inRange = [&](int node) {
-        return node >= 1 && node <= n && static_cast<std::size_t>(node - 1) < webs.size();
-    };
+    // Only nodes within both the segments and the web records count.
+    const std::size_t count = std::min(segments.size(), webs.size());
     if (tag == 1) {
-        for (const auto& [node, length] : lengths)
-            if (inRange(node)) segments[static_cast<std::size_t>(node - 1)].length = length;
+        miru::latticesegments::ApplyColumnLengths(segments, count, lengths);
         RealignChords();
         FollowLatticeHeight();
         return true;
     }
-    for (const auto& [node, picture] : pictures) {
-        if (!inRange(node)) continue;
-        LatticeWebTypes& web = webs[static_cast<std::size_t>(node - 1)];
-        if (tag == 4) {
-            web.FrontWebMemberType = miru::gclr3::PictureToWebPattern(picture);
-        } else if (tag == 5) {
-            const std::int64_t code = miru::gclr3::PictureToWebPattern(picture);
-            web.LeftWebMemberType = code;
-            const bool single = code == 272 || code == 273;
-            web.RightWebMemberType = single && leftRightReverse ? (code == 272 ? 273 : 272) : code;
-        } else {
-            web.HoriCrossSectionType = miru::gclr3::PictureToCrossSection(picture);
-        }
-    }
-    return true;
+    // The triangle's front edit sets the front face alone; its left edit the right face too.
+    return miru::latticesegments::ApplyColumnPictures(webs, count, miru::latticesegments::Plan::Triangle, tag,
+                                                      pictures, false, leftRightReverse);
 }
 
-void MIRU_GCLR_Truss3Params::UsePipeTop() {
-    tipDirect = false;
-    SetRodCount(1);
-}
-
-void MIRU_GCLR_Truss3Params::UseRodTip() {
-    tipDirect = true;
-    rodLengths.clear();
-    rodSections.clear();
-}
-
-void MIRU_GCLR_Truss3Params::SetRodCount(int n) {
-    n = std::clamp(n, 1, 5);
-    rodLengths.assign(static_cast<std::size_t>(n), kRodLength);
-    rodSections.assign(static_cast<std::size_t>(n), DefaultRodSection());
-}
+void MIRU_GCLR_Truss3Params::UsePipeTop() { miru::gclrlattice::UsePipeTop(*this); }
+void MIRU_GCLR_Truss3Params::UseRodTip() { miru::gclrlattice::UseRodTip(*this); }
+void MIRU_GCLR_Truss3Params::SetRodCount(int n) { miru::gclrlattice::SetPipePieces(*this, n); }
 
 std::vector<std::string> MIRU_GCLR_Truss3Params::ProgramNames() const {
     return miru::gclrprograms::Names(programs);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/common/MIRU_LatticeSegments.h"
 #include "editors/gclr/MIRU_GCLRLatticeTemplate.h"
 #include "kx.h"
 #include "model/MIRU_GCLR.h"
@@ -17,16 +18,22 @@ class MIRU_GCLR_Truss3;
 
 namespace miru::gclr3 {
 
-// The web-pattern codes against their pictures (13 pictures; 0 "none" for any other code or picture).
-int WebPatternToPicture(std::int64_t code);
-std::int64_t PictureToWebPattern(int picture);
-// The top cross-section codes 0, 28 and 29 against their pictures 0, 1 and 2.
-int CrossSectionToPicture(std::int64_t code);
-std::int64_t PictureToCrossSection(int picture);
+// The three-chord lattice's pictures are the shared ones (MIRU_LatticeSegments.h): the web patterns, and
+// the top cross-sections 0, 28 and 29 against the triangle diaphragm pictures 0, 1 and 2.
+inline int WebPatternToPicture(std::int64_t code) { return latticesegments::PatternToPicture(code); }
+inline std::int64_t PictureToWebPattern(int picture) { return latticesegments::PictureToPattern(picture); }
+inline int CrossSectionToPicture(std::int64_t code) {
+    return latticesegments::DiaphragmToPicture(latticesegments::Plan::Triangle, code);
+}
+inline std::int64_t PictureToCrossSection(int picture) {
+    return latticesegments::PictureToDiaphragm(latticesegments::Plan::Triangle, picture);
+}
 
 // The bitmaps of the web pictures and of the cross-section pictures, in picture order.
-const std::vector<int>& WebBitmapIds();
-const std::vector<int>& CrossSectionBitmapIds();
+inline const std::vector<int>& WebBitmapIds() { return latticesegments::FaceBitmapIds(); }
+inline const std::vector<int>& CrossSectionBitmapIds() {
+    return latticesegments::DiaphragmBitmapIds(latticesegments::Plan::Triangle);
+}
 
 } // namespace miru::gclr3
 
@@ -55,8 +62,6 @@ struct MIRU_GCLR_Truss3Params : MIRU_GCLRLatticeValues {
 
     // The lattice height.
     double SumSegmentLengths() const;
-    // The segment lists agree in count (the grid shows them and the row buttons work on them).
-    bool SegmentsConsistent() const;
 
     // The row buttons. Add copies the top segment, Insert copies segment i directly above it, Delete
     // removes segment i; each keeps the web records, chord runs and section lists in step (a list one short

@@ -4,87 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_GJBase.h"
 #include "sections/MIRU_SectionMgr.h"
 
-namespace {
-
-constexpr std::int64_t kFaceCodes[] = {272, 273, 274, 275, 276, 277, 278, 279, 281, 288, 289, 290};
-constexpr std::int64_t kDiaphragmCodes[] = {10, 11, 12, 13, 14, 15, 26, 27};
-constexpr std::int64_t kRising = 272;
-constexpr std::int64_t kFalling = 273;
-
-// The mirror of a single diagonal on the opposite face when the pair is reversed.
-std::int64_t Opposed(std::int64_t code, bool reversed) {
-    if (!reversed) return code;
-    if (code == kRising) return kFalling;
-    if (code == kFalling) return kRising;
-    return code;
-}
-
-template <class T> void FitList(std::vector<T>& list, std::size_t count, const T& fallback) {
-    const T pad = list.empty() ? fallback : list.back();
-    list.resize(count, pad);
-}
-
-} // namespace
-
-namespace miru::gclr4 {
-
-int PatternToPicture(std::int64_t code) {
-    for (std::size_t i = 0; i < std::size(kFaceCodes); ++i)
-        if (kFaceCodes[i] == code) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-std::int64_t PictureToPattern(int picture) {
-    if (picture < 1 || picture > static_cast<int>(std::size(kFaceCodes))) return 0;
-    return kFaceCodes[picture - 1];
-}
-
-int DiaphragmToPicture(std::int64_t code) {
-    for (std::size_t i = 0; i < std::size(kDiaphragmCodes); ++i)
-        if (kDiaphragmCodes[i] == code) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-std::int64_t PictureToDiaphragm(int picture) {
-    if (picture < 1 || picture > static_cast<int>(std::size(kDiaphragmCodes))) return 0;
-    return kDiaphragmCodes[picture - 1];
-}
-
-const std::vector<int>& FaceBitmapIds() {
-    static const std::vector<int> ids = {116, 117, 118, 119, 120, 121, 145, 146, 147, 148, 149, 150, 151};
-    return ids;
-}
-
-const std::vector<int>& DiaphragmBitmapIds() {
-    static const std::vector<int> ids = {152, 153, 154, 155, 156, 157, 158, 159, 160};
-    return ids;
-}
-
-} // namespace miru::gclr4
-
 MIRU_GCLR_Truss4Params MIRU_GCLR_Truss4Params::FromObject(const MIRU_GCLR_Truss4& column) {
     MIRU_GCLR_Truss4Params p;
-    p.name = column.GetFrameName();
-    p.bottomWidth = column.GetGC_BtmWidth();
-    p.bottomHeight = column.GetGC_BtmHeight();
-    p.groundMode = column.GetGroundColumnExist();
-    p.single = column.GetSingle();
-    p.wind = column.GetLoadWind();
-    p.segments = column.GetLRSegments();
-    p.webs = column.GetLR_SecInfo();
-    p.chords = column.GetLR_ChordMainSec();
-    p.frontBackWeb = column.GetLR_FrontBackWebSubSec();
-    p.leftRightWeb = column.GetLR_LeftRightWebSubSec();
-    p.horizontal = column.GetLR_WebMainSec();
-    p.insideWeb = column.GetLR_InsideWebSec();
-    p.tipDirect = column.GetBeTipDirect();
-    p.rodLengths = column.GetLengthZs();
-    p.rodSections = column.GetLightningRodsSec();
-    p.directions.assign(StandardHangLineAngles.begin(), StandardHangLineAngles.end());
+    miru::gclrlattice::LoadLatticeMembers(p, column);
     if (p.groundMode) p.programs = miru::gclrprograms::FromColumn(column);
     const std::vector<std::string> names = p.ProgramNames();
     p.rows = p.RowsOf(names.empty() ? std::string() : names.front());
@@ -92,9 +19,7 @@ MIRU_GCLR_Truss4Params MIRU_GCLR_Truss4Params::FromObject(const MIRU_GCLR_Truss4
 }
 
 double MIRU_GCLR_Truss4Params::SumSegmentHeights() const {
-    double sum = 0.0;
-    for (const TrussSegmentSize& size : segments) sum += size.length;
-    return sum;
+    return miru::latticesegments::SumLengths(segments);
 }
 
 void MIRU_GCLR_Truss4Params::FollowLatticeHeight() {
@@ -107,43 +32,25 @@ std::vector<GCLRHangLineRow> MIRU_GCLR_Truss4Params::RowsOf(const std::string& p
 
 // --- segment grid ---------------------------------------------------------------------------------------
 
-bool MIRU_GCLR_Truss4Params::SegmentsConsistent() const { return !segments.empty() && segments.size() == webs.size(); }
-
 void MIRU_GCLR_Truss4Params::SetGrid(const std::vector<TrussSegmentSize>& newSizes,
                                      const std::vector<LatticeWebTypes>& newPatterns) {
     segments = newSizes;
     webs = newPatterns;
-    std::size_t total = 0;
-    for (const ChordSectionRecord& record : chords) total += record.lengths.size();
-    if (total != segments.size()) return;
-    std::size_t next = 0;
-    for (ChordSectionRecord& record : chords)
-        for (double& length : record.lengths) length = segments[next++].length;
+    miru::latticesegments::FollowSegmentLengths(chords, segments);
 }
 
 void MIRU_GCLR_Truss4Params::FitSectionLists() {
     const std::size_t n = segments.size();
-    const KX_ID fallback = miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultWebSection, SectionType_Angle);
+    // The default web section is found or made even when no list needs it.
+    (void)miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultWebSection, SectionType_Angle);
     for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        FitList(*list, n, fallback);
+        miru::latticesegments::FitSectionList(*list, n, miru::gclr4::kDefaultWebSection);
 }
 
 namespace {
 
-// The chord record holding segment i and the position of i in it; false when the records hold fewer.
-bool LocateChord(const std::vector<ChordSectionRecord>& chords, std::size_t i, std::size_t& record,
-                 std::size_t& position) {
-    std::size_t start = 0;
-    for (std::size_t r = 0; r < chords.size(); ++r) {
-        const std::size_t count = chords[r].lengths.size();
-        if (i < start + count) {
-            record = r;
-            position = i - start;
-            return true;
-        }
-        start += count;
-    }
-    return false;
+miru::latticesegments::SegmentRows SegmentRowsOf(MIRU_GCLR_Truss4Params& p) {
+    return {p.segments, p.webs, {&p.frontBackWeb, &p.leftRightWeb, &p.horizontal, &p.insideWeb}};
 }
 
 } // namespace
@@ -151,11 +58,8 @@ bool LocateChord(const std::vector<ChordSectionRecord>& chords, std::size_t i, s
 bool MIRU_GCLR_Truss4Params::AppendSegment() {
     if (!SegmentsConsistent()) return false;
     FitSectionLists();
-    segments.push_back(segments.back());
-    webs.push_back(webs.back());
-    if (!chords.empty()) chords.back().lengths.push_back(segments.back().length);
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        list->push_back(list->back());
+    miru::latticesegments::CopyTopRow(SegmentRowsOf(*this));
+    miru::latticesegments::AppendChordLength(chords, segments.back().length);
     FollowLatticeHeight();
     return true;
 }
@@ -164,19 +68,9 @@ bool MIRU_GCLR_Truss4Params::InsertSegment(int i) {
     if (!SegmentsConsistent() || i < 0 || static_cast<std::size_t>(i) >= segments.size()) return false;
     FitSectionLists();
     const std::size_t at = static_cast<std::size_t>(i);
-    const TrussSegmentSize copied = segments[at];
-    segments.insert(segments.begin() + i + 1, copied);
-    webs.insert(webs.begin() + i + 1, LatticeWebTypes(webs[at]));
+    miru::latticesegments::CopyRowAbove(SegmentRowsOf(*this), at);
     // The copy joins the stretch of the segment it copies, right above it.
-    std::size_t record = 0, position = 0;
-    if (LocateChord(chords, at, record, position)) {
-        std::vector<double>& lengths = chords[record].lengths;
-        lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(position) + 1, copied.length);
-    } else if (!chords.empty()) {
-        chords.back().lengths.push_back(copied.length);
-    }
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        list->insert(list->begin() + i + 1, KX_ID((*list)[at]));
+    miru::latticesegments::InsertChordLength(chords, at + 1, segments[at].length);
     FollowLatticeHeight();
     return true;
 }
@@ -187,89 +81,40 @@ bool MIRU_GCLR_Truss4Params::DeleteSegment(int i) {
         return false;
     FitSectionLists();
     const std::size_t at = static_cast<std::size_t>(i);
-    segments.erase(segments.begin() + i);
-    webs.erase(webs.begin() + i);
-    std::size_t record = 0, position = 0;
-    if (LocateChord(chords, at, record, position)) {
-        std::vector<double>& lengths = chords[record].lengths;
-        lengths.erase(lengths.begin() + static_cast<std::ptrdiff_t>(position));
-        // A stretch left without segments covers nothing.
-        if (lengths.empty()) chords.erase(chords.begin() + static_cast<std::ptrdiff_t>(record));
-    }
-    for (std::vector<KX_ID>* list : {&frontBackWeb, &leftRightWeb, &horizontal, &insideWeb})
-        list->erase(list->begin() + i);
+    miru::latticesegments::EraseRow(SegmentRowsOf(*this), at);
+    miru::latticesegments::EraseChordLength(chords, at);
     FollowLatticeHeight();
     return true;
 }
 
 void MIRU_GCLR_Truss4Params::SetFrontBackReversed(bool reversed) {
     frontBackReverse = reversed;
-    for (LatticeWebTypes& p : webs) {
-        p.FrontWebMemberType = kRising;
-        p.BackWebMemberType = reversed ? kFalling : kRising;
-    }
+    miru::latticesegments::ResetFacePair(webs, miru::latticesegments::FacePair::FrontBack, reversed);
 }
 
 void MIRU_GCLR_Truss4Params::SetLeftRightReversed(bool reversed) {
     leftRightReverse = reversed;
-    for (LatticeWebTypes& p : webs) {
-        p.LeftWebMemberType = kRising;
-        p.RightWebMemberType = reversed ? kFalling : kRising;
-    }
+    miru::latticesegments::ResetFacePair(webs, miru::latticesegments::FacePair::LeftRight, reversed);
 }
 
 bool MIRU_GCLR_Truss4Params::ApplyColumnTexts(const std::map<int, std::string>& texts) {
-    for (const auto& [node, text] : texts) {
-        const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(segments.size())) continue;
-        segments[static_cast<std::size_t>(i)].length = std::atof(text.c_str());
-    }
+    std::map<int, double> lengths;
+    for (const auto& [node, text] : texts) lengths[node] = std::atof(text.c_str());
+    miru::latticesegments::ApplyColumnLengths(segments, segments.size(), lengths);
     FollowLatticeHeight();
     return true;
 }
 
 bool MIRU_GCLR_Truss4Params::ApplyColumnPictures(int column, const std::map<int, int>& pictures) {
-    if (column != 4 && column != 5 && column != 6) return false;
-    for (const auto& [node, picture] : pictures) {
-        const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(webs.size())) continue;
-        LatticeWebTypes& p = webs[static_cast<std::size_t>(i)];
-        if (column == 6) {
-            p.HoriCrossSectionType = miru::gclr4::PictureToDiaphragm(picture);
-            continue;
-        }
-        const std::int64_t code = miru::gclr4::PictureToPattern(picture);
-        if (column == 4) {
-            p.FrontWebMemberType = code;
-            p.BackWebMemberType = Opposed(code, frontBackReverse);
-        } else {
-            p.LeftWebMemberType = code;
-            p.RightWebMemberType = Opposed(code, leftRightReverse);
-        }
-    }
-    return true;
+    return miru::latticesegments::ApplyColumnPictures(webs, webs.size(), miru::latticesegments::Plan::Rectangle,
+                                                      column, pictures, frontBackReverse, leftRightReverse);
 }
 
 // --- steel-pipe top -------------------------------------------------------------------------------------
 
-void MIRU_GCLR_Truss4Params::SetPipeCount(int n) {
-    if (n < 1) n = 1;
-    if (n > miru::gclr4::kMostPipePieces) n = miru::gclr4::kMostPipePieces;
-    rodLengths.assign(static_cast<std::size_t>(n), miru::gclr4::kDefaultPipeLength);
-    rodSections.assign(static_cast<std::size_t>(n),
-                        miru::FindOrCreateLibrarySection(miru::gclr4::kDefaultPipeSection, SectionType_CirclePipe));
-}
-
-void MIRU_GCLR_Truss4Params::UsePipeTop() {
-    tipDirect = false;
-    SetPipeCount(1);
-}
-
-void MIRU_GCLR_Truss4Params::UseRodTip() {
-    tipDirect = true;
-    rodLengths.clear();
-    rodSections.clear();
-}
+void MIRU_GCLR_Truss4Params::SetPipeCount(int n) { miru::gclrlattice::SetPipePieces(*this, n); }
+void MIRU_GCLR_Truss4Params::UsePipeTop() { miru::gclrlattice::UsePipeTop(*this); }
+void MIRU_GCLR_Truss4Params::UseRodTip() { miru::gclrlattice::UseRodTip(*this); }
 
 void MIRU_GCLR_Truss4Params::FitPipeSections() {
     if (rodSections.size() > rodLengths.size()) rodSections.resize(rodLengths.size());
@@ -311,18 +156,7 @@ std::wstring MIRU_GCLR_Truss4Params::Refusal(const MIRU_GCLR_Truss4& column) con
 }
 
 void MIRU_GCLR_Truss4Params::SaveToObject(MIRU_GCLR_Truss4& column) const {
-    column.SetFrameName(name);
-    (void)column.SetGC_BtmWidth(bottomWidth);
-    (void)column.SetGC_BtmHeight(bottomHeight);
-    column.SetLRSegments(segments);
-    column.SetLoadWind(wind);
-    column.SetLR_SecInfo(webs);
-    column.SetLR_ChordMainSec(chords);
-    (void)column.SetLR_FrontBackWebSubSec(frontBackWeb);
-    (void)column.SetLR_LeftRightWebSubSec(leftRightWeb);
-    (void)column.SetLR_WebMainSec(horizontal);
-    (void)column.SetLR_InsideWebSec(insideWeb);
-    column.SetBeTipDirect(tipDirect);
+    miru::gclrlattice::SaveLatticeMembers(*this, column);
 
     // One section per piece, so that the generator finds the rod whole.
     MIRU_GCLR_Truss4Params fitted = *this;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/common/MIRU_LatticeSegments.h"
+#include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "editors/gclr/MIRU_GCLRLatticePrograms.h"
 #include "editors/gclr/MIRU_GCLRLatticeTemplate.h"
 #include "kx.h"
@@ -25,20 +27,27 @@ class MIRU_GCLR_Truss4;
 // The grid's pictures of the face and diaphragm codes: picture 0 stands for every code not listed.
 namespace miru::gclr4 {
 
-int PatternToPicture(std::int64_t code);
-std::int64_t PictureToPattern(int picture);
-int DiaphragmToPicture(std::int64_t code);
-std::int64_t PictureToDiaphragm(int picture);
+// They are the shared lattice pictures (MIRU_LatticeSegments.h) with the rectangle's diaphragms.
+using latticesegments::PatternToPicture;
+using latticesegments::PictureToPattern;
+inline int DiaphragmToPicture(std::int64_t code) {
+    return latticesegments::DiaphragmToPicture(latticesegments::Plan::Rectangle, code);
+}
+inline std::int64_t PictureToDiaphragm(int picture) {
+    return latticesegments::PictureToDiaphragm(latticesegments::Plan::Rectangle, picture);
+}
 // The bitmap ids of the pictures, in picture order (faces 13, diaphragms 9).
-const std::vector<int>& FaceBitmapIds();
-const std::vector<int>& DiaphragmBitmapIds();
+using latticesegments::FaceBitmapIds;
+inline const std::vector<int>& DiaphragmBitmapIds() {
+    return latticesegments::DiaphragmBitmapIds(latticesegments::Plan::Rectangle);
+}
 
 // The default section of a per-segment web list and of a steel-pipe piece.
 inline constexpr const char* kDefaultWebSection = "L45X5";
-inline constexpr const char* kDefaultPipeSection = "D70X5.0";
-inline constexpr double kDefaultPipeLength = 3000.0;
+inline constexpr const char* kDefaultPipeSection = gclrlattice::kPipeSection;
+inline constexpr double kDefaultPipeLength = gclrlattice::kPipeLength;
 // The piece counts the "段数：" combo offers.
-inline constexpr int kMostPipePieces = 5;
+inline constexpr int kMostPipePieces = gclrlattice::kMostPipePieces;
 
 } // namespace miru::gclr4
 
@@ -56,8 +65,6 @@ struct MIRU_GCLR_Truss4Params : MIRU_GCLRLatticeValues {
     void FollowLatticeHeight();
 
     // --- segment grid ---
-    // Sizes and webs have one entry per segment, and there is at least one.
-    bool SegmentsConsistent() const;
     // The grid read back (bottom first): the segments and webs replaced; when the chord records hold as
     // many lengths as there are segments, they take the new lengths in stretch order, each its count.
     void SetGrid(const std::vector<TrussSegmentSize>& newSizes, const std::vector<LatticeWebTypes>& newPatterns);

@@ -1,6 +1,6 @@
 // The template file and the wind reference values of the rectangular-lattice ground-wire column editor,
 // through the codec and the computation both lattice kinds share.
-#include "editors/gclr/MIRU_GCLRLatticeWind.h"
+#include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "editors/gclr/MIRU_GCLR_Truss4_Params.h"
 #include "model/MIRU_GCLR_Truss4.h"
 
@@ -9,31 +9,11 @@ void MIRU_GCLR_Truss4Params::WriteTemplate(Json::Value& value) const {
 }
 
 void MIRU_GCLR_Truss4Params::TakeTemplate(const miru::gclrtpl::Read& read) {
-    const MIRU_GCLRLatticeValues& file = read.values;
-    name = file.name;
-    bottomWidth = file.bottomWidth;
-    bottomHeight = file.bottomHeight;
-    sameWidth = file.sameWidth;
-    frontBackReverse = file.frontBackReverse;
-    leftRightReverse = file.leftRightReverse;
-    groundMode = file.groundMode;
-    tipDirect = file.tipDirect;
-    rodLengths = file.rodLengths;
-    rodSections = file.rodSections;
+    miru::gclrlattice::TakeFileValues(*this, read, true);
     FitPipeSections();
-    wind = file.wind;
-    chords = file.chords;
-    if (read.panelSections) {
-        frontBackWeb = file.frontBackWeb;
-        leftRightWeb = file.leftRightWeb;
-        horizontal = file.horizontal;
-        insideWeb = file.insideWeb;
-    }
-    webs = file.webs;
-    segments = file.segments;
     FitSectionLists();
     if (groundMode) {
-        programs = miru::gclrprograms::Relink(programs, file.programs);
+        programs = miru::gclrprograms::Relink(programs, read.values.programs);
         const std::vector<std::string> names = ProgramNames();
         rows = RowsOf(names.empty() ? std::string() : names.front());
     }
@@ -42,17 +22,5 @@ void MIRU_GCLR_Truss4Params::TakeTemplate(const miru::gclrtpl::Read& read) {
 }
 
 TrussColumnLoadWind MIRU_GCLR_Truss4Params::WindReference() const {
-    TaperAngles widthTapers;
-    TaperAngles heightTapers;
-    MIRU_GCLRLatticeWindInput input;
-    input.bottomWidth = bottomWidth;
-    input.bottomHeight = bottomHeight;
-    input.segments = MIRU_GCLR_Truss4::ComputeLRTaper(segments, bottomWidth, bottomHeight, widthTapers, heightTapers);
-    input.webs = webs;
-    input.chords = chords;
-    input.frontBackWeb = frontBackWeb;
-    input.leftRightWeb = leftRightWeb;
-    input.horizontal = horizontal;
-    if (input.segments.size() != segments.size()) return TrussColumnLoadWind::Defaults();
-    return MIRU_GCLRLatticeWindReference(input);
+    return miru::gclrlattice::WindReference<MIRU_GCLR_Truss4>(*this);
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "dock.h"
+#include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "editors/latticecolumn/MIRU_TrussColumn_Template.h"
@@ -26,9 +27,6 @@ constexpr UINT kTextFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kCellBackground = 0xE0FFFF;
 constexpr int kPictureWidth = 20;
-// The face pictures' bitmaps in picture order.
-constexpr int kFaceBitmaps[kFacePictureCount] = {116, 117, 118, 119, 120, 121, 145,
-                                                 146, 147, 148, 149, 150, 151};
 const wchar_t* const kTopLinkTexts[2] = {L"杆件连接", L"钢板连接"};
 
 CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
@@ -86,10 +84,8 @@ void MIRU_Dlg_TrussColumn::SetUpControls() {
     for (const wchar_t* text : kTopLinkTexts) m_topLinkCombo.AddString(text);
 
     m_pictureWidth = kPictureWidth;
-    m_faceBitmapIds.assign(std::begin(kFaceBitmaps), std::end(kFaceBitmaps));
-    m_diaphragmBitmapIds.clear();
-    for (int i = 0; i < DiaphragmPictureCount(Values().kind); ++i)
-        m_diaphragmBitmapIds.push_back(m_tcKind.firstDiaphragmBitmap + i);
+    m_faceBitmapIds = miru::latticesegments::FaceBitmapIds();
+    m_diaphragmBitmapIds = miru::latticesegments::DiaphragmBitmapIds(Values().kind);
     BuildImages(m_faceImages, m_faceBitmapIds);
     BuildImages(m_diaphragmImages, m_diaphragmBitmapIds);
     m_grid.SetColumnImageLists(
@@ -216,43 +212,14 @@ void MIRU_Dlg_TrussColumn::UpdatePreview() { RedrawPreviewKeepingCamera(); }
 void MIRU_Dlg_TrussColumn::FillGrid() {
     const MIRU_TrussColumn_Params& v = Values();
     if (!v.SegmentsAligned()) return;
-    const int n = static_cast<int>(v.SegmentCount());
-    m_grid.DeleteAllItems();
-    m_grid.SetRowCount(n + 1);
-    m_grid.SetColumnCount(kTCColumnCount);
-    m_grid.SetFixedRowCount(1);
-    for (int c = 0; c < kTCColumnCount; ++c) {
-        m_grid.SetItemText(0, c, m_tcKind.headers[c]);
-        m_grid.SetItemFormat(0, c, kTextFormat);
-    }
-    for (int r = 1; r <= n; ++r) {
-        const std::size_t i = static_cast<std::size_t>(n - r);
-        const MIRU_TrussColumnGridRow row = v.GridRow(i);
-        m_grid.SetItemTextFmt(r, kTCColNode, L"%d", n - r + 1);
-        m_grid.SetItemState(r, kTCColNode, m_grid.GetItemState(r, kTCColNode) | GridCellState::ReadOnly);
-        m_grid.SetItemText(r, kTCColLength, Format(L"%.0f", row.length));
-        m_grid.SetItemText(r, kTCColWidth, Format(L"%.0f", row.width));
-        m_grid.SetItemText(r, kTCColHeight, Format(L"%.0f", row.height));
-        for (int c = kTCColNode; c <= kTCColHeight; ++c) m_grid.SetItemFormat(r, c, kTextFormat);
-        const int pictures[3] = {row.frontPicture, row.leftPicture, row.diaphragmPicture};
-        for (int c = kTCColFront; c <= kTCColDiaphragm; ++c) {
-            m_grid.SetItemImage(r, c, pictures[c - kTCColFront]);
-            m_grid.SetCellType(r, c, RUNTIME_CLASS(GridCellComboEx));
-            if (auto* cell = dynamic_cast<GridCellComboEx*>(m_grid.GetCell(r, c))) {
-                cell->SetImageOptions(c == kTCColDiaphragm ? m_diaphragmBitmapIds : m_faceBitmapIds, &m_pictureWidth);
-                cell->SetStyle(CBS_DROPDOWNLIST);
-                cell->SetImageEdit(1);
-            }
-        }
-        if (r == 1)
-            for (int c : {static_cast<int>(kTCColFront), static_cast<int>(kTCColLeft)})
-                m_grid.SetItemState(r, c, v.TopFacesLocked() ? GridCellState::ReadOnly : 0);
-    }
-    CRect client;
-    m_grid.GetClientRect(&client);
-    const int widths[4] = {40, 70, 70, 70};
-    for (int c = 0; c < 4; ++c) m_grid.SetColumnWidth(c, widths[c]);
-    for (int c = kTCColFront; c <= kTCColDiaphragm; ++c) m_grid.SetColumnWidth(c, (client.Width() - 250) / 3);
+    std::vector<MIRU_TrussColumnGridRow> rows;
+    for (std::size_t i = 0; i < v.SegmentCount(); ++i) rows.push_back(v.GridRow(i));
+    miru::latticesegments::FillSegmentGrid(m_grid, m_tcKind.headers, rows,
+                                           {m_faceBitmapIds, m_diaphragmBitmapIds, &m_pictureWidth});
+    // The top row's face pictures are locked under a plate connection.
+    if (!rows.empty())
+        for (int c : {static_cast<int>(kTCColFront), static_cast<int>(kTCColLeft)})
+            m_grid.SetItemState(1, c, v.TopFacesLocked() ? GridCellState::ReadOnly : 0);
 }
 
 void MIRU_Dlg_TrussColumn::ReadGrid() {

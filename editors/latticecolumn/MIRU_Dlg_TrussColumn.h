@@ -40,8 +40,6 @@ struct MIRU_TrussColumnEditorKind {
     // The grid's seven headers and the background outside its cells.
     const wchar_t* headers[7] = {};
     COLORREF gridBackground = RGB(255, 255, 255);
-    // The diaphragm pictures' bitmaps, in picture order.
-    int firstDiaphragmBitmap = 0;
 };
 
 // The grid's columns.

@@ -54,7 +54,6 @@ const MIRU_TrussColumnEditorKind& RectangleKind() {
         const wchar_t* headers[7] = {L"节点", L"高度", L"前后面宽", L"左右面宽", L"前后斜杆", L"左右斜杆", L"横隔段"};
         for (int i = 0; i < 7; ++i) k.headers[i] = headers[i];
         k.gridBackground = RGB(255, 255, 255);
-        k.firstDiaphragmBitmap = 152;
         return k;
     }();
     return kind;
@@ -78,7 +77,6 @@ const MIRU_TrussColumnEditorKind& TriangleKind() {
         const wchar_t* headers[7] = {L"节点", L"高度", L"正面宽度", L"左右面宽", L"正面斜杆", L"左右斜杆", L"横隔段"};
         for (int i = 0; i < 7; ++i) k.headers[i] = headers[i];
         k.gridBackground = RGB(0xEE, 0xEE, 0xEE);
-        k.firstDiaphragmBitmap = 161;
         return k;
     }();
     return kind;

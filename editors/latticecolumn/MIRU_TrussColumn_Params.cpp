@@ -10,50 +10,6 @@
 
 namespace miru::lattice {
 
-namespace {
-
-// Face codes in picture order from picture 1.
-constexpr std::int64_t kFaceCodes[kFacePictureCount - 1] = {272, 273, 274, 275, 276, 277,
-                                                            278, 279, 281, 288, 289, 290};
-constexpr std::int64_t kRectDiaphragms[] = {10, 11, 12, 13, 14, 15, 26, 27};
-constexpr std::int64_t kTriDiaphragms[] = {28, 29};
-
-template <std::size_t N>
-int PictureOf(const std::int64_t (&codes)[N], std::int64_t code) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (codes[i] == code) return static_cast<int>(i) + 1;
-    return 0;
-}
-
-template <std::size_t N>
-std::int64_t CodeOf(const std::int64_t (&codes)[N], int picture) {
-    return picture >= 1 && picture <= static_cast<int>(N) ? codes[picture - 1] : 0;
-}
-
-} // namespace
-
-int PatternToPicture(std::int64_t code) { return PictureOf(kFaceCodes, code); }
-std::int64_t PictureToPattern(int picture) { return CodeOf(kFaceCodes, picture); }
-
-int DiaphragmToPicture(Kind kind, std::int64_t code) {
-    return kind == Kind::Rectangle ? PictureOf(kRectDiaphragms, code) : PictureOf(kTriDiaphragms, code);
-}
-
-std::int64_t PictureToDiaphragm(Kind kind, int picture) {
-    return kind == Kind::Rectangle ? CodeOf(kRectDiaphragms, picture) : CodeOf(kTriDiaphragms, picture);
-}
-
-int DiaphragmPictureCount(Kind kind) {
-    return kind == Kind::Rectangle ? static_cast<int>(std::size(kRectDiaphragms)) + 1
-                                   : static_cast<int>(std::size(kTriDiaphragms)) + 1;
-}
-
-std::int64_t MirrorPattern(std::int64_t code) {
-    if (code == kSingleDiagonal) return kSingleDiagonalMirrored;
-    if (code == kSingleDiagonalMirrored) return kSingleDiagonal;
-    return code;
-}
-
 double GridWidth(double typed) {
     // NaN fails the comparison too and is "not given".
     return typed >= 0.001 ? typed : -1.0;
@@ -62,6 +18,7 @@ double GridWidth(double typed) {
 } // namespace miru::lattice
 
 using namespace miru::lattice;
+using miru::latticesegments::ChordLengthCount;
 
 namespace {
 
@@ -76,47 +33,10 @@ void SetTopFaces(std::vector<SegmentPatternRecord>& patterns, std::int64_t code)
     top.LeftWebMemberType = top.RightWebMemberType = top.FrontWebMemberType = top.BackWebMemberType = code;
 }
 
-// The stretch that holds a segment and the segment's position in it; false when the chords do not reach it.
-bool FindStretch(const std::vector<ChordSectionRecord>& chords, std::size_t segment, std::size_t& stretch,
-                 std::size_t& position) {
-    std::size_t first = 0;
-    for (std::size_t r = 0; r < chords.size(); ++r) {
-        const std::size_t count = chords[r].lengths.size();
-        if (segment < first + count) {
-            stretch = r;
-            position = segment - first;
-            return true;
-        }
-        first += count;
-    }
-    return false;
-}
-
-std::size_t ChordLengthCount(const std::vector<ChordSectionRecord>& chords) {
-    std::size_t n = 0;
-    for (const ChordSectionRecord& record : chords) n += record.lengths.size();
-    return n;
-}
-
-template <class T>
-void EraseAt(std::vector<T>& list, std::size_t at) {
-    if (at < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-template <class T>
-void InsertCopyAt(std::vector<T>& list, std::size_t from, std::size_t at) {
-    if (from < list.size() && at <= list.size()) {
-        const T copied = list[from];
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), copied);
-    }
-}
-
 } // namespace
 
 double MIRU_TrussColumn_Params::TotalHeight() const {
-    double sum = 0.0;
-    for (const TrussSegmentSize& size : sizes) sum += size.length;
-    return sum;
+    return miru::latticesegments::SumLengths(sizes);
 }
 
 std::vector<TrussSegmentSize> MIRU_TrussColumn_Params::TaperedSizes(TaperAngles& widthTapers,
@@ -138,10 +58,7 @@ void MIRU_TrussColumn_Params::ReadGrid(const std::vector<MIRU_TrussColumnGridRow
         patterns.push_back(pattern);
     }
     // The chords follow the new heights only when they hold one length per segment.
-    if (ChordLengthCount(chords) != sizes.size()) return;
-    std::size_t next = 0;
-    for (ChordSectionRecord& record : chords)
-        for (double& length : record.lengths) length = sizes[next++].length;
+    miru::latticesegments::FollowSegmentLengths(chords, sizes);
 }
 
 MIRU_TrussColumnGridRow MIRU_TrussColumn_Params::GridRow(std::size_t segment) const {
@@ -168,26 +85,18 @@ void MIRU_TrussColumn_Params::FitSectionLists() {
                  {&leftRightWebSec, kDefaultWebSection},
                  {&horiPoleSec, kDefaultHorizontalSection},
                  {&insideWebSec, kDefaultInnerSection}};
-    for (const auto& [list, fallback] : lists) {
-        if (list->size() == n) continue;
-        if (list->size() > n) {
-            list->resize(n);
-            continue;
-        }
-        const KX_ID pad = list->empty() ? miru::FindOrCreateLibrarySection(fallback, SectionType_Angle) : list->back();
-        list->resize(n, pad);
-    }
+    for (const auto& [list, fallback] : lists) miru::latticesegments::FitSectionList(*list, n, fallback);
+}
+
+miru::latticesegments::SegmentRows MIRU_TrussColumn_Params::Rows() {
+    return {sizes, patterns, {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec}};
 }
 
 bool MIRU_TrussColumn_Params::AppendSegment() {
     if (!SegmentsAligned() || sizes.empty()) return false;
     FitSectionLists();
-    const TrussSegmentSize top = sizes.back();
-    sizes.push_back(top);
-    patterns.push_back(patterns.back());
-    AppendChordLength(top.length);
-    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
-        list->push_back(list->back());
+    miru::latticesegments::CopyTopRow(Rows());
+    AppendChordLength(sizes.back().length);
     return true;
 }
 
@@ -196,11 +105,8 @@ bool MIRU_TrussColumn_Params::InsertSegment(int segment) {
         return false;
     FitSectionLists();
     const std::size_t i = static_cast<std::size_t>(segment);
-    InsertCopyAt(sizes, i, i + 1);
-    InsertCopyAt(patterns, i, i + 1);
+    miru::latticesegments::CopyRowAbove(Rows(), i);
     InsertChordLength(segment + 1, sizes[i].length);
-    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
-        InsertCopyAt(*list, i, i + 1);
     return true;
 }
 
@@ -209,87 +115,39 @@ bool MIRU_TrussColumn_Params::DeleteSegment(int segment) {
     if (!SegmentsAligned() || sizes.size() < 2 || segment < 0 || segment >= static_cast<int>(sizes.size()))
         return false;
     FitSectionLists();
-    const std::size_t i = static_cast<std::size_t>(segment);
-    EraseAt(sizes, i);
-    EraseAt(patterns, i);
+    miru::latticesegments::EraseRow(Rows(), static_cast<std::size_t>(segment));
     EraseChordLength(segment);
-    for (std::vector<KX_ID>* list : {&frontBackWebSec, &leftRightWebSec, &horiPoleSec, &insideWebSec})
-        EraseAt(*list, i);
     return true;
 }
 
-void MIRU_TrussColumn_Params::AppendChordLength(double length) {
-    if (!chords.empty()) chords.back().lengths.push_back(length);
-}
+void MIRU_TrussColumn_Params::AppendChordLength(double length) { miru::latticesegments::AppendChordLength(chords, length); }
 
 void MIRU_TrussColumn_Params::InsertChordLength(int segment, double length) {
-    if (chords.empty() || segment < 0) return;
-    const std::size_t s = static_cast<std::size_t>(segment);
-    std::size_t stretch = 0, position = 0;
-    if (s == 0) {
-        chords.front().lengths.insert(chords.front().lengths.begin(), length);
-    } else if (FindStretch(chords, s - 1, stretch, position)) {
-        // The new segment joins the stretch of the segment below it, right above that one.
-        std::vector<double>& lengths = chords[stretch].lengths;
-        lengths.insert(lengths.begin() + static_cast<std::ptrdiff_t>(position) + 1, length);
-    } else {
-        chords.back().lengths.push_back(length);
-    }
+    if (segment >= 0) miru::latticesegments::InsertChordLength(chords, static_cast<std::size_t>(segment), length);
 }
 
 void MIRU_TrussColumn_Params::EraseChordLength(int segment) {
-    std::size_t stretch = 0, position = 0;
-    if (segment < 0 || !FindStretch(chords, static_cast<std::size_t>(segment), stretch, position)) return;
-    EraseAt(chords[stretch].lengths, position);
-    // A stretch that covers no segment any more has nothing to carry.
-    if (chords[stretch].lengths.empty()) EraseAt(chords, stretch);
+    if (segment >= 0) miru::latticesegments::EraseChordLength(chords, static_cast<std::size_t>(segment));
 }
 
 void MIRU_TrussColumn_Params::SetFrontBackReversed(bool reversed) {
     frontBackReversed = reversed;
-    for (SegmentPatternRecord& pattern : patterns) {
-        pattern.FrontWebMemberType = kSingleDiagonal;
-        pattern.BackWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
-    }
+    miru::latticesegments::ResetFacePair(patterns, miru::latticesegments::FacePair::FrontBack, reversed);
 }
 
 void MIRU_TrussColumn_Params::SetLeftRightReversed(bool reversed) {
     leftRightReversed = reversed;
-    for (SegmentPatternRecord& pattern : patterns) {
-        pattern.LeftWebMemberType = kSingleDiagonal;
-        pattern.RightWebMemberType = reversed ? kSingleDiagonalMirrored : kSingleDiagonal;
-    }
+    miru::latticesegments::ResetFacePair(patterns, miru::latticesegments::FacePair::LeftRight, reversed);
 }
 
 bool MIRU_TrussColumn_Params::ApplyColumnHeights(const std::map<int, double>& heights) {
-    for (const auto& [node, length] : heights) {
-        const int i = node - 1;
-        if (i >= 0 && i < static_cast<int>(sizes.size())) sizes[static_cast<std::size_t>(i)].length = length;
-    }
+    miru::latticesegments::ApplyColumnLengths(sizes, sizes.size(), heights);
     return true;
 }
 
 bool MIRU_TrussColumn_Params::ApplyColumnPictures(int column, const std::map<int, int>& pictures) {
-    if (column != 4 && column != 5 && column != 6) return false;
-    for (const auto& [node, picture] : pictures) {
-        const int i = node - 1;
-        if (i < 0 || i >= static_cast<int>(patterns.size())) continue;
-        SegmentPatternRecord& pattern = patterns[static_cast<std::size_t>(i)];
-        if (column == 6) {
-            pattern.HoriCrossSectionType = PictureToDiaphragm(kind, picture);
-            continue;
-        }
-        const std::int64_t code = PictureToPattern(picture);
-        if (column == 4) {
-            pattern.FrontWebMemberType = code;
-            // The triangle has no back face of its own.
-            if (IsRectangular()) pattern.BackWebMemberType = frontBackReversed ? MirrorPattern(code) : code;
-        } else {
-            pattern.LeftWebMemberType = code;
-            pattern.RightWebMemberType = leftRightReversed ? MirrorPattern(code) : code;
-        }
-    }
-    return true;
+    return miru::latticesegments::ApplyColumnPictures(patterns, patterns.size(), kind, column, pictures,
+                                                      frontBackReversed, leftRightReversed);
 }
 
 // --- the column top -------------------------------------------------------------------------------------

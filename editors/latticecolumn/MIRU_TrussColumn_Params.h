@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/common/MIRU_LatticeSegments.h"
 #include "kx.h"
 #include "model/MIRU_TrussColumnRecords.h"
 
@@ -29,25 +30,17 @@ using SegmentPatternRecord = LatticeWebTypes;
 
 namespace miru::lattice {
 
-enum class Kind { Rectangle, Triangle };
-
-// Face pattern codes and grid pictures: 272 -> 1, 273 -> 2, 274 ... 279 -> 3 ... 8, 281 -> 9, 288 -> 10,
-// 289 -> 11, 290 -> 12; every other code shows picture 0 and every other picture gives code 0 (none).
-int PatternToPicture(std::int64_t code);
-std::int64_t PictureToPattern(int picture);
-// Diaphragm codes and pictures. Rectangular: 10 ... 15 -> 1 ... 6, 26 -> 7, 27 -> 8; triangular: 28 -> 1,
-// 29 -> 2; everything else picture 0 and code 0.
-int DiaphragmToPicture(Kind kind, std::int64_t code);
-std::int64_t PictureToDiaphragm(Kind kind, int picture);
-// The number of pictures of each list: 13 face pictures, 9 rectangular and 3 triangular diaphragm ones.
-inline constexpr int kFacePictureCount = 13;
-int DiaphragmPictureCount(Kind kind);
-// The mirrored diagonal of a reversed face: 272 and 273 swap, other codes stay.
-std::int64_t MirrorPattern(std::int64_t code);
-
-// The single rising diagonal every reversal and a member top connection give the faces.
-inline constexpr std::int64_t kSingleDiagonal = 272;
-inline constexpr std::int64_t kSingleDiagonalMirrored = 273;
+// The plan and the picture tables are the shared lattice segment ones (MIRU_LatticeSegments.h).
+using Kind = miru::latticesegments::Plan;
+using miru::latticesegments::DiaphragmPictureCount;
+using miru::latticesegments::DiaphragmToPicture;
+using miru::latticesegments::kFacePictureCount;
+using miru::latticesegments::kSingleDiagonal;
+using miru::latticesegments::kSingleDiagonalMirrored;
+using miru::latticesegments::MirrorPattern;
+using miru::latticesegments::PatternToPicture;
+using miru::latticesegments::PictureToDiaphragm;
+using miru::latticesegments::PictureToPattern;
 
 // A width typed into the grid: a value below 0.001 (negative, zero, text that is no number) means "not
 // given" and is stored as -1.
@@ -56,14 +49,7 @@ double GridWidth(double typed);
 } // namespace miru::lattice
 
 // One body row of the grid as read, the numbers of its text cells and the pictures of its picture cells.
-struct MIRU_TrussColumnGridRow {
-    double length = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-    int frontPicture = 0;
-    int leftPicture = 0;
-    int diaphragmPicture = 0;
-};
+using MIRU_TrussColumnGridRow = miru::latticesegments::GridRow;
 
 struct MIRU_TrussColumn_Params {
     explicit MIRU_TrussColumn_Params(miru::lattice::Kind kind_) : kind(kind_) {}
@@ -163,6 +149,8 @@ struct MIRU_TrussColumn_Params {
     bool IsAcceptable(const MIRU_TrussColumn& column) const;
 
 protected:
+    // The per-segment lists the row buttons change together.
+    miru::latticesegments::SegmentRows Rows();
     void LoadCommon(const MIRU_TrussColumn& column);
     void SaveCommon(MIRU_TrussColumn& column) const;
 };

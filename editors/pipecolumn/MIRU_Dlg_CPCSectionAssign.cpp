@@ -1,13 +1,8 @@
 #include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
 
-#include "dock.h"
 #include "editors/common/MIRU_SectionGrid.h"
 #include "platform.h"
 
-#if __has_include("sections/MIRU_Dlg_SectionDef.h")
-#include "sections/MIRU_Dlg_SectionDef.h"
-#define MIRU_HAS_SECTION_DEF_DIALOG 1
-#endif
 
 namespace {
 
@@ -70,22 +65,12 @@ void MIRU_Dlg_CPCSectionAssign::GetResult(KX_ID& column, KX_ID& brace, std::vect
 }
 
 void MIRU_Dlg_CPCSectionAssign::OnDefineSections() {
-    qCadInterfaceMgr::AbortSCOperator(nullptr);
-#ifdef MIRU_HAS_SECTION_DEF_DIALOG
-    {
-        AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        MIRU_Dlg_SectionDef dialog(kDefinableKinds, nullptr);
-        dialog.DoModal();
-    }
-#else
-    (void)kDefinableKinds;
-#endif
+    RunSectionDefinition(kDefinableKinds);
     // Sections defined or deleted there join or leave the lists; the choices survive by name.
     ReadBack();
     Fill();
 }
 
 void MIRU_Dlg_CPCSectionAssign::OnColumnModify() {
-    auto* box = static_cast<CButton*>(GetDlgItem(IDC_CPCSECTION_COLUMNMODIFY));
-    SetColumnModify(m_grid, box ? box->GetCheck() : 0);
+    FollowColumnModifyBox(m_grid, GetDlgItem(IDC_CPCSECTION_COLUMNMODIFY));
 }

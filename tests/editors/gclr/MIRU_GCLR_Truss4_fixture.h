@@ -18,44 +18,18 @@
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
+#include "tests/editors/common/MIRU_EditorHost_fixture.h"
 #include "tests/model/MIRU_Component_fixture.h"
 
 namespace miru::testing {
 
-class GCLRTruss4Test : public ::testing::Test {
+class GCLRTruss4Test : public EditorHostTest {
 protected:
-    void SetUp() override {
-        FreshComponentHost();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("miru_gclr4_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        host::testing::setProject(m_dir.string() + "/", "bay");
-        MIRU_GJMgr::Instance();
-        MIRU_SectionMgr::Instance();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(host::testing::remainingAnswers().empty()) << "unused answers";
-        for (const std::string& v : host::testing::violations()) ADD_FAILURE() << "violation: " << v;
-        FreshComponentHost();
-        std::filesystem::remove_all(m_dir);
-    }
+    GCLRTruss4Test() : EditorHostTest("miru_gclr4_") {}
 
-    using Answer = host::testing::Answer;
-    static void Set(int id, const std::string& text) { host::testing::queueAnswer(Answer::make(Answer::Kind::Set, id, text)); }
-    static void Check(int id, bool on) { host::testing::queueAnswer(Answer::make(Answer::Kind::Check, id, on ? "1" : "0")); }
-    static void Choose(int id, const std::string& item) {
-        host::testing::queueAnswer(Answer::make(Answer::Kind::Choose, id, item));
-    }
-    static void Click(int id) { host::testing::queueAnswer(Answer::make(Answer::Kind::Click, id)); }
     static void Cell(int id, int row, int column, const std::string& text) {
         host::testing::queueAnswer(Answer::cell(Answer::Kind::Cell, id, row, column, text));
     }
-    static void Ok() { host::testing::queueAnswer(Answer::make(Answer::Kind::Ok)); }
-    static void Cancel() { host::testing::queueAnswer(Answer::make(Answer::Kind::Cancel)); }
-    static void File(const std::string& path) { host::testing::queueAnswer(Answer::make(Answer::Kind::File, 0, path)); }
-
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 
     // A listed column of the class defaults, as the pane keeps it after "添加".
     static KX_ID ListedColumn(const std::string& name, bool single, bool groundMode) {
@@ -100,14 +74,6 @@ protected:
         for (const GCLRHangLineRow& row : rows) text += strFmt("%g@%g%s ", row.height, row.angle, row.used ? "+" : "-");
         return text;
     }
-    static std::size_t Seen(const std::string& text) {
-        std::size_t n = 0;
-        for (const std::string& line : host::testing::transcriptLines())
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
-    }
-
-    std::filesystem::path m_dir;
 };
 
 } // namespace miru::testing
