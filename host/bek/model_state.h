@@ -23,14 +23,14 @@ struct Cell {
 struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
 };
-// The nodes by cell, in two levels. The cells are grouped in blocks of kBlockCells cells along each axis
+// The nodes by cell, in two levels. The cells are grouped in blocks of 2^kBlockShift cells along each axis
 // (about 131 mm); a small open-addressing table of blocks gives each block's own bucket, and the bucket is
-// an open-addressing table of one 8-byte slot per node (the node's id and the low half of its cell's hash),
-// probed linearly from the hash. So the lookups of points near one another, as a model is built and its
-// points given again, touch the same few buckets and stay within the processor's caches even when the
-// whole table does not. A search may also see a node of another cell of the block with the same half hash;
-// the search by distance sorts those out, as every node within the tolerance lies in a cell that is
-// searched anyway. A removed node leaves a marked slot until its bucket is rebuilt.
+// an open-addressing table of one 8-byte slot per node (the node's id and the tag of its cell: the cell's
+// hash within the block), probed linearly from the tag. So the lookups of points near one another, as a
+// model is built and its points given again, touch the same few buckets and stay within the processor's
+// caches even when the whole table does not. A search may also see a node of another cell of the block
+// with the same tag; the search by distance sorts those out, as every node within the tolerance lies in a
+// cell that is searched anyway. A removed node leaves a marked slot until its bucket is rebuilt.
 class CellTable {
 public:
     void insert(const Cell& cell, int id);
@@ -40,13 +40,22 @@ public:
         const Cell block = blockOf(cell);
         // Points given one after another mostly lie in the block of the one before.
         const std::uint32_t bucket = m_lastBucket != kNoBucket && block == m_lastBlock ? m_lastBucket : findBlock(block);
-        if (bucket != kNoBucket) m_buckets[bucket].forEach(static_cast<std::uint32_t>(CellHash{}(cell)), f);
+        if (bucket != kNoBucket) m_buckets[bucket].forEach(tagOf(cell), f);
     }
 
 private:
     static constexpr int kBlockShift = 15; // kBlockCells = 2^15 cells of 4 µm
     static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;
     static Cell blockOf(const Cell& c) { return Cell{c.x >> kBlockShift, c.y >> kBlockShift, c.z >> kBlockShift}; }
+    // The hash of a cell within its block (its place there, 15 bits per axis, mixed by one multiplication):
+    // the place to probe from in the bucket, and the tag of its nodes.
+    static std::uint32_t tagOf(const Cell& c) {
+        constexpr std::uint64_t kMask = (std::uint64_t{1} << kBlockShift) - 1;
+        const std::uint64_t place = (static_cast<std::uint64_t>(c.x) & kMask) |
+                                    (static_cast<std::uint64_t>(c.y) & kMask) << kBlockShift |
+                                    (static_cast<std::uint64_t>(c.z) & kMask) << (2 * kBlockShift);
+        return static_cast<std::uint32_t>((place * 0x9E3779B97F4A7C15ull) >> 32);
+    }
 
     class Bucket {
     public:
@@ -67,7 +76,7 @@ private:
         static constexpr int kRemoved = -1;
         struct Slot {
             int id = kEmpty;        // kEmpty, kRemoved or the node's id
-            std::uint32_t hash = 0; // the low half of the cell's hash: the place to probe from, and a tag
+            std::uint32_t hash = 0; // the cell's tag: the place to probe from
         };
         void put(Slot slot);
         void grow();

@@ -55,12 +55,12 @@ std::size_t CellHash::operator()(const Cell& c) const noexcept {
 }
 
 void CellTable::insert(const Cell& cell, int id) {
-    m_buckets[addBlock(blockOf(cell))].insert(static_cast<std::uint32_t>(CellHash{}(cell)), id);
+    m_buckets[addBlock(blockOf(cell))].insert(tagOf(cell), id);
 }
 
 void CellTable::erase(const Cell& cell, int id) {
     const std::uint32_t bucket = findBlock(blockOf(cell));
-    if (bucket != kNoBucket) m_buckets[bucket].erase(static_cast<std::uint32_t>(CellHash{}(cell)), id);
+    if (bucket != kNoBucket) m_buckets[bucket].erase(tagOf(cell), id);
 }
 
 std::uint32_t CellTable::findBlock(const Cell& block) const {
