@@ -5,8 +5,8 @@
 #pragma once
 
 #include <bit>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "grid/GridTypes.h"
@@ -23,7 +23,8 @@ public:
     // Adds the cell; false when it was there already or lies before the first row or column.
     bool Insert(int row, int col) {
         if (row < 0 || col < 0) return false;
-        if (static_cast<std::size_t>(col) >= m_columns.size()) m_columns.resize(static_cast<std::size_t>(col) + 1);
+        if (static_cast<std::size_t>(col) >= m_columns.size())
+            m_columns.resize(static_cast<std::size_t>(col) + 1);
         std::vector<std::uint64_t>& bits = m_columns[static_cast<std::size_t>(col)];
         const std::size_t word = static_cast<std::size_t>(row) / 64;
         if (word >= bits.size()) bits.resize(word + 1, 0);
@@ -36,7 +37,8 @@ public:
     // Removes the cell; false when it was not there.
     bool Erase(int row, int col) {
         if (!Contains(row, col)) return false;
-        m_columns[static_cast<std::size_t>(col)][static_cast<std::size_t>(row) / 64] &= ~(std::uint64_t{1} << (row % 64));
+        m_columns[static_cast<std::size_t>(col)][static_cast<std::size_t>(row) / 64] &=
+            ~(std::uint64_t{1} << (row % 64));
         --m_count;
         return true;
     }
@@ -56,8 +58,7 @@ public:
     }
 
     // Calls f(cell) for every cell, column by column and by row within a column. f must not change the set.
-    template <class F>
-    void ForEach(F&& f) const {
+    template <class F> void ForEach(F&& f) const {
         for (std::size_t col = 0; col < m_columns.size(); ++col) {
             const std::vector<std::uint64_t>& bits = m_columns[col];
             for (std::size_t word = 0; word < bits.size(); ++word)

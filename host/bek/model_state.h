@@ -39,14 +39,17 @@ public:
     template <class F> void forEach(const Cell& cell, F&& f) const {
         const Cell block = blockOf(cell);
         // Points given one after another mostly lie in the block of the one before.
-        const std::uint32_t bucket = m_lastBucket != kNoBucket && block == m_lastBlock ? m_lastBucket : findBlock(block);
+        const std::uint32_t bucket =
+            m_lastBucket != kNoBucket && block == m_lastBlock ? m_lastBucket : findBlock(block);
         if (bucket != kNoBucket) m_buckets[bucket].forEach(tagOf(cell), f);
     }
 
 private:
     static constexpr int kBlockShift = 15; // kBlockCells = 2^15 cells of 4 µm
     static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;
-    static Cell blockOf(const Cell& c) { return Cell{c.x >> kBlockShift, c.y >> kBlockShift, c.z >> kBlockShift}; }
+    static Cell blockOf(const Cell& c) {
+        return Cell{c.x >> kBlockShift, c.y >> kBlockShift, c.z >> kBlockShift};
+    }
     // The hash of a cell within its block (its place there, 15 bits per axis, mixed by one multiplication):
     // the place to probe from in the bucket, and the tag of its nodes.
     static std::uint32_t tagOf(const Cell& c) {
@@ -94,7 +97,7 @@ private:
 
     std::vector<Bucket> m_buckets;
     std::vector<BlockSlot> m_blocks; // a power of two in size, or empty; blocks are never removed
-    mutable Cell m_lastBlock;                   // the block found last, and its bucket (kNoBucket: none)
+    mutable Cell m_lastBlock;        // the block found last, and its bucket (kNoBucket: none)
     mutable std::uint32_t m_lastBucket = kNoBucket;
 };
 
@@ -108,9 +111,9 @@ struct State {
     Model model;
     int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
         lastNodeLoad = 0;
-    CellTable cells;                                                 // nodes by cell
-    std::unordered_map<int, int> uses;                               // elements ending at a node, by node id
-    std::map<std::pair<int, int>, std::set<int>> gridsByNodes;       // grid ids by (lower, higher) node id
+    CellTable cells;                                           // nodes by cell
+    std::unordered_map<int, int> uses;                         // elements ending at a node, by node id
+    std::map<std::pair<int, int>, std::set<int>> gridsByNodes; // grid ids by (lower, higher) node id
 };
 
 State& state();
