@@ -4,7 +4,9 @@
 //   Only the rows on screen are drawn and the first of them is found in the running sums of the row
 //   heights, so 100,000 rows cost about what 100 do (goal: at most 1.2 times);
 // - copy: the text of every row of a whole selection, as the clipboard copy makes it; linear in the rows
-//   (10 times the rows: at most 11 times the time).
+//   (10 times the rows: at most 11 times the time);
+// - select all: selecting every cell of grids of 10,000 and 100,000 rows, each run first clearing the
+//   selection of the run before; linear in the cells (10 times the rows: at most 11 times the time).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,9 +89,19 @@ void BM_GridCopy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_GridSelectAll(benchmark::State& state) {
+    BenchGrid grid(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        grid.Grid().SelectAllCells();
+        benchmark::DoNotOptimize(grid.Grid().IsCellSelected(static_cast<int>(state.range(0)) - 1, kColumns - 1));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * kColumns);
+}
+
 BENCHMARK(BM_GridFill)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridScrollPaint)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridCopy)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridSelectAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -98,5 +110,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"BM_GridScrollPaint/100000", "BM_GridScrollPaint/100", 1.2,
           "paint after a scroll at the end, 100,000 rows against 100"},
-         {"BM_GridCopy/100000", "BM_GridCopy/10000", 11.0, "copy of all rows, 100,000 against 10,000"}});
+         {"BM_GridCopy/100000", "BM_GridCopy/10000", 11.0, "copy of all rows, 100,000 against 10,000"},
+         {"BM_GridSelectAll/100000", "BM_GridSelectAll/10000", 11.0,
+          "selecting every cell, 100,000 rows against 10,000"}});
 }

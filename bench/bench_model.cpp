@@ -17,20 +17,30 @@ gePoint3d latticePoint(int i) {
     return gePoint3d((i % 1000) * 10.0, ((i / 1000) % 1000) * 10.0, (i / 1000000) * 10.0);
 }
 
+// Each point once new, then each again a little off.
+void addPoints(int n) {
+    for (int i = 0; i < n; ++i)
+        libBEK::AddNode(latticePoint(i));
+    for (int i = 0; i < n; ++i) {
+        gePoint3d p = latticePoint(i);
+        p.x += 0.0004;
+        libBEK::AddNode(p);
+    }
+}
+
 void BM_AddNodes(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    // One untimed pass first, so that no timed iteration pays for the first touch of its memory (see main).
+    host::testing::resetHost();
+    libBEK::OpenCADDB();
+    addPoints(n);
+    libBEK::CloseCADDB();
     for (auto _ : state) {
         state.PauseTiming();
         host::testing::resetHost();
         libBEK::OpenCADDB();
         state.ResumeTiming();
-        for (int i = 0; i < n; ++i)
-            libBEK::AddNode(latticePoint(i));
-        for (int i = 0; i < n; ++i) {
-            gePoint3d p = latticePoint(i);
-            p.x += 0.0004;
-            libBEK::AddNode(p);
-        }
+        addPoints(n);
         state.PauseTiming();
         if (host::bek::model().nodes.size() != static_cast<std::size_t>(n))
             state.SkipWithError("coinciding points did not merge");

@@ -127,8 +127,7 @@ CGridCellBase* CGridCtrl::GetCell(int row, int col) const {
     const BOOL fixedRow = row < m_nFixedRows;
     const BOOL fixedCol = col < m_nFixedCols;
     DWORD state = 0;
-    CCellID found;
-    if (m_SelectedCellMap.Lookup(SelectionKey(row, col), found)) state |= GridCellState::Selected;
+    if (m_SelectedCellMap.Contains(row, col)) state |= GridCellState::Selected;
     if (fixedRow) state |= GridCellState::Fixed | GridCellState::FixedRow;
     if (fixedCol) state |= GridCellState::Fixed | GridCellState::FixedColumn;
     if (CCellID(row, col) == m_idCurrentCell) state |= GridCellState::Focused;

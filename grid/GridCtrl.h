@@ -24,6 +24,7 @@
 #include "grid/GridAccess.h"
 #include "grid/GridCell.h"
 #include "grid/GridExtents.h"
+#include "grid/GridSelection.h"
 #include "grid/GridTypes.h"
 #include "win/containers.h"
 #include "win/gdi.h"
@@ -415,7 +416,6 @@ protected:
     void ChangeFixedBits(bool rows, int first, int last, bool fixing);
     // The stored column of display position `col` (col itself when the order has no entry for it).
     int StoredColumn(int col) const;
-    static DWORD SelectionKey(int row, int col) { return static_cast<DWORD>((col << 16) | (row & 0xFFFF)); }
     // Sorting rows low .. high in normal mode.
     BOOL SortRows(GridCompareFunc compare, int col, BOOL ascending, LPARAM data, int low, int high);
     void SwapRows(int a, int b);
@@ -477,8 +477,8 @@ protected:
     int m_nResizeCaptureRange = 3;
     BOOL m_bAllowRowResize = TRUE, m_bAllowColumnResize = TRUE;
     int m_nRowsPerWheelNotch = 3;
-    CMap<DWORD, DWORD, CCellID, CCellID&> m_SelectedCellMap{10};
-    CMap<DWORD, DWORD, CCellID, CCellID&> m_PrevSelectedCellMap{10};
+    CGridSelection m_SelectedCellMap;
+    CGridSelection m_PrevSelectedCellMap;
     CTitleTip* m_pTitleTip = nullptr;
     CCellID m_LastDragOverCell;
     CGridDropTarget* m_pDropTarget = nullptr;

@@ -73,13 +73,7 @@ void CGridCtrl::ClearCells(CellRange range) {
 void CGridCtrl::CutSelectedText() {
     if (!IsEditable()) return;
     // The parent's answers to the edit notifications may change the selection: walk a copy.
-    std::vector<CCellID> cells;
-    for (POSITION pos = m_SelectedCellMap.GetStartPosition(); pos;) {
-        DWORD key = 0;
-        CCellID cell;
-        m_SelectedCellMap.GetNextAssoc(pos, key, cell);
-        cells.push_back(cell);
-    }
+    const std::vector<CCellID> cells = m_SelectedCellMap.Cells();
     for (const CCellID& cell : cells) EditCellText(cell.row, cell.column, L"");
 }
 

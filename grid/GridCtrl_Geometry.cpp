@@ -213,9 +213,7 @@ BOOL CGridCtrl::IsCellEditable(const CCellID& cell) const { return IsCellEditabl
 BOOL CGridCtrl::IsCellSelected(int nRow, int nCol) const {
     if (GetVirtualMode()) {
         if (!IsSelectable()) return FALSE;
-        CCellID cell;
-        const DWORD key = SelectionKey(nRow, nCol);
-        return m_SelectedCellMap.Lookup(key, cell) ? TRUE : FALSE;
+        return m_SelectedCellMap.Contains(nRow, nCol) ? TRUE : FALSE;
     }
     return (IsSelectable() && (GetItemState(nRow, nCol) & GridCellState::Selected)) ? TRUE : FALSE;
 }

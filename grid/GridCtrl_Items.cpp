@@ -105,14 +105,12 @@ int CGridCtrl::GetItemImage(int row, int col) const {
 
 BOOL CGridCtrl::SetItemState(int row, int col, UINT state) {
     if (!IsValid(row, col)) return FALSE;
-    // The selected-cell map follows the selected bit.
-    const DWORD key = SelectionKey(row, col);
+    // The set of selected cells follows the selected bit.
     const BOOL selected = IsCellSelected(row, col);
     if (selected && !(state & GridCellState::Selected)) {
-        m_SelectedCellMap.RemoveKey(key);
+        m_SelectedCellMap.Erase(row, col);
     } else if (!selected && (state & GridCellState::Selected)) {
-        CCellID cell(row, col);
-        m_SelectedCellMap.SetAt(key, cell);
+        m_SelectedCellMap.Insert(row, col);
     }
     CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;

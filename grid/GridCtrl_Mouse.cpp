@@ -156,14 +156,7 @@ void CGridCtrl::StartSelection(UINT nFlags) {
 
     // A Ctrl-selection adds to what was selected.
     m_PrevSelectedCellMap.RemoveAll();
-    if (nFlags & MK_CONTROL) {
-        for (POSITION pos = m_SelectedCellMap.GetStartPosition(); pos != nullptr;) {
-            DWORD key = 0;
-            CCellID cell;
-            m_SelectedCellMap.GetNextAssoc(pos, key, cell);
-            m_PrevSelectedCellMap.SetAt(key, cell);
-        }
-    }
+    if (nFlags & MK_CONTROL) m_PrevSelectedCellMap = m_SelectedCellMap;
 
     if (m_LeftClickDownCell.row < GetFixedRowCount()) {
         OnHeadingRowClick(m_LeftClickDownCell);

@@ -43,24 +43,6 @@ CCellID CGridCtrl::SetFocusCell(CCellID cell) {
 
 CCellID CGridCtrl::SetFocusCell(int nRow, int nCol) { return SetFocusCell(CCellID(nRow, nCol)); }
 
-namespace {
-
-// The cells of a selection map, copied first so that changing the cells' states (which edits the map)
-// cannot disturb the walk.
-std::vector<std::pair<DWORD, CCellID>> entriesOf(const CMap<DWORD, DWORD, CCellID, CCellID&>& map) {
-    std::vector<std::pair<DWORD, CCellID>> entries;
-    entries.reserve(static_cast<std::size_t>(map.GetCount()));
-    for (POSITION pos = map.GetStartPosition(); pos != nullptr;) {
-        DWORD key = 0;
-        CCellID cell;
-        map.GetNextAssoc(pos, key, cell);
-        entries.emplace_back(key, cell);
-    }
-    return entries;
-}
-
-} // namespace
-
 void CGridCtrl::SetSelectedRange(const CellRange& range, BOOL bForceRepaint /*= FALSE*/,
                                  BOOL bSelectCells /*= TRUE*/) {
     SetSelectedRange(range.GetMinRow(), range.GetMinCol(), range.GetMaxRow(), range.GetMaxCol(), bForceRepaint,
@@ -98,9 +80,10 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
 
     if (bSelectCells) {
         // Deselect what was selected; what stays inside the new range is selected again below.
-        for (const auto& [key, cell] : entriesOf(m_SelectedCellMap)) {
+        // The cells are copied first: changing their states edits the set.
+        for (const CCellID& cell : m_SelectedCellMap.Cells()) {
             if (!IsValid(cell)) {
-                m_SelectedCellMap.RemoveKey(key);
+                m_SelectedCellMap.Erase(cell.row, cell.column);
                 continue;
             }
             SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) & ~GridCellState::Selected);
@@ -111,7 +94,7 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
 
         // A Ctrl-extended mouse selection keeps what was selected before it.
         if (!GetSingleRowSelection() && nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0) {
-            for (const auto& [key, cell] : entriesOf(m_PrevSelectedCellMap)) {
+            for (const CCellID& cell : m_PrevSelectedCellMap.Cells()) {
                 if (!IsValid(cell)) continue;
                 SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) | GridCellState::Selected);
                 redraw(cell.row, cell.column);
@@ -137,12 +120,12 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
 
 CellRange CGridCtrl::GetSelectedCellRange() const {
     CellRange selection(GetRowCount(), GetColumnCount(), -1, -1);
-    for (const auto& [key, cell] : entriesOf(m_SelectedCellMap)) {
+    m_SelectedCellMap.ForEach([&selection](const CCellID& cell) {
         selection.SetMinRow(std::min(selection.GetMinRow(), cell.row));
         selection.SetMinCol(std::min(selection.GetMinCol(), cell.column));
         selection.SetMaxRow(std::max(selection.GetMaxRow(), cell.row));
         selection.SetMaxCol(std::max(selection.GetMaxCol(), cell.column));
-    }
+    });
     return selection;
 }
 

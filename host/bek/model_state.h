@@ -23,39 +23,82 @@ struct Cell {
 struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
 };
-// The nodes by cell: an open-addressing table of one 8-byte slot per node (the node's id and the low half
-// of its cell's hash), probed linearly from the hash, so that the table of a million nodes stays within
-// the processor's caches. A search may also see a node of another cell with the same half hash; the
-// search by distance sorts those out, as every node within the tolerance lies in a cell that is searched
-// anyway. A removed node leaves a marked slot until the table is rebuilt.
+// The nodes by cell, in two levels. The cells are grouped in blocks of 2^kBlockShift cells along each axis
+// (about 131 mm); a small open-addressing table of blocks gives each block's own bucket, and the bucket is
+// an open-addressing table of one 8-byte slot per node (the node's id and the tag of its cell: the cell's
+// hash within the block), probed linearly from the tag. So the lookups of points near one another, as a
+// model is built and its points given again, touch the same few buckets and stay within the processor's
+// caches even when the whole table does not. A search may also see a node of another cell of the block
+// with the same tag; the search by distance sorts those out, as every node within the tolerance lies in a
+// cell that is searched anyway. A removed node leaves a marked slot until its bucket is rebuilt.
 class CellTable {
 public:
     void insert(const Cell& cell, int id);
     void erase(const Cell& cell, int id);
     // Calls f(int id) for every node in the cell, and maybe for some nodes of other cells.
     template <class F> void forEach(const Cell& cell, F&& f) const {
-        if (m_slots.empty()) return;
-        const auto hash = static_cast<std::uint32_t>(CellHash{}(cell));
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = m_slots[i];
-            if (slot.id == kEmpty) return;
-            if (slot.id != kRemoved && slot.hash == hash) f(slot.id);
-        }
+        const Cell block = blockOf(cell);
+        // Points given one after another mostly lie in the block of the one before.
+        const std::uint32_t bucket =
+            m_lastBucket != kNoBucket && block == m_lastBlock ? m_lastBucket : findBlock(block);
+        if (bucket != kNoBucket) m_buckets[bucket].forEach(tagOf(cell), f);
     }
 
 private:
-    static constexpr int kEmpty = 0;
-    static constexpr int kRemoved = -1;
-    struct Slot {
-        int id = kEmpty;        // kEmpty, kRemoved or the node's id
-        std::uint32_t hash = 0; // the low half of the cell's hash: the place to probe from, and a tag
+    static constexpr int kBlockShift = 15; // kBlockCells = 2^15 cells of 4 µm
+    static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;
+    static Cell blockOf(const Cell& c) {
+        return Cell{c.x >> kBlockShift, c.y >> kBlockShift, c.z >> kBlockShift};
+    }
+    // The hash of a cell within its block (its place there, 15 bits per axis, mixed by one multiplication):
+    // the place to probe from in the bucket, and the tag of its nodes.
+    static std::uint32_t tagOf(const Cell& c) {
+        constexpr std::uint64_t kMask = (std::uint64_t{1} << kBlockShift) - 1;
+        const std::uint64_t place = (static_cast<std::uint64_t>(c.x) & kMask) |
+                                    (static_cast<std::uint64_t>(c.y) & kMask) << kBlockShift |
+                                    (static_cast<std::uint64_t>(c.z) & kMask) << (2 * kBlockShift);
+        return static_cast<std::uint32_t>((place * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+
+    class Bucket {
+    public:
+        void insert(std::uint32_t hash, int id) { put(Slot{id, hash}); }
+        void erase(std::uint32_t hash, int id);
+        template <class F> void forEach(std::uint32_t hash, F&& f) const {
+            if (m_slots.empty()) return;
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                const Slot& slot = m_slots[i];
+                if (slot.id == kEmpty) return;
+                if (slot.id != kRemoved && slot.hash == hash) f(slot.id);
+            }
+        }
+
+    private:
+        static constexpr int kEmpty = 0;
+        static constexpr int kRemoved = -1;
+        struct Slot {
+            int id = kEmpty;        // kEmpty, kRemoved or the node's id
+            std::uint32_t hash = 0; // the cell's tag: the place to probe from
+        };
+        void put(Slot slot);
+        void grow();
+        std::vector<Slot> m_slots; // a power of two in size (at most 2^32), or empty
+        std::size_t m_used = 0;    // slots that are not empty (nodes and removed marks)
+        std::size_t m_live = 0;
     };
-    void put(Slot slot);
-    void grow();
-    std::vector<Slot> m_slots; // a power of two in size (at most 2^32), or empty
-    std::size_t m_used = 0;    // slots that are not empty (nodes and removed marks)
-    std::size_t m_live = 0;
+    struct BlockSlot {
+        Cell block;
+        std::uint32_t bucket = kNoBucket; // kNoBucket: an empty slot
+    };
+    std::uint32_t findBlock(const Cell& block) const;
+    std::uint32_t addBlock(const Cell& block);
+    void growBlocks();
+
+    std::vector<Bucket> m_buckets;
+    std::vector<BlockSlot> m_blocks; // a power of two in size, or empty; blocks are never removed
+    mutable Cell m_lastBlock;        // the block found last, and its bucket (kNoBucket: none)
+    mutable std::uint32_t m_lastBucket = kNoBucket;
 };
 
 struct State {
@@ -68,9 +111,9 @@ struct State {
     Model model;
     int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
         lastNodeLoad = 0;
-    CellTable cells;                                                 // nodes by cell
-    std::unordered_map<int, int> uses;                               // elements ending at a node, by node id
-    std::map<std::pair<int, int>, std::set<int>> gridsByNodes;       // grid ids by (lower, higher) node id
+    CellTable cells;                                           // nodes by cell
+    std::unordered_map<int, int> uses;                         // elements ending at a node, by node id
+    std::map<std::pair<int, int>, std::set<int>> gridsByNodes; // grid ids by (lower, higher) node id
 };
 
 State& state();

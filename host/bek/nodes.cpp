@@ -55,10 +55,58 @@ std::size_t CellHash::operator()(const Cell& c) const noexcept {
 }
 
 void CellTable::insert(const Cell& cell, int id) {
-    put(Slot{id, static_cast<std::uint32_t>(CellHash{}(cell))});
+    m_buckets[addBlock(blockOf(cell))].insert(tagOf(cell), id);
 }
 
-void CellTable::put(Slot slot) {
+void CellTable::erase(const Cell& cell, int id) {
+    const std::uint32_t bucket = findBlock(blockOf(cell));
+    if (bucket != kNoBucket) m_buckets[bucket].erase(tagOf(cell), id);
+}
+
+std::uint32_t CellTable::findBlock(const Cell& block) const {
+    if (m_blocks.empty()) return kNoBucket;
+    const std::size_t mask = m_blocks.size() - 1;
+    for (std::size_t i = CellHash{}(block) & mask;; i = (i + 1) & mask) {
+        const BlockSlot& slot = m_blocks[i];
+        if (slot.bucket == kNoBucket) return kNoBucket;
+        if (slot.block == block) {
+            m_lastBlock = block;
+            m_lastBucket = slot.bucket;
+            return slot.bucket;
+        }
+    }
+}
+
+std::uint32_t CellTable::addBlock(const Cell& block) {
+    if (m_lastBucket != kNoBucket && block == m_lastBlock) return m_lastBucket;
+    if (const std::uint32_t found = findBlock(block); found != kNoBucket) return found;
+    if ((m_buckets.size() + 1) * 2 > m_blocks.size()) growBlocks();
+    const std::size_t mask = m_blocks.size() - 1;
+    std::size_t i = CellHash{}(block) & mask;
+    while (m_blocks[i].bucket != kNoBucket)
+        i = (i + 1) & mask;
+    m_blocks[i] = BlockSlot{block, static_cast<std::uint32_t>(m_buckets.size())};
+    m_buckets.emplace_back();
+    m_lastBlock = block;
+    m_lastBucket = m_blocks[i].bucket;
+    return m_lastBucket;
+}
+
+void CellTable::growBlocks() {
+    // At most half full after growing.
+    std::vector<BlockSlot> old = std::move(m_blocks);
+    m_blocks.assign(std::max<std::size_t>(16, old.size() * 2), BlockSlot{});
+    const std::size_t mask = m_blocks.size() - 1;
+    for (const BlockSlot& slot : old) {
+        if (slot.bucket == kNoBucket) continue;
+        std::size_t i = CellHash{}(slot.block) & mask;
+        while (m_blocks[i].bucket != kNoBucket)
+            i = (i + 1) & mask;
+        m_blocks[i] = slot;
+    }
+}
+
+void CellTable::Bucket::put(Slot slot) {
     if ((m_used + 1) * 10 > m_slots.size() * 7) grow();
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = slot.hash & mask;
@@ -69,11 +117,10 @@ void CellTable::put(Slot slot) {
     ++m_live;
 }
 
-void CellTable::erase(const Cell& cell, int id) {
+void CellTable::Bucket::erase(std::uint32_t hash, int id) {
     if (m_slots.empty()) return;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = static_cast<std::uint32_t>(CellHash{}(cell)) & mask; m_slots[i].id != kEmpty;
-         i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask; m_slots[i].id != kEmpty; i = (i + 1) & mask) {
         if (m_slots[i].id == id) {
             m_slots[i].id = kRemoved;
             --m_live;
@@ -82,9 +129,9 @@ void CellTable::erase(const Cell& cell, int id) {
     }
 }
 
-void CellTable::grow() {
+void CellTable::Bucket::grow() {
     // At most half full after growing (so about twice the slots as nodes); removed marks are dropped.
-    std::size_t size = 16;
+    std::size_t size = 4;
     while (size < (m_live + 1) * 2)
         size *= 2;
     std::vector<Slot> old = std::move(m_slots);

@@ -4,10 +4,9 @@
 // text and "objects": one JSON object per live object in domain order, each on its own line:
 //   {"class":"MIRU_Document","id":"1","members":{"Name":""},"owner":"0"}
 // Member texts are whatever the class's registered writers produce.
-#include <json/json.h>
-
-#include <memory>
-#include <sstream>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "kx/kx_file.h"
 #include "kx/kx_state.h"
@@ -21,60 +20,110 @@ std::string versionText(const kxVersion& v) {
            "." + std::to_string(v.part[3]);
 }
 
-std::unique_ptr<Json::StreamWriter> compactWriter() {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return std::unique_ptr<Json::StreamWriter>(builder.newStreamWriter());
+// The members of a class in the order the file lists them: by name (bytewise, as JsonCpp orders the keys
+// of an object), a name registered twice once, with the text of its last registration. Indexes into
+// allMembers(record).
+std::vector<std::size_t> fileOrder(const KX_RTTI* record) {
+    const std::vector<const KX_RTTI::Member*>& members = allMembers(record);
+    std::vector<std::size_t> order(members.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&members](std::size_t a, std::size_t b) { return members[a]->name < members[b]->name; });
+    std::vector<std::size_t> unique;
+    unique.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (i + 1 == order.size() || members[order[i + 1]]->name != members[order[i]]->name)
+            unique.push_back(order[i]);
+    return unique;
 }
 
-// The whole document text; writers run in domain order, after every object's OnToFilePre.
+// The whole document text; writers run in domain order, after every object's OnToFilePre. Each object is
+// written straight into the text, as JsonCpp's compact writer writes it: the keys "class", "id",
+// "members" and "owner" in that (sorted) order, the members by name.
 std::string documentText(const kxVersion& version, std::size_t& written) {
     written = 0;
     for (std::uint64_t number : domainOrder())
         if (Entry* e = findLive(number)) e->object->OnToFilePre();
 
     const std::vector<std::uint64_t> order = domainOrder();
-    auto writer = compactWriter();
-    std::ostringstream out;
-    out << "{\n\"format\": \"kx-domain\",\n\"formatVersion\": 1,\n\"domainVersion\": \"" << versionText(version)
-        << "\",\n\"objects\": [";
-    // One value is reused for every object: keys stay in place and only the texts change, which saves most
-    // of the allocations. Its member table is emptied when the class changes.
-    Json::Value object(Json::objectValue);
-    Json::Value& className = object["class"];
-    Json::Value& id = object["id"];
-    Json::Value& ownerId = object["owner"];
-    Json::Value& members = object["members"] = Json::Value(Json::objectValue);
+    std::string out = "{\n\"format\": \"kx-domain\",\n\"formatVersion\": 1,\n\"domainVersion\": \"" +
+                      versionText(version) + "\",\n\"objects\": [";
     const KX_RTTI* lastRecord = nullptr;
-    std::string text;
+    std::vector<std::size_t> memberOrder;
+    std::vector<std::string> texts;
     bool first = true;
     for (std::uint64_t number : order) {
         const Entry* e = find(number);
         if (!e) continue;
+        const std::vector<const KX_RTTI::Member*>& members = allMembers(e->record);
         if (e->record != lastRecord) {
-            members.clear();
-            className = e->record->GetName();
+            memberOrder = fileOrder(e->record);
             lastRecord = e->record;
         }
-        id = idText(number);
-        const std::uint64_t owner = Access::owner(*e->object);
-        ownerId = find(owner) ? idText(owner) : std::string("0");
-        for (const KX_RTTI::Member* m : allMembers(e->record)) {
-            text.clear();
-            m->funcs.write(e->object, text);
-            members[m->name] = text;
+        // Every writer runs, in registration order; the file takes the texts in its own order.
+        if (texts.size() < members.size()) texts.resize(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            texts[i].clear();
+            members[i]->funcs.write(e->object, texts[i]);
         }
         ++written;
-        out << (first ? "\n" : ",\n");
+        out += first ? "\n" : ",\n";
         first = false;
-        writer->write(object, &out);
+        out += "{\"class\":";
+        appendJsonString(out, e->record->GetName());
+        out += ",\"id\":";
+        appendJsonString(out, idText(number));
+        out += ",\"members\":";
+        if (memberOrder.empty()) {
+            out += "{}";
+        } else {
+            char separator = '{';
+            for (std::size_t i : memberOrder) {
+                out += separator;
+                separator = ',';
+                appendJsonString(out, members[i]->name);
+                out += ':';
+                appendJsonString(out, texts[i]);
+            }
+            out += '}';
+        }
+        out += ",\"owner\":";
+        const std::uint64_t owner = Access::owner(*e->object);
+        appendJsonString(out, find(owner) ? idText(owner) : std::string("0"));
+        out += '}';
     }
-    out << "\n]\n}\n";
-    return out.str();
+    out += "\n]\n}\n";
+    return out;
 }
 
 } // namespace
+
+void kx_detail::appendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0; // start of the run of bytes that need no escape
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    out.append(text, plain, text.size() - plain);
+    out += '"';
+}
 
 bool KX_Domain::DataToFile(const std::wstring& path) {
     const std::string narrow = toUtf8(path);

@@ -58,6 +58,40 @@ TEST_F(BekNodes, ClosePointsMergeAtEveryOffset) {
     }
 }
 
+// The node table groups cells in blocks of 2^15 cells of four tolerances: points within the tolerance of
+// one another on both sides of a block's edge, on every axis and on both sides of zero, are one node, and
+// points just beyond it are two, whichever is given first.
+TEST_F(BekNodes, PointsAcrossTheEdgeOfACellBlockMerge) {
+    double de = 0;
+    libBEK::GetDE(de);
+    const double edge = (32768 - 0.5) * 4 * de; // the boundary between cell 32767 and cell 32768
+    struct Case {
+        const char* name;
+        gePoint3d a, b;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"x across the edge", {edge - 0.4 * de, 5, 5}, {edge + 0.4 * de, 5, 5}, true},
+        {"y across the edge", {5, edge + 0.45 * de, 5}, {5, edge - 0.45 * de, 5}, true},
+        {"z across the edge", {5, 5, edge - 0.3 * de}, {5, 5, edge + 0.6 * de}, true},
+        {"negative edge", {-edge - 0.4 * de, 0, 0}, {-edge + 0.4 * de, 0, 0}, true},
+        {"diagonal across", {edge - 0.3 * de, edge - 0.3 * de, edge}, {edge + 0.2 * de, edge + 0.2 * de, edge}, true},
+        {"beyond the tolerance", {edge - 0.6 * de, 0, 0}, {edge + 0.6 * de, 0, 0}, false},
+        {"next blocks apart", {edge * 2, 0, 0}, {edge * 2 + 2 * de, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        for (bool swapped : {false, true}) {
+            host::testing::resetHost();
+            libBEK::OpenCADDB();
+            const int a = libBEK::AddNode(swapped ? c.b : c.a);
+            const int b = libBEK::AddNode(swapped ? c.a : c.b);
+            EXPECT_NE(a, 0) << c.name;
+            EXPECT_EQ(a == b, c.same) << c.name << (swapped ? " swapped" : "");
+            EXPECT_EQ(model().nodes.size(), c.same ? 1u : 2u) << c.name;
+        }
+    }
+}
+
 TEST_F(BekNodes, TheNearestNodeWins) {
     const int a = libBEK::AddNode({0, 0, 0});
     const int b = libBEK::AddNode({0.0015, 0, 0}); // beyond the tolerance of a

@@ -1,11 +1,15 @@
 // Object framework: the document file. Round trips, the two-pass read, refused members, bad files, and the
 // atomic replace of the old file.
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "kx/kx_file.h"
 #include "kx/kx_testing.h"
 #include "kx_test_classes.h"
 #include "testing.h"
@@ -380,6 +384,30 @@ TEST_F(KxFileLeftovers, TheNextSaveOrReadRemovesTheTemporariesOfItsDocument) {
         EXPECT_TRUE(fs::is_directory(folder));
         for (const fs::path& p : {other, longer, folder}) fs::remove_all(p);
         host::testing::resetHost();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The document writer quotes texts itself: every text comes out as JsonCpp's compact writer (emitUTF8)
+// writes it, byte for byte.
+TEST(KxFileText, TextsAreQuotedAsJsonCppQuotesThem) {
+    std::vector<std::string> cases = {
+        "", "plain", "构件-12", "quote \" and backslash \\", "/slash/", "tab\tnew\nline\rcr\bbs\fff",
+        std::string("nul\0inside", 10), "\x01\x1f\x7f", "\xff\xfe invalid \xc3", "emoji \xF0\x9F\x98\x80",
+    };
+    std::string every;
+    for (int c = 0; c < 256; ++c) every += static_cast<char>(c);
+    cases.push_back(every);
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    for (const std::string& text : cases) {
+        std::string ours;
+        kx_detail::appendJsonString(ours, text);
+        EXPECT_EQ(ours, Json::writeString(builder, Json::Value(text))) << text;
     }
 }
 
