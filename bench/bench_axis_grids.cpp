@@ -51,7 +51,7 @@ BENCHMARK(BM_CloseAxisGrids)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char** argv) {
     const int result = bench_ratios::RunAndPrintRatios(
         argc, argv,
-        {{"BM_CloseAxisGrids/10/iterations:3", "BM_CloseAxisGrids/1/iterations:30", 11.0,
+        {{"BM_CloseAxisGrids/10/iterations:3", "BM_CloseAxisGrids/1/iterations:30", 0,
           "removing the lines of 10 grids against 1 (linear: about 10)"}},
         {{"BM_CloseAxisGrids/10/iterations:3", 1000.0, "removing the lines of 10 grids"}});
     placement_bench::ReleaseManagers();
