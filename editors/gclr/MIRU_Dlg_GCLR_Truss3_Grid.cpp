@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr UINT kCellFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-
 // A size cell left empty, zero or negative is interpolated by the column.
 double SizeCell(const CString& text) {
     if (text.IsEmpty()) return -1.0;

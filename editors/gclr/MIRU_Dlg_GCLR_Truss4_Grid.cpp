@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr UINT kTextFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 constexpr int kColumnCount = 7;
 
 // The value a cell shows: `current` while the cell shows the text `current` is shown as.
