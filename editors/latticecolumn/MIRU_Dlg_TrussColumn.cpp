@@ -23,7 +23,6 @@ using namespace miru::lattice;
 
 namespace {
 
-constexpr UINT kTextFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kCellBackground = 0xE0FFFF;
 constexpr int kPictureWidth = 20;
