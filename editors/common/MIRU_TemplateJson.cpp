@@ -129,6 +129,10 @@ KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Js
     return found;
 }
 
+bool NamesMissingSection(const Json::Value& value, const SectionKeys& keys, const KX_ID& read) {
+    return !read.IsValid() && !String(value, keys.name).empty();
+}
+
 SectionsMade::SectionsMade() : m_before(MIRU_SectionMgr::Instance()->GetSectionIDs()) {}
 
 bool SectionsMade::TakeBack() const {
