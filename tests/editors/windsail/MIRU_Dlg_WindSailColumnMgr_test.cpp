@@ -85,6 +85,16 @@ TEST_F(WindSailMgr, ModifyOpensTheEditorOnTheRowsColumn) {
     EXPECT_EQ(0u, Seen("重新生成"));
 }
 
+TEST_F(WindSailMgr, RowButtonsWithoutASelectedRowSayWhatTheyNeed) {
+    (void)Listed<MIRU_WindSailColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();
+    for (int button : {Pane::IDC_MODIFY, Pane::IDC_COPY, Pane::IDC_DELETE})
+        ASSERT_TRUE(Click(pane, button));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("请先选中需要修改的行！"), Box("请先选中需要复制的行！"),
+                                                 Box("请先选中需要删除的行！")}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
+}
+
 TEST_F(WindSailMgr, PlacingAsksForPointsUntilEscAndSaysThatNothingIsBuilt) {
     const KX_ID id = Listed<MIRU_WindSailColumn>();
     Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();
