@@ -27,7 +27,26 @@ using namespace miru::testing;
 using host::testing::Answer;
 using Dlg = MIRU_Dlg_TrussBeamRectangle;
 
-class TrussBeamDialog : public TrussBeamDialogTest<Dlg> {};
+class TrussBeamDialog : public TrussBeamDialogTest<Dlg> {
+protected:
+    // The beam's template written to `path` by its editor's "导出".
+    void ExportTo(const KX_ID& beam, const std::string& path) {
+        Open(beam);
+        Queue(Answer::Kind::File, 0, path);
+        Click(Dlg::IDC_EXPORT);
+        Click(IDCANCEL);
+        m_dialog.reset();
+    }
+    // "删除" on the first node after the start node until the grid holds `rows` rows (heading included).
+    void DeleteNodesUntil(int rows) {
+        CGridCtrl& grid = m_dialog->Grid();
+        for (int left = grid.GetRowCount() - rows; left > 0; --left) {
+            grid.SetSelectedRange(2, 0, 2, grid.GetColumnCount() - 1, FALSE, TRUE);
+            m_dialog->GetDlgItem(Dlg::IDC_DELETE_ROW)->EnableWindow(TRUE);
+            Click(Dlg::IDC_DELETE_ROW);
+        }
+    }
+};
 
 TEST_F(TrussBeamDialog, CellAnswersTickBoxesAndChoosePicturesAsAUserDoes) {
     QueueCell(2, Dlg::kColInsideWeb, "#1");
@@ -222,13 +241,8 @@ TEST_F(TrussBeamDialog, ATargetWithinOneMillimetreIsMetAlsoOnASymmetricBeam) {
 TEST_F(TrussBeamDialog, OkTakesABeamReducedToItsStartNode) {
     const KX_ID beam = ListedRectangle("A");
     Dlg& dialog = Open(beam);
-    CGridCtrl& grid = dialog.Grid();
-    for (int left = grid.GetRowCount() - 2; left > 0; --left) {
-        grid.SetSelectedRange(2, 0, 2, grid.GetColumnCount() - 1, FALSE, TRUE);
-        dialog.GetDlgItem(Dlg::IDC_DELETE_ROW)->EnableWindow(TRUE);
-        Click(Dlg::IDC_DELETE_ROW);
-    }
-    ASSERT_EQ(grid.GetRowCount(), 2);
+    DeleteNodesUntil(2);
+    ASSERT_EQ(dialog.Grid().GetRowCount(), 2);
     EXPECT_EQ(Text(Dlg::IDC_TOTAL), L"600.0");
     Click(IDOK);
     EXPECT_EQ(Seen("参数不正确，请更改！"), 0);
@@ -329,11 +343,7 @@ TEST_F(TrussBeamDialog, ATemplatesLinkTypeReachesANewBeam) {
     const KX_ID source = ListedRectangle("Lattice");
     Rectangle(source).SetDefaultsForLinkType(9000, 2);
     const std::string path = ::testing::TempDir() + "lattice.miru_tb_rec.config";
-    Open(source);
-    Queue(Answer::Kind::File, 0, path);
-    Click(Dlg::IDC_EXPORT);
-    Click(IDCANCEL);
-    m_dialog.reset();
+    ExportTo(source, path);
     Dlg& dialog = Open(KX_ID());
     Queue(Answer::Kind::File, 0, path);
     Click(Dlg::IDC_IMPORT);
@@ -354,11 +364,7 @@ TEST_F(TrussBeamDialog, AnImportRunsTheEditsHandlersOnTheNodesBeforeAndShowsTheF
     const KX_ID source = ListedRectangle("Source");
     ASSERT_TRUE(Rectangle(source).SetEdgeShrinkNum(5));
     const std::string path = ::testing::TempDir() + "import_order.miru_tb_rec.config";
-    Open(source);
-    Queue(Answer::Kind::File, 0, path);
-    Click(Dlg::IDC_EXPORT);
-    Click(IDCANCEL);
-    m_dialog.reset();
+    ExportTo(source, path);
     Json::Value file;
     ASSERT_TRUE(qFileToJson(file, AStrToWStr(path)));
     Json::Value& beam = file["MIRU_TrussBeamRectangle"];
@@ -369,13 +375,8 @@ TEST_F(TrussBeamDialog, AnImportRunsTheEditsHandlersOnTheNodesBeforeAndShowsTheF
     ASSERT_TRUE(qJsonToFile(file, AStrToWStr(path)));
 
     // The editor shows three nodes of a symmetric beam: a shrink count of 5 exceeds them.
-    Dlg& dialog = Open(KX_ID());
-    CGridCtrl& grid = dialog.Grid();
-    while (grid.GetRowCount() > 4) {
-        grid.SetSelectedRange(2, 0, 2, grid.GetColumnCount() - 1, FALSE, TRUE);
-        dialog.GetDlgItem(Dlg::IDC_DELETE_ROW)->EnableWindow(TRUE);
-        Click(Dlg::IDC_DELETE_ROW);
-    }
+    CGridCtrl& grid = Open(KX_ID()).Grid();
+    DeleteNodesUntil(4);
     Queue(Answer::Kind::File, 0, path);
     Queue(Answer::Kind::Box, 0, "ok");
     Click(Dlg::IDC_IMPORT);
