@@ -95,6 +95,17 @@ TEST_F(WindSailMgr, RowButtonsWithoutASelectedRowSayWhatTheyNeed) {
     EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
 }
 
+// The pane manager's refresh of every pane reaches this one too, so that after the document changed under
+// it (read again, a group deleted) it never lists a column that is gone.
+TEST_F(WindSailMgr, ThePaneManagersRefreshReachesThisPane) {
+    const KX_ID id = Listed<MIRU_WindSailColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();
+    ASSERT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
+    MIRU_GJMgr::Instance()->Remove(id);
+    MIRU_PaneMgr::Instance()->RefreshAll();
+    EXPECT_TRUE(Rows(pane, Pane::IDC_LIST).empty());
+}
+
 TEST_F(WindSailMgr, PlacingAsksForPointsUntilEscAndSaysThatNothingIsBuilt) {
     const KX_ID id = Listed<MIRU_WindSailColumn>();
     Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();
