@@ -420,9 +420,9 @@ bool MIRU_Dlg_GCLR_CP::ReadTemplate(const Json::Value& value) {
 
 // --- the editor entry --------------------------------------------------------------------------------------------
 
-INT_PTR MIRU_RunGCLRPipeEditor(KX_ID& id, bool single, bool onColumnTop) {
+INT_PTR MIRU_RunGCLRPipeEditor(KX_ID& id, bool single, bool rodOnly) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    MIRU_Dlg_GCLR_CP editor(id, single, onColumnTop, nullptr);
+    MIRU_Dlg_GCLR_CP editor(id, single, rodOnly, nullptr);
     const INT_PTR result = editor.DoModal();
     if (result == IDOK) id = editor.GetObjectID();
     return result;

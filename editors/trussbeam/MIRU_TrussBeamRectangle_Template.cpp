@@ -332,7 +332,8 @@ bool ReadPanels(const Json::Value& beam, const std::string& p, std::vector<SecLe
 
 } // namespace
 
-bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleParams& values) {
+bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleParams& values,
+                           double* fileLength) {
     const std::string& p = kPrefix;
     if (!tpl::HasObject(document, kRoot)) return false;
     const Json::Value& beam = *tpl::Member(document, kRoot);
@@ -388,6 +389,7 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     next.hangLineMid = tpl::Bool(beam, flags[3].c_str());
     TakeSharedParts(next, values, wind, sections, lengths, nodes, panels, std::move(programs));
     values = std::move(next);
+    if (fileLength) *fileLength = tpl::Number(beam, numbers[5].c_str());
     return true;
 }
 

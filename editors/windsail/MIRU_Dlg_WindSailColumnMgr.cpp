@@ -49,6 +49,7 @@ const MIRU_PaneLayout& MIRU_Dlg_WindSailColumnMgr::PaneLayout() {
         l.buttonFactor = 0.5;
         l.deletePlacedText = L"该柱已创建,不允许删除！";
         l.placeWithoutRowText = L"请先选中需要布置的风帆柱！";
+        l.copyWithoutRowText = L"请先选中需要复制的行！";
         return l;
     }();
     return layout;
