@@ -3,10 +3,11 @@
 // clicked and 修改 is pressed with the editor closed by OK, so that every copy and the ground-wire copy on
 // its top are generated anew. The copies of the ground-wire column are read once per modify, not once per
 // column copy, so the modify is linear in the copies: 3,000 copies within 11 times 300. The time of a run
-// is the process's processor time of the modify alone (the placing is not timed), as the machine may be
-// loaded by other work.
+// is the process's processor time of the modify alone (the placing is not timed), the fastest of three
+// modifies of the same copies, as the machine may be loaded by other work.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "bench_ratios.h"
@@ -31,6 +32,10 @@ void Fresh() {
     placement_bench::FreshHost();
 }
 
+// Each size is modified this many times on the same copies; the fastest modify is its time, as the
+// machine's other work only ever adds to a run.
+constexpr int kModifies = 3;
+
 double ProcessSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -50,14 +55,19 @@ void BM_ModifyPipeColumn(benchmark::State& state) {
             pane->PlaceAt(id, gePoint3d(5000.0 * i, 0.0, 0.0), 0.0, &group, false);
         }
         pane->FillList();
-        if (!host::win::userClickRow(pane->m_hWnd, Pane::IDC_LIST, 0, 0)) state.SkipWithError("no row");
-        host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
-        const double start = ProcessSeconds();
-        if (!host::win::userClick(pane->m_hWnd, Pane::IDC_MODIFY)) state.SkipWithError("no 修改");
-        state.SetIterationTime(ProcessSeconds() - start);
-        MIRU_ObjPtr<MIRU_CirclePipeColumn> after(id);
-        if (!after.Ptr() || static_cast<int>(after->ViewFrameID().size()) != copies)
-            state.SkipWithError("the copies were not all generated anew");
+        double fastest = 0;
+        for (int run = 0; run < kModifies; ++run) {
+            if (!host::win::userClickRow(pane->m_hWnd, Pane::IDC_LIST, 0, 0)) state.SkipWithError("no row");
+            host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
+            const double start = ProcessSeconds();
+            if (!host::win::userClick(pane->m_hWnd, Pane::IDC_MODIFY)) state.SkipWithError("no 修改");
+            const double seconds = ProcessSeconds() - start;
+            fastest = run == 0 ? seconds : std::min(fastest, seconds);
+            MIRU_ObjPtr<MIRU_CirclePipeColumn> after(id);
+            if (!after.Ptr() || static_cast<int>(after->ViewFrameID().size()) != copies)
+                state.SkipWithError("the copies were not all generated anew");
+        }
+        state.SetIterationTime(fastest);
     }
     Fresh();
 }

@@ -1,7 +1,7 @@
 #include "bek/styled_json.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace host::bek {
 namespace {
@@ -178,8 +178,8 @@ void StyledJson::appendQuoted(std::string& out, std::string_view text) const {
 
 void StyledJson::appendIntegerText(std::string& out, long long value) {
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", value);
-    out.append(digits, static_cast<std::size_t>(n));
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, r.ptr);
 }
 
 // As JsonCpp writes a double: the significant digits asked for, and ".0" after a number that would
@@ -194,9 +194,11 @@ void StyledJson::appendNumberText(std::string& out, double value) const {
             out += m_style.specialFloats ? "Infinity" : "1e+9999";
         return;
     }
+    // The general format with a precision gives what printf's "%.*g" gives, without its parsing of a format.
     char digits[40];
-    const int n = std::snprintf(digits, sizeof digits, "%.*g", m_style.precision, value);
-    const std::string_view written(digits, static_cast<std::size_t>(n));
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, m_style.precision);
+    const std::string_view written(digits, static_cast<std::size_t>(r.ptr - digits));
     out += written;
     if (written.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
