@@ -1,5 +1,7 @@
 #include "bek/styled_json.h"
 
+#include "kx/kx_file.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -148,32 +150,10 @@ void StyledJson::writeScalarList() {
     writeWithIndent("]");
 }
 
-// As JsonCpp quotes with UTF-8 kept: the quote, the backslash and the control characters are escaped.
+// As JsonCpp quotes with UTF-8 kept (the quote, the backslash and the control characters escaped), as the
+// document file's writer quotes too.
 void StyledJson::appendQuoted(std::string& out, std::string_view text) const {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
-        out.append(text, plain, i - plain);
-        plain = i + 1;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    out.append(text, plain, text.size() - plain);
-    out += '"';
+    kx_detail::appendJsonString(out, text);
 }
 
 void StyledJson::appendIntegerText(std::string& out, long long value) {
