@@ -56,7 +56,7 @@ std::string inProject(const std::string& path) {
 void saveModelBeside() {
     const fs::path path = modelFilePath(host::platform::projectFolder(), host::platform::projectName());
     std::string error;
-    if (writeWhole(path, host::bek::modelFileText(), error)) {
+    if (writeWhole(path, host::bek::writeModelFile, error)) {
         host::testing::transcript("model saved: " + path.filename().string() + " (" + modelCounts() + ")");
         return;
     }

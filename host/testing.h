@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,6 +115,7 @@ const std::vector<std::string>& violations();
 // Hooks defined by one stand-in each (in its own folder); the session runner and tests reach them through here.
 void setProject(const std::string& folder, const std::string& name);  // platform: project folder (ends "/") and name
 std::string modelJson();                                                // bek: the host model, canonical JSON
+void writeModelJson(std::ostream& out);                                 // bek: the same, record by record into out
 bool writeViews(const std::string& dir, std::string* error);            // p4k: one SVG per view into dir
 bool writeModelPictures(const std::string& dir, std::string* error);    // bek: model.svg and model.png into dir
 int pumpMessages();                                                     // win: runs posted messages, returns how many

@@ -102,7 +102,7 @@ std::vector<KX_ID> ListedMembers(bool programOnly, const KX_ID& program) {
     }
     std::vector<KX_ID> listed;
     for (const KX_ID& id : candidates)
-        if (MIRU_ObjPtr<MIRU_GJBase> component(id); component.Ptr() && !component->GetFrameID().empty())
+        if (MIRU_ObjPtr<MIRU_GJBase> component(id); component.Ptr() && !component->ViewFrameID().empty())
             listed.push_back(id);
     return listed;
 }
@@ -230,7 +230,7 @@ void MIRU_Dlg_HangLineProgramAssign::RefreshLists(bool refillPrograms, bool draw
         m_list.InsertItem(row, Number(row + 1));
         m_list.SetItemText(row, 1, Wide(component->GetFrameName()));
         m_list.SetItemText(row, 2, IsBeam(id) ? L"梁" : L"地线柱");
-        m_list.SetItemText(row, 3, Number(static_cast<int>(component->GetFrameID().size())));
+        m_list.SetItemText(row, 3, Number(static_cast<int>(component->ViewFrameID().size())));
         m_list.SetItemText(row, 4, Wide(id.ToAStr()));
         ++row;
     }

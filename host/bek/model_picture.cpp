@@ -206,7 +206,7 @@ private:
             if (nodeAt(n).z <= *lowest + kTolerance) m_supports.push_back(n);
         if (lowest) m_lowest = *lowest;
         for (const auto& [id, n] : m_model.nodes)
-            if (auto f = n.flags.find("TBSupport"); f != n.flags.end() && f->second == "1")
+            if (auto f = n.flags().find("TBSupport"); f != n.flags().end() && f->second == "1")
                 m_seats.push_back(id);
     }
 

@@ -142,6 +142,18 @@ public:
     CallClock& operator=(const CallClock&) = delete;
 };
 
+// Adds the processor time from construction to destruction to modelFileSeconds (bek_testing.h).
+class ModelFileClock {
+public:
+    ModelFileClock();
+    ~ModelFileClock();
+    ModelFileClock(const ModelFileClock&) = delete;
+    ModelFileClock& operator=(const ModelFileClock&) = delete;
+
+private:
+    double m_start;
+};
+
 // Call-log helper: "libBEK::" + name.
 void log(std::string_view name, const std::string& args = {});
 

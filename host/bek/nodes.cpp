@@ -284,7 +284,7 @@ void AddProperty_TELO_Json2(int node, const std::string& key, const std::string&
     if (!host::bek::requireBracket("AddProperty_TELO_Json2")) return;
     Node* n = nodeForProperty(node, "AddProperty_TELO_Json2");
     if (n == nullptr) return;
-    auto& block = n->blocks[key];
+    auto& block = n->changeBlocks()[key];
     block.clear();
     block[name1] = value1;
     block[name2] = value2;
@@ -298,8 +298,8 @@ void GetProperty_TELO_Json(int node, const std::string& key, const std::string& 
     out.clear();
     auto it = state().model.nodes.find(node);
     if (it == state().model.nodes.end()) return;
-    auto block = it->second.blocks.find(key);
-    if (block == it->second.blocks.end()) return;
+    auto block = it->second.blocks().find(key);
+    if (block == it->second.blocks().end()) return;
     auto value = block->second.find(name);
     if (value != block->second.end()) out = value->second;
 }
@@ -310,7 +310,7 @@ void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& 
         log("AddProperty_TELO_Flag",
             std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(value));
     if (!host::bek::requireBracket("AddProperty_TELO_Flag")) return;
-    if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->flags[key] = value;
+    if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->changeFlags()[key] = value;
 }
 
 } // namespace libBEK
