@@ -110,12 +110,12 @@ std::map<std::string, Sum> Expected(const Bay& bay) {
     auto tension = [](const Load& load, const Record& rec, double sign, Sum& s) {
         s.fx += -sign * rec.h * std::sin(load.angle);
         s.fy += sign * rec.h * std::cos(load.angle);
-        s.fz += rec.r;
+        s.fz -= rec.r; // the vertical load acts downward: z up in model.json
     };
     auto ground = [&](const Record& rec, Sum& s) {
         s.fx += bay.grounds * rec.h * std::cos(bay.ground.angle);
         s.fy += bay.grounds * rec.h * std::sin(bay.ground.angle);
-        s.fz += bay.grounds * rec.r;
+        s.fz -= bay.grounds * rec.r;
     };
     std::map<std::string, Sum> out;
     const std::map<std::string, std::string> records = {
@@ -140,7 +140,7 @@ std::map<std::string, Sum> Expected(const Bay& bay) {
     tension(bay.left, difference(bay.left, "D32k"), 1.0, out["D32k(LP1)"]);
     tension(bay.right, difference(bay.right, "D32k"), -1.0, out["D32k(RP1)"]);
     // The right load's added weight hangs at the vertical point.
-    out["附加重量"].fz = bay.right.weight;
+    out["附加重量"].fz = -bay.right.weight;
     // The lateral wind V × (cos θ × across + sin θ × along): along X for the beam's sides, across the wire
     // (+Y) for the ground wire.
     const double vl = bay.left.records.at("D11k").v, vr = bay.right.records.at("D11k").v;

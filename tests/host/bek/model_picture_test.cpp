@@ -33,9 +33,10 @@ void smallFrame() {
     const double f[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     libBEK::AddPMByName("D11k", f, 1, 0, 0, 0);
     libBEK::AddPMByName("附加重量", f, 0, 0, 0, 0);
-    // "D11k" has three rows (two on one node, summed) and is shown; "附加重量" has one.
-    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k", "附加重量"}, {{0, 0, -10, 0}, {0, 0, -1, 0}});
-    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k"}, {{0, 0, -10, 0}});
+    // "D11k" has three rows (two on one node, summed) and is shown; "附加重量" has one. The vertical loads
+    // are the host's, positive downward: the arrows point down.
+    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k", "附加重量"}, {{0, 0, 10, 0}, {0, 0, 1, 0}});
+    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k"}, {{0, 0, 10, 0}});
     libBEK::AddNodeLoad({6000, 0, 4000}, {"D11k"}, {{5, 0, 0, 0}});
     libBEK::CloseCADDB();
 }
