@@ -3,10 +3,12 @@
 // The host knows the module's objects only as the object framework does: by class name and member texts.
 // A component is an object whose class registers the placement list "FrameID", whose text holds one
 // record per placed copy: "GROUP,ELEMENT,...;". That member name and the record's leading group number
-// are the one thing the summary takes from the module's document layout; the counts of the model come
-// from the host model alone.
+// are what the summary takes from the module's document layout, with the component's name (the member
+// "FrameName") for the pieces of a model that falls apart; the counts of the model come from the host
+// model alone.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,5 +30,15 @@ std::vector<ComponentCount> countComponents();
 // The summary lines: one per component class ("summary: CLASS: 2 defined, 2 placed"), then the model's
 // ("summary: model: N nodes, N elements, N groups, N load cases, N node loads").
 std::vector<std::string> summaryLines(const std::vector<ComponentCount>& components);
+
+// The component of each placed group, as the document names it: "CLASS NAME" (the member "FrameName"),
+// by the group numbers of its placement records.
+std::map<int, std::string> componentsByGroup();
+
+// When the model's elements fall into more than one piece (elements that share a node hang together):
+// "summary: model falls into N separate pieces", then one line per piece, the piece with the lowest
+// element id first, "summary: piece 1: 12 elements, groups 1, 2: MIRU_CirclePipeColumn GZ_1, ..."; no line
+// for a model in one piece or without elements.
+std::vector<std::string> pieceLines(const std::map<int, std::string>& components);
 
 } // namespace miru::app

@@ -482,6 +482,8 @@ void MIRU_PaneBase::OnListClick(NMHDR*, LRESULT* result) {
         CStringToStdString(m_list.GetItemText(row, static_cast<int>(m_layout.columns.size()) - 1));
     for (const KX_ID& id : Components(true))
         HighlightCopies(id, id.ToAStr() == selected);
+    // The pane has highlighted copies again: closing it switches them off, also after a ClearState.
+    SetClearHighlightOnClose(1);
 }
 
 void MIRU_PaneBase::OnListKillFocus(NMHDR*, LRESULT* result) {

@@ -83,7 +83,9 @@ public:
     // Rebuilds the rows from the component manager, in its order.
     void FillList() override;
     void SetClearOnDestroy(bool flag) { SetClearHighlightOnClose(flag ? 1 : 0); }
-    void ClearState() override { SetClearOnDestroy(false); }
+    // The module's drawing was cleared: what the pane highlighted is switched off at once (the flag says
+    // whether there is any), so that nothing it made stays lit; a later highlight sets the flag again.
+    void ClearState() override { ClearHighlightOnDestroy(); }
     // Switches the highlighting of every component of the class (derived ones included) off; the caller
     // opens the host model database around it.
     void ClearHighlight();
@@ -129,7 +131,7 @@ protected:
     virtual void HighlightCopies(const KX_ID& component, bool on);
 
     // Runs ClearHighlight in the host model database when the clear-on-destroy flag is set, then clears
-    // the flag; each kind's destructor calls it while its own overrides still exist.
+    // the flag; each kind's destructor calls it while its own overrides still exist, and ClearState.
     void ClearHighlightOnDestroy();
     // A warning box owned by the pane: caption "警告", warning icon, OK only.
     void Warn(const CString& text);

@@ -434,7 +434,11 @@ void MIRU_Dlg_HangLineProgramAssign::DrawProgramLoads() {
 
 void MIRU_Dlg_HangLineProgramAssign::ClearDrawnLoads() { miru::preview::ClearDrawnLoads(m_preview); }
 void MIRU_Dlg_HangLineProgramAssign::ClearAllHighlights() { miru::preview::ClearAllHighlights(); }
-void MIRU_Dlg_HangLineProgramAssign::HighlightMembers() { miru::preview::HighlightMembers(m_preview); }
+void MIRU_Dlg_HangLineProgramAssign::HighlightMembers() {
+    miru::preview::HighlightMembers(m_preview);
+    // Highlighted again (a refresh or a click after ClearState): closing the pane switches it off.
+    if (!m_preview.highlighted.empty()) SetClearHighlightOnClose(1);
+}
 void MIRU_Dlg_HangLineProgramAssign::UnhighlightMembers() { miru::preview::UnhighlightMembers(m_preview); }
 
 // --- handlers -------------------------------------------------------------------------------------------------

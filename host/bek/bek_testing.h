@@ -190,6 +190,8 @@ struct NodeLoad {
     int node = 0; // 0: no node lies at the point (unattached)
     double x = 0, y = 0, z = 0;
     std::vector<std::string> cases;
+    // Per case {Fx, Fy, Fz, w} in kN, in model axes (z up): the host's vector with its third entry, the
+    // vertical load positive downward, turned into Fz.
     std::vector<std::vector<double>> vectors;
 };
 

@@ -213,9 +213,8 @@ void forgetNode(int id) {
     s.cells.erase(cellOf(it->second.x, it->second.y, it->second.z), id);
     s.uses.erase(id);
     s.model.nodes.erase(it);
-    // Loads that stood on the node now stand on nothing.
-    for (auto& [loadId, load] : s.model.nodeLoads)
-        if (load.node == id) load.node = 0;
+    // The loads on the node go with it, as in a host: a load left behind would stand on nothing.
+    std::erase_if(s.model.nodeLoads, [id](const auto& entry) { return entry.second.node == id; });
 }
 
 // The node of that id for a property call, or null with a violation naming the call.

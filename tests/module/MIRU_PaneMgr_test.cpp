@@ -161,16 +161,16 @@ TEST_F(PaneMgr, AReleaseRequestedForAnEarlierManagerLeavesTheNewPaneAlone) {
     EXPECT_TRUE(IsWindow(next->m_hWnd));
 }
 
-TEST_F(PaneMgr, AfterClearAllClosingLeavesTheModelAlone) {
+TEST_F(PaneMgr, ClearAllSwitchesThePanesHighlightsOffAtOnceAndClosingLeavesTheModelAlone) {
     host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         Command(row);
         const std::size_t opened = Brackets();
         MIRU_PaneMgr::Instance()->ClearAll();
-        // The assignment pane switches its highlights off at once; the others have nothing to do yet.
+        // Rows 1 to 9 switch their highlights off at once, in the model database; the load view has none.
         const std::size_t atClear = Brackets();
-        EXPECT_EQ(atClear - opened, row.templateId == 165 ? 1u : 0u) << row.name;
+        EXPECT_EQ(atClear - opened, row.templateId == 168 ? 0u : 1u) << row.name;
         MIRU_PaneMgr::Release();
         EXPECT_EQ(Brackets(), atClear) << row.name;
     }
