@@ -26,20 +26,13 @@ const wchar_t* const kPanelShown = L"方案指定◀";
 constexpr int kShownMargin = 118;
 constexpr int kHiddenMargin = 30;
 
-// A new column takes its defaults as it is made, so that the shell knows the sections they made and takes
-// them back on Cancel.
-template <bool Single> KX_ID CreateColumn() {
-    const KX_ID id = MIRU_CreateInDocument<MIRU_GCLR_Truss3>();
-    MIRU_ObjPtr<MIRU_GCLR_Truss3> column(id);
-    if (column.Ptr()) column->InitDefault(Single, false);
-    return id;
-}
-
 MIRU_EditorKind MakeTruss3Kind(bool single) {
     MIRU_EditorKind kind;
     kind.templateId = MIRU_Dlg_GCLR_Truss3::IDD;
     kind.objectClass = &MIRU_GCLR_Truss3::RTTI;
-    kind.create = single ? &CreateColumn<true> : &CreateColumn<false>;
+    // A new column is a lightning rod, standalone or for a column top.
+    kind.create = single ? &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss3, true, false>
+                         : &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss3, false, false>;
     kind.kindName = L"地线柱避雷针";
     kind.nameEditId = MIRU_Dlg_GCLR_Truss3::IDC_NAME;
     kind.previewFrameId = MIRU_Dlg_GCLR_Truss3::IDC_PREVIEW_FRAME;

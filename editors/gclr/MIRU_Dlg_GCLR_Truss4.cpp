@@ -21,18 +21,13 @@ const wchar_t* const kPanelShown = L"方案指定◀";
 constexpr int kPanelWidth = 118;
 constexpr int kHiddenMargin = 30;
 
-template <bool Single> KX_ID CreateColumn() {
-    const KX_ID id = MIRU_CreateInDocument<MIRU_GCLR_Truss4>();
-    MIRU_ObjPtr<MIRU_GCLR_Truss4> column(id);
-    if (column.Ptr()) column->InitDefault(Single, false);
-    return id;
-}
-
 MIRU_EditorKind MakeKind(bool single) {
     MIRU_EditorKind kind;
     kind.templateId = IDD_MIRU_GCLR_TRUSS4;
     kind.objectClass = &MIRU_GCLR_Truss4::RTTI;
-    kind.create = single ? &CreateColumn<true> : &CreateColumn<false>;
+    // A new column is a lightning rod, standalone or for a column top.
+    kind.create = single ? &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss4, true, false>
+                         : &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss4, false, false>;
     kind.kindName = L"地线柱避雷针";
     kind.nameEditId = IDC_GCLR4_NAME;
     kind.previewFrameId = IDC_GCLR4_PREVIEW_FRAME;
