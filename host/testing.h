@@ -89,6 +89,8 @@ const std::vector<std::string>& unusableAnswers();
 // What the user saw.
 void transcript(std::string_view line);
 const std::vector<std::string>& transcriptLines();
+// Rewrites a line written before (an index of transcriptLines()); nothing for an index out of range.
+void rewriteTranscriptLine(std::size_t index, std::string_view line);
 std::string transcriptText();  // lines joined with '\n', ending with '\n' when not empty
 
 // Every platform call the module made, in order, while the call log is on. It is off at start: building

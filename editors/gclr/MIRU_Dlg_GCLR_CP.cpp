@@ -135,7 +135,8 @@ void MIRU_Dlg_GCLR_CP::ShowLengths() {
         const int count = static_cast<int>(m_params.lengths.size());
         segments->SetCurSel(count <= kMostSegmentsOffered ? count : -1);
     }
-    m_lengths.ResetColumns();
+    // The rod list is a little narrower than the other editors' length lists.
+    m_lengths.ResetColumns(38, 78);
     m_lengths.FillRows(m_params.lengths);
 }
 

@@ -138,7 +138,7 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_HangLineProgramAssign, MIRU_PaneShell)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_HangLineProgramAssign::MIRU_Dlg_HangLineProgramAssign(CWnd* parent)
-    : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}
+    : MIRU_PaneShell(IDD, IDC_CLOSE, parent, true) {}
 
 MIRU_Dlg_HangLineProgramAssign::~MIRU_Dlg_HangLineProgramAssign() {
     // What the pane drew after the module's drawing was cleared (a refresh after a document read draws
@@ -445,6 +445,10 @@ void MIRU_Dlg_HangLineProgramAssign::UnhighlightMembers() { miru::preview::Unhig
 
 void MIRU_Dlg_HangLineProgramAssign::OnSize(UINT type, int cx, int cy) {
     CDialogEx::OnSize(type, cx, cy);
+    // The pane fills its bar from the corner: it moves onto its own client rectangle first.
+    CRect client;
+    GetClientRect(&client);
+    MoveWindow(&client, TRUE);
     auto place = [&](int id, int x, int y, bool size, int h) {
         CWnd* control = GetDlgItem(id);
         if (!control) return;

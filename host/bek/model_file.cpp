@@ -603,6 +603,7 @@ bool readModelFile(const std::string& text, std::string& error) {
     for (const auto& [id, e] : c.model.elements) {
         ++s.uses[e.node1];
         ++s.uses[e.node2];
+        detail::countGroupUse(e, 1);
     }
     for (const auto& [id, g] : c.model.grids)
         s.gridsByNodes[std::minmax(g.node1, g.node2)].insert(id);
