@@ -99,6 +99,7 @@ Json::Value WriteTriangleTemplate(TriangleKind kind, const MIRU_TrussBeamTriangl
 }
 
 bool ReadTriangleTemplate(TriangleKind kind, const Json::Value& document, MIRU_TrussBeamTriangleParams& values) {
+    if (!tpl::WithinListBound(document)) return false;
     const std::string p = Prefix(kind);
     if (!tpl::HasObject(document, Root(kind))) return false;
     const Json::Value& beam = *tpl::Member(document, Root(kind));
