@@ -16,7 +16,7 @@ std::string ConductorLoadCoef::ToText() const {
 
 bool ConductorLoadCoef::FromText(const std::string& text) {
     std::vector<std::string> pieces;
-    double values[3];
+    double values[3] = {};
     if (!SplitRecordFields(text, 4, pieces)) return false;
     for (std::size_t i = 0; i < 3; ++i)
         if (!ParseFiniteNumber(pieces[i + 1], values[i])) return false;

@@ -40,7 +40,7 @@ std::string TrussBeamNodeInfo::ToText() const {
 bool TrussBeamNodeInfo::FromText(const std::string& text) {
     std::vector<std::string> f;
     if (!SplitRecordFields(text, 6, f)) return false;
-    bool flags[5];
+    bool flags[5] = {};
     std::int64_t inside = 0;
     for (std::size_t i = 0; i < 5; ++i)
         if (!Flag(f[i], flags[i])) return false;
@@ -62,7 +62,7 @@ std::string TrussBeamTriSectionInfo::ToText() const {
 }
 
 bool TrussBeamTriSectionInfo::FromText(const std::string& text) {
-    std::int64_t c[3];
+    std::int64_t c[3] = {};
     if (!Codes(text, c)) return false;
     *this = TrussBeamTriSectionInfo(c[0], c[1], c[2]);
     return true;
@@ -74,7 +74,7 @@ std::string TrussBeamRectSectionInfo::ToText() const {
 }
 
 bool TrussBeamRectSectionInfo::FromText(const std::string& text) {
-    std::int64_t c[4];
+    std::int64_t c[4] = {};
     if (!Codes(text, c)) return false;
     *this = TrussBeamRectSectionInfo(c[0], c[1], c[2], c[3]);
     return true;

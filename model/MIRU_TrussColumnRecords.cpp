@@ -15,7 +15,7 @@ std::string LatticeWebTypes::ToText() const {
 bool LatticeWebTypes::FromText(const std::string& text) {
     std::vector<std::string> pieces;
     if (!SplitRecordFields(text, 5, pieces)) return false;
-    std::int64_t read[5];
+    std::int64_t read[5] = {};
     for (std::size_t i = 0; i < 5; ++i)
         if (!ParseDecimalInteger(pieces[i], INT64_MIN, INT64_MAX, read[i])) return false;
     *this = LatticeWebTypes();
