@@ -78,6 +78,7 @@ std::string DoubleToText(double value) {
 void DoubleToText(double value, std::string& text) { text = DoubleToText(value); }
 
 bool ParseFiniteNumber(std::string_view text, double& value) {
+    if (text.empty()) return false;
     const char* begin = text.data();
     const char* end = begin + text.size();
     double read = 0.0;

@@ -44,6 +44,7 @@ bool ParseFiniteNumber(std::string_view text, double& value);
 // A canonical decimal integer within [lowest, highest]: "0" or an optional "-" and digits without a
 // leading zero. False (value untouched) otherwise.
 bool ParseDecimalInteger(std::string_view text, std::int64_t lowest, std::int64_t highest, std::int64_t& value);
+// The same without a sign, over the whole unsigned 64-bit range.
 bool ParseDecimalUnsigned(std::string_view text, std::uint64_t& value);
 
 // The double in the 17-significant-digit general form (see above).
@@ -100,8 +101,8 @@ namespace miru {
 // "a", ""; the empty text gives one empty piece.
 std::vector<std::string> SplitFields(const std::string& text, char separator);
 
-// Each piece of SplitFields(text, ',') read with ParseFiniteNumber; false when there are not exactly
-// `count` pieces or one does not read (values untouched then).
+// Each piece of SplitFields(text, ',') read with ParseFiniteNumber into the value of its place; false when
+// the pieces are not exactly as many as the values or one does not read (every value untouched then).
 bool ParseNumberFields(const std::string& text, std::initializer_list<double*> values);
 
 } // namespace miru
