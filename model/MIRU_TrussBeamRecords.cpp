@@ -1,5 +1,6 @@
 #include "model/MIRU_TrussBeamRecords.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "core/MIRU_TextCodec.h"
@@ -7,8 +8,10 @@
 
 namespace {
 
-// A web or pole code: a decimal integer in its stored range, 0 to 255.
-bool Code(const std::string& piece, std::int64_t& code) { return ParseDecimalInteger(piece, 0, 255, code); }
+// A web or pole code: a decimal integer, read as it was written (a template may give any 32-bit code).
+bool Code(const std::string& piece, std::int64_t& code) {
+    return ParseDecimalInteger(piece, INT64_MIN, INT64_MAX, code);
+}
 
 // A flag: "0" or "1".
 bool Flag(const std::string& piece, bool& flag) {

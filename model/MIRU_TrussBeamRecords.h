@@ -3,8 +3,8 @@
 // generators see one node or one panel together with its length.
 //
 // Texts: fields joined by ",", numbers in decimal. A reader takes a text of exactly the record's number
-// of fields, each in its form (a flag "0" or "1", a code a decimal integer in its stored range 0 to 255, a
-// factor a finite number), and refuses any other (false, the record as it was).
+// of fields, each in its form (a flag "0" or "1", a code a decimal integer, a factor a finite number), and
+// refuses any other (false, the record as it was).
 #pragma once
 
 #include <cmath>

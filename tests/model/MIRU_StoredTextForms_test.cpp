@@ -81,10 +81,12 @@ TEST_F(StoredTextForms, EveryRecordReadsBackToItsText) {
     ExpectTextsReadBack<TrussColumnLoadWind>({TrussColumnLoadWind(), TrussColumnLoadWind::Defaults(),
                                               TrussColumnLoadWind{kMax, -kMax, 0.5, -0.5, 1e-7, 3, 4}});
     ExpectTextsReadBack<TrussBeamNodeInfo>({TrussBeamNodeInfo(), TrussBeamNodeInfo(true, false, false, true, true, 2),
-                                            TrussBeamNodeInfo(true, true, true, true, true, 255)});
+                                            TrussBeamNodeInfo(true, true, true, true, true, 255),
+                                            TrussBeamNodeInfo(false, true, false, true, false, -2147483648LL)});
     ExpectTextsReadBack<TrussBeamLoadWind>({TrussBeamLoadWind(), TrussBeamLoadWind(1, 1, 1, 1, 1.5),
                                             TrussBeamLoadWind(-kMax, kMax, 0, 0, 0)});
-    ExpectTextsReadBack<TrussBeamTriSectionInfo>({TrussBeamTriSectionInfo(), TrussBeamTriSectionInfo(6, 1, 255)});
+    ExpectTextsReadBack<TrussBeamTriSectionInfo>(
+        {TrussBeamTriSectionInfo(), TrussBeamTriSectionInfo(6, 1, 255), TrussBeamTriSectionInfo(300, -1, 2147483647)});
     ExpectTextsReadBack<TrussBeamRectSectionInfo>(
         {TrussBeamRectSectionInfo(), TrussBeamRectSectionInfo(6, 6, 1, 1), TrussBeamRectSectionInfo(255, 0, 255, 0)});
     ExpectTextsReadBack<GJHangLineEntry>({GJHangLineEntry(), GJHangLineEntry(doc, {}),

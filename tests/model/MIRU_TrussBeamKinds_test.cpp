@@ -344,7 +344,7 @@ TEST_F(TrussBeamKinds, PanelGrids) {
     EXPECT_TRUE(ReadMember(tri, "SectionInfo", "6,1,1;6,2,2;"));
     EXPECT_EQ(t.GetSectionInfo(), (std::vector<TrussBeamTriSectionInfo>{{6, 1, 1}, {6, 2, 2}}));
     EXPECT_FALSE(ReadMember(tri, "SectionInfo", "6,1;"));
-    EXPECT_FALSE(ReadMember(tri, "SectionInfo", "6,257,1;"));
+    EXPECT_FALSE(ReadMember(tri, "SectionInfo", "6,2x,1;"));
     EXPECT_EQ(t.GetSectionInfo(), (std::vector<TrussBeamTriSectionInfo>{{6, 1, 1}, {6, 2, 2}}));
     EXPECT_TRUE(ReadMember(rect, "SectionInfo", "6,6,1,1;6,6,2,2;"));
     EXPECT_EQ(r.GetSectionInfoCount(), 2u);

@@ -47,12 +47,13 @@ protected:
 TEST(TrussBeamRecords, NodeRecordTexts) {
     EXPECT_EQ(TrussBeamNodeInfo(true, false, false, true, true, 2).ToText(), "1,0,0,1,1,2");
     EXPECT_EQ(TrussBeamNodeInfo().ToText(), "0,0,0,0,0,0");
-    // Flags "0" or "1", a code 0 to 255; anything else is refused and the record stays.
+    // Flags "0" or "1", a decimal code as written; anything else is refused and the record stays.
     const TrussBeamNodeInfo kept(true, true, true, true, true, 9);
     const std::pair<const char*, TrussBeamNodeInfo> cases[] = {
         {"1,0,0,1,1,2", {true, false, false, true, true, 2}},
-        {"0,0,0,0,0,255", {false, false, false, false, false, 255}},
-        {"5,-1,0,0,7,257", kept}, {"0,0,0,0,0,-1", kept}, {"1,1,1", kept},   {"1,1,1,1,1,1,1", kept},
+        {"0,0,0,0,0,257", {false, false, false, false, false, 257}},
+        {"0,0,0,0,0,-1", {false, false, false, false, false, -1}},
+        {"5,-1,0,0,7,257", kept}, {"0,0,0,0,0,1e3", kept}, {"1,1,1", kept},   {"1,1,1,1,1,1,1", kept},
         {"", kept},               {"x,1,y,1,z,w", kept},  {"1,0,0,1,1,02", kept}, {"1,0,0,1,1,", kept},
     };
     for (const auto& [text, expected] : cases) {
@@ -76,9 +77,11 @@ TEST(TrussBeamRecords, WindAndWebPatternTexts) {
     TrussBeamTriSectionInfo tri(1, 1, 1);
     EXPECT_TRUE(tri.FromText("0,2,255"));
     EXPECT_EQ(tri, TrussBeamTriSectionInfo(0, 2, 255));
-    EXPECT_FALSE(tri.FromText("257,2,255"));  // beyond a code's range
+    EXPECT_TRUE(tri.FromText("257,2,-1"));  // codes read as written, with no range of their own
+    EXPECT_EQ(tri, TrussBeamTriSectionInfo(257, 2, -1));
     EXPECT_FALSE(tri.FromText("6,1"));
-    EXPECT_EQ(tri, TrussBeamTriSectionInfo(0, 2, 255));
+    EXPECT_FALSE(tri.FromText("6,1,0x10"));
+    EXPECT_EQ(tri, TrussBeamTriSectionInfo(257, 2, -1));
     TrussBeamRectSectionInfo rect(1, 1, 1, 1);
     EXPECT_TRUE(rect.FromText("6,6,1,1"));
     EXPECT_EQ(rect, TrussBeamRectSectionInfo(6, 6, 1, 1));
