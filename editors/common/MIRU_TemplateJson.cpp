@@ -80,6 +80,14 @@ unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsign
     return HasCount(value, key, limit) ? static_cast<unsigned>(Member(value, key)->asDouble()) : fallback;
 }
 
+bool WithinListBound(const Json::Value& value) {
+    if (value.isArray() && value.size() > kMaxListElements) return false;
+    if (!value.isArray() && !value.isObject()) return true;
+    for (const Json::Value& element : value)
+        if (!WithinListBound(element)) return false;
+    return true;
+}
+
 bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out) {
     if (!HasArray(value, key)) return false;
     const Json::Value& array = *Member(value, key);

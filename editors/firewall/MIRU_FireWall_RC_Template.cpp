@@ -43,6 +43,7 @@ void MIRU_FireWallParams::WriteTemplate(Json::Value& value, const MIRU_FireWall_
 
 bool MIRU_FireWallParams::ReadTemplate(const Json::Value& value,
                                        std::array<MIRU_WallSectionSize, kWallSectionCount>& sizes) {
+    if (!tpl::WithinListBound(value)) return false;
     const Json::Value* root = tpl::Member(value, kRoot);
     if (!root || !root->isObject()) return false;
     for (const char* key : kStringKeys)

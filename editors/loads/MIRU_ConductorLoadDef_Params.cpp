@@ -221,6 +221,7 @@ Json::Value WriteTemplate(const ConductorLoadValues& values) {
 }
 
 bool ReadTemplate(const Json::Value& root, ConductorLoadValues& out) {
+    if (!tpl::WithinListBound(root)) return false;
     if (!root.isObject()) return false;
     int kind = -1;
     if (tpl::HasObject(root, "BeamConductorLoad")) kind = kBeamLoad;

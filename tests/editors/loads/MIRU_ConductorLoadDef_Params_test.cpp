@@ -161,6 +161,9 @@ TEST_F(ConductorLoadDefParams, ABadTemplateIsRefusedAndAnArrayOfAnotherLengthRea
         edited([&](Json::Value& s) { s[k + "D13k"] = 3.0; }),
         edited([&](Json::Value& s) { s[k + "Angle"] = std::numeric_limits<double>::infinity(); }),
         edited([&](Json::Value& s) { s = Json::Value(Json::arrayValue); }),
+        edited([&](Json::Value& s) {  // more numbers than any template list holds
+            for (int i = 0; i < 1001; ++i) s[k + "D12k"].append(1.0);
+        }),
     };
     for (const Json::Value& file : refused) {
         ConductorLoadValues untouched;

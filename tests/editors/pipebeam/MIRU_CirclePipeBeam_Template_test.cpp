@@ -270,7 +270,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"count 1e20", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = 1e20; }},
         BadFile{"negative count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = -1; }},
         BadFile{"fractional count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = 1.5; }},
-        BadFile{"text count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = "1"; }}),
+        BadFile{"text count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = "1"; }},
+        BadFile{"a program of 1001 nodes",
+                [](Json::Value& f) {
+                    BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = 1;
+                    Json::Value& program = BeamOf(f)["CPBeamHangLinePro"]["1"];
+                    program["CPBeamHangLineProName"] = "GX_9";
+                    for (const char* key : {"CPBeamHangLineProSecLen", "CPBeamHangLineProLeft", "CPBeamHangLineProRight",
+                                            "CPBeamHangLineProVertical"}) {
+                        program[key] = Json::Value(Json::arrayValue);
+                        for (int i = 0; i < 1001; ++i)
+                            program[key].append(std::string(key).ends_with("SecLen") ? Json::Value(i == 0 ? 0.0 : 10.0)
+                                                                                   : Json::Value(false));
+                    }
+                }}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
