@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/MIRU_TypedNumber.h"
 #include "dock.h"
 #include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
@@ -37,9 +38,10 @@ CString Format(const wchar_t* format, double value) {
 }
 
 // A size cell's value: the value it was filled with while its text still shows it, so that reading the
-// grid back does not round what the user did not touch; otherwise the typed number.
+// grid back does not round what the user did not touch; otherwise the typed number (NaN when the text is
+// no number, which the check at OK refuses).
 double CellValue(const CString& text, double shown) {
-    return text == Format(L"%.0f", shown) ? shown : _wtof(text);
+    return text == Format(L"%.0f", shown) ? shown : TypedNumberOrNaN(text);
 }
 
 void BuildImages(CImageList& list, const std::vector<int>& ids) {
@@ -144,7 +146,7 @@ void MIRU_Dlg_TrussColumn::ShowValues() {
 double MIRU_Dlg_TrussColumn::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text);
+    return TypedNumberOrNaN(text);
 }
 
 double MIRU_Dlg_TrussColumn::GetInputEarthingDepth() const { return EditNumber(IDC_TC_DEPTH); }
@@ -330,7 +332,10 @@ LRESULT MIRU_Dlg_TrussColumn::OnArrayColModify(WPARAM tag, LPARAM) {
     MIRU_TrussColumn_Params& v = MutableValues();
     if (column == kTCColLength) {
         std::map<int, double> heights;
-        for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults()) heights[node] = _wtof(text);
+        if (!MIRU_Dlg_ArrayColModify::GetNumberResults(heights)) {
+            Warn(L"参数不正确，请更改！");
+            return 0;
+        }
         v.ApplyColumnHeights(heights);
     } else if (!v.ApplyColumnPictures(column, MIRU_Dlg_ArrayColModify::GetIntResults())) {
         return 0;
