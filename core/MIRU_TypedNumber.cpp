@@ -1,5 +1,6 @@
 #include "core/MIRU_TypedNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <type_traits>
@@ -99,4 +100,26 @@ double TypedNumberOrNaN(std::wstring_view text) {
 }
 double TypedNumberOrNaN(const wchar_t* text) {
     return text != nullptr ? TypedNumberOrNaN(std::wstring_view(text)) : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool ReadTypedList(std::string_view text, std::vector<double>& values, std::size_t limit) {
+    std::vector<double> read;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view piece = text.substr(start, comma - start);
+        start = comma + 1;
+        if (piece.find_first_not_of(" \t") == std::string_view::npos) continue;
+        const std::size_t star = piece.find('*');
+        double value = 0.0;
+        if (!ReadTypedNumber(piece.substr(0, star), value)) return false;
+        double count = 1.0;
+        if (star != std::string_view::npos &&
+            (!ReadTypedNumber(piece.substr(star + 1), count) || !(count >= 1.0) || count != std::floor(count)))
+            return false;
+        if (count > static_cast<double>(limit - read.size())) return false;
+        read.insert(read.end(), static_cast<std::size_t>(count), value);
+    }
+    values = std::move(read);
+    return true;
 }

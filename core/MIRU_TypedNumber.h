@@ -7,8 +7,10 @@
 // numbers here.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The number, in `value`, when the whole text is one; false (and `value` untouched) when it is refused.
 bool ReadTypedNumber(std::wstring_view text, double& value);
@@ -28,3 +30,9 @@ bool ReadTypedInteger(const wchar_t* text, int& value);
 // refuses (no setter takes a number that is not finite), so the dialog keeps open with its warning.
 double TypedNumberOrNaN(std::wstring_view text);
 double TypedNumberOrNaN(const wchar_t* text);
+
+// A typed compact list "v,v*n,...": pieces split at ",", empty ones skipped, each piece a typed number or
+// "v*n" with a typed whole n >= 1 standing for n copies. False, with `values` untouched, when a piece is
+// no such piece or the list stands for more than `limit` values (a repeat count is never cut short).
+inline constexpr std::size_t kMaxTypedListValues = 1000;
+bool ReadTypedList(std::string_view text, std::vector<double>& values, std::size_t limit = kMaxTypedListValues);

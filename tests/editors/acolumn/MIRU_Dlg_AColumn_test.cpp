@@ -114,6 +114,14 @@ TEST_F(AColumnDialog, TheNameIsCheckedAndRefusedValuesKeepTheDialogOpen) {
         {"taken name", [] { Set(IDC_AC_NAME, "TAKEN"); }, "人字柱名称已存在，请更改！"},
         {"zero height", [] { Cell(IDC_AC_HEIGHTS, 1, 1, "0"); }, "段高度不正确，请更改！"},
         {"zero root opening", [] { Set(IDC_AC_ROOTOPENING, "0"); }, "参数不正确，请更改！"},
+        {"height with letters", [] { Cell(IDC_AC_HEIGHTS, 1, 1, "12OO"); }, "段高度不正确，请更改！"},
+        {"height inf", [] { Cell(IDC_AC_HEIGHTS, 1, 1, "inf"); }, "段高度不正确，请更改！"},
+        {"root opening hexadecimal", [] { Set(IDC_AC_ROOTOPENING, "0x10"); }, "参数不正确，请更改！"},
+        {"soil with a comma", [] { Set(IDC_AC_SOIL, "8,5"); }, "参数不正确，请更改！"},
+        {"top width crossing the legs", [] { Set(IDC_AC_TOPWIDTH, "-1e308"); }, "参数不正确，请更改！"},
+        {"shape nan", [] { Set(IDC_AC_SHAPE, "nan"); }, "参数不正确，请更改！"},
+        {"vibration inf", [] { Set(IDC_AC_VIBRATION, "inf"); }, "参数不正确，请更改！"},
+        {"vibration abc", [] { Set(IDC_AC_VIBRATION, "abc"); }, "参数不正确，请更改！"},
     };
     for (const auto& c : cases) {
         c.answers();
@@ -127,6 +135,24 @@ TEST_F(AColumnDialog, TheNameIsCheckedAndRefusedValuesKeepTheDialogOpen) {
         // The cancelled new column is gone again.
         EXPECT_EQ(CountOf<MIRU_AColumn>(), columns) << c.what;
     }
+}
+
+TEST_F(AColumnDialog, ABadTextKeepsTheEditedColumnAsItWasAndACorrectedOneIsTaken) {
+    const KX_ID id = ListedNew<MIRU_AColumn>("A1");
+    const std::vector<std::string> before = Texts(id);
+    Set(IDC_AC_SOIL, "12OO");
+    Ok();
+    Box();
+    Cancel();
+    EXPECT_EQ(IDCANCEL, Run(id));
+    EXPECT_EQ(Texts(id), before);
+    Set(IDC_AC_SOIL, "12OO");
+    Ok();
+    Box();
+    Set(IDC_AC_SOIL, " 1200 ");
+    Ok();
+    EXPECT_EQ(IDOK, Run(id));
+    EXPECT_EQ(Column(id).GetLengthSoil(), 1200);
 }
 
 TEST_F(AColumnDialog, CancelRestoresAnEditedColumnExactly) {
