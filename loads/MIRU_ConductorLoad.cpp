@@ -1,8 +1,8 @@
 #include "loads/MIRU_ConductorLoad.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "core/MIRU_TypedNumber.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_LoadTables.h"
 #include "core/MIRU_TextCodec.h"
@@ -19,10 +19,12 @@ void ConductorLoadCoef::FromText(const std::string& text) {
     // The splitter drops empty pieces; an empty label is the one empty piece a written record can have.
     if (!text.empty() && text.front() == ',') pieces.insert(pieces.begin(), std::string());
     if (pieces.size() != 4) return;
+    double h = 0.0, r = 0.0, v = 0.0;
+    if (!ReadTypedNumber(pieces[1], h) || !ReadTypedNumber(pieces[2], r) || !ReadTypedNumber(pieces[3], v)) return;
     m_label = pieces[0];
-    m_h = std::atof(pieces[1].c_str());
-    m_r = std::atof(pieces[2].c_str());
-    m_v = std::atof(pieces[3].c_str());
+    m_h = h;
+    m_r = r;
+    m_v = v;
 }
 
 // --- MIRU_ConductorLoad ---------------------------------------------------------------------------------------

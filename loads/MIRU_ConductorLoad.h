@@ -34,8 +34,9 @@ public:
     double GetLateralWindLoad() const { return m_v; }
 
     std::string ToText() const;
-    // Four pieces at ",": the label, then H, R and V (a piece that is not a number reads as 0). Any other
-    // count leaves the record as it was. A text that begins with "," is a record with an empty label.
+    // Four pieces at ",": the label, then H, R and V, each the whole piece one finite number. Any other
+    // count, or a piece that is no such number ("12abc", "nan"), leaves the record as it was. A text that
+    // begins with "," is a record with an empty label.
     void FromText(const std::string& text);
     bool IsFinite() const { return std::isfinite(m_h) && std::isfinite(m_r) && std::isfinite(m_v); }
 

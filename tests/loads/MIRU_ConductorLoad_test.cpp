@@ -25,7 +25,7 @@ TEST(ConductorLoadCoef, TextHasTheLabelAndSixDecimalsAndReadsBack) {
     EXPECT_EQ(coef, read);
 }
 
-TEST(ConductorLoadCoef, TextsWithoutFourPiecesLeaveTheRecordAndNonNumbersReadAsZero) {
+TEST(ConductorLoadCoef, TextsWithoutFourNumbersLeaveTheRecordAsItWas) {
     const ConductorLoadCoef before("最大风速D11k", 1.0, 2.0, 3.0);
     struct Case {
         const char* text;
@@ -36,7 +36,13 @@ TEST(ConductorLoadCoef, TextsWithoutFourPiecesLeaveTheRecordAndNonNumbersReadAsZ
         {"最大风速D11k,23,6", before},
         {"a,1,2,3,4", before},
         {"a,,1,2", before},  // an empty number piece is no record of four values
-        {"a,x,2,y", ConductorLoadCoef("a", 0.0, 2.0, 0.0)},
+        {"a,x,2,y", before},
+        {"a,12abc,2,3", before},
+        {"a,1,2,nan", before},
+        {"a,1,inf,3", before},
+        {"a,1,2,1e400", before},
+        {"a,0x10,2,3", before},
+        {"a, 1 ,2,3", ConductorLoadCoef("a", 1.0, 2.0, 3.0)},
         {"最大覆冰D12k,29.5,7,-1e3", ConductorLoadCoef("最大覆冰D12k", 29.5, 7.0, -1000.0)},
     };
     for (const Case& c : cases) {
