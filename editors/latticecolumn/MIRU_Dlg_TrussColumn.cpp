@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "core/MIRU_TypedNumber.h"
 #include "dock.h"
@@ -233,8 +234,12 @@ void MIRU_Dlg_TrussColumn::ReadGrid() {
         MIRU_TrussColumnGridRow row;
         const MIRU_TrussColumnGridRow shown = known ? v.GridRow(static_cast<std::size_t>(n - r)) : row;
         row.length = CellValue(m_grid.GetItemText(r, kTCColLength), shown.length);
-        row.width = CellValue(m_grid.GetItemText(r, kTCColWidth), shown.width);
-        row.height = CellValue(m_grid.GetItemText(r, kTCColHeight), shown.height);
+        // An empty size cell is a size not given (the column interpolates it).
+        for (auto [column, size, was] : {std::tuple{kTCColWidth, &row.width, shown.width},
+                                         std::tuple{kTCColHeight, &row.height, shown.height}}) {
+            CString text = m_grid.GetItemText(r, column);
+            *size = text.Trim().IsEmpty() ? 0.0 : CellValue(m_grid.GetItemText(r, column), was);
+        }
         row.frontPicture = m_grid.GetItemImage(r, kTCColFront);
         row.leftPicture = m_grid.GetItemImage(r, kTCColLeft);
         row.diaphragmPicture = m_grid.GetItemImage(r, kTCColDiaphragm);
