@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "editors/common/MIRU_TemplateJson.h"
 #include "core/MIRU_TypedNumber.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
@@ -362,6 +363,10 @@ void MIRU_Dlg_ConductorLoadDef::OnImport() {
     std::wstring path;
     const std::wstring filter = TemplateFilter();
     if (!MIRU_ToolsHelper::Instance()->SelectOpenFile(path, filter.c_str())) return;
+    if (!miru::tpl::CanReadFile(path)) {
+        Warn(miru::tpl::kUnreadableTemplateFile);
+        return;
+    }
     bool taken = false;
     try {
         Json::Value root;
@@ -369,7 +374,7 @@ void MIRU_Dlg_ConductorLoadDef::OnImport() {
     } catch (const std::exception&) {
         taken = false;
     }
-    if (!taken) Warn(L"模板文件读取失败，文件内容不正确！");
+    if (!taken) Warn(miru::tpl::kBadTemplateFile);
 }
 
 void MIRU_Dlg_ConductorLoadDef::OnExport() {
