@@ -238,11 +238,15 @@ TEST_F(AColumnDialog, ExportThenImportGivesTheSameColumnAndABadFileChangesNothin
     File(PathOf("bad.miru_ac.config"));
     Box();
     Click(IDC_AC_IMPORT);
+    File(PathOf("missing.miru_ac.config"));
+    Box();
+    Click(IDC_AC_IMPORT);
     File(PathOf("a.miru_ac.config"));
     Set(IDC_AC_NAME, "A2");
     Ok();
     ASSERT_EQ(IDOK, Run(other));
     EXPECT_EQ(Seen("模板文件读取失败，文件内容不正确！"), 1u);
+    EXPECT_EQ(Seen("模板文件读取失败，文件不存在或无法读取！"), 1u);
     std::vector<std::string> imported = Texts(other);
     std::vector<std::string> expected = exported;
     // Name, ids and placements are the column's own; the ground-wire column and wall do not travel.

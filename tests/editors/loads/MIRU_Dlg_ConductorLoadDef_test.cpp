@@ -214,6 +214,13 @@ TEST_F(ConductorLoadDialog, AnExportedLoadImportsAsANewLoadOfItsKindAndABadFileC
     EXPECT_EQ(Lines("模板文件读取失败，文件内容不正确！"), 1);
     EXPECT_EQ(Names(), before);
     std::remove(path.c_str());
+    // A file that is not there: the warning says it cannot be read, not that its content is wrong.
+    Queue(Answer::Kind::File, path);
+    Queue(Answer::Kind::Box, "ok");
+    ASSERT_TRUE(host::win::userClick(Hwnd(), MIRU_Dlg_ConductorLoadDef::IDC_IMPORT));
+    EXPECT_EQ(Lines("模板文件读取失败，文件不存在或无法读取！"), 1);
+    EXPECT_EQ(Lines("模板文件读取失败，文件内容不正确！"), 1);
+    EXPECT_EQ(Names(), before);
 }
 
 TEST_F(ConductorLoadDialog, AnExportThatCannotBeWrittenSaysSo) {
