@@ -300,6 +300,25 @@ TEST_F(MiruHost, UnusedAnswersFailTheRun) {
         << transcript;
 }
 
+TEST_F(MiruHost, ACommandWithoutAnActiveModuleSaysSo) {
+    const struct {
+        const char* session;
+        const char* error;
+    } cases[] = {
+        {"command OrthoGrids1\nstart\nstop\n",
+         "1: command OrthoGrids1: the module is not active yet (start activates it and registers its commands)"},
+        {"start\nstop\ncommand CirclePipeColumn\n",
+         "3: command CirclePipeColumn: the module is not active any more (stop deactivated it and removed its "
+         "commands)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = session(c.session);
+        EXPECT_EQ(o.code, 1) << c.session;
+        EXPECT_NE(o.err.find(c.error), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("unknown command"), std::string::npos) << o.err;
+    }
+}
+
 TEST_F(MiruHost, UnknownCommandStopsTheRun) {
     const Outcome o = session("start\ncommand NoSuchThing\nstop\n");
     EXPECT_EQ(o.code, 1);
