@@ -171,7 +171,8 @@ TEST_F(WindLoadDialogs, OkKeepsTheExactValueOfEveryTextTheUserLeftAlone) {
     expected.ShieldX = 1.2345;
     expected.ShapeX = 2.5;
     EXPECT_EQ(expected, current);
-    EXPECT_EQ(1, Seen("dialog 135 \"格构柱风荷载参数设置\" closed: IDOK"));
+    EXPECT_EQ(1, Seen("dialog 135 \"三角形格构柱风荷载参数设置\" opened"));
+    EXPECT_EQ(1, Seen("dialog 135 \"三角形格构柱风荷载参数设置\" closed: IDOK"));
 
     // "同参考值" takes the reference values exactly, beyond the three decimals shown.
     Queue(Answer::Kind::Click, IDC_WIND_SHAPE_FROM_REFERENCE);

@@ -288,9 +288,11 @@ TEST_F(TrussColumnDialog, CancelledSectionAndWindDialogsChangeNothing) {
     EXPECT_EQ(LatticeChordText(dialog.Values().chords), LatticeChordText(before.chords));
     EXPECT_EQ(dialog.Values().horiPoleSec, before.horiPoleSec);
     EXPECT_EQ(dialog.Values().loadWind, before.loadWind);
-    EXPECT_EQ(Seen("dialog 162 \"格构柱主杆截面\" closed: IDCANCEL"), 1);
-    EXPECT_EQ(Seen("dialog 161 \"格构柱截面\" closed: IDCANCEL"), 1);
-    EXPECT_EQ(Seen("dialog 135 \"格构柱风荷载参数设置\" closed: IDCANCEL"), 1);
+    // Each is named by the title the editor gave it.
+    EXPECT_EQ(Seen("dialog 162 \"三角形格构柱主杆截面\" opened"), 1);
+    EXPECT_EQ(Seen("dialog 162 \"三角形格构柱主杆截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 161 \"三角形格构柱腹杆截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 135 \"三角形格构柱风荷载参数设置\" closed: IDCANCEL"), 1);
     // The reference values come from what the dialog shows.
     const TrussColumnLoadWind reference = dialog.CalcWindReference();
     EXPECT_TRUE(reference.IsFinite());
