@@ -345,6 +345,8 @@ void MIRU_Dlg_HangLineProgramAssign::FillGrid(const KX_ID& member, bool currentP
         makeCombo(r, 2, LoadText(left, loadClass), loads);
         if (beam) makeCombo(r, 3, LoadText(right, loadClass), loads);
         m_grid.SetItemText(r, columns - 1, Number(g));
+        // The copy's group is the pane's own record of the row, not a value the user types.
+        if (CGridCellBase* cell = m_grid.GetCell(r, columns - 1)) cell->SetState(GridCellState::ReadOnly);
     }
     if (copies.empty()) SetDlgItemText(IDC_GRID_GROUP, kNone);
     CRect client;
