@@ -88,9 +88,10 @@ const std::vector<std::string>& unusableAnswers();
 
 // What the user saw.
 void transcript(std::string_view line);
+// A line put before the lines written since `mark` (a transcriptLines().size() taken earlier): a dialog's
+// "opened" line, written once its caption is the one it shows.
+void transcriptAt(std::size_t mark, std::string_view line);
 const std::vector<std::string>& transcriptLines();
-// Rewrites a line written before (an index of transcriptLines()); nothing for an index out of range.
-void rewriteTranscriptLine(std::size_t index, std::string_view line);
 std::string transcriptText();  // lines joined with '\n', ending with '\n' when not empty
 
 // Every platform call the module made, in order, while the call log is on. It is off at start: building

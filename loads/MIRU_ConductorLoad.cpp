@@ -1,8 +1,8 @@
 #include "loads/MIRU_ConductorLoad.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "core/MIRU_TypedNumber.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_LoadTables.h"
 #include "core/MIRU_TextCodec.h"

@@ -43,7 +43,7 @@ public:
     // nothing and notifies nothing, and neither does column 0 (the number, which renumbering rewrites).
     bool EndCellEdit(int row, int column, const std::wstring& text);
 
-    // The numbers of a column in row order (text that is no number reads as 0).
+    // The numbers of a column in row order (NaN for a text that is no number, which every check refuses).
     std::vector<double> ColumnValues(int column = 1) const;
     // Replaces every row: one per value, "%d" of the row number from 1 and the value as "%.0f".
     void FillRows(const std::vector<double>& values);

@@ -106,7 +106,8 @@ public:
 
     // "导出": asks for a path, fills a value by WriteTemplate and writes it; a failed write gives the
     // warning "模板文件写入失败！". "导入": asks for a path, reads the file and hands it to ReadTemplate;
-    // an unreadable file or one that ReadTemplate refuses changes nothing and gives the warning
+    // a file that cannot be opened (missing, not readable) changes nothing and gives the warning
+    // "模板文件读取失败，文件不存在或无法读取！", one that is no JSON or that ReadTemplate refuses
     // "模板文件读取失败，文件内容不正确！". A cancelled file dialog does nothing.
     void OnExport();
     void OnImport();

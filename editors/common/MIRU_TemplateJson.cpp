@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "generation/MIRU_ToolsHelper.h"
+#include "platform.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace miru::tpl {
+
+bool CanReadFile(const std::wstring& path) {
+    std::ifstream file(WStrToAStr(path), std::ios::binary);
+    return file.is_open();
+}
 
 const Json::Value* Member(const Json::Value& value, const char* key) {
     if (!value.isObject()) return nullptr;

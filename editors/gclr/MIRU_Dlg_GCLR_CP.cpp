@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_CP_SectionAssign.h"
 #include "grid/GridCellCheck.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
@@ -106,7 +107,7 @@ BOOL MIRU_Dlg_GCLR_CP::OnInitDialog() {
 double MIRU_Dlg_GCLR_CP::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 // --- controls <-> values ---------------------------------------------------------------------------------
@@ -214,8 +215,8 @@ void MIRU_Dlg_GCLR_CP::ReadHangLineGrid() {
     std::vector<GCLRHangLineRow> rows;
     for (int r = 1; r < m_grid.GetRowCount(); ++r) {
         GCLRHangLineRow row;
-        row.height = _wtof(m_grid.GetItemText(r, 1));
-        row.angle = _wtof(m_grid.GetItemText(r, 2));
+        row.height = TypedNumberOrNaN(m_grid.GetItemText(r, 1));
+        row.angle = TypedNumberOrNaN(m_grid.GetItemText(r, 2));
         if (auto* check = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(r, 3))) row.used = check->GetCheck() != FALSE;
         rows.push_back(row);
     }

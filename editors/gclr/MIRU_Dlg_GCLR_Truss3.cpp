@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/MIRU_TypedNumber.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
@@ -61,7 +62,7 @@ CString Format(const wchar_t* format, double value) {
 double EditNumber(const CWnd& dialog, int id) {
     CString text;
     dialog.GetDlgItemText(id, text);
-    return _wtof(text);
+    return TypedNumberOrNaN(text);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/MIRU_TypedNumber.h"
 #include "dock.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4_CP_SectionAssign.h"
@@ -46,10 +47,10 @@ const MIRU_EditorKind& KindFor(bool single) {
 CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
 
 // The number a text shows: `current` while the text is the one `current` is shown as, so that a value
-// nobody touched keeps its digits; else the text read as a number (0 for none).
+// nobody touched keeps its digits; else the typed number (NaN for a text that is none, refused at OK).
 double ShownNumber(const CString& text, double current, const char* format) {
     if (std::isfinite(current) && CStringToStdString(text) == strFmt(format, current)) return current;
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 } // namespace

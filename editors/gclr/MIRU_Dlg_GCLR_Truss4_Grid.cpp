@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4.h"
 #include "grid/GridCellCheck.h"
@@ -18,7 +19,7 @@ constexpr int kColumnCount = 7;
 // The value a cell shows: `current` while the cell shows the text `current` is shown as.
 double CellNumber(const CString& text, double current, const char* format) {
     if (std::isfinite(current) && CStringToStdString(text) == strFmt(format, current)) return current;
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 // A width cell: a value that is negative, almost zero or missing means "follow the taper".
@@ -196,7 +197,10 @@ LRESULT MIRU_Dlg_GCLR_Truss4::OnArrayColModify(WPARAM tag, LPARAM) {
         std::map<int, std::string> texts;
         for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults())
             texts[node] = CStringToStdString(CString(text));
-        (void)m_params.ApplyColumnTexts(texts);
+        if (!m_params.ApplyColumnTexts(texts)) {
+            Warn(L"段高度不正确，请更改！");
+            return 0;
+        }
         FillHangLineGrid();
     } else if (!m_params.ApplyColumnPictures(column, MIRU_Dlg_ArrayColModify::GetIntResults())) {
         return 0;

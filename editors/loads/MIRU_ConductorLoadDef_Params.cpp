@@ -74,19 +74,6 @@ bool ReadFinite(const Json::Value& sub, const std::string& key, double& out) {
 
 } // namespace
 
-bool ReadCellNumber(const std::wstring& text, double& value) {
-    const wchar_t* begin = text.c_str();
-    wchar_t* end = nullptr;
-    const double read = std::wcstod(begin, &end);
-    if (end == begin) {
-        value = 0.0;
-        return true;
-    }
-    if (!std::isfinite(read)) return false;
-    value = read;
-    return true;
-}
-
 std::wstring CellText(double value) {
     wchar_t buffer[64];
     std::swprintf(buffer, 64, L"%.1f", value);

@@ -120,16 +120,14 @@ INT_PTR CDialog::DoModal() {
         m_bModal = FALSE;
         return -1;
     }
+    // The dialog is named by the caption it shows once it has set it up (an editor may set its own title
+    // when it opens); the "opened" line still comes before whatever the set-up wrote.
     std::string title = host::win::shownTitle(h);
-    const std::size_t openedLine = testing::transcriptLines().size();
-    testing::transcript(title + " opened");
+    const std::size_t opening = testing::transcriptLines().size();
     HWND previousFocus = host::win::focus();
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
-    // The dialog is named by the caption it shows, which its initialisation may have set.
-    if (find(h)) {
-        title = host::win::shownTitle(h);
-        testing::rewriteTranscriptLine(openedLine, title + " opened");
-    }
+    if (find(h)) title = host::win::shownTitle(h);
+    testing::transcriptAt(opening, title + " opened");
     if (!m_bEnded && focusDefault && find(h)) host::win::setFocus(host::win::firstTabStop(h));
     if (!m_bEnded && find(h)) ShowWindow(SW_SHOW);
 
@@ -179,15 +177,14 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     w.modeless = true;
     // A pane is named as its bar shows it; other modeless dialogs say that they are modeless.
     w.title = host::win::shownTitle(h);
-    const char* opened = host::win::isPaneStyle(w.style) ? " opened" : " opened (modeless)";
-    const std::size_t openedLine = testing::transcriptLines().size();
-    testing::transcript(w.title + opened);
+    const bool pane = host::win::isPaneStyle(w.style);
+    std::string title = w.title;
+    const std::size_t opening = testing::transcriptLines().size();
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
+    // Named, as a modal dialog is, by the caption it shows once set up.
+    if (host::win::Window* shown = find(h)) shown->title = title = host::win::shownTitle(h);
+    testing::transcriptAt(opening, title + (pane ? " opened" : " opened (modeless)"));
     if (!find(h)) return FALSE;
-    // Named by the caption it shows once initialised.
-    host::win::Window& shown = host::win::get(h);
-    shown.title = host::win::shownTitle(h);
-    testing::rewriteTranscriptLine(openedLine, shown.title + opened);
     if (focusDefault && (t->style & WS_VISIBLE)) host::win::setFocus(host::win::firstTabStop(h));
     if (t->style & WS_VISIBLE) ShowWindow(SW_SHOW);
     return TRUE;

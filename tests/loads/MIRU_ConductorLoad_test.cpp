@@ -39,6 +39,10 @@ TEST(ConductorLoadCoef, TextsOtherThanALabelAndThreeNumbersAreRefusedAndLeaveThe
         {"a,x,2,y", before},
         {"a,1,2,3x", before},
         {"a,1,nan,3", before},
+        {"a,12abc,2,3", before},
+        {"a,1,inf,3", before},
+        {"a,1,2,1e400", before},
+        {"a,0x10,2,3", before},
         {"最大覆冰D12k,29.5,7,-1e3", ConductorLoadCoef("最大覆冰D12k", 29.5, 7.0, -1000.0)},
     };
     for (const Case& c : cases) {

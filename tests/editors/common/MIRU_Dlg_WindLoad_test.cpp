@@ -89,7 +89,7 @@ TEST(WindLoadCoefficientText, OnlyAFiniteDecimalNumberIsTaken) {
     const Case cases[] = {
         {L"0.25", true, 0.25}, {L" -1.5 ", true, -1.5}, {L"+.5", true, 0.5}, {L"3", true, 3.0},
         {L"2.", true, 2.0},    {L"", false, 0},         {L"  ", false, 0},   {L"abc", false, 0},
-        {L"1.2.3", false, 0},  {L"1e3", false, 0},      {L".", false, 0},    {L"-", false, 0},
+        {L"1.2.3", false, 0},  {L"1e3", true, 1000.0},  {L".", false, 0},    {L"-", false, 0},
         {L"nan", false, 0},    {L"inf", false, 0},      {L"0x10", false, 0}, {L"1,5", false, 0},
     };
     for (const Case& c : cases) {
@@ -210,7 +210,7 @@ TEST_F(WindLoadDialogs, ATextThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
         const char* typed;
     };
     for (const Case& c : {Case{IDC_WIND_SHAPE_X, "abc"}, Case{IDC_WIND_SHIELD_Y, ""},
-                          Case{IDC_WIND_VIBRATION, "1e9"}, Case{IDC_WIND_DIAGONAL_DOUBLE, "2,5"}}) {
+                          Case{IDC_WIND_VIBRATION, "1e999"}, Case{IDC_WIND_DIAGONAL_DOUBLE, "2,5"}}) {
         host::testing::clearAnswers();
         const int before = Seen("参数不正确，请更改！");
         TrussColumnLoadWind current = kColumn;

@@ -82,6 +82,15 @@ TEST_F(FireWallEditor, RefusedValuesAndNamesKeepTheDialogOpen) {
         {"no spacings", [] { Set(IDC_FW_SPACINGS, ""); }, "参数不正确，请更改！"},
         {"zero soil", [] { Set(IDC_FW_SOIL, "0"); }, "参数不正确，请更改！"},
         {"zero tie-beam level with the tie beam", [] { Set(IDC_FW_TIELEVEL, "0"); }, "参数不正确，请更改！"},
+        {"soil with letters", [] { Set(IDC_FW_SOIL, "12OO"); }, "参数不正确，请更改！"},
+        {"soil with a comma", [] { Set(IDC_FW_SOIL, "8,5"); }, "参数不正确，请更改！"},
+        {"tie level nan", [] { Set(IDC_FW_TIELEVEL, "nan"); }, "参数不正确，请更改！"},
+        {"spacing no number", [] { Set(IDC_FW_SPACINGS, "4000,abc"); }, "参数不正确，请更改！"},
+        {"spacing count cut", [] { Set(IDC_FW_SPACINGS, "4000*1000000"); }, "参数不正确，请更改！"},
+        {"storey with a blank", [] { Set(IDC_FW_STOREYS, "1 200"); }, "参数不正确，请更改！"},
+        {"shape nan", [] { Set(IDC_FW_SHAPE, "nan"); }, "参数不正确，请更改！"},
+        {"vibration inf", [] { Set(IDC_FW_VIBRATION, "inf"); }, "参数不正确，请更改！"},
+        {"vibration empty", [] { Set(IDC_FW_VIBRATION, ""); }, "参数不正确，请更改！"},
     };
     for (const auto& c : cases) {
         c.answers();
@@ -129,7 +138,23 @@ TEST_F(FireWallEditor, SectionSizesGiveTheWallItsOwnRectangleAndLeaveSharedOnesA
     Click(IDC_FW_SECTIONS);
     Set(IDC_FWSEC_FIRST, "700");
     Set(IDC_FWSEC_FIRST + 1, "700");
-    Set(IDC_FWSEC_FIRST + 2, "abc"); // no number: the middle columns keep their width
+    Set(IDC_FWSEC_FIRST + 2, "abc"); // no number: the sizes dialog warns, stays open and writes nothing
+    Ok();
+    Box();
+    Set(IDC_FWSEC_FIRST + 2, "8,5");
+    Ok();
+    Box();
+    Ok();  // the middle width left as "8,5" is still refused: Cancel ends the sizes dialog
+    Box();
+    Cancel();
+    Ok();
+    const std::size_t seen = Seen("参数不正确，请更改！");
+    ASSERT_EQ(IDOK, Run(a));
+    EXPECT_EQ(Seen("参数不正确，请更改！"), seen + 3);
+    EXPECT_EQ(Size(Wall(a).GetSecColumnEdge()), "600X600 600x600") << "a refused size changes nothing";
+    Click(IDC_FW_SECTIONS);
+    Set(IDC_FWSEC_FIRST, "700");
+    Set(IDC_FWSEC_FIRST + 1, "700");
     Ok();
     Ok();
     ASSERT_EQ(IDOK, Run(a));

@@ -116,6 +116,11 @@ TEST_F(GCLRDialog, OkChecksTheNameAndThePartsAndKeepsTheDialogOpen) {
         {"neither part", false, {[] { Choose(IDC_GCLRCP_SEGMENTS, "0"); }}, "地线柱避雷针不能同时不存在，请更改！"},
         {"a ground-wire part of 0", false,
          {[] { Check(IDC_GCLRCP_HASGC, true); }, [] { Set(IDC_GCLRCP_HEIGHT, "0"); }}, "参数不正确，请更改！"},
+        {"a ground-wire part of no number", false,
+         {[] { Check(IDC_GCLRCP_HASGC, true); }, [] { Set(IDC_GCLRCP_HEIGHT, "12OO"); }}, "参数不正确，请更改！"},
+        {"a shape coefficient nan", false, {[] { Set(IDC_GCLRCP_SHAPE, "nan"); }}, "参数不正确，请更改！"},
+        {"a vibration coefficient with a comma", true, {[] { Set(IDC_GCLRCP_VIBRATION, "8,5"); }},
+         "参数不正确，请更改！"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> before = MemberTexts(b);

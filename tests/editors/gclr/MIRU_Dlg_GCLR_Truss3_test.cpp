@@ -213,7 +213,7 @@ TEST_F(Truss3Dialog, NamesAreCheckedAtOkAmongTriangularColumns) {
 TEST_F(Truss3Dialog, ARefusedValueKeepsTheDialogOpenAndTheColumnAsItWas) {
     const KX_ID id = ListedColumn("A", true, false);
     const std::vector<std::string> before = Texts(id);
-    for (const char* width : {"0", "abc", "100000"}) {
+    for (const char* width : {"0", "abc", "100000", "12OO", "8,5", "nan", "", "0x10"}) {
         SCOPED_TRACE(width);
         const std::size_t warned = Seen("参数不正确，请更改！");
         Set(Dlg::IDC_WIDTH, width);

@@ -486,5 +486,26 @@ TEST_F(GCLRTruss4PipeSections, ACancelledChoiceLeavesTheEditorsSections) {
     EXPECT_EQ((std::vector<std::string>{"D70X5.0", "D89X5.0"}), SectionNames(Column(id).GetLightningRodsSec()));
 }
 
+TEST_F(GCLRTruss4Dialog, ATextThatIsNoNumberKeepsTheDialogOpenAndTheColumnAsItWas) {
+    const KX_ID id = ListedColumn("BLZ_5", true, false);
+    const std::vector<std::string> before = Texts(id);
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {{IDC_GCLR4_WIDTH, "12OO"}, {IDC_GCLR4_WIDTH, "8,5"}, {IDC_GCLR4_HEIGHT, "abc"},
+                 {IDC_GCLR4_HEIGHT, "inf"},  {IDC_GCLR4_WIDTH, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t warned = Seen("参数不正确，请更改！");
+        Set(c.id, c.text);
+        Ok();
+        Cancel();
+        KX_ID edited = id;
+        EXPECT_EQ(IDCANCEL, Run(edited, true));
+        EXPECT_EQ(Seen("参数不正确，请更改！"), warned + 1);
+        EXPECT_EQ(Texts(id), before);
+    }
+}
+
 } // namespace
 } // namespace miru::testing

@@ -22,23 +22,7 @@ protected:
     static MIRU_ConductorLoad& Load(const KX_ID& id) { return *MIRU_ObjPtr<MIRU_ConductorLoad>(id).Ptr(); }
 };
 
-TEST_F(ConductorLoadDefParams, ACellReadsTheNumberAtItsStart) {
-    struct Row {
-        const wchar_t* text;
-        bool usable;
-        double value;
-    };
-    const Row rows[] = {{L"12.5", true, 12.5},    {L"12abc", true, 12.0}, {L"abc", true, 0.0}, {L"", true, 0.0},
-                        {L"/", true, 0.0},        {L"-3.25", true, -3.25}, {L" 7", true, 7.0},
-                        {L"inf", false, 0.0},     {L"1e999", false, 0.0},  {L"nan", false, 0.0}};
-    for (const Row& row : rows) {
-        double value = 99.0;
-        const std::wstring text = row.text;
-        EXPECT_EQ(ReadCellNumber(text, value), row.usable) << text.size();
-        if (row.usable) {
-            EXPECT_EQ(value, row.value) << text.size();
-        }
-    }
+TEST_F(ConductorLoadDefParams, CellsShowOneDecimal) {
     EXPECT_EQ(CellText(23.456), L"23.5");
     EXPECT_EQ(CellText(5.0), L"5.0");
 }

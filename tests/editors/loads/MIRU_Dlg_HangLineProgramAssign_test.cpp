@@ -90,6 +90,9 @@ TEST_F(AssignPane, ListsThePlacedMembersAndTheFirstOnesCopies) {
     EXPECT_EQ(GridText(), "序号|挂线|左侧荷载|右侧荷载|id|\n"
                           "1|无|无|无|5|\n"
                           "2|无|无|无|6|\n");
+    // The copies' groups are the pane's own: no one types over them.
+    for (int r : {1, 2})
+        EXPECT_NE(pane->Grid().GetItemState(r, 4) & GridCellState::ReadOnly, 0u) << r;
     ASSERT_TRUE(host::win::userClickRow(Hwnd(), MIRU_Dlg_HangLineProgramAssign::IDC_LIST, 2, 0));
     EXPECT_EQ(GridText(), "序号|挂线|地线荷载|id|\n"
                           "1|无|无|2|\n");

@@ -274,11 +274,26 @@ TEST_F(PipeBeamDialog, ALengthTheBeamRefusesKeepsTheDialogOpen) {
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
 }
 
+TEST_F(PipeBeamDialog, ALengthThatIsNoNumberKeepsTheDialogOpen) {
+    for (const wchar_t* text : {L"12OO", L"abc", L"8,5", L"nan", L"1e400"}) {
+        MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
+        const int boxes = Boxes("参数不正确，请更改！");
+        TypeLength(2, text);
+        ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_OK));
+        EXPECT_EQ(Boxes("参数不正确，请更改！"), boxes + 1);
+        EXPECT_EQ(Beam(dialog.GetObjectID()).GetBeamLength(), 20000.0); // nothing written
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
+    }
+}
+
 TEST_F(PipeBeamDialog, WindCoefficientsThatAreNotNumbersKeepTheDialogOpen) {
     const struct {
         int id;
         const wchar_t* text;
-    } cases[] = {{IDC_CPB_SHAPE, L"nan"}, {IDC_CPB_VIBRATION, L"inf"}, {IDC_CPB_SHAPE, L"-1e999"}};
+    } cases[] = {{IDC_CPB_SHAPE, L"nan"},     {IDC_CPB_VIBRATION, L"inf"}, {IDC_CPB_SHAPE, L"-1e999"},
+                 {IDC_CPB_SHAPE, L"1.3abc"},  {IDC_CPB_VIBRATION, L"8,5"}, {IDC_CPB_VIBRATION, L""},
+                 {IDC_CPB_SHAPE, L"0x10"}};
     for (const auto& c : cases) {
         MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
         const LoadWindPair before = Beam(dialog.GetObjectID()).GetLoadWind();

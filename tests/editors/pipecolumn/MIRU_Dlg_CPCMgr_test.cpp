@@ -161,7 +161,7 @@ TEST_F(CPCMgr, ClickingIntoTheAngleEditUnchecksTheRadios) {
     ASSERT_TRUE(host::win::userSet(pane->m_hWnd, Pane::IDC_ANGLE_EDIT, L""));
     for (int radio : {Pane::IDC_ANGLE0, Pane::IDC_ANGLE90, Pane::IDC_ANGLE180, Pane::IDC_ANGLE270})
         EXPECT_EQ(pane->IsDlgButtonChecked(radio), static_cast<UINT>(BST_UNCHECKED)) << radio;
-    EXPECT_EQ(pane->PlacingAngle(), 0.0);
+    EXPECT_TRUE(std::isnan(pane->PlacingAngle())) << "an empty angle edit is no angle";
 }
 
 TEST_F(CPCMgr, EscAtTheFirstPromptPlacesNothing) {
