@@ -1,8 +1,9 @@
 #include "editors/common/MIRU_WindLoad_Params.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cwchar>
+
+#include "platform.h"
 
 namespace miru::wind {
 
@@ -32,11 +33,7 @@ double At(const std::vector<double>& values, int field) {
 
 } // namespace
 
-std::wstring FormatCoefficient(double value) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, sizeof buffer / sizeof buffer[0], L"%.3f", value);
-    return buffer;
-}
+std::wstring FormatCoefficient(double value) { return AStrToWStr(strFmt("%.3f", value)); }
 
 bool ParseCoefficient(const std::wstring& text, double& value) {
     std::size_t begin = 0, end = text.size();

@@ -10,6 +10,7 @@
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
+#include "platform.h"
 
 namespace miru::cld {
 
@@ -87,11 +88,7 @@ bool ReadCellNumber(const std::wstring& text, double& value) {
     return true;
 }
 
-std::wstring CellText(double value) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, 64, L"%.1f", value);
-    return buffer;
-}
+std::wstring CellText(double value) { return AStrToWStr(strFmt("%.1f", value)); }
 
 bool IsCellUsed(int kind, int row, int field) {
     if (row < 0 || row >= kRowCount || field < kH || field > kV) return false;

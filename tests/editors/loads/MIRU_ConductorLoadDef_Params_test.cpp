@@ -43,6 +43,19 @@ TEST_F(ConductorLoadDefParams, ACellReadsTheNumberAtItsStart) {
     EXPECT_EQ(CellText(5.0), L"5.0");
 }
 
+TEST_F(ConductorLoadDefParams, ACellShowsEveryDigitOfAHugeValue) {
+    // Fixed notation of 1e62 and more is longer than any small text buffer; the cell holds all of it, and
+    // the text reads back as the value.
+    for (double v : {1e62, -1e62, 1e308, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        const std::wstring text = CellText(v);
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(std::floor(std::log10(std::fabs(v)))) + 3 + (v < 0)) << v;
+        EXPECT_EQ(text.substr(text.size() - 2), L".0") << v;
+        double read = 0.0;
+        ASSERT_TRUE(ReadCellNumber(text, read)) << v;
+        EXPECT_EQ(read, v);
+    }
+}
+
 TEST_F(ConductorLoadDefParams, AnEditedCellWritesOnlyItsOwnValue) {
     const KX_ID beam = FirstOf(MIRU_BeamConductorLoad::RTTI());
     Load(beam).SetD11k(ConductorLoadCoef("最大风速D11k", 23.456, 6.789, 1.234));
