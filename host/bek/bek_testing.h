@@ -210,12 +210,18 @@ void failNextSection();
 void failSectionAfter(int successes);
 
 // The model as the host's project file (model_file.cpp): every record without rounding and the last id
-// given of each kind, as JSON.
-std::string modelFileText();
+// given of each kind, as JSON. `document`, when not empty, names the document saved with it (kept as the
+// file's "document" text, for the project to pair the two files).
+std::string modelFileText(const std::string& document = {});
 // Replaces the model with the one a project file holds, so that ids and group numbers go on after the ones
-// read. A text that is not such a file, or whose records are not consistent, is refused: false with the
-// first reason in `error`, and the model stays as it was.
+// read. A text that is not such a file, or whose records are not consistent (a number that is not finite
+// among them), is refused: false with the first reason in `error`, and the model stays as it was.
 bool readModelFile(const std::string& text, std::string& error);
+// Whether readModelFile would take the text, as far as the text alone decides (the nodes that would share
+// a point are found only as they are read); the model is not touched.
+bool checkModelFile(const std::string& text, std::string& error);
+// The "document" text of a project file; empty when the file names none or is no JSON object.
+std::string modelFileDocument(const std::string& text);
 
 // The picture of the model (model_picture.cpp): an isometric, a front and a plan view of every element,
 // coloured by element kind and section, the supports (member ends at the model's lowest level) marked, the

@@ -1,20 +1,24 @@
 // The model as the host's project file, and reading it back.
 //
 // The file holds every record of the model as it stands, numbers with 17 significant digits (so that each
-// double reads back as the same double; a value that is not finite is written as NaN or Infinity), and the
-// last id given of each kind, so that ids and group numbers go on after the ones read. Unlike the canonical
-// dump (dump.cpp), which is for people and golden tests, nothing is rounded or left out.
+// double reads back as the same double), and the last id given of each kind, so that ids and group numbers
+// go on after the ones read, and optionally the "document" text that names the document saved with it.
+// Unlike the canonical dump (dump.cpp), which is for people and golden tests, nothing is rounded or left
+// out. A value that is not finite is written as NaN or Infinity, which the reader refuses; the project
+// checks a text before it saves it, so such a model is not saved at all.
 //
-// The reader checks the whole file before it changes anything: the header, the type of every field, unique
-// positive ids, references to nodes and elements that the file holds, node points that are finite and
-// within the model's extent and that no two nodes share. A file that fails any check is refused with the
-// first reason and the model stays as it was.
+// The reader checks the whole file before it changes anything: the header, the type of every field (a
+// number must be finite: NaN, Infinity and numbers beyond the double range such as 1e9999 are refused like
+// a value of another type), unique positive ids, references to nodes and elements that the file holds,
+// node points within the model's extent and that no two nodes share. A file that fails any check is
+// refused with the first reason and the model stays as it was.
 #include "bek/bek_testing.h"
 #include "bek/model_state.h"
 
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -153,9 +157,15 @@ int intField(const Json::Value& object, const char* key, const std::string& wher
     return v.asInt();
 }
 
+// A finite number, or the reason it is none: "is not a number" or "is not a finite number".
+const char* numberFault(const Json::Value& v) {
+    if (!v.isNumeric()) return "is not a number";
+    return std::isfinite(v.asDouble()) ? nullptr : "is not a finite number";
+}
+
 double numberField(const Json::Value& object, const char* key, const std::string& where) {
     const Json::Value& v = field(object, key, where);
-    if (!v.isNumeric()) refuse(where + ": \"" + key + "\" is not a number");
+    if (const char* fault = numberFault(v)) refuse(where + ": \"" + key + "\" " + fault);
     return v.asDouble();
 }
 
@@ -198,7 +208,7 @@ std::vector<double> numberList(const Json::Value& list, const std::string& where
     if (!list.isArray()) refuse(where + " is not a list");
     std::vector<double> values;
     for (const Json::Value& v : list) {
-        if (!v.isNumeric()) refuse(where + " holds an entry that is not a number");
+        if (const char* fault = numberFault(v)) refuse(where + " holds an entry that " + fault);
         values.push_back(v.asDouble());
     }
     return values;
@@ -281,7 +291,7 @@ void readElements(const Json::Value& root, FileContent& c) {
         }
         const Json::Value& doubles = objectField(v, "doubles", where);
         for (const std::string& key : doubles.getMemberNames()) {
-            if (!doubles[key].isNumeric()) refuse(where + ": double \"" + key + "\" is not a number");
+            if (const char* fault = numberFault(doubles[key])) refuse(where + ": double \"" + key + "\" " + fault);
             e.doubles[key] = doubles[key].asDouble();
         }
         const Json::Value& ints = objectField(v, "ints", where);
@@ -304,7 +314,8 @@ void readSections(const Json::Value& root, FileContent& c) {
         s.material = intField(v, "material", where);
         const Json::Value& dimensions = objectField(v, "dimensions", where);
         for (const std::string& name : dimensions.getMemberNames()) {
-            if (!dimensions[name].isNumeric()) refuse(where + ": dimension \"" + name + "\" is not a number");
+            if (const char* fault = numberFault(dimensions[name]))
+                refuse(where + ": dimension \"" + name + "\" " + fault);
             s.dimensions[name] = dimensions[name].asDouble();
         }
         s.libraryName = textField(v, "libraryName", where);
@@ -400,6 +411,7 @@ FileContent readContent(const Json::Value& root) {
         refuse("it is not a miru-host model file");
     if (!root["version"].isInt() || root["version"].asInt() != kVersion)
         refuse("its version is not " + std::to_string(kVersion));
+    if (root.isMember("document") && !root["document"].isString()) refuse("\"document\" is not a text");
     FileContent c;
     readNodes(root, c);
     readElements(root, c);
@@ -427,14 +439,42 @@ FileContent readContent(const Json::Value& root) {
     return c;
 }
 
+bool parseFile(const std::string& text, Json::Value& root, std::string& error) {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["allowSpecialFloats"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return true;
+    const auto eol = errors.find('\n');
+    error = "it is not valid JSON (" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + ")";
+    return false;
+}
+
+bool readChecked(const std::string& text, FileContent& c, std::string& error) {
+    Json::Value root;
+    if (!parseFile(text, root, error)) return false;
+    try {
+        c = readContent(root);
+    } catch (const Refusal& r) {
+        error = r.reason;
+        return false;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::string modelFileText() {
+std::string modelFileText(const std::string& document) {
     const detail::State& s = detail::state();
     const Model& m = s.model;
     Json::Value root(Json::objectValue);
     root["format"] = kFormat;
     root["version"] = kVersion;
+    if (!document.empty()) root["document"] = document;
     Json::Value last(Json::objectValue);
     last["node"] = s.lastNode;
     last["element"] = s.lastElement;
@@ -475,31 +515,23 @@ std::string modelFileText() {
     return Json::writeString(builder, root) + "\n";
 }
 
-bool readModelFile(const std::string& text, std::string& error) {
-    Json::Value root;
-    {
-        Json::CharReaderBuilder builder;
-        Json::CharReaderBuilder::strictMode(&builder.settings_);
-        builder["allowSpecialFloats"] = true;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        std::string errors;
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-            const auto eol = errors.find('\n');
-            error =
-                "it is not valid JSON (" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + ")";
-            return false;
-        }
-    }
+bool checkModelFile(const std::string& text, std::string& error) {
     FileContent c;
-    try {
-        c = readContent(root);
-    } catch (const Refusal& r) {
-        error = r.reason;
-        return false;
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
-    }
+    if (!readChecked(text, c, error)) return false;
+    error.clear();
+    return true;
+}
+
+std::string modelFileDocument(const std::string& text) {
+    Json::Value root;
+    std::string error;
+    if (!parseFile(text, root, error) || !root.isObject() || !root["document"].isString()) return {};
+    return root["document"].asString();
+}
+
+bool readModelFile(const std::string& text, std::string& error) {
+    FileContent c;
+    if (!readChecked(text, c, error)) return false;
 
     // The checked content replaces the model; the bracket, the armed failures and the scripted selections
     // stay as they are. Two nodes within the tolerance of each other are found as the index is rebuilt.
