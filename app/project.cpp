@@ -147,15 +147,14 @@ void prepareModelBeside(const std::string& document) {
     PreparedModel& p = prepared();
     p.path = modelFilePath(host::platform::projectFolder(), host::platform::projectName());
     p.temporary = temporaryOf(p.path);
-    const std::string content = host::bek::modelFileText(documentMark(document));
     std::string error;
     // The host never saves a model file that it would refuse to read back (a number that is not finite).
-    if (!host::bek::checkModelFile(content, error)) {
+    if (!host::bek::modelNumbersFinite(error)) {
         modelSaveFailed("the model would not read back: " + error);
         p.ready = false;
         return;
     }
-    p.ready = writeDurably(p.temporary, content, error);
+    p.ready = writeDurably(p.temporary, host::bek::modelFileText(documentMark(document)), error);
     if (!p.ready) modelSaveFailed(error);
 }
 
@@ -206,13 +205,6 @@ void onDocumentFile(const host::kx::FileEvent& event) {
     host::testing::transcript(std::string(event.reading ? "document read: " : "document saved: ") + name +
                               " (" + objects + ")");
     if (projectDocument) putModelInPlace();
-}
-
-bool readProjectFile(const fs::path& path, std::string& content, std::string& error) {
-    std::string reason;
-    if (readWhole(path, content, reason)) return true;
-    error = path.filename().string() + ": " + reason;
-    return false;
 }
 
 } // namespace
@@ -289,14 +281,9 @@ bool openProject(const fs::path& folder, const std::string& shown, const std::st
         return true;
     }
     if (hasModel) {
-        if (!readProjectFile(model, content, reason)) return refused(reason);
-        const std::string named = host::bek::modelFileDocument(content);
         // A model file that names no document (an older file) is taken as it is.
-        if (!mark.empty() && !named.empty() && named != mark)
-            return refused(model.filename().string() + " was not saved with this " +
-                           document.filename().string() +
-                           " (the document was saved again without it, or one of the two was replaced)");
-        if (!host::bek::readModelFile(content, reason))
+        if (!readWhole(model, content, reason) ||
+            !host::bek::readModelFile(content, reason, mark.empty() ? nullptr : &mark))
             return refused(model.filename().string() + ": " + reason);
         found += ", " + model.filename().string() + ": " + modelCounts();
     } else {

@@ -215,13 +215,14 @@ void failSectionAfter(int successes);
 std::string modelFileText(const std::string& document = {});
 // Replaces the model with the one a project file holds, so that ids and group numbers go on after the ones
 // read. A text that is not such a file, or whose records are not consistent (a number that is not finite
-// among them), is refused: false with the first reason in `error`, and the model stays as it was.
-bool readModelFile(const std::string& text, std::string& error);
-// Whether readModelFile would take the text, as far as the text alone decides (the nodes that would share
-// a point are found only as they are read); the model is not touched.
-bool checkModelFile(const std::string& text, std::string& error);
+// among them), is refused: false with the first reason in `error`, and the model stays as it was. With
+// `document`, a file that names another document than that is refused too.
+bool readModelFile(const std::string& text, std::string& error, const std::string* document = nullptr);
 // The "document" text of a project file; empty when the file names none or is no JSON object.
 std::string modelFileDocument(const std::string& text);
+// Whether every number of the model is finite, so that its project file reads back; false with the first
+// one that is not ("element 3: double \"HNTDJ\" is not finite").
+bool modelNumbersFinite(std::string& error);
 
 // The picture of the model (model_picture.cpp): an isometric, a front and a plan view of every element,
 // coloured by element kind and section, the supports (member ends at the model's lowest level) marked, the

@@ -5,7 +5,7 @@
 // go on after the ones read, and optionally the "document" text that names the document saved with it.
 // Unlike the canonical dump (dump.cpp), which is for people and golden tests, nothing is rounded or left
 // out. A value that is not finite is written as NaN or Infinity, which the reader refuses; the project
-// checks a text before it saves it, so such a model is not saved at all.
+// checks the model first (modelNumbersFinite), so such a model is not saved at all.
 //
 // The reader checks the whole file before it changes anything: the header, the type of every field (a
 // number must be finite: NaN, Infinity and numbers beyond the double range such as 1e9999 are refused like
@@ -451,11 +451,14 @@ bool parseFile(const std::string& text, Json::Value& root, std::string& error) {
     return false;
 }
 
-bool readChecked(const std::string& text, FileContent& c, std::string& error) {
+bool readChecked(const std::string& text, const std::string* document, FileContent& c, std::string& error) {
     Json::Value root;
     if (!parseFile(text, root, error)) return false;
     try {
         c = readContent(root);
+        if (document && root.isMember("document") && root["document"].asString() != *document)
+            refuse("it was saved with another document (the document was saved again without it, or one of "
+                   "the two was replaced)");
     } catch (const Refusal& r) {
         error = r.reason;
         return false;
@@ -515,9 +518,32 @@ std::string modelFileText(const std::string& document) {
     return Json::writeString(builder, root) + "\n";
 }
 
-bool checkModelFile(const std::string& text, std::string& error) {
-    FileContent c;
-    if (!readChecked(text, c, error)) return false;
+bool modelNumbersFinite(std::string& error) {
+    const Model& m = detail::state().model;
+    const auto fault = [&](const std::string& record, int id, const std::string& what) {
+        error = record + " " + std::to_string(id) + ": " + what + " is not finite";
+        return false;
+    };
+    const auto finite = [](const std::vector<double>& values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    for (const auto& [id, e] : m.elements) {
+        if (!std::isfinite(e.angle)) return fault("element", id, "\"angle\"");
+        for (const auto& [key, values] : e.releases)
+            if (!finite(values)) return fault("element", id, "release \"" + key + "\"");
+        for (const auto& [key, value] : e.doubles)
+            if (!std::isfinite(value)) return fault("element", id, "double \"" + key + "\"");
+    }
+    for (const auto& [id, s] : m.sections)
+        for (const auto& [name, value] : s.dimensions)
+            if (!std::isfinite(value)) return fault("section", id, "dimension \"" + name + "\"");
+    for (const auto& [id, c] : m.loadCases)
+        if (!finite(c.factors) || !finite({c.a, c.b, c.c})) return fault("load case", id, "a factor");
+    for (const auto& [id, l] : m.nodeLoads) {
+        if (!finite({l.x, l.y, l.z})) return fault("node load", id, "the point");
+        for (const auto& vector : l.vectors)
+            if (!finite(vector)) return fault("node load", id, "a load vector");
+    }
     error.clear();
     return true;
 }
@@ -529,9 +555,9 @@ std::string modelFileDocument(const std::string& text) {
     return root["document"].asString();
 }
 
-bool readModelFile(const std::string& text, std::string& error) {
+bool readModelFile(const std::string& text, std::string& error, const std::string* document) {
     FileContent c;
-    if (!readChecked(text, c, error)) return false;
+    if (!readChecked(text, document, c, error)) return false;
 
     // The checked content replaces the model; the bracket, the armed failures and the scripted selections
     // stay as they are. Two nodes within the tolerance of each other are found as the index is rebuilt.

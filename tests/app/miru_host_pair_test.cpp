@@ -85,8 +85,8 @@ TEST_F(MiruHostPair, AModelFileOfAnotherSaveIsRefusedAndTheFolderIsLeftAsItWas) 
         lay(secondDocument, firstModel, temporary);
         const Outcome o = session("start\nstop\n");
         EXPECT_EQ(o.code, 1) << temporary.size();
-        EXPECT_EQ(o.err, "miru-host: cannot read the project out: miru.model.json was not saved with this "
-                         "miru.nadu (the document was saved again without it, or one of the two was replaced); "
+        EXPECT_EQ(o.err, "miru-host: cannot read the project out: miru.model.json: it was saved with another "
+                         "document (the document was saved again without it, or one of the two was replaced); "
                          "nothing was run\n");
         EXPECT_EQ(readText(dir / "out/miru.nadu"), secondDocument);
         EXPECT_EQ(readText(dir / "out/miru.model.json"), firstModel);

@@ -121,9 +121,6 @@ TEST_F(BekModelFile, RefusesABadFileAndKeepsTheModel) {
     };
     for (const auto& c : cases) {
         std::string error;
-        if (std::string(c.reason).find("lie on one point") == std::string::npos) {
-            EXPECT_FALSE(host::bek::checkModelFile(c.text, error)) << c.reason;
-        }
         EXPECT_FALSE(host::bek::readModelFile(c.text, error)) << c.reason;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << ": " << error;
         EXPECT_EQ(host::testing::modelJson(), before) << c.reason;
@@ -176,7 +173,6 @@ TEST_F(BekModelFile, RefusesNumbersThatAreNotFinite) {
             ASSERT_NE(at, std::string::npos);
             text.replace(at, 3, number);
             std::string error;
-            EXPECT_FALSE(host::bek::checkModelFile(text, error)) << place.reason << " " << number;
             EXPECT_FALSE(host::bek::readModelFile(text, error)) << place.reason << " " << number;
             const bool outOfRange = number[0] == '1' || number[1] == '1';
             if (!outOfRange || error.find("not valid JSON") == std::string::npos) {
@@ -187,15 +183,24 @@ TEST_F(BekModelFile, RefusesNumbersThatAreNotFinite) {
     }
 }
 
-// A model that holds a number that is not finite gives a file that would not read back: the check says so,
-// so that the project does not save it.
-TEST_F(BekModelFile, AModelHoldingNaNDoesNotPassTheCheck) {
+// A model that holds a number that is not finite would give a file that does not read back: the check
+// names the number, so that the project does not save it.
+TEST_F(BekModelFile, TheCheckNamesANumberOfTheModelThatIsNotFinite) {
     buildModel();
     std::string error;
-    EXPECT_TRUE(host::bek::checkModelFile(host::bek::modelFileText(), error)) << error;
-    libBEK::SetProperty_DOUBLE(3, L"HNTDJ", std::numeric_limits<double>::infinity());
-    EXPECT_FALSE(host::bek::checkModelFile(host::bek::modelFileText(), error));
-    EXPECT_EQ(error, "elements entry 3: double \"HNTDJ\" is not a finite number");
+    EXPECT_TRUE(host::bek::modelNumbersFinite(error)) << error;
+    const double inf = std::numeric_limits<double>::infinity();
+    libBEK::SetProperty_DOUBLE(3, L"HNTDJ", inf);
+    EXPECT_FALSE(host::bek::modelNumbersFinite(error));
+    EXPECT_EQ(error, "element 3: double \"HNTDJ\" is not finite");
+    std::string reason;
+    EXPECT_FALSE(host::bek::readModelFile(host::bek::modelFileText(), reason));
+    libBEK::SetProperty_DOUBLE(3, L"HNTDJ", 0.5);
+    EXPECT_TRUE(host::bek::modelNumbersFinite(error));
+    const double factors[9] = {1, std::nan(""), 0, 0, 0, 0, 0, 0, 0};
+    libBEK::AddPMByName("D12k", factors, 1, 0, 0, 0);
+    EXPECT_FALSE(host::bek::modelNumbersFinite(error));
+    EXPECT_EQ(error, "load case 2: a factor is not finite");
 }
 
 // The document a model file was saved with is kept as its "document" text and read back as it was given.
@@ -208,6 +213,15 @@ TEST_F(BekModelFile, KeepsTheDocumentItWasSavedWith) {
     std::string error;
     ASSERT_TRUE(host::bek::readModelFile(saved, error)) << error;
     EXPECT_EQ(host::bek::modelFileText(), host::bek::modelFileText(std::string()));
+    // Read for a given document: a file that names another one is refused, one that names none is taken.
+    const std::string other = "1234:00ff00ff00ff00fe";
+    const std::string before = host::testing::modelJson();
+    EXPECT_FALSE(host::bek::readModelFile(saved, error, &other));
+    EXPECT_EQ(error.rfind("it was saved with another document", 0), 0u) << error;
+    EXPECT_EQ(host::testing::modelJson(), before);
+    const std::string same = "1234:00ff00ff00ff00ff";
+    EXPECT_TRUE(host::bek::readModelFile(saved, error, &same)) << error;
+    EXPECT_TRUE(host::bek::readModelFile(host::bek::modelFileText(), error, &other)) << error;
     std::string numbered = saved;
     numbered.replace(numbered.find("\"1234:00ff00ff00ff00ff\""), 23, "1234");
     EXPECT_FALSE(host::bek::readModelFile(numbered, error));
