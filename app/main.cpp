@@ -232,6 +232,9 @@ static int runHost(int argc, char** argv) {
         error += (error.empty() ? "" : "; ") + modelFailures;
         written = false;
     }
+    // A model that falls apart is told at once, whatever else happened.
+    for (const std::string& line : result.pieces)
+        std::cout << "miru-host: " << line << "\n";
     if (!written) std::cerr << "miru-host: " << error << "\n";
     if (!result.ok) std::cerr << "miru-host: " << result.error << "\n";
     if (!written || !result.ok) return 1;

@@ -11,11 +11,15 @@ namespace miru::app {
 namespace fs = std::filesystem;
 
 bool writeWhole(const fs::path& path, const std::string& content, std::string& error) {
+    return writeWhole(path, [&content](std::ostream& out) { out << content; }, error);
+}
+
+bool writeWhole(const fs::path& path, const std::function<void(std::ostream&)>& write, std::string& error) {
     fs::path temporary = path;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content;
+        if (out) write(out);
         out.flush();
         if (!out) {
             error = "cannot write " + path.string();
@@ -107,7 +111,7 @@ bool writeOutputs(const fs::path& folder, bool views, std::string& error) {
     // Each output is tried, so that one that cannot be written does not cost the others. The model pictures
     // come after the views, whose writing removes the svg pictures it finds, and show the model at the end.
     std::string errors[5];
-    const bool written[] = {writeWhole(folder / "model.json", host::testing::modelJson(), errors[0]),
+    const bool written[] = {writeWhole(folder / "model.json", host::testing::writeModelJson, errors[0]),
                             writeWhole(folder / "transcript.txt", host::testing::transcriptText(), errors[1]),
                             !views || writeViews(folder, errors[2]),
                             writeWhole(folder / "combinations.json", host::testing::combinationsJson(), errors[3]),

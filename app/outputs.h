@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,10 @@ std::optional<std::filesystem::path> makeOutputFolder(const std::string& folder,
 // Writes the whole content to a temporary name beside the path and renames it over the path, so that a
 // failure leaves the old file whole; false with a message when it cannot.
 bool writeWhole(const std::filesystem::path& path, const std::string& content, std::string& error);
+// The same with the content written into the file's stream as it is made, so that a large content is
+// never held whole.
+bool writeWhole(const std::filesystem::path& path, const std::function<void(std::ostream&)>& write,
+                std::string& error);
 
 // Writes views/*.svg, the pictures of the host's 3D views as they stand now (the svg pictures written
 // before are removed first).

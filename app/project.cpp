@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
@@ -74,33 +75,33 @@ fs::path temporaryOf(const fs::path& model) {
 }
 
 std::string systemError(const fs::path& path, const char* what) {
-    return std::string(what) + " " + path.filename().string() + ": " + std::strerror(errno);
+    const std::string name = std::string(what) + " " + path.filename().string();
+    return errno == 0 ? name : name + ": " + std::strerror(errno);
 }
 
-// Writes the whole content to the path and flushes it to the disk, so that it is complete whatever
-// happens next; false with a message when it cannot (and nothing is left at the path then).
-bool writeDurably(const fs::path& path, const std::string& content, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = systemError(path, "cannot create");
-        return false;
+// Writes the file through `write` and flushes it to the disk, so that it is complete whatever happens
+// next; false with a message when it cannot (and nothing is left at the path then).
+bool writeDurably(const fs::path& path, const std::function<void(std::ostream&)>& write, std::string& error) {
+    errno = 0;
+    bool ok = false;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = systemError(path, "cannot create");
+            return false;
+        }
+        write(out);
+        out.close();
+        ok = !out.fail();
     }
-    const char* data = content.data();
-    std::size_t left = content.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) data += n, left -= static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) error = systemError(path, "cannot write");
-    if (::close(fd) != 0 && ok) {
+    // The stream's bytes are in the file now; a descriptor of the file flushes them to the disk.
+    const int fd = ok ? ::open(path.c_str(), O_WRONLY | O_CLOEXEC) : -1;
+    ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0 && ::close(fd) != 0) ok = false;
+    if (!ok) {
         error = systemError(path, "cannot write");
-        ok = false;
+        ::unlink(path.c_str());
     }
-    if (!ok) ::unlink(path.c_str());
     return ok;
 }
 
@@ -154,7 +155,9 @@ void prepareModelBeside(const std::string& document) {
         p.ready = false;
         return;
     }
-    p.ready = writeDurably(p.temporary, host::bek::modelFileText(documentMark(document)), error);
+    const std::string mark = documentMark(document);
+    p.ready = writeDurably(
+        p.temporary, [&mark](std::ostream& out) { host::bek::writeModelFile(out, mark); }, error);
     if (!p.ready) modelSaveFailed(error);
 }
 

@@ -108,16 +108,24 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
     host::testing::setProject(folder, kDefaultProject);
     // The components as the user last saw them: just before the module was deactivated, or at the end.
     std::vector<ComponentCount> components;
+    std::map<int, std::string> groupComponents;
     bool counted = false;
     const auto summarise = [&] {
-        if (result.endedActive || !counted) components = countComponents();
+        if (result.endedActive || !counted) {
+            components = countComponents();
+            groupComponents = componentsByGroup();
+        }
         for (const std::string& line : summaryLines(components))
+            host::testing::transcript(line);
+        result.pieces = pieceLines(groupComponents);
+        for (const std::string& line : result.pieces)
             host::testing::transcript(line);
     };
     for (const Step& step : steps) {
         if (step.kind != Step::Kind::Answer) host::testing::transcript("> " + describe(step));
         if (step.kind == Step::Kind::Stop) {
             components = countComponents();
+            groupComponents = componentsByGroup();
             counted = true;
         }
         if (step.kind == Step::Kind::Stop && beforeStop) beforeStop();

@@ -23,6 +23,9 @@ struct RunResult {
     std::string error; // "LINE: message" of the step that stopped the run, the unused answers, and the
                        // answers that could not be used
     bool endedActive = false; // the module was active when the run ended (a `start` without its `stop`)
+    // The summary's lines on a model that falls into separate pieces (pieceLines), also for standard
+    // output; empty when the model hangs together.
+    std::vector<std::string> pieces;
 };
 
 // Runs every step; the project folder is `folder` (ending with "/"), the project name "miru" until a

@@ -99,7 +99,7 @@ void MIRU_ToolsHelper::ReportRecordsWithoutElements() {
         MIRU_ObjPtr<MIRU_GJBase> component(id);
         if (!component.Ptr()) continue;
         std::wstring groups;
-        for (const FrameRecord& record : component->GetFrameID()) {
+        for (const FrameRecord& record : component->ViewFrameID()) {
             bool held = true;
             for (const int element : record.GetElementIds())
                 held = held && libBEK::GetProperty_INT(element, L"TELO_ID") == record.GetGroupId();

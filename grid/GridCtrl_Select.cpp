@@ -80,8 +80,9 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
 
     if (bSelectCells) {
         // Deselect what was selected; what stays inside the new range is selected again below.
-        // The cells are copied first: changing their states edits the set.
-        for (const CCellID& cell : m_SelectedCellMap.Cells()) {
+        // The cells are copied first: changing their states edits the set. They are taken row by row, as
+        // the grid stores its cells.
+        for (const CCellID& cell : m_SelectedCellMap.CellsByRow()) {
             if (!IsValid(cell)) {
                 m_SelectedCellMap.Erase(cell.row, cell.column);
                 continue;
@@ -94,7 +95,7 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
 
         // A Ctrl-extended mouse selection keeps what was selected before it.
         if (!GetSingleRowSelection() && nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0) {
-            for (const CCellID& cell : m_PrevSelectedCellMap.Cells()) {
+            for (const CCellID& cell : m_PrevSelectedCellMap.CellsByRow()) {
                 if (!IsValid(cell)) continue;
                 SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) | GridCellState::Selected);
                 redraw(cell.row, cell.column);

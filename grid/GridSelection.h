@@ -4,6 +4,7 @@
 // grid has always listed its selection (by the key column * 65536 + row).
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +67,34 @@ public:
                     f(CCellID(static_cast<int>(word * 64 + static_cast<std::size_t>(std::countr_zero(w))),
                               static_cast<int>(col)));
         }
+    }
+    // Calls f(cell) for every cell, row by row and by column within a row: the order in which the grid
+    // stores its cells, so that a walk that touches each cell stays within the memory of few rows at a
+    // time. f must not change the set.
+    template <class F> void ForEachByRow(F&& f) const {
+        std::size_t words = 0;
+        for (const std::vector<std::uint64_t>& bits : m_columns)
+            words = std::max(words, bits.size());
+        for (std::size_t word = 0; word < words; ++word) {
+            std::uint64_t rows = 0; // the rows of this word that hold a cell in any column
+            for (const std::vector<std::uint64_t>& bits : m_columns)
+                if (word < bits.size()) rows |= bits[word];
+            for (; rows != 0; rows &= rows - 1) {
+                const int bit = std::countr_zero(rows);
+                for (std::size_t col = 0; col < m_columns.size(); ++col) {
+                    const std::vector<std::uint64_t>& bits = m_columns[col];
+                    if (word < bits.size() && ((bits[word] >> bit) & 1u) != 0)
+                        f(CCellID(static_cast<int>(word * 64 + static_cast<std::size_t>(bit)), static_cast<int>(col)));
+                }
+            }
+        }
+    }
+    // The cells in the order of ForEachByRow, copied so that the caller may change the set while walking them.
+    std::vector<CCellID> CellsByRow() const {
+        std::vector<CCellID> cells;
+        cells.reserve(m_count);
+        ForEachByRow([&cells](const CCellID& cell) { cells.push_back(cell); });
+        return cells;
     }
     // The cells in the order of ForEach, copied so that the caller may change the set while walking them.
     std::vector<CCellID> Cells() const {

@@ -115,6 +115,9 @@ void clearAnswers() { records().answers.clear(); }
 
 void transcript(std::string_view line) { records().transcript.emplace_back(line); }
 const std::vector<std::string>& transcriptLines() { return records().transcript; }
+void rewriteTranscriptLine(std::size_t index, std::string_view line) {
+    if (index < records().transcript.size()) records().transcript[index] = std::string(line);
+}
 
 std::string transcriptText() {
     std::string out;

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,6 +89,8 @@ const std::vector<std::string>& unusableAnswers();
 // What the user saw.
 void transcript(std::string_view line);
 const std::vector<std::string>& transcriptLines();
+// Rewrites a line written before (an index of transcriptLines()); nothing for an index out of range.
+void rewriteTranscriptLine(std::size_t index, std::string_view line);
 std::string transcriptText();  // lines joined with '\n', ending with '\n' when not empty
 
 // Every platform call the module made, in order, while the call log is on. It is off at start: building
@@ -114,6 +117,7 @@ const std::vector<std::string>& violations();
 // Hooks defined by one stand-in each (in its own folder); the session runner and tests reach them through here.
 void setProject(const std::string& folder, const std::string& name);  // platform: project folder (ends "/") and name
 std::string modelJson();                                                // bek: the host model, canonical JSON
+void writeModelJson(std::ostream& out);                                 // bek: the same, record by record into out
 bool writeViews(const std::string& dir, std::string* error);            // p4k: one SVG per view into dir
 bool writeModelPictures(const std::string& dir, std::string* error);    // bek: model.svg and model.png into dir
 int pumpMessages();                                                     // win: runs posted messages, returns how many

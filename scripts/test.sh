@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: the suite, the suite again under address and undefined-behaviour
-# sanitizers, a plain Release build, and each fuzz target for a short time on its seed corpus.
+# sanitizers, a plain Release build, and each fuzz target on its inputs and for a short fixed-seed run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-fuzz_seconds="${MIRU_FUZZ_SECONDS:-30}"
 
 scripts/build.sh default
 ctest --preset default
@@ -17,14 +16,29 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$(nproc)"
 
 scripts/build.sh fuzz
-for target in build/fuzz/tests/fuzz/fuzz_*; do
+# Each fuzz target runs over its seed corpus and every input a target ever failed on, then a short run from
+# a fixed seed, so that one commit always gives the same result. Long fuzzing from random seeds is
+# scripts/fuzz.sh. What a target writes (new inputs, a crash input) goes into a work folder of this run.
+fuzz_runs="${MIRU_FUZZ_RUNS:-2000}"
+root="$PWD"
+for target in "$root"/build/fuzz/tests/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"
-  corpus="tests/fuzz/corpus/${name#fuzz_}"
+  input="${name#fuzz_}"
   work="$(mktemp -d)"
-  cp -r "$corpus"/. "$work"/ 2>/dev/null || true
-  echo "fuzzing $name for ${fuzz_seconds}s"
-  "$target" -max_total_time="$fuzz_seconds" -max_len=65536 "$work" >"$work.log" 2>&1 || { tail -50 "$work.log"; exit 1; }
-  rm -rf "$work" "$work.log"
+  mkdir -p "$work/corpus"
+  cp -r "$root/tests/fuzz/corpus/$input"/. "$work/corpus"/
+  inputs=("$work/corpus")
+  [ -d "$root/tests/fuzz/regressions/$input" ] && inputs+=("$root/tests/fuzz/regressions/$input")
+  echo "fuzzing $name: its inputs, then $fuzz_runs runs from seed 1"
+  cd "$work"
+  if ! "$target" -runs=0 -artifact_prefix="$work/" "${inputs[@]}" >replay.log 2>&1 ||
+     ! "$target" -seed=1 -runs="$fuzz_runs" -max_len=65536 -artifact_prefix="$work/" "${inputs[@]}" >fuzz.log 2>&1; then
+    tail -50 "$work"/*.log
+    echo "$name failed; the input it failed on and its logs are in $work"
+    exit 1
+  fi
+  cd "$root"
+  rm -rf "$work"
 done
 echo "all tests passed"

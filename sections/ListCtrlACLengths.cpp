@@ -252,10 +252,10 @@ void ListCtrlACLengths::FillRows(const std::vector<double>& values) {
     }
 }
 
-void ListCtrlACLengths::ResetColumns() {
+void ListCtrlACLengths::ResetColumns(int numberWidth, int lengthWidth) {
     SetExtendedStyle(GetExtendedStyle() | kLengthListExStyle);
     DeleteAllItems();
     while (GetColumnCount() > 0) DeleteColumn(0);
-    InsertColumn(0, L"序号", LVCFMT_LEFT, 40);
-    InsertColumn(1, L"段高度(mm)", LVCFMT_LEFT, 80);
+    InsertColumn(0, L"序号", LVCFMT_LEFT, numberWidth);
+    InsertColumn(1, L"段高度(mm)", LVCFMT_LEFT, lengthWidth);
 }

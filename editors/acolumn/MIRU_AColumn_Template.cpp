@@ -123,6 +123,30 @@ bool MIRU_AColumnParams::ReadTemplate(const Json::Value& value) {
     const Json::Value* joints = tpl::Member(*sections, kJoints);
     if (joints && !(joints->isObject() && tpl::HasCount(*joints, kJointCount, kCountLimit))) return false;
 
+    // The sections the file names, found or made; one that cannot be had refuses the file, for its member
+    // would be left without a section and an export would write another file than the one read.
+    const tpl::SectionsMade made;
+    const KX_ID fileLegSec = tpl::ReadSectionRef(*sections, kLegKeys, RoleUserData(*sections, kLegUser));
+    const KX_ID fileBraceSec = tpl::ReadSectionRef(*sections, kBraceKeys, RoleUserData(*sections, kBraceUser));
+    // A reference with no name stands for no section, as the export writes it.
+    if (tpl::NamesMissingSection(*sections, kLegKeys, fileLegSec) || tpl::NamesMissingSection(*sections, kBraceKeys, fileBraceSec))
+        return made.TakeBack();
+    std::vector<KX_ID> fileMainSecs, fileSubSecs;
+    if (joints) {
+        const unsigned count = tpl::Count(*joints, kJointCount, kCountLimit);
+        // Joints 0 to count - 1, as far as the file has them.
+        const auto entries = count == 0 ? std::map<unsigned, const Json::Value*>()
+                                        : tpl::NumberedMembers(*joints, kJoints, 0, count - 1);
+        for (const auto& [joint, entry] : entries) {
+            if (!tpl::HasSectionRef(*entry, kMainKeys) || !tpl::HasSectionRef(*entry, kSubKeys)) continue;
+            const KX_ID main = ReadJointSection(*entry, kMainKeys, kMainUser);
+            const KX_ID sub = ReadJointSection(*entry, kSubKeys, kSubUser);
+            if (!main.IsValid() || !sub.IsValid()) return made.TakeBack();
+            fileMainSecs.push_back(main);
+            fileSubSecs.push_back(sub);
+        }
+    }
+
     name = tpl::String(*root, "AColumnName");
     vibration = tpl::Number(*root, "AColumnFengZhen");
     shape = tpl::Number(*root, "AColumnTiXing");
@@ -135,22 +159,10 @@ bool MIRU_AColumnParams::ReadTemplate(const Json::Value& value) {
     hasExtra = tpl::Bool(*root, "HasGCLR");
     heights = lengths;
 
-    columnSec = tpl::ReadSectionRef(*sections, kLegKeys, RoleUserData(*sections, kLegUser));
-    braceSec = tpl::ReadSectionRef(*sections, kBraceKeys, RoleUserData(*sections, kBraceUser));
-
-    mainSecs.clear();
-    subSecs.clear();
-    if (joints) {
-        const unsigned count = tpl::Count(*joints, kJointCount, kCountLimit);
-        // Joints 0 to count - 1, as far as the file has them.
-        const auto entries = count == 0 ? std::map<unsigned, const Json::Value*>()
-                                        : tpl::NumberedMembers(*joints, kJoints, 0, count - 1);
-        for (const auto& [joint, entry] : entries) {
-            if (!tpl::HasSectionRef(*entry, kMainKeys) || !tpl::HasSectionRef(*entry, kSubKeys)) continue;
-            mainSecs.push_back(ReadJointSection(*entry, kMainKeys, kMainUser));
-            subSecs.push_back(ReadJointSection(*entry, kSubKeys, kSubUser));
-        }
-    }
+    columnSec = fileLegSec;
+    braceSec = fileBraceSec;
+    mainSecs = std::move(fileMainSecs);
+    subSecs = std::move(fileSubSecs);
     FitDiaphragmSections();
     return true;
 }

@@ -19,6 +19,39 @@ gePoint3d Midpoint(const gePoint3d& a, const gePoint3d& b) {
     return gePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
 }
 
+bool WallPoint(const std::vector<gePoint3d>& origin, gePoint3d& at) {
+    if (origin.size() != 2) return false;
+    at = Midpoint(origin[0], origin[1]);
+    return true;
+}
+
+// The tables of the open modify: the copies of the ground-wire column and of the wall as they stood before
+// the modify, each read when first asked for (again when another component is asked for).
+struct ModifyTables {
+    KX_ID groundWire, wall;
+    bool hasTops = false, hasWalls = false;
+    CopiesByPoint tops, walls;
+
+    CopiesByPoint& Tops(const KX_ID& id) {
+        if (!hasTops || id != groundWire) {
+            tops = CopiesByPoint::GroundWire(id, false);
+            groundWire = id;
+            hasTops = true;
+        }
+        return tops;
+    }
+    CopiesByPoint& Walls(const KX_ID& id) {
+        if (!hasWalls || id != wall) {
+            walls = CopiesByPoint(id, WallPoint);
+            wall = id;
+            hasWalls = true;
+        }
+        return walls;
+    }
+};
+
+ModifyTables* g_modify = nullptr;
+
 void RemoveCopy(const KX_ID& component, const FrameRecord& copy) {
     MIRU_GJMgr::Instance()->RemoveFrame(component, copy.GetGroupId());
     MIRU_ToolsHelper::Instance()->RemoveHostElements(copy.GetElementIds());
@@ -36,17 +69,23 @@ ColumnCopyBefore AColumnBefore(const KX_ID& column) {
     return before;
 }
 
+ColumnModifyScope::ColumnModifyScope() {
+    if (g_modify) return;
+    g_modify = new ModifyTables();
+    m_outermost = true;
+}
+
+ColumnModifyScope::~ColumnModifyScope() {
+    if (!m_outermost) return;
+    delete g_modify;
+    g_modify = nullptr;
+}
+
 bool FindWallCopyAt(const KX_ID& wall, const gePoint3d& base, FrameRecord& found) {
-    MIRU_ObjPtr<MIRU_GJBase> object(wall);
-    if (!object.Ptr()) return false;
-    for (const FrameRecord& record : object->GetFrameID()) {
-        const std::vector<gePoint3d> origin = OriginOf(record);
-        if (origin.size() == 2 && Midpoint(origin[0], origin[1]).IsEqualTo(base)) {
-            found = record;
-            return true;
-        }
-    }
-    return false;
+    const CopiesByPoint walls(wall, WallPoint);
+    const FrameRecord* copy = walls.FindAt(base);
+    if (copy) found = *copy;
+    return copy != nullptr;
 }
 
 bool AColumnBase(const FrameRecord& copy, gePoint3d& base) {
@@ -63,19 +102,33 @@ bool RegenerateColumnCopy(const KX_ID& column, const FrameRecord& copy, const ge
     MIRU_ToolsHelper* tools = MIRU_ToolsHelper::Instance();
     const double angle = tools->GetElementAngle(copy.GetElementIds());
 
-    // What stood on and under the old copy, found before anything new stands there as well.
-    FrameRecord oldTop;
-    const bool hadTop =
-        FindGroundWireCopyAt(before.groundWire, base + geVector3d(0.0, 0.0, before.topHeight), false, oldTop);
-    FrameRecord oldWall;
-    const bool hadWall = FindWallCopyAt(before.wall, base, oldWall);
+    // What stood on and under the old copy, found before anything new stands there as well: in the
+    // tables of the open modify, where a copy taken by an earlier regeneration is not found again.
+    const gePoint3d topPoint = base + geVector3d(0.0, 0.0, before.topHeight);
+    FrameRecord oldTop, oldWall;
+    bool hadTop = false, hadWall = false;
+    const FrameRecord* tableTop = nullptr;
+    const FrameRecord* tableWall = nullptr;
+    if (g_modify) {
+        tableTop = g_modify->Tops(before.groundWire).FindAt(topPoint);
+        tableWall = g_modify->Walls(before.wall).FindAt(base);
+        if ((hadTop = tableTop != nullptr)) oldTop = *tableTop;
+        if ((hadWall = tableWall != nullptr)) oldWall = *tableWall;
+    } else {
+        hadTop = FindGroundWireCopyAt(before.groundWire, topPoint, false, oldTop);
+        hadWall = FindWallCopyAt(before.wall, base, oldWall);
+    }
 
     // The new copy first: when it cannot be generated, the old one and what stands with it stay.
-    const std::size_t before_count = object->GetFrameID().size();
+    const std::size_t before_count = object->ViewFrameID().size();
     int newTopGroup = -1;
     GeometryCreateColumn generator(column, base, angle);
     generator.Generate(&newTopGroup);
-    if (object->GetFrameID().size() <= before_count) return false;
+    if (object->ViewFrameID().size() <= before_count) return false;
+    if (g_modify) {
+        g_modify->Tops(before.groundWire).Take(tableTop);
+        g_modify->Walls(before.wall).Take(tableWall);
+    }
 
     KX_ID newGroundWire;
     if (MIRU_ObjPtr<MIRU_AColumn> acolumn(column); acolumn.Ptr()) newGroundWire = acolumn->GetGCLR();
@@ -104,7 +157,7 @@ bool FindAColumnOnWallCopy(const KX_ID& wall, const FrameRecord& wallCopy, KX_ID
     for (const KX_ID& id : columns) {
         MIRU_ObjPtr<MIRU_AColumn> object(id);
         if (!object.Ptr() || object->GetFireWall_RC() != wall) continue;
-        for (const FrameRecord& record : object->GetFrameID()) {
+        for (const FrameRecord& record : object->ViewFrameID()) {
             gePoint3d base;
             if (AColumnBase(record, base) && base.IsEqualTo(mid)) {
                 column = id;

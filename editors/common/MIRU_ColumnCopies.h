@@ -29,6 +29,21 @@ ColumnCopyBefore AColumnBefore(const KX_ID& column);
 // two stored origin points have `base` as their midpoint.
 bool FindWallCopyAt(const KX_ID& wall, const gePoint3d& base, FrameRecord& found);
 
+// While one lives, the regenerations of a modify find what stood on and under each old copy in tables of
+// the ground-wire and wall copies read once, so that a modify of N copies stays linear in N; without one,
+// each regeneration reads every copy of the ground-wire column and of the wall again. Scopes nest: the
+// outermost one holds the tables.
+class ColumnModifyScope {
+public:
+    ColumnModifyScope();
+    ~ColumnModifyScope();
+    ColumnModifyScope(const ColumnModifyScope&) = delete;
+    ColumnModifyScope& operator=(const ColumnModifyScope&) = delete;
+
+private:
+    bool m_outermost = false;
+};
+
 // Regenerates the column copy inserted at `base` with the copy's stored angle; false (and nothing touched)
 // when no new copy could be generated.
 bool RegenerateColumnCopy(const KX_ID& column, const FrameRecord& copy, const gePoint3d& base,

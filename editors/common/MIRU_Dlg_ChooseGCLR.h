@@ -20,7 +20,7 @@ protected:
 };
 
 // Runs the editor of a new ground-wire column for a column top (not standalone) of the chosen kind,
-// modally and without a parent: the pipe kind for kChoosePipeGCLR, the four-chord lattice kind for
-// kChooseLatticeGCLR. The id of the new column after IDOK, else the invalid id. The ground-wire column
+// modally and without a parent: the pipe kind for kChoosePipeGCLR (a ground-wire part of 3000 with the
+// program "GX_1" and no rod), the four-chord lattice kind for kChooseLatticeGCLR. The id of the new column after IDOK, else the invalid id. The ground-wire column
 // editors provide it (editors/gclr/).
 KX_ID MIRU_RunNewTopGCLREditor(int kind);

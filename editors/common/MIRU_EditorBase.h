@@ -65,6 +65,16 @@ KX_ID MIRU_CreateInDocument() {
     return created.Ptr() ? created->GetID() : KX_ID();
 }
 
+// The same, then T::InitDefault(defaults...) on it: the defaults run while the shell creates the object,
+// so that the sections they make are the shell's to take back on Cancel.
+template <class T, auto... defaults>
+KX_ID MIRU_CreateInDocumentWithDefaults() {
+    const KX_ID id = MIRU_CreateInDocument<T>();
+    MIRU_ObjPtr<T> created(id);
+    if (created.Ptr()) created->InitDefault(defaults...);
+    return id;
+}
+
 class MIRU_EditorBase : public CDialogEx {
 public:
     // A valid id is edited in place; an invalid one makes a new object of the kind at once.

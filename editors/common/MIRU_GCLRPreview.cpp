@@ -21,12 +21,17 @@ const geVector3d& Y = geVector3d::kYAxis;
 const geVector3d& Z = geVector3d::kZAxis;
 
 // The pipe kind dimensioned piece by piece on the line through top + offset.
-void DrawPipeKindByPieces(const MIRU_GCLR_CP& column, const gePoint3d& top, const geVector3d& offset) {
+void DrawPipeKindByPieces(const MIRU_GCLR_CP& column, const gePoint3d& top, const geVector3d& offset,
+                          const MIRU_GCLRPreviewStyle& style) {
+    const auto dimension = [&](const gePoint3d& from, double length) {
+        libP4K::AddDimension1(from + offset, from + offset + Z * length, style.pipePieceSide, true, 0, 1,
+                              style.pipePieceLastFlag);
+    };
     gePoint3d foot = top;
     if (column.GetGroundColumnExist()) {
         const double height = column.GetGCHeight();
         libP4K::AddLineWithPoint3(foot, Z, {height}, kRodColour, "地线柱");
-        libP4K::AddDimension1(foot + offset, foot + offset + Z * height, geVector3d::kNXAxis, true, 0, 1, false);
+        dimension(foot, height);
         foot = foot + Z * height;
     }
     const std::vector<double> rod = column.GetLRLengthZs();
@@ -34,15 +39,14 @@ void DrawPipeKindByPieces(const MIRU_GCLR_CP& column, const gePoint3d& top, cons
     libP4K::AddLineWithPoint3(foot, Z, rod, kRodColour, "避雷针");
     double along = 0.0;
     for (double length : rod) {
-        libP4K::AddDimension1(foot + offset + Z * along, foot + offset + Z * (along + length), geVector3d::kNXAxis,
-                              true, 0, 1, false);
+        dimension(foot + Z * along, length);
         along += length;
     }
 }
 
 void DrawPipeKind(const MIRU_GCLR_CP& column, const gePoint3d& top, const MIRU_GCLRPreviewStyle& style) {
     if (style.pipePieceOffset) {
-        DrawPipeKindByPieces(column, top, *style.pipePieceOffset);
+        DrawPipeKindByPieces(column, top, *style.pipePieceOffset, style);
         return;
     }
     const std::vector<double> rod = column.GetLRLengthZs();

@@ -19,8 +19,11 @@ struct MIRU_GCLRPreviewStyle {
     geVector3d pipeChainSide;
     // When set, the pipe kind is dimensioned piece by piece instead of by one chain: the ground-wire part
     // and each rod piece get their own dimension on the line through the top moved by this offset, text
-    // to -X. Every rod piece is drawn then, whatever its length.
+    // to `pipePieceSide`, with `pipePieceLastFlag` as the dimension's last flag. Every rod piece is drawn
+    // then, whatever its length.
     std::optional<geVector3d> pipePieceOffset;
+    geVector3d pipePieceSide = geVector3d::kNXAxis;
+    bool pipePieceLastFlag = false;
     // Layer of the lattice kind's chords (colour 2) and of its numbered segment circles (colour 2).
     std::string chordLayer;
     std::string circleLayer;

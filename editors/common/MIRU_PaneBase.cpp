@@ -1,4 +1,5 @@
 #include "editors/common/MIRU_PaneBase.h"
+#include "editors/common/MIRU_ColumnCopies.h"
 
 #include <json/value.h>
 
@@ -79,7 +80,7 @@ namespace {
 constexpr double kCubeLimit = 1e15;
 } // namespace
 
-std::size_t GroundWireCopies::CubeHash::operator()(const CubeKey& k) const noexcept {
+std::size_t CopiesByPoint::CubeHash::operator()(const CubeKey& k) const noexcept {
     // The final mix of splitmix64 over the three numbers: copies on a regular layout, whose keys share
     // their low bits, still spread over all buckets.
     auto mix = [](std::uint64_t h) {
@@ -92,7 +93,7 @@ std::size_t GroundWireCopies::CubeHash::operator()(const CubeKey& k) const noexc
     return static_cast<std::size_t>(mix(h ^ static_cast<std::uint64_t>(k.z)));
 }
 
-bool GroundWireCopies::KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key) {
+bool CopiesByPoint::KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key) {
     const double edge = xTol::TolDefault.equalPoint;
     const double x = std::floor(p.x / edge), y = std::floor(p.y / edge), z = std::floor(p.z / edge);
     if (!(std::fabs(x) < kCubeLimit && std::fabs(y) < kCubeLimit && std::fabs(z) < kCubeLimit)) return false;
@@ -100,41 +101,54 @@ bool GroundWireCopies::KeyOf(const gePoint3d& p, long long dx, long long dy, lon
     return true;
 }
 
-GroundWireCopies::GroundWireCopies(const KX_ID& groundWire, bool pipeOnly) {
-    MIRU_ObjPtr<MIRU_GJBase> component(groundWire);
-    if (!component.Ptr()) return;
-    // Only a pipe ground-wire column stores its single insertion point; the lattice kinds store two.
-    const bool pipe = groundWire.IsExactly(MIRU_GCLR_CP::RTTI());
-    if (pipeOnly && !pipe) return;
-    const std::vector<FrameRecord>& records = component->ViewFrameID();
-    m_copies.reserve(records.size());
+CopiesByPoint::CopiesByPoint(const KX_ID& component, PointFn point) {
+    MIRU_ObjPtr<MIRU_GJBase> object(component);
+    if (!object.Ptr()) return;
+    const std::vector<FrameRecord>& records = object->ViewFrameID();
     for (const FrameRecord& record : records) {
-        const std::vector<gePoint3d> origin = OriginOf(record);
-        if (pipe ? origin.size() != 1 : origin.size() != 2) continue;
+        gePoint3d at;
+        if (!point(OriginOf(record), at)) continue;
         CubeKey key;
-        if (KeyOf(origin.back(), 0, 0, 0, key))
+        if (KeyOf(at, 0, 0, 0, key))
             m_cubes[key].push_back(m_copies.size());
         else
             m_far.push_back(m_copies.size());
-        m_copies.push_back({origin.back(), &record});
+        m_copies.push_back(record);
+        m_at.push_back(at);
     }
+    m_taken.assign(m_copies.size(), 0);
 }
 
-const FrameRecord* GroundWireCopies::FindAt(const gePoint3d& top) const {
-    // A point equal to the top lies in the top's cube or in one of its neighbours; of all equal ones the
+CopiesByPoint CopiesByPoint::GroundWire(const KX_ID& groundWire, bool pipeOnly) {
+    // Only a pipe ground-wire column stores its single insertion point; the lattice kinds store two.
+    const bool pipe = groundWire.IsExactly(MIRU_GCLR_CP::RTTI());
+    if (pipeOnly && !pipe) return CopiesByPoint();
+    return CopiesByPoint(groundWire, pipe ? [](const std::vector<gePoint3d>& origin, gePoint3d& at) {
+        if (origin.size() != 1) return false;
+        at = origin[0];
+        return true;
+    } : [](const std::vector<gePoint3d>& origin, gePoint3d& at) {
+        if (origin.size() != 2) return false;
+        at = origin[1];
+        return true;
+    });
+}
+
+const FrameRecord* CopiesByPoint::FindAt(const gePoint3d& at) const {
+    // A point equal to the given one lies in its cube or in one of its neighbours; of all equal ones the
     // first in list order is taken, as a walk of the list would.
     std::size_t first = m_copies.size();
     auto consider = [&](std::size_t place) {
-        if (place < first && m_copies[place].at.IsEqualTo(top)) first = place;
+        if (place < first && !m_taken[place] && m_at[place].IsEqualTo(at)) first = place;
     };
     for (std::size_t place : m_far)
         consider(place);
     CubeKey key;
-    if (KeyOf(top, 0, 0, 0, key)) {
+    if (KeyOf(at, 0, 0, 0, key)) {
         for (long long dx = -1; dx <= 1; ++dx)
             for (long long dy = -1; dy <= 1; ++dy)
                 for (long long dz = -1; dz <= 1; ++dz) {
-                    KeyOf(top, dx, dy, dz, key);
+                    KeyOf(at, dx, dy, dz, key);
                     auto it = m_cubes.find(key);
                     if (it == m_cubes.end()) continue;
                     for (std::size_t place : it->second)
@@ -144,11 +158,17 @@ const FrameRecord* GroundWireCopies::FindAt(const gePoint3d& top) const {
         for (std::size_t place = 0; place < m_copies.size(); ++place)
             consider(place);
     }
-    return first < m_copies.size() ? m_copies[first].copy : nullptr;
+    return first < m_copies.size() ? &m_copies[first] : nullptr;
+}
+
+void CopiesByPoint::Take(const FrameRecord* copy) {
+    if (copy >= m_copies.data() && copy < m_copies.data() + m_copies.size())
+        m_taken[static_cast<std::size_t>(copy - m_copies.data())] = 1;
 }
 
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found) {
-    const FrameRecord* copy = GroundWireCopies(groundWire, pipeOnly).FindAt(top);
+    const CopiesByPoint copies = CopiesByPoint::GroundWire(groundWire, pipeOnly);
+    const FrameRecord* copy = copies.FindAt(top);
     if (copy) found = *copy;
     return copy != nullptr;
 }
@@ -156,7 +176,7 @@ bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pi
 void HighlightColumnCopies(const MIRU_GJBase& column, const KX_ID& groundWire, double topHeight,
                            CopyTopFn top, bool on) {
     MIRU_ToolsHelper* tools = MIRU_ToolsHelper::Instance();
-    const GroundWireCopies tops(groundWire, true);
+    const CopiesByPoint tops = CopiesByPoint::GroundWire(groundWire, true);
     for (const FrameRecord& copy : column.ViewFrameID()) {
         tools->HighlightElements(copy.ElementIds(), on);
         gePoint3d at;
@@ -227,7 +247,7 @@ void MIRU_PaneBase::FillList() {
         std::size_t next = 0;
         for (int sub = 1; sub < idSubItem; ++sub) {
             if (sub == m_layout.countSubItem)
-                m_list.SetItemText(row, sub, IntText(static_cast<int>(component->GetFrameID().size())));
+                m_list.SetItemText(row, sub, IntText(static_cast<int>(component->ViewFrameID().size())));
             else if (next < texts.size())
                 m_list.SetItemText(row, sub, texts[next++]);
         }
@@ -391,6 +411,7 @@ void MIRU_PaneBase::RegenerateAll(const KX_ID& component) {
     MIRU_ObjPtr<MIRU_GJBase> object(component);
     if (!object.Ptr()) return;
     std::vector<int> failed;
+    const ColumnModifyScope scope;
     const std::vector<FrameRecord> copies = object->GetFrameID();
     for (const FrameRecord& copy : copies)
         if (!RegenerateCopy(component, copy, OriginOf(copy))) failed.push_back(copy.GetGroupId());
@@ -417,7 +438,7 @@ void MIRU_PaneBase::OnDelete() {
     // elsewhere: a placed component stays, or its host elements would name a component that is gone.
     MIRU_ObjPtr<MIRU_GJBase> component(id);
     const bool placed = _wtoi(m_list.GetItemText(row, m_layout.countSubItem)) != 0 ||
-                        (component.Ptr() && !component->GetFrameID().empty());
+                        (component.Ptr() && !component->ViewFrameID().empty());
     if (placed) {
         Warn(m_layout.deletePlacedText);
         return;
@@ -461,6 +482,8 @@ void MIRU_PaneBase::OnListClick(NMHDR*, LRESULT* result) {
         CStringToStdString(m_list.GetItemText(row, static_cast<int>(m_layout.columns.size()) - 1));
     for (const KX_ID& id : Components(true))
         HighlightCopies(id, id.ToAStr() == selected);
+    // The pane has highlighted copies again: closing it switches them off, also after a ClearState.
+    SetClearHighlightOnClose(1);
 }
 
 void MIRU_PaneBase::OnListKillFocus(NMHDR*, LRESULT* result) {

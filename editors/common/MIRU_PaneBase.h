@@ -83,7 +83,9 @@ public:
     // Rebuilds the rows from the component manager, in its order.
     void FillList() override;
     void SetClearOnDestroy(bool flag) { SetClearHighlightOnClose(flag ? 1 : 0); }
-    void ClearState() override { SetClearOnDestroy(false); }
+    // The module's drawing was cleared: what the pane highlighted is switched off at once (the flag says
+    // whether there is any), so that nothing it made stays lit; a later highlight sets the flag again.
+    void ClearState() override { ClearHighlightOnDestroy(); }
     // Switches the highlighting of every component of the class (derived ones included) off; the caller
     // opens the host model database around it.
     void ClearHighlight();
@@ -129,7 +131,7 @@ protected:
     virtual void HighlightCopies(const KX_ID& component, bool on);
 
     // Runs ClearHighlight in the host model database when the clear-on-destroy flag is set, then clears
-    // the flag; each kind's destructor calls it while its own overrides still exist.
+    // the flag; each kind's destructor calls it while its own overrides still exist, and ClearState.
     void ClearHighlightOnDestroy();
     // A warning box owned by the pane: caption "警告", warning icon, OK only.
     void Warn(const CString& text);
@@ -220,22 +222,25 @@ std::vector<gePoint3d> OriginOf(const FrameRecord& copy);
 // lattice kinds). When `pipeOnly` is set, only the first form is taken, as highlighting does.
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found);
 
-// The placed copies of a ground-wire column with the points they stand at, read from the host model once,
-// so that finding the copy on each of many column tops reads and parses nothing more. It refers to the
-// component's list of copies, which must not change while it is used.
-class GroundWireCopies {
+// The placed copies of a component with the points they stand at, read from the host model once, so that
+// finding the copy at each of many points reads and parses nothing more. It keeps its own copy of the
+// records, so that the component's list may change while it is used (as a modify replaces the copies).
+class CopiesByPoint {
 public:
-    // As FindGroundWireCopyAt takes them: none for an id that names no component, or a lattice kind when
-    // `pipeOnly` is set.
-    GroundWireCopies(const KX_ID& groundWire, bool pipeOnly);
-    // The first copy standing at the top point (FindGroundWireCopyAt), or null.
-    const FrameRecord* FindAt(const gePoint3d& top) const;
+    // The point a copy stands at, from its stored origin points; false when it has none.
+    using PointFn = bool (*)(const std::vector<gePoint3d>& origin, gePoint3d& at);
+    CopiesByPoint() = default;
+    // None for an id that names no component.
+    CopiesByPoint(const KX_ID& component, PointFn point);
+    // The copies of a ground-wire column as FindGroundWireCopyAt takes them: none for an id that names no
+    // component, or a lattice kind when `pipeOnly` is set.
+    static CopiesByPoint GroundWire(const KX_ID& groundWire, bool pipeOnly);
+    // The first copy in list order standing at the point and not taken, or null.
+    const FrameRecord* FindAt(const gePoint3d& at) const;
+    // The copy (one FindAt gave) is not found again.
+    void Take(const FrameRecord* copy);
 
 private:
-    struct Standing {
-        gePoint3d at;
-        const FrameRecord* copy;
-    };
     // The key of the cube, of the edge of the point tolerance, that a point lies in.
     struct CubeKey {
         long long x, y, z;
@@ -246,7 +251,9 @@ private:
     };
     static bool KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key);
 
-    std::vector<Standing> m_copies;                                          // in list order
+    std::vector<FrameRecord> m_copies;                                       // in list order
+    std::vector<gePoint3d> m_at;                                             // by place in m_copies
+    std::vector<char> m_taken;                                               // by place in m_copies
     std::unordered_map<CubeKey, std::vector<std::size_t>, CubeHash> m_cubes; // places in m_copies by cube
     std::vector<std::size_t> m_far; // copies too far out for a cube (or not finite), searched one by one
 };

@@ -129,6 +129,19 @@ KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Js
     return found;
 }
 
+bool NamesMissingSection(const Json::Value& value, const SectionKeys& keys, const KX_ID& read) {
+    return !read.IsValid() && !String(value, keys.name).empty();
+}
+
+SectionsMade::SectionsMade() : m_before(MIRU_SectionMgr::Instance()->GetSectionIDs()) {}
+
+bool SectionsMade::TakeBack() const {
+    MIRU_SectionMgr& manager = *MIRU_SectionMgr::Instance();
+    for (const KX_ID& id : manager.GetSectionIDs())
+        if (std::find(m_before.begin(), m_before.end(), id) == m_before.end()) manager.Delete(id);
+    return false;
+}
+
 bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {
     if (!HasArray(value, key) || Member(value, key)->size() > kMaxListElements) return false;
     std::vector<bool> flags;

@@ -67,6 +67,24 @@ bool HasSectionRef(const Json::Value& value, const SectionKeys& keys);
 // fields of a user-defined section. The invalid id when it cannot be had (or the keys are not there).
 KX_ID ReadSectionRef(const Json::Value& value, const SectionKeys& keys, const Json::Value& userData);
 
+// True when the reference names a section (its name is not empty) that `read`, what ReadSectionRef gave for
+// it, is not: a library name the library lacks, or a user section that could not be made.
+bool NamesMissingSection(const Json::Value& value, const SectionKeys& keys, const KX_ID& read);
+
+// The sections made while a template's references are resolved, so that a reader that refuses the file
+// after all (a reference names a section nobody can find or make) takes them back and the document keeps
+// the sections it had.
+class SectionsMade {
+public:
+    SectionsMade();
+    // Deletes every section the manager holds now and did not hold when this was made; returns false, the
+    // reader's answer for the refused file.
+    bool TakeBack() const;
+
+private:
+    std::vector<KX_ID> m_before;
+};
+
 // Every element of an array member, when all of them are booleans; false (out untouched) otherwise.
 bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out);
 // Every element of an array member, when all of them are whole numbers within the 32-bit range; false (out

@@ -118,9 +118,9 @@ bool MIRU_Dlg_FireWallMgr::RegenerateCopy(const KX_ID& component, const FrameRec
     const gePoint3d mid((origin[0].x + origin[1].x) / 2, (origin[0].y + origin[1].y) / 2,
                         (origin[0].z + origin[1].z) / 2);
     const double angle = MIRU_ToolsHelper::Instance()->GetFireWallAngle(copy.GetElementIds());
-    const std::size_t before = wall->GetFrameID().size();
+    const std::size_t before = wall->ViewFrameID().size();
     PlaceAt(component, mid, angle, false);
-    if (wall->GetFrameID().size() <= before) return false;
+    if (wall->ViewFrameID().size() <= before) return false;
     MIRU_GJMgr::Instance()->RemoveFrame(component, copy.GetGroupId());
     MIRU_ToolsHelper::Instance()->RemoveHostElements(copy.GetElementIds());
     return true;

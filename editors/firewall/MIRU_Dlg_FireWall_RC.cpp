@@ -102,11 +102,13 @@ void MIRU_Dlg_FireWall_RC::SaveToObject() {
 
 bool MIRU_Dlg_FireWall_RC::CheckBeforeSave() {
     // What the wall's setters would refuse is refused here, before anything is written, so that OK never
-    // closes over a value that was not taken.
+    // closes over a value that was not taken. The tie-beam level counts only with the tie beam: without it
+    // the level edit is greyed out and cannot be mended, and the stored level stays.
     MIRU_ObjPtr<MIRU_FireWall_RC> wall(GetObjectID());
     if (!wall.Ptr()) return true;
     const bool accepted = wall->CheckLengthXs(m_params.spacings) && wall->CheckLengthZs(m_params.storeys) &&
-                          wall->CheckLengthZSoil(m_params.soil) && wall->CheckL0BOffsetZ(m_params.tieLevel);
+                          wall->CheckLengthZSoil(m_params.soil) &&
+                          (!m_params.hasTieBeam || wall->CheckL0BOffsetZ(m_params.tieLevel));
     if (!accepted) {
         Warn(L"参数不正确，请更改！");
         return false;
@@ -131,28 +133,28 @@ void MIRU_Dlg_FireWall_RC::PrepareRestore(KX_Object& object) {
 
 void MIRU_Dlg_FireWall_RC::OnSpacingsChange() {
     m_params.SetSpacingText(ItemText(IDC_FW_SPACINGS));
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnStoreysChange() {
     m_params.SetStoreyText(ItemText(IDC_FW_STOREYS));
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnSoilChange() {
     m_params.soil = EditNumber(IDC_FW_SOIL);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnTieLevelChange() {
     m_params.tieLevel = EditNumber(IDC_FW_TIELEVEL);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnTieBeamClick() {
     m_params.hasTieBeam = IsItemChecked(IDC_FW_HASTIEBEAM);
     SetCheckAndEnable(IDC_FW_HASTIEBEAM, m_params.hasTieBeam, {IDC_FW_TIELEVEL});
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnGradeChange() {
@@ -181,7 +183,7 @@ void MIRU_Dlg_FireWall_RC::OnReset() {
         if (IsNewObject()) wall->OnCreatePost();
         LoadFromObject();
     }
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 // --- template file --------------------------------------------------------------------------------------
@@ -223,7 +225,7 @@ bool MIRU_Dlg_FireWall_RC::ReadTemplate(const Json::Value& value) {
     }
     for (std::size_t i = 0; i < kWallSectionCount; ++i)
         (void)miru::firewall::SetSectionSize(*wall.Ptr(), SectionAt(i), sizes[i]);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     return true;
 }
 

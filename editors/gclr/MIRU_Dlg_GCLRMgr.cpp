@@ -160,13 +160,13 @@ bool MIRU_Dlg_GCLRMgr::RegenerateCopy(const KX_ID& component, const FrameRecord&
     const std::size_t expected = component.IsDerived(MIRU_GCLR_CP::RTTI()) ? 1 : 2;
     if (origin.size() != expected) return false;
     const double angle = MIRU_ToolsHelper::Instance()->GetElementAngle(copy.GetElementIds());
-    const std::size_t before = column->GetFrameID().size();
+    const std::size_t before = column->ViewFrameID().size();
     int group = -1;
     {
         GeometryCreateGCLR generator(component, origin.back(), angle, true, !column->GetSingle());
         generator.Generate(&group);
     }
-    if (group == -1 || column->GetFrameID().size() <= before) return false;
+    if (group == -1 || column->ViewFrameID().size() <= before) return false;
     MIRU_GJMgr::Instance()->RemoveFrame(component, copy.GetGroupId());
     MIRU_ToolsHelper::Instance()->RemoveHostElements(copy.GetElementIds());
     MIRU_HangLineProgramMgr::Instance()->RenumberFrame(component, copy.GetGroupId(), group);

@@ -135,7 +135,8 @@ void MIRU_Dlg_GCLR_CP::ShowLengths() {
         const int count = static_cast<int>(m_params.lengths.size());
         segments->SetCurSel(count <= kMostSegmentsOffered ? count : -1);
     }
-    m_lengths.ResetColumns();
+    // The rod list is a little narrower than the other editors' length lists.
+    m_lengths.ResetColumns(38, 78);
     m_lengths.FillRows(m_params.lengths);
 }
 
@@ -420,9 +421,9 @@ bool MIRU_Dlg_GCLR_CP::ReadTemplate(const Json::Value& value) {
 
 // --- the editor entry --------------------------------------------------------------------------------------------
 
-INT_PTR MIRU_RunGCLRPipeEditor(KX_ID& id, bool single, bool onColumnTop) {
+INT_PTR MIRU_RunGCLRPipeEditor(KX_ID& id, bool single, bool rodOnly) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    MIRU_Dlg_GCLR_CP editor(id, single, onColumnTop, nullptr);
+    MIRU_Dlg_GCLR_CP editor(id, single, rodOnly, nullptr);
     const INT_PTR result = editor.DoModal();
     if (result == IDOK) id = editor.GetObjectID();
     return result;

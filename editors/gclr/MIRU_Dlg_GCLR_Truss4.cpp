@@ -21,18 +21,13 @@ const wchar_t* const kPanelShown = L"方案指定◀";
 constexpr int kPanelWidth = 118;
 constexpr int kHiddenMargin = 30;
 
-template <bool Single> KX_ID CreateColumn() {
-    const KX_ID id = MIRU_CreateInDocument<MIRU_GCLR_Truss4>();
-    MIRU_ObjPtr<MIRU_GCLR_Truss4> column(id);
-    if (column.Ptr()) column->InitDefault(Single, false);
-    return id;
-}
-
 MIRU_EditorKind MakeKind(bool single) {
     MIRU_EditorKind kind;
     kind.templateId = IDD_MIRU_GCLR_TRUSS4;
     kind.objectClass = &MIRU_GCLR_Truss4::RTTI;
-    kind.create = single ? &CreateColumn<true> : &CreateColumn<false>;
+    // A new column is a lightning rod, standalone or for a column top.
+    kind.create = single ? &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss4, true, false>
+                         : &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss4, false, false>;
     kind.kindName = L"地线柱避雷针";
     kind.nameEditId = IDC_GCLR4_NAME;
     kind.previewFrameId = IDC_GCLR4_PREVIEW_FRAME;
@@ -234,8 +229,15 @@ void MIRU_Dlg_GCLR_Truss4::ShowLightningRodControls() {
 }
 
 void MIRU_Dlg_GCLR_Truss4::EnableSingle() {
-    // Only a column made here, from the ground-wire column pane, may change whether it stands alone.
+    // A column opens with the box enabled only when made here, from the ground-wire column pane.
     if (CWnd* box = GetDlgItem(IDC_GCLR4_SINGLE)) box->EnableWindow(IsNewObject() && m_singleAtOpen ? TRUE : FALSE);
+}
+
+void MIRU_Dlg_GCLR_Truss4::EnableSingleAfterSwitch() {
+    // After the kind choices, 独立式 and 重置 (which re-initialise the column) an editor opened for a
+    // standalone column offers the box, as the triangular editor does.
+    if (!m_singleAtOpen) return;
+    if (CWnd* box = GetDlgItem(IDC_GCLR4_SINGLE)) box->EnableWindow(TRUE);
 }
 
 void MIRU_Dlg_GCLR_Truss4::ReadEdits() {
@@ -316,7 +318,7 @@ void MIRU_Dlg_GCLR_Truss4::OnGroundColumn() {
     LoadFromObject();
     ShowGroundColumnControls();
     RedrawPreview();
-    EnableSingle();
+    EnableSingleAfterSwitch();
 }
 
 void MIRU_Dlg_GCLR_Truss4::SwitchToLightningRod() {
@@ -326,7 +328,7 @@ void MIRU_Dlg_GCLR_Truss4::SwitchToLightningRod() {
     ShowLightningRodControls();
     if (CWnd* toggle = GetDlgItem(IDC_GCLR4_PANELTOGGLE)) toggle->SetWindowText(kPanelShown);
     OnToggleProgramPanel();
-    EnableSingle();
+    EnableSingleAfterSwitch();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnLightningRod() {
@@ -344,8 +346,8 @@ void MIRU_Dlg_GCLR_Truss4::OnSingle() {
         m_ledger.Note(GetObjectID());
     }
     LoadFromObject();
-    RedrawPreview();
-    EnableSingle();
+    RedrawPreviewKeepingCamera();
+    EnableSingleAfterSwitch();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnReset() {
@@ -356,8 +358,8 @@ void MIRU_Dlg_GCLR_Truss4::OnReset() {
         m_ledger.Note(GetObjectID());
     }
     LoadFromObject();
-    RedrawPreview();
-    EnableSingle();
+    RedrawPreviewKeepingCamera();
+    EnableSingleAfterSwitch();
 }
 
 // --- bottom size, sections, wind ------------------------------------------------------------------------
@@ -373,12 +375,12 @@ void MIRU_Dlg_GCLR_Truss4::OnEqualSides() {
     }
     if (CWnd* height = GetDlgItem(IDC_GCLR4_HEIGHT)) height->EnableWindow(equal ? FALSE : TRUE);
     m_params.sameWidth = equal;
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnSizeEditChange() {
     ReadEdits();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnChordSections() {
@@ -422,7 +424,7 @@ void MIRU_Dlg_GCLR_Truss4::OnSegmentCountChange() {
     if (selected < 0 || !NamesColumn()) return;
     m_params.SetPipeCount(selected + 1);
     m_pipeList.FillRows(m_params.rodLengths);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnPipeLengthEdited(NMHDR*, LRESULT* result) {
@@ -435,7 +437,7 @@ void MIRU_Dlg_GCLR_Truss4::OnPipeLengthEdited(NMHDR*, LRESULT* result) {
     }
     m_params.rodLengths = lengths;
     m_params.FitPipeSections();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     if (result) *result = 0;
 }
 
@@ -444,7 +446,7 @@ void MIRU_Dlg_GCLR_Truss4::OnPipeTop() {
         m_params.UsePipeTop();
         ShowPipes();
     }
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnDirectTip() {
@@ -452,7 +454,7 @@ void MIRU_Dlg_GCLR_Truss4::OnDirectTip() {
         m_params.UseRodTip();
         ShowPipes();
     }
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnPipeSections() {
@@ -521,6 +523,6 @@ bool MIRU_Dlg_GCLR_Truss4::ReadTemplate(const Json::Value& value) {
         FillHangLineGrid();
     }
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     return true;
 }

@@ -99,7 +99,7 @@ int MIRU_Dlg_GCLR_Truss4::SelectedRow() const {
 void MIRU_Dlg_GCLR_Truss4::AfterSegmentChange() {
     FillGrid();
     FillHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnAddSegment() {
@@ -133,13 +133,13 @@ void MIRU_Dlg_GCLR_Truss4::OnDeleteSegment() {
 void MIRU_Dlg_GCLR_Truss4::OnFrontBackReverse() {
     m_params.SetFrontBackReversed(IsItemChecked(IDC_GCLR4_FRONTBACKREVERSE));
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnLeftRightReverse() {
     m_params.SetLeftRightReversed(IsItemChecked(IDC_GCLR4_LEFTRIGHTREVERSE));
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnGridClick(NMHDR* header, LRESULT* result) {
@@ -159,14 +159,14 @@ void MIRU_Dlg_GCLR_Truss4::OnGridEndEdit(NMHDR* header, LRESULT* result) {
     // The hang points stay at the top of the lattice.
     m_params.FollowLatticeHeight();
     FillHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnGridSelChanged(NMHDR* header, LRESULT* result) {
     *result = 0;
     if (reinterpret_cast<const GridNotify*>(header)->item.column <= kColHeight) return;
     ReadGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnGridDblClk(NMHDR* header, LRESULT* result) {
@@ -202,7 +202,7 @@ LRESULT MIRU_Dlg_GCLR_Truss4::OnArrayColModify(WPARAM tag, LPARAM) {
         return 0;
     }
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     return 0;
 }
 
@@ -261,7 +261,7 @@ void MIRU_Dlg_GCLR_Truss4::OnHangGridClick(NMHDR* header, LRESULT* result) {
     const auto* notice = reinterpret_cast<const GridNotify*>(header);
     if (notice->item.row < 1) return;
     ReadHangLineGrid();
-    if (notice->item.column == 3) RedrawPreview();
+    if (notice->item.column == 3) RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnHangGridEndEdit(NMHDR* header, LRESULT* result) {
@@ -269,7 +269,7 @@ void MIRU_Dlg_GCLR_Truss4::OnHangGridEndEdit(NMHDR* header, LRESULT* result) {
     const auto* notice = reinterpret_cast<const GridNotify*>(header);
     if (notice->item.row < 1 || (notice->item.column != 1 && notice->item.column != 2)) return;
     ReadHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 // --- program panel --------------------------------------------------------------------------------------
@@ -321,5 +321,5 @@ void MIRU_Dlg_GCLR_Truss4::OnDeleteProgram() {
 void MIRU_Dlg_GCLR_Truss4::OnProgramSelChange() {
     m_params.rows = m_params.RowsOf(SelectedProgram());
     FillHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }

@@ -7,8 +7,10 @@
 #include "kx.h"
 #include "win.h"
 
-// The pipe kind; `onColumnTop` is the editor's second flag, set when a column editor's "+" opens it.
-INT_PTR MIRU_RunGCLRPipeEditor(KX_ID& id, bool single, bool onColumnTop);
+// The pipe kind; `rodOnly` is the editor's second flag: a new column that is not standalone then starts as
+// a bare lightning rod (the "+" of the lattice-column and wind-sail editors) instead of a ground-wire part
+// with its program "GX_1" (the "+" of the pipe-column and A-frame editors).
+INT_PTR MIRU_RunGCLRPipeEditor(KX_ID& id, bool single, bool rodOnly);
 // The rectangular-lattice kind.
 INT_PTR MIRU_RunGCLRTruss4Editor(KX_ID& id, bool single);
 // The triangular-lattice kind.

@@ -302,12 +302,17 @@ bool Parse(const Json::Value& value, const Kind& kind, Read& out) {
         }
     }
 
-    // The file holds; now its sections are found or made.
+    // The file holds; now its sections are found or made. A reference that names a section nobody can
+    // find or make (a library name the library lacks, a user section without its fields) refuses the
+    // file: taken, it would leave its panel, chord or rod piece without a section, and an export would
+    // write another file than the one read. What was made for the file up to then is taken back.
+    const tpl::SectionsMade made;
     for (const auto& [number, entry] : chordEntries) {
         const RefKeys keys = Ref("ChordSec");
         if (!tpl::HasSectionRef(*entry, keys.Keys())) continue;
         ChordSectionRecord record;
         record.section = ReadRef(*entry, keys);
+        if (!record.section.IsValid()) return made.TakeBack();
         std::vector<double> covered;
         if (tpl::Numbers(*entry, "ChordSecLengths", covered) && Finite(covered)) record.lengths = covered;
         v.chords.push_back(record);
@@ -317,12 +322,19 @@ bool Parse(const Json::Value& value, const Kind& kind, Read& out) {
         bool all = true;
         for (const char* stem : kPanelStems) all = all && tpl::HasSectionRef(*entry, Ref(k.K(stem)).Keys());
         if (!all) continue;
-        for (int l = 0; l < 4; ++l) panels[l]->push_back(ReadRef(*entry, Ref(k.K(kPanelStems[l]))));
+        for (int l = 0; l < 4; ++l) {
+            const KX_ID id = ReadRef(*entry, Ref(k.K(kPanelStems[l])));
+            if (!id.IsValid()) return made.TakeBack();
+            panels[l]->push_back(id);
+        }
     }
     read.panelSections = !v.horizontal.empty();
     for (const auto& [number, entry] : rodEntries) {
         const RefKeys keys = Ref("LRSec");
-        if (tpl::HasSectionRef(*entry, keys.Keys())) v.rodSections.push_back(ReadRef(*entry, keys));
+        if (!tpl::HasSectionRef(*entry, keys.Keys())) continue;
+        const KX_ID id = ReadRef(*entry, keys);
+        if (!id.IsValid()) return made.TakeBack();
+        v.rodSections.push_back(id);
     }
     out = std::move(read);
     return true;

@@ -127,7 +127,7 @@ void MIRU_GCLR_CP_Params::WriteTemplate(Json::Value& value) const {
 }
 
 bool MIRU_GCLR_CP_Params::ReadTemplate(const Json::Value& value) {
-    // Every check first: nothing is looked up or made for a file that is refused.
+    // Every check first: nothing is looked up or made for a file whose form is wrong.
     const Json::Value* root = tpl::Member(value, kRoot);
     if (!root || !root->isObject()) return false;
     if (!tpl::HasString(*root, kName)) return false;
@@ -144,15 +144,12 @@ bool MIRU_GCLR_CP_Params::ReadTemplate(const Json::Value& value) {
     if (!programList || !programList->isObject() || !tpl::HasCount(*programList, kProgramCount, kCountLimit))
         return false;
 
-    name = tpl::String(*root, kName);
-    vibration = tpl::Number(*root, kVibration);
-    shape = tpl::Number(*root, kShape);
-    single = tpl::Bool(*root, kSingle);
-    lengths = fileLengths;
-    segmentCount = static_cast<int>(lengths.size());
-
-    columnSec = tpl::ReadSectionRef(*sections, kColumnKeys, *sections);
-    rodSecs.clear();
+    // The sections the file names, found or made; one that cannot be had refuses the file, for the column
+    // or a rod piece would be left without a section and an export would write another file.
+    const tpl::SectionsMade made;
+    const KX_ID fileColumnSec = tpl::ReadSectionRef(*sections, kColumnKeys, *sections);
+    if (!fileColumnSec.IsValid()) return made.TakeBack();
+    std::vector<KX_ID> fileRodSecs;
     if (rods) {
         const unsigned count = tpl::Count(*rods, kRodCount, kCountLimit);
         // Rows 0 to count - 1, as far as the file has them.
@@ -161,9 +158,20 @@ bool MIRU_GCLR_CP_Params::ReadTemplate(const Json::Value& value) {
         for (const auto& [row, entry] : entries) {
             if (!tpl::HasSectionRef(*entry, kRodKeys)) continue;
             const Json::Value* user = tpl::Member(*entry, kRodUser);
-            rodSecs.push_back(tpl::ReadSectionRef(*entry, kRodKeys, user ? *user : Json::Value()));
+            const KX_ID rod = tpl::ReadSectionRef(*entry, kRodKeys, user ? *user : Json::Value());
+            if (!rod.IsValid()) return made.TakeBack();
+            fileRodSecs.push_back(rod);
         }
     }
+
+    name = tpl::String(*root, kName);
+    vibration = tpl::Number(*root, kVibration);
+    shape = tpl::Number(*root, kShape);
+    single = tpl::Bool(*root, kSingle);
+    lengths = fileLengths;
+    segmentCount = static_cast<int>(lengths.size());
+    columnSec = fileColumnSec;
+    rodSecs = std::move(fileRodSecs);
     FitRodSections();
 
     // The ground-wire switch as a click applies it, then the file's height.

@@ -18,7 +18,6 @@ double GridWidth(double typed) {
 } // namespace miru::lattice
 
 using namespace miru::lattice;
-using miru::latticesegments::ChordLengthCount;
 
 namespace {
 
@@ -182,9 +181,11 @@ bool MIRU_TrussColumn_Params::IsAcceptable(const MIRU_TrussColumn& column) const
     if (n == 0 || !SegmentsAligned()) return false;
     for (const TrussSegmentSize& size : sizes)
         if (!std::isfinite(size.length) || !std::isfinite(size.width) || !std::isfinite(size.height)) return false;
+    // Chord stretches that hold more or fewer lengths than there are segments are taken as they are (the
+    // column keeps any list; its generation builds the segments the stretches cover and reports a list
+    // that reaches past the top).
     for (const ChordSectionRecord& record : chords)
         if (!record.IsFinite()) return false;
-    if (ChordLengthCount(chords) != n) return false;
     return frontBackWebSec.size() == n && column.CheckFrontBackWebSec(frontBackWebSec) &&
            leftRightWebSec.size() == n && column.CheckLeftRightWebSec(leftRightWebSec) &&
            horiPoleSec.size() == n && column.CheckHoriPoleSec(horiPoleSec) && insideWebSec.size() == n &&

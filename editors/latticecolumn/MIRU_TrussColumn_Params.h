@@ -143,9 +143,10 @@ struct MIRU_TrussColumn_Params {
     // --- object <-> values -------------------------------------------------------------------------------
     // What the column's setters would refuse: a name that is empty or absurd, sizes or values that are no
     // numbers, a base size of 0 or beyond the limit, a depth beyond the limit, sizes and patterns that
-    // disagree or hold no segment, chords that do not cover the segments, a section list without one
-    // section per segment. OK keeps the dialog open on it instead of saving half. The column's own
-    // checks decide the values.
+    // disagree or hold no segment, chord lengths that are no numbers, a section list without one section
+    // per segment. OK keeps the dialog open on it instead of saving half. The column's own checks decide
+    // the values; chord stretches that do not cover the segments exactly are taken, as the column takes
+    // them.
     bool IsAcceptable(const MIRU_TrussColumn& column) const;
 
 protected:

@@ -265,9 +265,15 @@ bool ReadTemplate(const Json::Value& file, MIRU_TrussColumn_Params& values) {
     }
     next.topLinkType = p.topLink;
     next.loadWind = p.wind;
+    // A reference that names a section nobody can find or make refuses the file: taken, its chord or panel
+    // would be left without a section, and an export would write another file than the one read.
+    const tpl::SectionsMade made;
     next.chords.clear();
-    for (const auto& [entry, lengths] : p.chords)
-        next.chords.emplace_back(tpl::ReadSectionRef(*entry, kChordKeys, UserOf(*entry, kChordUser)), lengths);
+    for (const auto& [entry, lengths] : p.chords) {
+        const KX_ID chord = tpl::ReadSectionRef(*entry, kChordKeys, UserOf(*entry, kChordUser));
+        if (!chord.IsValid()) return made.TakeBack();
+        next.chords.emplace_back(chord, lengths);
+    }
     if (!p.sizes.empty()) {
         next.sizes = p.sizes;
         next.patterns = p.patterns;
@@ -275,8 +281,11 @@ bool ReadTemplate(const Json::Value& file, MIRU_TrussColumn_Params& values) {
     if (!p.periods.empty()) {
         std::array<std::vector<KX_ID>, 4> read;
         for (const Json::Value* entry : p.periods)
-            for (int l = 0; l < 4; ++l)
-                read[l].push_back(tpl::ReadSectionRef(*entry, kPeriodKeys[l].keys, UserOf(*entry, kPeriodKeys[l].user)));
+            for (int l = 0; l < 4; ++l) {
+                const KX_ID id = tpl::ReadSectionRef(*entry, kPeriodKeys[l].keys, UserOf(*entry, kPeriodKeys[l].user));
+                if (!id.IsValid()) return made.TakeBack();
+                read[l].push_back(id);
+            }
         const auto lists = PeriodLists(next);
         for (int l = 0; l < 4; ++l) *lists[l] = read[l];
     }

@@ -102,7 +102,7 @@ std::vector<KX_ID> ListedMembers(bool programOnly, const KX_ID& program) {
     }
     std::vector<KX_ID> listed;
     for (const KX_ID& id : candidates)
-        if (MIRU_ObjPtr<MIRU_GJBase> component(id); component.Ptr() && !component->GetFrameID().empty())
+        if (MIRU_ObjPtr<MIRU_GJBase> component(id); component.Ptr() && !component->ViewFrameID().empty())
             listed.push_back(id);
     return listed;
 }
@@ -138,7 +138,7 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_HangLineProgramAssign, MIRU_PaneShell)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_HangLineProgramAssign::MIRU_Dlg_HangLineProgramAssign(CWnd* parent)
-    : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}
+    : MIRU_PaneShell(IDD, IDC_CLOSE, parent, true) {}
 
 MIRU_Dlg_HangLineProgramAssign::~MIRU_Dlg_HangLineProgramAssign() {
     // What the pane drew after the module's drawing was cleared (a refresh after a document read draws
@@ -230,7 +230,7 @@ void MIRU_Dlg_HangLineProgramAssign::RefreshLists(bool refillPrograms, bool draw
         m_list.InsertItem(row, Number(row + 1));
         m_list.SetItemText(row, 1, Wide(component->GetFrameName()));
         m_list.SetItemText(row, 2, IsBeam(id) ? L"梁" : L"地线柱");
-        m_list.SetItemText(row, 3, Number(static_cast<int>(component->GetFrameID().size())));
+        m_list.SetItemText(row, 3, Number(static_cast<int>(component->ViewFrameID().size())));
         m_list.SetItemText(row, 4, Wide(id.ToAStr()));
         ++row;
     }
@@ -434,13 +434,21 @@ void MIRU_Dlg_HangLineProgramAssign::DrawProgramLoads() {
 
 void MIRU_Dlg_HangLineProgramAssign::ClearDrawnLoads() { miru::preview::ClearDrawnLoads(m_preview); }
 void MIRU_Dlg_HangLineProgramAssign::ClearAllHighlights() { miru::preview::ClearAllHighlights(); }
-void MIRU_Dlg_HangLineProgramAssign::HighlightMembers() { miru::preview::HighlightMembers(m_preview); }
+void MIRU_Dlg_HangLineProgramAssign::HighlightMembers() {
+    miru::preview::HighlightMembers(m_preview);
+    // Highlighted again (a refresh or a click after ClearState): closing the pane switches it off.
+    if (!m_preview.highlighted.empty()) SetClearHighlightOnClose(1);
+}
 void MIRU_Dlg_HangLineProgramAssign::UnhighlightMembers() { miru::preview::UnhighlightMembers(m_preview); }
 
 // --- handlers -------------------------------------------------------------------------------------------------
 
 void MIRU_Dlg_HangLineProgramAssign::OnSize(UINT type, int cx, int cy) {
     CDialogEx::OnSize(type, cx, cy);
+    // The pane fills its bar from the corner: it moves onto its own client rectangle first.
+    CRect client;
+    GetClientRect(&client);
+    MoveWindow(&client, TRUE);
     auto place = [&](int id, int x, int y, bool size, int h) {
         CWnd* control = GetDlgItem(id);
         if (!control) return;

@@ -169,7 +169,7 @@ void ClearAllHighlights() {
         MIRU_GJMgr::Instance()->Filter(ids, record, true);
         for (const KX_ID& id : ids)
             if (MIRU_ObjPtr<MIRU_GJBase> component(id); component.Ptr())
-                for (const FrameRecord& copy : component->GetFrameID()) copies.push_back(copy);
+                for (const FrameRecord& copy : component->ViewFrameID()) copies.push_back(copy);
     }
     Highlight(copies, false);
 }

@@ -105,6 +105,29 @@ bool MIRU_CirclePipeColumnParams::ReadTemplate(const Json::Value& value) {
     const Json::Value* struts = tpl::Member(*sections, kStruts);
     if (struts && !(struts->isObject() && tpl::HasCount(*struts, kStrutCount, kCountLimit))) return false;
 
+    // The sections the file names, found or made; one that cannot be had refuses the file, for its member
+    // would be left without a section and an export would write another file than the one read.
+    const tpl::SectionsMade made;
+    const KX_ID fileColumnSec = tpl::ReadSectionRef(*sections, kColumnKeys, RoleUserData(*sections, kColumnUser));
+    const KX_ID fileBraceSec = tpl::ReadSectionRef(*sections, kBraceKeys, RoleUserData(*sections, kBraceUser));
+    // A reference with no name stands for no section, as the export writes it.
+    if (tpl::NamesMissingSection(*sections, kColumnKeys, fileColumnSec) || tpl::NamesMissingSection(*sections, kBraceKeys, fileBraceSec))
+        return made.TakeBack();
+    std::vector<KX_ID> fileStrutSecs;
+    if (struts) {
+        const unsigned count = tpl::Count(*struts, kStrutCount, kCountLimit);
+        // Joints 0 to count - 1, as far as the file has them.
+        const auto entries = count == 0 ? std::map<unsigned, const Json::Value*>()
+                                        : tpl::NumberedMembers(*struts, kStruts, 0, count - 1);
+        for (const auto& [joint, entry] : entries) {
+            if (!tpl::HasSectionRef(*entry, kStrutKeys)) continue;
+            const Json::Value* user = tpl::Member(*entry, kStrutUser);
+            const KX_ID strut = tpl::ReadSectionRef(*entry, kStrutKeys, user ? *user : Json::Value());
+            if (!strut.IsValid()) return made.TakeBack();
+            fileStrutSecs.push_back(strut);
+        }
+    }
+
     name = tpl::String(*root, "CPCName");
     vibration = tpl::Number(*root, "CPCFengZhen");
     shape = tpl::Number(*root, "CPCTiXing");
@@ -115,21 +138,9 @@ bool MIRU_CirclePipeColumnParams::ReadTemplate(const Json::Value& value) {
     hasExtra = tpl::Bool(*root, "HasGCLR", false);
     heights = lengths;
 
-    columnSec = tpl::ReadSectionRef(*sections, kColumnKeys, RoleUserData(*sections, kColumnUser));
-    braceSec = tpl::ReadSectionRef(*sections, kBraceKeys, RoleUserData(*sections, kBraceUser));
-
-    strutSecs.clear();
-    if (struts) {
-        const unsigned count = tpl::Count(*struts, kStrutCount, kCountLimit);
-        // Joints 0 to count - 1, as far as the file has them.
-        const auto entries = count == 0 ? std::map<unsigned, const Json::Value*>()
-                                        : tpl::NumberedMembers(*struts, kStruts, 0, count - 1);
-        for (const auto& [joint, entry] : entries) {
-            if (!tpl::HasSectionRef(*entry, kStrutKeys)) continue;
-            const Json::Value* user = tpl::Member(*entry, kStrutUser);
-            strutSecs.push_back(tpl::ReadSectionRef(*entry, kStrutKeys, user ? *user : Json::Value()));
-        }
-    }
+    columnSec = fileColumnSec;
+    braceSec = fileBraceSec;
+    strutSecs = std::move(fileStrutSecs);
     FitStrutSections();
     return true;
 }

@@ -15,7 +15,6 @@
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Wind.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Wind.h"
-#include "editors/trussbeam/TB4EdgeTypeComBox.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeam.h"
@@ -127,10 +126,9 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::SetUpControls() {
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(FALSE);
     CComboBox& combo = EdgeTypeCombo();
     combo.ResetContent();
-    // The item strings are the texts the combo draws, so that a reader of the list (and a choice by text)
-    // finds what the user sees.
-    for (int i = 0; i < 3; ++i)
-        combo.AddString(TB4EdgeTypeComBox::ItemText(i));
+    // The item strings are the indices; the combo draws each item's own text and shape ("类型1" ..).
+    for (const wchar_t* item : {L"0", L"1", L"2"})
+        combo.AddString(item);
     CheckDlgButton(ids.frontBackReverse, BST_UNCHECKED);
     SetUpKindControls();
 
@@ -172,15 +170,28 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::LoadFromObject() 
 }
 
 template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ShowParams() {
-    const MIRU_TrussEditorIds& ids = m_truss.ids;
     // The boxes the edits' handlers read come first.
+    ShowBoxes();
+    // The values are copied first: each text raises its change handler, which reads the edits back.
+    const Params shown = m_params;
+    ShowEdits(shown);
+    m_params = shown;
+    FillProgramList();
+    FillPanelGrid();
+    ShowTotalLength();
+}
+
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ShowBoxes() {
+    const MIRU_TrussEditorIds& ids = m_truss.ids;
     CheckDlgButton(ids.symmetric, m_params.symmetric ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(ids.frontBackReverse, m_params.frontBackReverse ? BST_CHECKED : BST_UNCHECKED);
     ShowKindFields();
-    SetItemText(ids.name, m_params.name);
-    EdgeTypeCombo().SetCurSel(m_params.edgeTypeIndex);
-    // The values are copied first: each text raises its change handler, which reads the edits back.
-    const Params shown = m_params;
+}
+
+template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ShowEdits(const Params& shown) {
+    const MIRU_TrussEditorIds& ids = m_truss.ids;
+    SetItemText(ids.name, shown.name);
+    EdgeTypeCombo().SetCurSel(shown.edgeTypeIndex);
     SetCheckAndEnable(ids.edgeShrink, shown.shrinkNum > 0, {ids.shrinkNum, ids.edgeWidth});
     SetDlgItemText(ids.width, Format(L"%.0f", shown.width));
     SetDlgItemText(ids.height, Format(L"%.0f", shown.height));
@@ -188,10 +199,6 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ShowParams() {
     SetDlgItemText(ids.rightOffset, Format(L"%.0f", shown.rightOffset));
     SetDlgItemText(ids.shrinkNum, FormatInt(shown.shrinkNum));
     SetDlgItemText(ids.edgeWidth, Format(L"%.0f", shown.edgeWidth));
-    m_params = shown;
-    FillProgramList();
-    FillPanelGrid();
-    ShowTotalLength();
 }
 
 template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ReadFields() {
@@ -447,9 +454,17 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::WriteTemplate(Jso
 template <class Params> bool MIRU_Dlg_TrussBeamEditor<Params>::ReadTemplate(const Json::Value& value) {
     ReadFields();
     Params read = m_params;
-    if (!ReadKindTemplate(value, read)) return false;
+    double fileLength = 0.0;
+    if (!ReadKindTemplate(value, read, fileLength)) return false;
+    // The name, the edge type and the edits first: their change handlers run while the editor still holds
+    // its nodes and boxes of before the import, so the shrink check may warn during an import. Then the
+    // boxes, the programs and the grid; the computed length shows the file's length.
+    ShowEdits(read);
     m_params = read;
-    ShowParams();
+    ShowBoxes();
+    FillProgramList();
+    FillPanelGrid();
+    SetDlgItemText(m_truss.ids.total, Format(L"%.1f", fileLength));
     UpdatePreview(false);
     return true;
 }

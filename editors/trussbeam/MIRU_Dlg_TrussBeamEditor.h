@@ -179,8 +179,9 @@ protected:
     // The kind's preview of m_params (the fields are read).
     virtual void DrawKindPreview() = 0;
     virtual Json::Value WriteKindTemplate() = 0;
-    // The template into `values`: false, with them unchanged, when it is refused.
-    virtual bool ReadKindTemplate(const Json::Value& value, Params& values) = 0;
+    // The template into `values`, with the file's total length: false, with them unchanged, when it is
+    // refused.
+    virtual bool ReadKindTemplate(const Json::Value& value, Params& values, double& fileLength) = 0;
     // The controls only one kind has: set up once, shown, read back, and cleared with the front/back box
     // when the edge type changes.
     virtual void SetUpKindControls() {}
@@ -199,6 +200,11 @@ protected:
 
     // Every value into its control: the edits, boxes, combo, the program list and the grid.
     void ShowParams();
+    // The boxes ("对称", the reverse boxes and the kind's own controls) of m_params.
+    void ShowBoxes();
+    // Name, edge type, end shrinking and the edits of `shown`; each edit's text raises its change
+    // handler, which reads the fields back into m_params.
+    void ShowEdits(const Params& shown);
     // The edits, boxes and combo into the values (not the grid).
     void ReadFields();
     // Sections the beam's defaults make now are the editor's to take back on Cancel, and so are programs.

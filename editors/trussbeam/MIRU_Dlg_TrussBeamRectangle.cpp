@@ -116,8 +116,9 @@ Json::Value MIRU_Dlg_TrussBeamRectangle::WriteKindTemplate() {
 }
 
 bool MIRU_Dlg_TrussBeamRectangle::ReadKindTemplate(const Json::Value& value,
-                                                   MIRU_TrussBeamRectangleParams& values) {
-    return miru::truss::ReadRectangleTemplate(value, values);
+                                                   MIRU_TrussBeamRectangleParams& values,
+                                                   double& fileLength) {
+    return miru::truss::ReadRectangleTemplate(value, values, &fileLength);
 }
 
 void MIRU_Dlg_TrussBeamRectangle::OnHangLineMidClicked() {

@@ -66,7 +66,8 @@ protected:
     bool SaveValues() override;
     void DrawKindPreview() override;
     Json::Value WriteKindTemplate() override;
-    bool ReadKindTemplate(const Json::Value& value, MIRU_TrussBeamRectangleParams& values) override;
+    bool ReadKindTemplate(const Json::Value& value, MIRU_TrussBeamRectangleParams& values,
+                          double& fileLength) override;
     void SetUpKindControls() override;
     void ShowKindFields() override;
     void ReadKindFields() override;

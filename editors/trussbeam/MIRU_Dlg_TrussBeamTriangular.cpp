@@ -75,6 +75,7 @@ Json::Value MIRU_Dlg_TrussBeamTriangular::WriteKindTemplate() {
 }
 
 bool MIRU_Dlg_TrussBeamTriangular::ReadKindTemplate(const Json::Value& value,
-                                                    MIRU_TrussBeamTriangleParams& values) {
-    return miru::truss::ReadTriangleTemplate(m_shape, value, values);
+                                                    MIRU_TrussBeamTriangleParams& values,
+                                                    double& fileLength) {
+    return miru::truss::ReadTriangleTemplate(m_shape, value, values, &fileLength);
 }

@@ -20,7 +20,8 @@ protected:
     bool SaveValues() override;
     void DrawKindPreview() override;
     Json::Value WriteKindTemplate() override;
-    bool ReadKindTemplate(const Json::Value& value, MIRU_TrussBeamTriangleParams& values) override;
+    bool ReadKindTemplate(const Json::Value& value, MIRU_TrussBeamTriangleParams& values,
+                          double& fileLength) override;
 
 private:
     miru::truss::TriangleKind m_shape;

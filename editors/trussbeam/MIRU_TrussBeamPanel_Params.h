@@ -224,10 +224,11 @@ struct MIRU_TrussPanelParams {
 
     // --- values -> object ------------------------------------------------------------------------------
     // The beam's own checks on every value (the setters' rules) and one section per node; false when the
-    // beam would refuse something, so that OK keeps the dialog open instead of saving half.
+    // beam would refuse something, so that OK keeps the dialog open instead of saving half. A beam of the
+    // start node alone (every panel deleted) is a beam: its wind values and its generation take it.
     bool IsAcceptable() const {
         const std::size_t count = nodes.size();
-        if (count < 2 || panels.size() + 1 != count) return false;
+        if (count < 1 || panels.size() + 1 != count) return false;
         for (const TrussBeamSecLengthNodeInfo& node : nodes)
             if (!std::isfinite(node.SecLen) || node.SecLen < 0.0) return false;
         if (edgeTypeIndex > 2) return false;

@@ -230,14 +230,21 @@ bool ReadSections(const Json::Value& beam, const std::string& p, TrussSectionLis
     if (lists && (!lists->isObject() || !tpl::HasCount(*lists, Key(p, "PeriodSecNum").c_str(), kMaxCount)))
         return false;
 
-    read = TrussSectionLists();
+    // A reference that names a section nobody can find or make refuses the file: taken, its chord or panel
+    // would be left without a section, and an export would write another file than the one read.
+    const tpl::SectionsMade made;
+    TrussSectionLists file;
     for (int c = 0; c < 2; ++c) {
         const Json::Value* reference = tpl::Member(value, chordMembers[c].c_str());
         if (!reference) continue;
         const KX_ID id = tpl::ReadSectionRef(*reference, ChordKeys(p, chords[c]).Keys(), *reference);
-        (c == 0 ? read.upChord : read.downChord) = id;
+        if (!id.IsValid()) return made.TakeBack();
+        (c == 0 ? file.upChord : file.downChord) = id;
     }
-    if (!lists) return true;
+    if (!lists) {
+        read = std::move(file);
+        return true;
+    }
     const unsigned count = tpl::Count(*lists, Key(p, "PeriodSecNum").c_str(), kMaxCount);
     for (const auto& [i, entry] : tpl::NumberedMembers(*lists, period, 0, count == 0 ? 0 : count - 1)) {
         if (count == 0) break;
@@ -247,10 +254,13 @@ bool ReadSections(const Json::Value& beam, const std::string& p, TrussSectionLis
         if (!complete) continue;
         for (int l = 0; l < 5; ++l) {
             const Json::Value* user = tpl::Member(*entry, UserKey(p, l).c_str());
-            read.lists[l].push_back(tpl::ReadSectionRef(*entry, ListKeys(p, l).Keys(),
-                                                        user ? *user : Json::Value::nullSingleton()));
+            const KX_ID id =
+                tpl::ReadSectionRef(*entry, ListKeys(p, l).Keys(), user ? *user : Json::Value::nullSingleton());
+            if (!id.IsValid()) return made.TakeBack();
+            file.lists[l].push_back(id);
         }
     }
+    read = std::move(file);
     return true;
 }
 
@@ -322,7 +332,8 @@ bool ReadPanels(const Json::Value& beam, const std::string& p, std::vector<SecLe
 
 } // namespace
 
-bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleParams& values) {
+bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleParams& values,
+                           double* fileLength) {
     const std::string& p = kPrefix;
     if (!tpl::HasObject(document, kRoot)) return false;
     const Json::Value& beam = *tpl::Member(document, kRoot);
@@ -378,6 +389,7 @@ bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleP
     next.hangLineMid = tpl::Bool(beam, flags[3].c_str());
     TakeSharedParts(next, values, wind, sections, lengths, nodes, panels, std::move(programs));
     values = std::move(next);
+    if (fileLength) *fileLength = tpl::Number(beam, numbers[5].c_str());
     return true;
 }
 

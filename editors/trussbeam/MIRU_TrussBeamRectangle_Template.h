@@ -26,8 +26,10 @@ inline constexpr const wchar_t* kRectangleTemplatePattern = L"*.miru_tb_rec.conf
 // The template of the values (the link type written is 1 for 1 and 2 otherwise).
 Json::Value WriteRectangleTemplate(const MIRU_TrussBeamRectangleParams& values);
 // Takes a template over into the values: false, with the values unchanged, when the file is no template
-// of the kind or lacks a member it needs.
-bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleParams& values);
+// of the kind or lacks a member it needs. `fileLength`, when given, gets the file's total length
+// ("RECBeamLength"), which the editor shows as its computed length.
+bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleParams& values,
+                           double* fileLength = nullptr);
 
 // --- the parts every truss-beam template shares, by key prefix ("RECBeam", "TRIBeam", …) ----------------
 
@@ -88,8 +90,9 @@ void WriteSharedParts(const std::string& p, const Params& v, Json::Value& beam) 
 // `values`): the wind values and chords; the node and panel records only together with the length list,
 // one panel fewer than nodes and one length per node, with lengths that add up to a number; the section
 // lists only with one section per node (else the editor's own follow the node count); the file's
-// programs only when each has one node per node (else the editor's own follow the node list). Last the
-// first program's flags go into the nodes.
+// programs only when each has one node per node (else the editor's own follow the node list). The first
+// program's flags are laid onto the editor's nodes before the file's nodes, with their own flags, replace
+// them.
 template <class Params, class Panel>
 void TakeSharedParts(Params& next, const Params& values, const TrussBeamLoadWind& wind,
                      const TrussSectionLists& sections, const std::vector<double>& lengths,
@@ -101,13 +104,9 @@ void TakeSharedParts(Params& next, const Params& values, const TrussBeamLoadWind
     double sum = 0.0;
     for (const SecLengthNodeInfo& node : nodes)
         sum += node.SecLen;
-    if (nodes.size() >= 2 && panels.size() + 1 == nodes.size() && lengths.size() == nodes.size() &&
-        std::isfinite(2.0 * sum)) {
-        next.nodes = nodes;
-        next.panels = panels;
-        next.SyncLengths();
-    }
-    const std::size_t n = next.nodes.size();
+    const bool nodesFit = nodes.size() >= 1 && panels.size() + 1 == nodes.size() &&
+                          lengths.size() == nodes.size() && std::isfinite(2.0 * sum);
+    const std::size_t n = nodesFit ? nodes.size() : next.nodes.size();
     bool fits = true;
     for (const std::vector<KX_ID>& list : sections.lists) {
         fits = fits && list.size() == n;
@@ -130,12 +129,14 @@ void TakeSharedParts(Params& next, const Params& values, const TrussBeamLoadWind
     const bool programsFit =
         std::all_of(programs.begin(), programs.end(),
                     [n](const BeamHangLineProgramInfo& program) { return program.nodes.size() == n; });
-    if (programsFit)
-        next.programs = programs::Relink(values.programs, std::move(programs));
-    else
-        next.SyncLengths();
+    if (programsFit) next.programs = programs::Relink(values.programs, std::move(programs));
     const std::vector<std::string> names = next.ProgramNames();
     next.SelectProgram(names.empty() ? std::string() : names.front());
+    if (nodesFit) {
+        next.nodes = nodes;
+        next.panels = panels;
+    }
+    next.SyncLengths();
 }
 
 } // namespace miru::truss

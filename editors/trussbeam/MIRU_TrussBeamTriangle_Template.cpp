@@ -12,7 +12,19 @@ namespace miru::truss {
 namespace {
 
 const char* Root(TriangleKind kind) {
-    return kind == TriangleKind::Upright ? "MIRU_TrussBeamTriangle" : "MIRU_TrussBeamTri_UpsideDn";
+    return kind == TriangleKind::Upright ? "MIRU_TrussBeamTriangle" : "MIRU_TrussBeamTriangleUpsideDn";
+}
+
+// The root member this project wrote for the inverted kind before it wrote the format's own; such files
+// keep opening.
+const char* const kEarlierInvertedRoot = "MIRU_TrussBeamTri_UpsideDn";
+
+// The template object of the kind in the file, or null.
+const Json::Value* TemplateObject(TriangleKind kind, const Json::Value& document) {
+    if (tpl::HasObject(document, Root(kind))) return tpl::Member(document, Root(kind));
+    if (kind == TriangleKind::Inverted && tpl::HasObject(document, kEarlierInvertedRoot))
+        return tpl::Member(document, kEarlierInvertedRoot);
+    return nullptr;
 }
 
 std::string Prefix(TriangleKind kind) {
@@ -98,10 +110,12 @@ Json::Value WriteTriangleTemplate(TriangleKind kind, const MIRU_TrussBeamTriangl
     return document;
 }
 
-bool ReadTriangleTemplate(TriangleKind kind, const Json::Value& document, MIRU_TrussBeamTriangleParams& values) {
+bool ReadTriangleTemplate(TriangleKind kind, const Json::Value& document, MIRU_TrussBeamTriangleParams& values,
+                          double* fileLength) {
     const std::string p = Prefix(kind);
-    if (!tpl::HasObject(document, Root(kind))) return false;
-    const Json::Value& beam = *tpl::Member(document, Root(kind));
+    const Json::Value* found = TemplateObject(kind, document);
+    if (!found) return false;
+    const Json::Value& beam = *found;
 
     // Phase 1: every required member with its type; nothing changes yet.
     const std::string numbers[] = {p + "Width", p + "Height", p + "LeftOffset", p + "RightOffset",
@@ -144,6 +158,7 @@ bool ReadTriangleTemplate(TriangleKind kind, const Json::Value& document, MIRU_T
     next.frontBackReverse = Flag(beam, p + "FrontBackSame");
     TakeSharedParts(next, values, wind, sections, lengths, nodes, panels, std::move(programs));
     values = std::move(next);
+    if (fileLength) *fileLength = tpl::Number(beam, numbers[5].c_str());
     return true;
 }
 

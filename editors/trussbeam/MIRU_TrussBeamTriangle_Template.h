@@ -1,6 +1,7 @@
 // The triangular truss-beam template files: "*.miru_tb_tri.config" of the upright kind (member
 // "MIRU_TrussBeamTriangle", keys beginning with "TRIBeam") and "*.miru_tb_tri_updn.config" of the
-// inverted kind (member "MIRU_TrussBeamTri_UpsideDn", keys beginning with "TRIUPDNBeam"). Both hold the
+// inverted kind (member "MIRU_TrussBeamTriangleUpsideDn", keys beginning with "TRIUPDNBeam"; the reader
+// also takes the member "MIRU_TrussBeamTri_UpsideDn" of the files this project wrote earlier). Both hold the
 // rectangular file's parts (MIRU_TrussBeamRectangle_Template.h) without the link type, the top/bottom box
 // and the mid hang line, with panels of three faces; the length list is required. The inverted kind
 // writes its two boxes as 0 and 1; both readers take booleans and numbers (non-zero: checked).
@@ -19,7 +20,8 @@ inline constexpr const wchar_t* kInvertedTemplatePattern = L"*.miru_tb_tri_updn.
 
 Json::Value WriteTriangleTemplate(TriangleKind kind, const MIRU_TrussBeamTriangleParams& values);
 // Takes a template of the kind over into the values: false, with the values unchanged, when the file is
-// no template of the kind or lacks a member it needs.
-bool ReadTriangleTemplate(TriangleKind kind, const Json::Value& document, MIRU_TrussBeamTriangleParams& values);
+// no template of the kind or lacks a member it needs. `fileLength`, when given, gets the file's total length.
+bool ReadTriangleTemplate(TriangleKind kind, const Json::Value& document, MIRU_TrussBeamTriangleParams& values,
+                          double* fileLength = nullptr);
 
 } // namespace miru::truss

@@ -1,6 +1,6 @@
 // The owner-drawn edge-type combo box of the rectangular truss-beam editor: each of its three items is a
 // small red outline of the end panel's shape followed by "类型1", "类型2" or "类型3"; item i stands for the
-// beam's TBeamType 5 + i. The item strings are the same texts (DrawItem draws its own).
+// beam's TBeamType 5 + i. The item strings are "0", "1", "2", never drawn (DrawItem draws its own text).
 #pragma once
 
 #include "win.h"

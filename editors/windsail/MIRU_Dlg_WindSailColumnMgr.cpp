@@ -49,6 +49,7 @@ const MIRU_PaneLayout& MIRU_Dlg_WindSailColumnMgr::PaneLayout() {
         l.buttonFactor = 0.5;
         l.deletePlacedText = L"该柱已创建,不允许删除！";
         l.placeWithoutRowText = L"请先选中需要布置的风帆柱！";
+        l.copyWithoutRowText = L"请先选中需要复制的行！";
         return l;
     }();
     return layout;
@@ -87,12 +88,12 @@ KX_ID MIRU_Dlg_WindSailColumnMgr::MakeCopy(const KX_ID& source) {
 void MIRU_Dlg_WindSailColumnMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle,
                                          bool refill) {
     MIRU_ObjPtr<MIRU_WindSailColumn> object(column);
-    const std::size_t before = object.Ptr() ? object->GetFrameID().size() : 0;
+    const std::size_t before = object.Ptr() ? object->ViewFrameID().size() : 0;
     int topGroup = -1;
     GeometryCreateColumn generator(column, point, angle);
     generator.Generate(&topGroup);
     // The user sees at once that the picked point got no column, rather than a count that stays 0.
-    if (object.Ptr() && object->GetFrameID().size() <= before)
+    if (object.Ptr() && object->ViewFrameID().size() <= before)
         libPlatform::SetCommandPrompt(MIRU_WindSailNotBuiltText(object->GetFrameName()));
     if (refill) {
         FillList();

@@ -45,10 +45,15 @@ void DrawDiagonal(const gePoint3d& mainLow, const gePoint3d& sailLow, const gePo
     if (code == 2 || code == 3) Line(mainUp, sailLow, kBraceColour, kColumnLayer);
 }
 
+// The pipe ground-wire column on the main chord's top, its ground-wire part and every rod piece dimensioned
+// on their own line, text to +X.
 MIRU_GCLRPreviewStyle GroundWireStyle(const gePoint3d& top) {
     MIRU_GCLRPreviewStyle style;
     style.pipeChainStart = top;
     style.pipeChainSide = X;
+    style.pipePieceOffset = geVector3d(0.0, 0.0, 0.0);
+    style.pipePieceSide = X;
+    style.pipePieceLastFlag = true;
     style.chordLayer = kColumnLayer;
     style.circleLayer = kColumnLayer;
     return style;
@@ -91,18 +96,21 @@ void MIRU_WindSailColumnParams::DrawPreview(const MIRU_WindSailColumn& column) c
         Line(s[k], s[k + 1], kChordColour, kColumnLayer);
         Dimension(a[k], a[k + 1], X);
     }
-    for (std::size_t k = 1; k < n; ++k)
+    // The base-width dimension goes with every diaphragm (drawn once per inner node, one over the other).
+    for (std::size_t k = 1; k < n; ++k) {
         Line(a[k], s[k], kDiaphragmColour, kDiaphragmLayer);
-    Dimension(a[0], s[0], -Y);
+        Dimension(a[0], s[0], -Y);
+    }
 
     if (mainBrace) {
         for (std::size_t k = 0; k < n; ++k)
             Line(m[k], m[k + 1], kBraceColour, kMainBraceLayer);
+        // The brace-width dimension likewise goes with every secondary diaphragm.
         for (std::size_t k = 1; k < n; ++k) {
             Line(a[k], m[k], kDiaphragmColour, kSubDiaphragmLayer);
             Line(m[k], s[k], kDiaphragmColour, kSubDiaphragmLayer);
+            Dimension(m[0], a[0], X);
         }
-        Dimension(m[0], a[0], X);
     }
     if (secBrace) {
         for (std::size_t k = 0; k < nB; ++k)

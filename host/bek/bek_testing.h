@@ -9,8 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,11 +25,31 @@ namespace host::bek {
 // The host coordinate tolerance (mm): points closer than this are one node.
 inline constexpr double kTolerance = 0.001;
 
+// A node; its flags and blocks, which few nodes have, lie out of line, so that a node without them takes
+// no more than its id and point.
 struct Node {
+    using Texts = std::map<std::string, std::string>;
+    using Blocks = std::map<std::string, Texts>;
+
     int id = 0;
     double x = 0, y = 0, z = 0;
-    std::map<std::string, std::string> flags;                         // AddProperty_TELO_Flag
-    std::map<std::string, std::map<std::string, std::string>> blocks; // AddProperty_TELO_Json2, by key
+
+    const Texts& flags() const;   // AddProperty_TELO_Flag
+    const Blocks& blocks() const; // AddProperty_TELO_Json2, by key
+    Texts& changeFlags();         // made on first use
+    Blocks& changeBlocks();
+
+    Node();
+    Node(const Node& other);
+    Node& operator=(const Node& other);
+    Node(Node&&) noexcept;
+    Node& operator=(Node&&) noexcept;
+    ~Node();
+
+private:
+    struct Properties;
+    Properties& properties();
+    std::unique_ptr<Properties> m_properties; // null while the node has neither
 };
 
 // The nodes of the model by id, in ascending order of id, with the part of a std::map's interface that
@@ -168,6 +190,8 @@ struct NodeLoad {
     int node = 0; // 0: no node lies at the point (unattached)
     double x = 0, y = 0, z = 0;
     std::vector<std::string> cases;
+    // Per case {Fx, Fy, Fz, w} in kN, in model axes (z up): the host's vector with its third entry, the
+    // vertical load positive downward, turned into Fz.
     std::vector<std::vector<double>> vectors;
 };
 
@@ -213,6 +237,11 @@ void failSectionAfter(int successes);
 // given of each kind, as JSON. `document`, when not empty, names the document saved with it (kept as the
 // file's "document" text, for the project to pair the two files).
 std::string modelFileText(const std::string& document = {});
+// The same text, written record by record into the stream.
+void writeModelFile(std::ostream& out, const std::string& document = {});
+// The processor time spent writing the model files (writeModelFile and host::testing::writeModelJson)
+// since the program started, so that a benchmark can tell their share of a session.
+double modelFileSeconds();
 // Replaces the model with the one a project file holds, so that ids and group numbers go on after the ones
 // read. A text that is not such a file, or whose records are not consistent (a number that is not finite
 // among them), is refused: false with the first reason in `error`, and the model stays as it was. With

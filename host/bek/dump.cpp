@@ -5,9 +5,11 @@
 
 #include "testing.h"
 
-#include <json/json.h>
+#include "bek/styled_json.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <sstream>
 
 namespace {
 
@@ -18,121 +20,212 @@ double shown(double v) {
     return std::fabs(v) < 1e-9 ? 0.0 : v;
 }
 
-Json::Value numbers(const std::vector<double>& values) {
-    Json::Value list(Json::arrayValue);
-    for (double v : values)
-        list.append(shown(v));
-    return list;
+using Out = host::bek::StyledJson;
+
+void writeNumbers(Out& out, const std::vector<double>& values) {
+    out.scalars(values, [](Out& o, double v) { o.appendNumber(shown(v)); });
 }
 
-Json::Value texts(const std::map<std::string, std::string>& map) {
-    Json::Value object(Json::objectValue);
-    for (const auto& [key, value] : map)
-        object[key] = value;
-    return object;
+void writeTexts(Out& out, const std::map<std::string, std::string>& map) {
+    out.beginObject();
+    for (const auto& [key, value] : map) {
+        out.key(key);
+        out.text(value);
+    }
+    out.endObject();
 }
 
-Json::Value pair(int a, int b) {
-    Json::Value list(Json::arrayValue);
-    list.append(a);
-    list.append(b);
-    return list;
+void writePair(Out& out, int a, int b) {
+    out.scalars(std::initializer_list<int>{a, b}, [](Out& o, int v) { o.appendInteger(v); });
 }
 
-Json::Value nodeJson(const Node& n) {
-    Json::Value v(Json::objectValue);
-    v["id"] = n.id;
-    v["x"] = shown(n.x);
-    v["y"] = shown(n.y);
-    v["z"] = shown(n.z);
-    Json::Value properties = texts(n.flags);
-    for (const auto& [key, block] : n.blocks)
-        properties[key] = texts(block);
-    if (!properties.empty()) v["properties"] = properties;
-    return v;
+// The node's flags and blocks as one object by key; a block wins over a flag of the same key.
+void writeNodeProperties(Out& out, const Node& n) {
+    const Node::Texts& flags = n.flags();
+    const Node::Blocks& blocks = n.blocks();
+    out.key("properties");
+    out.beginObject();
+    auto f = flags.begin();
+    auto b = blocks.begin();
+    while (f != flags.end() || b != blocks.end()) {
+        if (b == blocks.end() || (f != flags.end() && f->first < b->first)) {
+            out.key(f->first);
+            out.text(f->second);
+            ++f;
+            continue;
+        }
+        if (f != flags.end() && f->first == b->first) ++f;
+        out.key(b->first);
+        writeTexts(out, b->second);
+        ++b;
+    }
+    out.endObject();
 }
 
-Json::Value elementJson(const Element& e, bool highlighted) {
-    Json::Value v(Json::objectValue);
-    v["id"] = e.id;
-    v["type"] = kindName(e.kind);
-    v["nodes"] = pair(e.node1, e.node2);
-    v["section"] = e.section;
-    v["angle"] = shown(e.angle);
-    v["properties"] = texts(e.properties);
-    if (e.hasReleases) {
-        Json::Value releases(Json::objectValue);
-        for (const auto& [key, values] : e.releases)
-            releases[key] = numbers(values);
-        v["releases"] = releases;
+void writeNode(Out& out, const Node& n) {
+    out.beginObject();
+    out.key("id");
+    out.integer(n.id);
+    if (!n.flags().empty() || !n.blocks().empty()) writeNodeProperties(out, n);
+    out.key("x");
+    out.number(shown(n.x));
+    out.key("y");
+    out.number(shown(n.y));
+    out.key("z");
+    out.number(shown(n.z));
+    out.endObject();
+}
+
+// The typed properties by key; an int wins over a double of the same key.
+void writeTypedProperties(Out& out, const Element& e) {
+    out.key("typedProperties");
+    out.beginObject();
+    auto d = e.doubles.begin();
+    auto i = e.ints.begin();
+    while (d != e.doubles.end() || i != e.ints.end()) {
+        if (i == e.ints.end() || (d != e.doubles.end() && d->first < i->first)) {
+            out.key(d->first);
+            out.number(shown(d->second));
+            ++d;
+            continue;
+        }
+        if (d != e.doubles.end() && d->first == i->first) ++d;
+        out.key(i->first);
+        out.integer(i->second);
+        ++i;
+    }
+    out.endObject();
+}
+
+void writeElement(Out& out, const Element& e, bool highlighted) {
+    out.beginObject();
+    out.key("angle");
+    out.number(shown(e.angle));
+    if (highlighted) {
+        out.key("highlighted");
+        out.boolean(true);
     }
     if (!e.hostArgs.empty()) {
-        Json::Value args(Json::arrayValue);
-        for (int a : e.hostArgs)
-            args.append(a);
-        v["hostIntegers"] = args;
+        out.key("hostIntegers");
+        out.integers(e.hostArgs);
     }
-    if (!e.doubles.empty() || !e.ints.empty()) {
-        Json::Value typed(Json::objectValue);
-        for (const auto& [key, value] : e.doubles)
-            typed[key] = shown(value);
-        for (const auto& [key, value] : e.ints)
-            typed[key] = value;
-        v["typedProperties"] = typed;
+    out.key("id");
+    out.integer(e.id);
+    out.key("nodes");
+    writePair(out, e.node1, e.node2);
+    out.key("properties");
+    writeTexts(out, e.properties);
+    if (e.hasReleases) {
+        out.key("releases");
+        out.beginObject();
+        for (const auto& [key, values] : e.releases) {
+            out.key(key);
+            writeNumbers(out, values);
+        }
+        out.endObject();
     }
-    if (highlighted) v["highlighted"] = true;
-    return v;
+    out.key("section");
+    out.integer(e.section);
+    out.key("type");
+    out.text(kindName(e.kind));
+    if (!e.doubles.empty() || !e.ints.empty()) writeTypedProperties(out, e);
+    out.endObject();
 }
 
-Json::Value sectionJson(const Section& s) {
-    Json::Value v(Json::objectValue);
-    v["id"] = s.id;
-    v["kind"] = s.kind;
-    if (s.libraryName.empty() && s.kind != "braceLibrary") v["material"] = s.material;
+// A section's keys mix fixed names with its dimensions' names, so they are gathered and sorted (a later
+// one of the same name wins, as the dimensions follow the fixed names).
+void writeSection(Out& out, const Section& s) {
+    struct Value {
+        enum class Type { Integer, Number, Text } type;
+        double number = 0;
+        std::string text;
+    };
+    std::map<std::string, Value> values;
+    values["id"] = Value{Value::Type::Integer, static_cast<double>(s.id), {}};
+    values["kind"] = Value{Value::Type::Text, 0, s.kind};
+    if (s.libraryName.empty() && s.kind != "braceLibrary")
+        values["material"] = Value{Value::Type::Integer, static_cast<double>(s.material), {}};
     for (const auto& [name, value] : s.dimensions)
-        v[name] = shown(value);
-    if (s.kind == "braceLibrary") v["name"] = s.libraryName;
-    return v;
+        values[name] = Value{Value::Type::Number, shown(value), {}};
+    if (s.kind == "braceLibrary") values["name"] = Value{Value::Type::Text, 0, s.libraryName};
+    out.beginObject();
+    for (const auto& [key, v] : values) {
+        out.key(key);
+        if (v.type == Value::Type::Text)
+            out.text(v.text);
+        else if (v.type == Value::Type::Integer)
+            out.integer(static_cast<long long>(v.number));
+        else
+            out.number(v.number);
+    }
+    out.endObject();
 }
 
-Json::Value loadCaseJson(const LoadCase& c) {
-    Json::Value v(Json::objectValue);
-    v["id"] = c.id;
-    v["name"] = c.name;
-    v["factors"] = numbers(c.factors);
-    v["kind"] = c.kind;
-    v["a"] = shown(c.a);
-    v["b"] = shown(c.b);
-    v["c"] = shown(c.c);
-    if (c.repeated) v["repeated"] = true;
-    return v;
+void writeLoadCase(Out& out, const LoadCase& c) {
+    out.beginObject();
+    out.key("a");
+    out.number(shown(c.a));
+    out.key("b");
+    out.number(shown(c.b));
+    out.key("c");
+    out.number(shown(c.c));
+    out.key("factors");
+    writeNumbers(out, c.factors);
+    out.key("id");
+    out.integer(c.id);
+    out.key("kind");
+    out.integer(c.kind);
+    out.key("name");
+    out.text(c.name);
+    if (c.repeated) {
+        out.key("repeated");
+        out.boolean(true);
+    }
+    out.endObject();
 }
 
 // One row per case of a node-load call: the force in the host's units (kN, world axes). The host's load
 // vector is {Fx, Fy, Fz, w}; it carries no moments, and its fourth entry is shown only when it is not 0.
-// An unattached load keeps its point, since it has no node.
-void appendNodeLoadRows(Json::Value& rows, const NodeLoad& l) {
+// An unattached load keeps its point, since it has no node. Rows are numbered from 1 across all calls.
+void writeNodeLoadRows(Out& out, const NodeLoad& l, long long& rows) {
     for (std::size_t i = 0; i < l.cases.size(); ++i) {
         const std::vector<double>& f = l.vectors[i];
-        Json::Value v(Json::objectValue);
-        v["id"] = static_cast<Json::UInt>(rows.size() + 1);
-        v["call"] = l.id;
-        v["case"] = l.cases[i];
-        v["node"] = l.node;
-        v["fx"] = shown(f[0]);
-        v["fy"] = shown(f[1]);
-        v["fz"] = shown(f[2]);
-        v["mx"] = 0.0;
-        v["my"] = 0.0;
-        v["mz"] = 0.0;
-        if (f[3] != 0.0) v["w"] = shown(f[3]);
-        if (l.node == 0) {
-            v["unattached"] = true;
-            v["x"] = shown(l.x);
-            v["y"] = shown(l.y);
-            v["z"] = shown(l.z);
+        out.item();
+        out.beginObject();
+        out.key("call");
+        out.integer(l.id);
+        out.key("case");
+        out.text(l.cases[i]);
+        const char* forces[] = {"fx", "fy", "fz"};
+        for (int axis = 0; axis < 3; ++axis) {
+            out.key(forces[axis]);
+            out.number(shown(f[axis]));
         }
-        rows.append(v);
+        out.key("id");
+        out.integer(++rows);
+        for (const char* moment : {"mx", "my", "mz"}) {
+            out.key(moment);
+            out.number(0.0);
+        }
+        out.key("node");
+        out.integer(l.node);
+        if (l.node == 0) {
+            out.key("unattached");
+            out.boolean(true);
+        }
+        if (f[3] != 0.0) {
+            out.key("w");
+            out.number(shown(f[3]));
+        }
+        if (l.node == 0) {
+            out.key("x");
+            out.number(shown(l.x));
+            out.key("y");
+            out.number(shown(l.y));
+            out.key("z");
+            out.number(shown(l.z));
+        }
+        out.endObject();
     }
 }
 
@@ -140,48 +233,83 @@ void appendNodeLoadRows(Json::Value& rows, const NodeLoad& l) {
 
 namespace host::testing {
 
-std::string modelJson() {
+void writeModelJson(std::ostream& stream) {
+    const host::bek::detail::ModelFileClock clock;
     const Model& m = host::bek::model();
-    Json::Value root(Json::objectValue);
-    for (const char* list : {"elementLines", "elements", "groups", "loadCases", "nodeLoads", "nodes", "sections"})
-        root[list] = Json::Value(Json::arrayValue);
-    for (const auto& [id, n] : m.nodes)
-        root["nodes"].append(nodeJson(n));
-    std::map<std::string, std::vector<int>> byGroup; // element ids by "TELO_ID" text
-    for (const auto& [id, e] : m.elements) {
-        root["elements"].append(elementJson(e, m.highlighted.contains(id)));
-        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end())
-            byGroup[it->second].push_back(id);
-    }
+    // The root's keys in sorted order, as JsonCpp keeps them; each record is written as it is reached.
+    Out out(stream, Out::Style{"  ", 12, false});
+    out.beginObject();
     // The host's line of each brace and beam (its "grid" in the host's calls); not an axis grid.
+    out.key("elementLines");
+    out.beginList();
     for (const auto& [id, g] : m.grids) {
-        Json::Value v(Json::objectValue);
-        v["id"] = id;
-        v["nodes"] = pair(g.node1, g.node2);
-        root["elementLines"].append(v);
+        out.item();
+        out.beginObject();
+        out.key("id");
+        out.integer(id);
+        out.key("nodes");
+        writePair(out, g.node1, g.node2);
+        out.endObject();
     }
+    out.endList();
+    std::map<std::string, std::vector<int>> byGroup; // element ids by "TELO_ID" text
+    out.key("elements");
+    out.beginList();
+    for (const auto& [id, e] : m.elements) {
+        out.item();
+        writeElement(out, e, m.highlighted.contains(id));
+        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[it->second].push_back(id);
+    }
+    out.endList();
+    out.key("groups");
+    out.beginList();
     for (int group : m.groups) {
-        Json::Value v(Json::objectValue);
-        v["id"] = group;
-        Json::Value elements(Json::arrayValue);
-        for (int id : byGroup[std::to_string(group)])
-            elements.append(id);
-        v["elements"] = elements;
-        root["groups"].append(v);
+        out.item();
+        out.beginObject();
+        out.key("elements");
+        static const std::vector<int> none;
+        const auto members = byGroup.find(std::to_string(group));
+        out.integers(members == byGroup.end() ? none : members->second);
+        out.key("id");
+        out.integer(group);
+        out.endObject();
     }
-    for (const auto& [id, s] : m.sections)
-        root["sections"].append(sectionJson(s));
-    for (const auto& [id, c] : m.loadCases)
-        root["loadCases"].append(loadCaseJson(c));
+    out.endList();
+    out.key("loadCases");
+    out.beginList();
+    for (const auto& [id, c] : m.loadCases) {
+        out.item();
+        writeLoadCase(out, c);
+    }
+    out.endList();
+    out.key("nodeLoads");
+    out.beginList();
+    long long rows = 0;
     for (const auto& [id, l] : m.nodeLoads)
-        appendNodeLoadRows(root["nodeLoads"], l);
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "  ";
-    builder["emitUTF8"] = true;
-    builder["commentStyle"] = "None"; // short lists of numbers on one line
-    builder["precision"] = 12;
-    builder["precisionType"] = "significant";
-    return Json::writeString(builder, root) + "\n";
+        writeNodeLoadRows(out, l, rows);
+    out.endList();
+    out.key("nodes");
+    out.beginList();
+    for (const auto& [id, n] : m.nodes) {
+        out.item();
+        writeNode(out, n);
+    }
+    out.endList();
+    out.key("sections");
+    out.beginList();
+    for (const auto& [id, sec] : m.sections) {
+        out.item();
+        writeSection(out, sec);
+    }
+    out.endList();
+    out.endObject();
+    out.finish();
+}
+
+std::string modelJson() {
+    std::ostringstream text;
+    writeModelJson(text);
+    return std::move(text).str();
 }
 
 } // namespace host::testing

@@ -1,5 +1,7 @@
 // Load cases and node loads. A node load goes to the node at its point; with no node there it is kept
-// against the point, unattached, and no node is made.
+// against the point, unattached, and no node is made. The host reads the third entry of a load vector as
+// the vertical load, positive downward (a conductor's weight R comes as +R); the model keeps its forces in
+// model axes, z up, so that entry is stored negated as the force's z component.
 #include "bek/model.h"
 #include "bek/model_state.h"
 
@@ -66,6 +68,8 @@ void AddNodeLoad(const gePoint3d& point, const std::vector<std::string>& cases,
     load.z = point.z + 0.0;
     load.cases = cases;
     load.vectors = vectors;
+    for (std::vector<double>& v : load.vectors)
+        v[2] = 0.0 - v[2]; // down positive to z up; 0 stays +0
     s.model.nodeLoads.emplace_hint(s.model.nodeLoads.end(), load.id, std::move(load));
 }
 

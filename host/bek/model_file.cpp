@@ -14,12 +14,15 @@
 // refused with the first reason and the model stays as it was.
 #include "bek/bek_testing.h"
 #include "bek/model_state.h"
+#include "bek/styled_json.h"
 
 #include <json/json.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 namespace host::bek {
@@ -28,110 +31,168 @@ namespace {
 constexpr const char* kFormat = "miru-host model";
 constexpr int kVersion = 1;
 
-Json::Value texts(const std::map<std::string, std::string>& map) {
-    Json::Value object(Json::objectValue);
-    for (const auto& [key, value] : map)
-        object[key] = value;
-    return object;
-}
+using Out = StyledJson;
 
-Json::Value numbers(const std::vector<double>& values) {
-    Json::Value list(Json::arrayValue);
-    for (double v : values)
-        list.append(v);
-    return list;
-}
-
-Json::Value integers(const std::vector<int>& values) {
-    Json::Value list(Json::arrayValue);
-    for (int v : values)
-        list.append(v);
-    return list;
-}
-
-Json::Value nodeJson(const Node& n) {
-    Json::Value v(Json::objectValue);
-    v["id"] = n.id;
-    v["x"] = n.x;
-    v["y"] = n.y;
-    v["z"] = n.z;
-    v["flags"] = texts(n.flags);
-    Json::Value blocks(Json::objectValue);
-    for (const auto& [key, block] : n.blocks)
-        blocks[key] = texts(block);
-    v["blocks"] = blocks;
-    return v;
-}
-
-Json::Value elementJson(const Element& e) {
-    Json::Value v(Json::objectValue);
-    v["id"] = e.id;
-    v["kind"] = kindName(e.kind);
-    v["node1"] = e.node1;
-    v["node2"] = e.node2;
-    v["section"] = e.section;
-    v["angle"] = e.angle;
-    v["properties"] = texts(e.properties);
-    if (e.hasReleases) {
-        Json::Value releases(Json::objectValue);
-        for (const auto& [key, values] : e.releases)
-            releases[key] = numbers(values);
-        v["releases"] = releases;
+void writeTexts(Out& out, const std::map<std::string, std::string>& map) {
+    out.beginObject();
+    for (const auto& [key, value] : map) {
+        out.key(key);
+        out.text(value);
     }
-    v["hostArgs"] = integers(e.hostArgs);
-    Json::Value doubles(Json::objectValue);
-    for (const auto& [key, value] : e.doubles)
-        doubles[key] = value;
-    v["doubles"] = doubles;
-    Json::Value ints(Json::objectValue);
-    for (const auto& [key, value] : e.ints)
-        ints[key] = value;
-    v["ints"] = ints;
-    return v;
+    out.endObject();
 }
 
-Json::Value sectionJson(const Section& s) {
-    Json::Value v(Json::objectValue);
-    v["id"] = s.id;
-    v["kind"] = s.kind;
-    v["material"] = s.material;
-    Json::Value dimensions(Json::objectValue);
-    for (const auto& [name, value] : s.dimensions)
-        dimensions[name] = value;
-    v["dimensions"] = dimensions;
-    v["libraryName"] = s.libraryName;
-    return v;
+void writeNode(Out& out, const Node& n) {
+    out.beginObject();
+    out.key("blocks");
+    out.beginObject();
+    for (const auto& [key, block] : n.blocks()) {
+        out.key(key);
+        writeTexts(out, block);
+    }
+    out.endObject();
+    out.key("flags");
+    writeTexts(out, n.flags());
+    out.key("id");
+    out.integer(n.id);
+    out.key("x");
+    out.number(n.x);
+    out.key("y");
+    out.number(n.y);
+    out.key("z");
+    out.number(n.z);
+    out.endObject();
 }
 
-Json::Value loadCaseJson(const LoadCase& c) {
-    Json::Value v(Json::objectValue);
-    v["id"] = c.id;
-    v["name"] = c.name;
-    v["factors"] = numbers(c.factors);
-    v["kind"] = c.kind;
-    v["a"] = c.a;
-    v["b"] = c.b;
-    v["c"] = c.c;
-    v["repeated"] = c.repeated;
-    return v;
+void writeElement(Out& out, const Element& e) {
+    out.beginObject();
+    out.key("angle");
+    out.number(e.angle);
+    out.key("doubles");
+    out.beginObject();
+    for (const auto& [key, value] : e.doubles) {
+        out.key(key);
+        out.number(value);
+    }
+    out.endObject();
+    out.key("hostArgs");
+    out.integers(e.hostArgs);
+    out.key("id");
+    out.integer(e.id);
+    out.key("ints");
+    out.beginObject();
+    for (const auto& [key, value] : e.ints) {
+        out.key(key);
+        out.integer(value);
+    }
+    out.endObject();
+    out.key("kind");
+    out.text(kindName(e.kind));
+    out.key("node1");
+    out.integer(e.node1);
+    out.key("node2");
+    out.integer(e.node2);
+    out.key("properties");
+    writeTexts(out, e.properties);
+    if (e.hasReleases) {
+        out.key("releases");
+        out.beginObject();
+        for (const auto& [key, values] : e.releases) {
+            out.key(key);
+            out.numbers(values);
+        }
+        out.endObject();
+    }
+    out.key("section");
+    out.integer(e.section);
+    out.endObject();
 }
 
-Json::Value nodeLoadJson(const NodeLoad& l) {
-    Json::Value v(Json::objectValue);
-    v["id"] = l.id;
-    v["node"] = l.node;
-    v["x"] = l.x;
-    v["y"] = l.y;
-    v["z"] = l.z;
-    Json::Value cases(Json::arrayValue);
-    for (const std::string& c : l.cases)
-        cases.append(c);
-    v["cases"] = cases;
-    Json::Value vectors(Json::arrayValue);
-    for (const auto& vector : l.vectors)
-        vectors.append(numbers(vector));
-    v["vectors"] = vectors;
-    return v;
+void writeSection(Out& out, const Section& s) {
+    out.beginObject();
+    out.key("dimensions");
+    out.beginObject();
+    for (const auto& [name, value] : s.dimensions) {
+        out.key(name);
+        out.number(value);
+    }
+    out.endObject();
+    out.key("id");
+    out.integer(s.id);
+    out.key("kind");
+    out.text(s.kind);
+    out.key("libraryName");
+    out.text(s.libraryName);
+    out.key("material");
+    out.integer(s.material);
+    out.endObject();
+}
+
+void writeGrid(Out& out, const Grid& g) {
+    out.beginObject();
+    out.key("id");
+    out.integer(g.id);
+    out.key("node1");
+    out.integer(g.node1);
+    out.key("node2");
+    out.integer(g.node2);
+    out.endObject();
+}
+
+void writeLoadCase(Out& out, const LoadCase& c) {
+    out.beginObject();
+    out.key("a");
+    out.number(c.a);
+    out.key("b");
+    out.number(c.b);
+    out.key("c");
+    out.number(c.c);
+    out.key("factors");
+    out.numbers(c.factors);
+    out.key("id");
+    out.integer(c.id);
+    out.key("kind");
+    out.integer(c.kind);
+    out.key("name");
+    out.text(c.name);
+    out.key("repeated");
+    out.boolean(c.repeated);
+    out.endObject();
+}
+
+void writeNodeLoad(Out& out, const NodeLoad& l) {
+    out.beginObject();
+    out.key("cases");
+    out.scalars(l.cases, [](Out& o, const std::string& c) { o.appendText(c); });
+    out.key("id");
+    out.integer(l.id);
+    out.key("node");
+    out.integer(l.node);
+    out.key("vectors");
+    out.beginList();
+    for (const auto& vector : l.vectors) {
+        out.item();
+        out.numbers(vector);
+    }
+    out.endList();
+    out.key("x");
+    out.number(l.x);
+    out.key("y");
+    out.number(l.y);
+    out.key("z");
+    out.number(l.z);
+    out.endObject();
+}
+
+// A list of records by id, each written by `write`.
+template <class Map, class Write> void writeRecords(Out& out, const char* key, const Map& map, Write write) {
+    out.key(key);
+    out.beginList();
+    for (const auto& [id, record] : map) {
+        out.item();
+        write(out, record);
+    }
+    out.endList();
 }
 
 // ---- reading ----
@@ -255,10 +316,10 @@ void readNodes(const Json::Value& root, FileContent& c) {
         n.z = numberField(v, "z", where) + 0.0;
         if (!detail::inModelExtent(gePoint3d(n.x, n.y, n.z)))
             refuse(where + ": the point is not finite or lies beyond 1e12 mm");
-        n.flags = textMap(v, "flags", where);
+        n.changeFlags() = textMap(v, "flags", where);
         const Json::Value& blocks = objectField(v, "blocks", where);
         for (const std::string& key : blocks.getMemberNames())
-            n.blocks[key] = textMap(blocks, key.c_str(), where + ": block");
+            n.changeBlocks()[key] = textMap(blocks, key.c_str(), where + ": block");
         insertUnique(c.model.nodes, std::move(n), where);
     }
 }
@@ -471,51 +532,73 @@ bool readChecked(const std::string& text, const std::string* document, FileConte
 
 } // namespace
 
-std::string modelFileText(const std::string& document) {
+namespace {
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double& fileSeconds() {
+    static double seconds = 0;
+    return seconds;
+}
+
+} // namespace
+
+detail::ModelFileClock::ModelFileClock() : m_start(processSeconds()) {}
+
+detail::ModelFileClock::~ModelFileClock() {
+    fileSeconds() += processSeconds() - m_start;
+}
+
+double modelFileSeconds() {
+    return fileSeconds();
+}
+
+void writeModelFile(std::ostream& stream, const std::string& document) {
+    const detail::ModelFileClock clock;
     const detail::State& s = detail::state();
     const Model& m = s.model;
-    Json::Value root(Json::objectValue);
-    root["format"] = kFormat;
-    root["version"] = kVersion;
-    if (!document.empty()) root["document"] = document;
-    Json::Value last(Json::objectValue);
-    last["node"] = s.lastNode;
-    last["element"] = s.lastElement;
-    last["section"] = s.lastSection;
-    last["grid"] = s.lastGrid;
-    last["group"] = s.lastGroup;
-    last["loadCase"] = s.lastLoadCase;
-    last["nodeLoad"] = s.lastNodeLoad;
-    root["last"] = last;
-    for (const char* list : {"nodes", "elements", "sections", "grids", "loadCases", "nodeLoads"})
-        root[list] = Json::Value(Json::arrayValue);
-    for (const auto& [id, n] : m.nodes)
-        root["nodes"].append(nodeJson(n));
-    for (const auto& [id, e] : m.elements)
-        root["elements"].append(elementJson(e));
-    for (const auto& [id, sec] : m.sections)
-        root["sections"].append(sectionJson(sec));
-    for (const auto& [id, g] : m.grids) {
-        Json::Value v(Json::objectValue);
-        v["id"] = id;
-        v["node1"] = g.node1;
-        v["node2"] = g.node2;
-        root["grids"].append(v);
+    // The keys of the file in sorted order, as the reader's JSON library keeps them.
+    Out out(stream, Out::Style{" ", 17, true});
+    out.beginObject();
+    if (!document.empty()) {
+        out.key("document");
+        out.text(document);
     }
-    root["groups"] = integers(m.groups);
-    root["highlighted"] = integers(std::vector<int>(m.highlighted.begin(), m.highlighted.end()));
-    for (const auto& [id, c] : m.loadCases)
-        root["loadCases"].append(loadCaseJson(c));
-    for (const auto& [id, l] : m.nodeLoads)
-        root["nodeLoads"].append(nodeLoadJson(l));
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = " ";
-    builder["emitUTF8"] = true;
-    builder["commentStyle"] = "None";
-    builder["precision"] = 17;
-    builder["precisionType"] = "significant";
-    builder["useSpecialFloats"] = true;
-    return Json::writeString(builder, root) + "\n";
+    writeRecords(out, "elements", m.elements, writeElement);
+    out.key("format");
+    out.text(kFormat);
+    writeRecords(out, "grids", m.grids, writeGrid);
+    out.key("groups");
+    out.integers(m.groups);
+    out.key("highlighted");
+    out.scalars(m.highlighted, [](Out& o, int id) { o.appendInteger(id); });
+    out.key("last");
+    out.beginObject();
+    for (const auto& [key, id] : {std::pair{"element", s.lastElement}, {"grid", s.lastGrid}, {"group", s.lastGroup},
+                                  {"loadCase", s.lastLoadCase}, {"node", s.lastNode}, {"nodeLoad", s.lastNodeLoad},
+                                  {"section", s.lastSection}}) {
+        out.key(key);
+        out.integer(id);
+    }
+    out.endObject();
+    writeRecords(out, "loadCases", m.loadCases, writeLoadCase);
+    writeRecords(out, "nodeLoads", m.nodeLoads, writeNodeLoad);
+    writeRecords(out, "nodes", m.nodes, writeNode);
+    writeRecords(out, "sections", m.sections, writeSection);
+    out.key("version");
+    out.integer(kVersion);
+    out.endObject();
+    out.finish();
+}
+
+std::string modelFileText(const std::string& document) {
+    std::ostringstream text;
+    writeModelFile(text, document);
+    return std::move(text).str();
 }
 
 bool modelNumbersFinite(std::string& error) {
@@ -581,6 +664,7 @@ bool readModelFile(const std::string& text, std::string& error, const std::strin
     for (const auto& [id, e] : c.model.elements) {
         ++s.uses[e.node1];
         ++s.uses[e.node2];
+        detail::countGroupUse(e, 1);
     }
     for (const auto& [id, g] : c.model.grids)
         s.gridsByNodes[std::minmax(g.node1, g.node2)].insert(id);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace host::bek {
 namespace {
@@ -135,6 +136,60 @@ LoadView loadsToShow(const Model& m) {
     return view;
 }
 
+// Ascending ids with runs of three or more folded: "1, 2, 4-9, 12".
+std::string idRanges(const std::vector<int>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size();) {
+        std::size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
+            ++j;
+        auto add = [&](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+        if (j >= i + 2) {
+            add(std::to_string(ids[i]) + "-" + std::to_string(ids[j]));
+        } else {
+            for (std::size_t k = i; k <= j; ++k)
+                add(std::to_string(ids[k]));
+        }
+        i = j + 1;
+    }
+    return text;
+}
+
+// A text's width on the page, estimated above the pinned sans-serif font's: 0.62 of the size per Latin
+// character, the whole size per wide (CJK) character.
+double textWidth(const std::string& text, double size) {
+    double width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) continue; // continuation byte
+        width += c >= 0xE0 ? size : 0.62 * size;
+    }
+    return width;
+}
+
+// The text in lines that fit the width, broken after ", " (a piece longer than the width gets a line
+// of its own); the lines after the first start with two blanks.
+std::vector<std::string> wrapped(const std::string& text, double width, double size) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(", ", start);
+        end = end == std::string::npos ? text.size() : end + 2;
+        const std::string piece = text.substr(start, end - start);
+        if (!line.empty() && textWidth(line + piece, size) > width) {
+            while (line.ends_with(' '))
+                line.pop_back();
+            lines.push_back(line);
+            line = "  ";
+        }
+        line += piece;
+        start = end;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
 struct Panel {
     const char* caption;
     Vec right, up;
@@ -189,22 +244,54 @@ private:
             std::sort(st.sections.begin(), st.sections.end());
     }
 
-    // Supports: the member ends at the lowest level of the model. Seats: nodes flagged TBSupport = "1".
+    // Supports: the feet of the placed columns and walls that stand on nothing. Each group of elements
+    // (by "TELO_ID"; elements without one form one group) that holds no beam component is a column or a
+    // wall, and its feet are its lowest nodes. It stands on another member when one of its feet is a node
+    // of another group that lies above that group's own lowest nodes (a column top, a wall's footing
+    // top); the feet of the others are supports. Seats: nodes flagged TBSupport = "1".
     void supports() {
-        std::optional<double> lowest;
-        std::vector<int> ends;
-        for (const auto& [id, e] : m_model.elements)
-            for (int n : {e.node1, e.node2})
-                if (m_model.nodes.contains(n)) ends.push_back(n);
-        std::sort(ends.begin(), ends.end());
-        ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-        for (int n : ends)
-            lowest = std::min(lowest.value_or(nodeAt(n).z), nodeAt(n).z);
-        for (int n : ends)
-            if (nodeAt(n).z <= *lowest + kTolerance) m_supports.push_back(n);
-        if (lowest) m_lowest = *lowest;
+        auto groupOf = [](const Element& e) {
+            auto g = e.properties.find("TELO_ID");
+            return g == e.properties.end() ? std::string() : g->second;
+        };
+        struct Group {
+            std::vector<int> elements;
+            std::optional<double> lowest;
+            bool beam = false;
+        };
+        std::map<std::string, Group> groups;
+        std::map<int, std::set<std::string>> groupsAt; // the groups of the elements that end at a node
+        for (const auto& [id, e] : m_model.elements) {
+            Group& g = groups[groupOf(e)];
+            g.elements.push_back(id);
+            auto ct = e.properties.find("TELO_CT");
+            g.beam = g.beam || (ct != e.properties.end() && ct->second.ends_with("Beam"));
+            for (int n : {e.node1, e.node2}) {
+                if (!m_model.nodes.contains(n)) continue;
+                g.lowest = std::min(g.lowest.value_or(nodeAt(n).z), nodeAt(n).z);
+                groupsAt[n].insert(groupOf(e));
+            }
+        }
+        std::set<int> supports;
+        for (const auto& [name, g] : groups) {
+            if (g.beam || !g.lowest) continue;
+            std::set<int> feet;
+            for (int id : g.elements) {
+                const Element& e = m_model.elements.at(id);
+                for (int n : {e.node1, e.node2})
+                    if (m_model.nodes.contains(n) && nodeAt(n).z <= *g.lowest + kTolerance) feet.insert(n);
+            }
+            bool standsOnAnother = false;
+            for (int n : feet)
+                for (const std::string& other : groupsAt[n])
+                    if (other != name && nodeAt(n).z > *groups.at(other).lowest + kTolerance) standsOnAnother = true;
+            if (standsOnAnother) continue;
+            ++m_standing;
+            supports.insert(feet.begin(), feet.end());
+        }
+        m_supports.assign(supports.begin(), supports.end());
         for (const auto& [id, n] : m_model.nodes)
-            if (auto f = n.flags.find("TBSupport"); f != n.flags.end() && f->second == "1")
+            if (auto f = n.flags().find("TBSupport"); f != n.flags().end() && f->second == "1")
                 m_seats.push_back(id);
     }
 
@@ -324,50 +411,55 @@ private:
         }
         for (const Style& st : m_styles) {
             m_sketch.line({20, y - 4}, {44, y - 4}, st.colour, 4);
-            std::string ids;
-            for (int s : st.sections)
-                ids += (ids.empty() ? "" : ", ") + std::to_string(s);
-            m_sketch.text({52, y},
-                          st.kind + ", " + st.section + " (section" + (st.sections.size() == 1 ? " " : "s ") +
-                              ids + "): " + plural(static_cast<std::size_t>(st.count), "element", "elements"),
-                          kInk, 12);
-            y += kRow;
+            legendLine(y,
+                       st.kind + ", " + st.section + " (section" + (st.sections.size() == 1 ? " " : "s ") +
+                           idRanges(st.sections) + "): " +
+                           plural(static_cast<std::size_t>(st.count), "element", "elements"),
+                       kInk);
         }
         y += 6;
         m_sketch.text({20, y}, "supports and loads", kInk, 13, Shape::Anchor::Start, true);
         y += kRow;
         m_sketch.polygon({{32, y - 12}, {26, y - 2}, {38, y - 2}}, kInk);
-        m_sketch.text({52, y},
-                      m_supports.empty() ? "supports: none (no elements)"
-                                         : "supports: member ends at the lowest level, z = " + num(m_lowest) +
-                                               " mm: " + plural(m_supports.size(), "node", "nodes"),
-                      kInk, 12);
-        y += kRow;
+        legendLine(y, m_model.elements.empty() ? "supports: none (no elements)"
+                      : m_supports.empty()
+                          ? "supports: none (no column or wall stands on nothing)"
+                          : "supports: the lowest nodes of " +
+                                plural(m_standing, "column or wall", "columns and walls") +
+                                (m_standing == 1 ? " that stands" : " that stand") +
+                                " on nothing: " + plural(m_supports.size(), "node", "nodes"),
+                   kInk);
         if (!m_seats.empty()) {
             m_sketch.polygon({{28, y - 11}, {36, y - 11}, {36, y - 3}, {28, y - 3}}, kInk, false, 1.2);
-            m_sketch.text({52, y},
-                          "nodes flagged TBSupport = 1 (tops that carry a beam): " +
-                              plural(m_seats.size(), "node", "nodes"),
-                          kInk, 12);
-            y += kRow;
+            legendLine(y,
+                       "nodes flagged TBSupport = 1 (tops that carry a beam): " +
+                           plural(m_seats.size(), "node", "nodes"),
+                       kInk);
         }
         if (m_loads.arrows.empty()) {
-            m_sketch.text({52, y}, m_model.nodeLoads.empty() ? "node loads: none" : "node loads: all zero",
-                          kMuted, 12);
+            legendLine(y, m_model.nodeLoads.empty() ? "node loads: none" : "node loads: all zero", kMuted);
         } else {
             arrow({20, y - 4}, {44, y - 4});
             std::string others;
             if (m_loads.casesWithLoads > 1)
                 others = " (one of " + std::to_string(m_loads.casesWithLoads) + " cases with node loads)";
-            m_sketch.text({52, y},
-                          "node loads of load case \"" + m_loads.caseName + "\"" + others + ": " +
-                              plural(m_loads.arrows.size(), "node", "nodes") +
-                              ", arrows scaled to the largest, " + num(m_loads.largest) + " kN",
-                          kLoad, 12);
+            legendLine(y,
+                       "node loads of load case \"" + m_loads.caseName + "\"" + others + ": " +
+                           plural(m_loads.arrows.size(), "node", "nodes") + ", arrows scaled to the largest, " +
+                           num(m_loads.largest) + " kN",
+                       kLoad);
         }
-        y += kRow;
         m_sketch.width = kPageWidth;
         m_sketch.height = static_cast<int>(y);
+    }
+
+    // One legend entry at x = 52 on the line y, broken after its commas into as many lines as the page
+    // width needs; y moves below it.
+    void legendLine(double& y, const std::string& text, Colour colour) {
+        for (const std::string& line : wrapped(text, kPageWidth - 52 - 20, 12)) {
+            m_sketch.text({52, y}, line, colour, 12);
+            y += kRow;
+        }
     }
 
     const Model& m_model;
@@ -376,7 +468,8 @@ private:
     std::vector<Style> m_styles;
     std::map<int, std::size_t> m_styleOf;
     std::vector<int> m_supports, m_seats;
-    double m_lowest = 0, m_extent = 1;
+    std::size_t m_standing = 0; // the columns and walls whose feet are supports
+    double m_extent = 1;
 };
 
 Sketch modelSketch() {

@@ -7,6 +7,48 @@
 
 namespace host::bek {
 
+struct Node::Properties {
+    Texts flags;
+    Blocks blocks;
+};
+
+Node::Node(const Node& other)
+    : id(other.id), x(other.x), y(other.y), z(other.z),
+      m_properties(other.m_properties ? std::make_unique<Properties>(*other.m_properties) : nullptr) {}
+
+Node& Node::operator=(const Node& other) {
+    if (this != &other) *this = Node(other);
+    return *this;
+}
+
+Node::Node() = default;
+Node::Node(Node&&) noexcept = default;
+Node& Node::operator=(Node&&) noexcept = default;
+Node::~Node() = default;
+
+const Node::Texts& Node::flags() const {
+    static const Texts none;
+    return m_properties ? m_properties->flags : none;
+}
+
+const Node::Blocks& Node::blocks() const {
+    static const Blocks none;
+    return m_properties ? m_properties->blocks : none;
+}
+
+Node::Properties& Node::properties() {
+    if (!m_properties) m_properties = std::make_unique<Properties>();
+    return *m_properties;
+}
+
+Node::Texts& Node::changeFlags() {
+    return properties().flags;
+}
+
+Node::Blocks& Node::changeBlocks() {
+    return properties().blocks;
+}
+
 namespace {
 // Ids up to this far beyond twice the node count get a place in the table by id; larger ones (a model
 // file may give any positive id) are found by a binary search instead, so that memory follows the nodes.

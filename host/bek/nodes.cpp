@@ -213,9 +213,8 @@ void forgetNode(int id) {
     s.cells.erase(cellOf(it->second.x, it->second.y, it->second.z), id);
     s.uses.erase(id);
     s.model.nodes.erase(it);
-    // Loads that stood on the node now stand on nothing.
-    for (auto& [loadId, load] : s.model.nodeLoads)
-        if (load.node == id) load.node = 0;
+    // The loads on the node go with it, as in a host: a load left behind would stand on nothing.
+    std::erase_if(s.model.nodeLoads, [id](const auto& entry) { return entry.second.node == id; });
 }
 
 // The node of that id for a property call, or null with a violation naming the call.
@@ -284,7 +283,7 @@ void AddProperty_TELO_Json2(int node, const std::string& key, const std::string&
     if (!host::bek::requireBracket("AddProperty_TELO_Json2")) return;
     Node* n = nodeForProperty(node, "AddProperty_TELO_Json2");
     if (n == nullptr) return;
-    auto& block = n->blocks[key];
+    auto& block = n->changeBlocks()[key];
     block.clear();
     block[name1] = value1;
     block[name2] = value2;
@@ -298,8 +297,8 @@ void GetProperty_TELO_Json(int node, const std::string& key, const std::string& 
     out.clear();
     auto it = state().model.nodes.find(node);
     if (it == state().model.nodes.end()) return;
-    auto block = it->second.blocks.find(key);
-    if (block == it->second.blocks.end()) return;
+    auto block = it->second.blocks().find(key);
+    if (block == it->second.blocks().end()) return;
     auto value = block->second.find(name);
     if (value != block->second.end()) out = value->second;
 }
@@ -310,7 +309,7 @@ void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& 
         log("AddProperty_TELO_Flag",
             std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(value));
     if (!host::bek::requireBracket("AddProperty_TELO_Flag")) return;
-    if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->flags[key] = value;
+    if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->changeFlags()[key] = value;
 }
 
 } // namespace libBEK

@@ -23,6 +23,8 @@ namespace {
 
 struct Item {
     const Json::Value* json = nullptr;
+    const Json::Value* cls = nullptr;     // its "class" and "members", found once
+    const Json::Value* members = nullptr;
     std::uint64_t number = 0;
     std::uint64_t owner = 0;
     std::size_t ownerIndex = SIZE_MAX;  // index of the owner's item, SIZE_MAX when not owned
@@ -82,10 +84,12 @@ bool checkDocument(const Json::Value& root, std::vector<Item>& items, std::strin
         if (!o.isObject()) return fail(reason, nth(i) + "不是 JSON 对象");
         const Json::Value& cls = o["class"];
         if (!cls.isString() || cls.asString().empty()) return fail(reason, nth(i) + "缺少类名");
+        item.cls = &cls;
         if (!idField(o, "id", false, item.number)) return fail(reason, nth(i) + "的 id 无效");
         if (!idField(o, "owner", true, item.owner)) return fail(reason, nth(i) + "的所有者 id 无效");
         const Json::Value& members = o["members"];
         if (!members.isObject()) return fail(reason, nth(i) + "缺少成员表");
+        item.members = &members;
         for (const Json::Value& text : members)
             if (!text.isString()) return fail(reason, nth(i) + "的成员值不是文本");
         if (!byNumber.emplace(item.number, i).second) return fail(reason, nth(i) + "的 id 重复");
@@ -165,7 +169,7 @@ std::string printable(const std::string& text) {
 
 void skip(Item& item, const char* reason) {
     item.skipped = true;
-    diagnostics().skippedObjects.push_back(printable((*item.json)["class"].asString()) + " " + idText(item.number) +
+    diagnostics().skippedObjects.push_back(printable(item.cls->asString()) + " " + idText(item.number) +
                                            ": " + reason);
 }
 
@@ -180,7 +184,7 @@ void createObjects(std::vector<Item>& items, std::vector<Item*>& created) {
     created.reserve(items.size());
     for (Item* item : order) {
         const Item* owner = item->ownerIndex == SIZE_MAX ? nullptr : &items[item->ownerIndex];
-        const std::string name = (*item->json)["class"].asString();
+        const std::string name = item->cls->asString();
         auto known = records.find(name);
         if (known == records.end()) known = records.emplace(name, findRecord(name)).first;
         item->record = known->second;
@@ -216,13 +220,14 @@ void rollBack(const std::vector<Item*>& created) {
     }
 }
 
+// By class, then by number; each item holds the record its object was made of. A file written by the
+// framework lists its objects in that order already, and is not sorted again.
 void sortInDomainOrder(std::vector<Item*>& created) {
-    std::sort(created.begin(), created.end(), [](const Item* a, const Item* b) {
-        const KX_RTTI* ra = find(a->number)->record;
-        const KX_RTTI* rb = find(b->number)->record;
-        if (ra != rb) return KX_RTTI::ByClassId{}(ra, rb);
+    const auto before = [](const Item* a, const Item* b) {
+        if (a->record != b->record) return KX_RTTI::ByClassId{}(a->record, b->record);
         return a->number < b->number;
-    });
+    };
+    if (!std::is_sorted(created.begin(), created.end(), before)) std::sort(created.begin(), created.end(), before);
 }
 
 bool alive(const Item* item) {
@@ -234,8 +239,8 @@ bool alive(const Item* item) {
 void readMembers(const std::vector<Item*>& created) {
     for (const Item* item : created) {
         if (!alive(item)) continue;
-        const Json::Value& members = (*item->json)["members"];
-        for (const KX_RTTI::Member* m : allMembers(find(item->number)->record)) {
+        const Json::Value& members = *item->members;
+        for (const KX_RTTI::Member* m : allMembers(item->record)) {
             const Json::Value* text = members.find(m->name.data(), m->name.data() + m->name.size());
             if (!text) continue;
             const std::string value = text->asString();
@@ -248,7 +253,7 @@ void readMembers(const std::vector<Item*>& created) {
                 }
             }
             if (!ok)
-                diagnostics().refusedReads.push_back(find(item->number)->record->GetName() + " " +
+                diagnostics().refusedReads.push_back(item->record->GetName() + " " +
                                                      idText(item->number) + " " + m->name + " \"" +
                                                      printable(value) + "\"");
             if (!alive(item)) break;

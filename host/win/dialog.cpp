@@ -120,10 +120,16 @@ INT_PTR CDialog::DoModal() {
         m_bModal = FALSE;
         return -1;
     }
-    const std::string title = host::win::shownTitle(h);
+    std::string title = host::win::shownTitle(h);
+    const std::size_t openedLine = testing::transcriptLines().size();
     testing::transcript(title + " opened");
     HWND previousFocus = host::win::focus();
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
+    // The dialog is named by the caption it shows, which its initialisation may have set.
+    if (find(h)) {
+        title = host::win::shownTitle(h);
+        testing::rewriteTranscriptLine(openedLine, title + " opened");
+    }
     if (!m_bEnded && focusDefault && find(h)) host::win::setFocus(host::win::firstTabStop(h));
     if (!m_bEnded && find(h)) ShowWindow(SW_SHOW);
 
@@ -173,9 +179,15 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     w.modeless = true;
     // A pane is named as its bar shows it; other modeless dialogs say that they are modeless.
     w.title = host::win::shownTitle(h);
-    testing::transcript(w.title + (host::win::isPaneStyle(w.style) ? " opened" : " opened (modeless)"));
+    const char* opened = host::win::isPaneStyle(w.style) ? " opened" : " opened (modeless)";
+    const std::size_t openedLine = testing::transcriptLines().size();
+    testing::transcript(w.title + opened);
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
     if (!find(h)) return FALSE;
+    // Named by the caption it shows once initialised.
+    host::win::Window& shown = host::win::get(h);
+    shown.title = host::win::shownTitle(h);
+    testing::rewriteTranscriptLine(openedLine, shown.title + opened);
     if (focusDefault && (t->style & WS_VISIBLE)) host::win::setFocus(host::win::firstTabStop(h));
     if (t->style & WS_VISIBLE) ShowWindow(SW_SHOW);
     return TRUE;

@@ -211,6 +211,33 @@ TEST_F(MiruHostProject, ModifyingAPlacedColumnTellsTheCopiesRebuilt) {
         << transcript();
 }
 
+TEST_F(MiruHostProject, TheSummaryCountsACopyOfNoElementsWhoseGroupIsInTheModelAsSuch) {
+    // After a modify the first copies' groups are drawn and empty; a record of no elements naming one is a
+    // copy made of nothing (as a column top with neither part is), not a group the model lacks.
+    ASSERT_EQ(session(placeANewColumn("0 0 0")).code, 0);
+    ASSERT_EQ(session("start\nchoose 10117 \"#0\"\nclick 10114\nok\ncommand CirclePipeColumn\nstop\n").code, 0);
+    Json::Value document = parseJson(readText(dir / "out/miru.nadu"));
+    bool edited = false;
+    for (Json::Value& o : document["objects"])
+        if (o["class"].asString() == "MIRU_GCLR_CP") {
+            o["members"]["FrameID"] = o["members"]["FrameID"].asString() + "2,;";
+            edited = true;
+        }
+    ASSERT_TRUE(edited);
+    writeText(dir / "out/miru.nadu", Json::writeString(Json::StreamWriterBuilder(), document));
+    // The edited document is no longer the one the model file names; without that mark (as an older model
+    // file) the pair is read as it is.
+    const std::string model = readText(dir / "out/miru.model.json");
+    writeText(dir / "out/miru.model.json",
+              std::regex_replace(model, std::regex(R"( *"document" : "[^"]*",\n)"), ""));
+    const Outcome o = session("start\nstop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string text = transcript();
+    EXPECT_NE(text.find("summary: MIRU_GCLR_CP: 1 defined, 2 placed (1 without elements)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("summary: MIRU_CirclePipeColumn: 1 defined, 1 placed\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("the model lacks"), std::string::npos) << text;
+}
+
 // scripts/run.sh in a copy of the tree whose set-up and cmake are stand-ins: it builds only miru-host and
 // the module, and takes the session and the output folder relative to where it is called from.
 TEST_F(MiruHostProject, RunScriptTakesItsPathsWhereItIsCalledFrom) {

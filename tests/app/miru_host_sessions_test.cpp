@@ -1,5 +1,6 @@
-// Every example session in app/sessions/ runs to its end and leaves one connected model in which every
-// placed copy is recorded once, with the elements the model holds for it.
+// Every example session in app/sessions/ runs to its end and leaves one connected model without a duplicated
+// member, a highlight or a load on no node, in which every placed copy is recorded once, with the elements
+// the model holds for it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -49,6 +50,12 @@ TEST_P(ExampleSession, RunsAndLeavesOneConnectedModelWithEveryCopyRecorded) {
     const Json::Value model = parseJson(readText(out / "model.json"));
     ASSERT_GT(model["elements"].size(), 0u);
     EXPECT_EQ(miru::testing::Pieces(model), 1u);
+    EXPECT_TRUE(miru::testing::DuplicatedMembers(model).empty());
+    // The panes closed with the session leave nothing highlighted, and every load stands on a node.
+    for (const Json::Value& e : model["elements"])
+        EXPECT_FALSE(e.isMember("highlighted")) << "element " << e["id"].asInt();
+    for (const Json::Value& load : model["nodeLoads"])
+        EXPECT_FALSE(load.isMember("unattached")) << "node-load row " << load["id"].asInt();
 
     // The document holds what the model holds: each group recorded once, with its elements.
     std::set<int> twice;

@@ -226,6 +226,31 @@ TEST_F(MiruHost, APaneCommandTakesTheQueuedAnswersAsTheUsersWorkInThePane) {
     EXPECT_NE(readText(dir / "out/miru.nadu").find("MIRU_CirclePipeColumn"), std::string::npos);
 }
 
+TEST_F(MiruHost, AModelThatFallsApartIsSaidWithTheGroupsAndComponentsOfEachPiece) {
+    // Two copies of a pipe column with its ground-wire column on top, and nothing between them.
+    const Outcome o = session("start\n"
+                              "click 10112\nok\n"
+                              "click 10115\npick 0 0 0\npick 6000 0 0\nesc\n"
+                              "command CirclePipeColumn\n"
+                              "stop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string pieces = "summary: model falls into 2 separate pieces\n"
+                               "summary: piece 1: 10 elements, groups 1, 2: MIRU_CirclePipeColumn GZ_1, MIRU_GCLR_CP BLZ_1\n"
+                               "summary: piece 2: 10 elements, groups 3, 4: MIRU_CirclePipeColumn GZ_1, MIRU_GCLR_CP BLZ_1\n";
+    const std::string transcript = outTranscript();
+    ASSERT_GE(transcript.size(), pieces.size());
+    EXPECT_EQ(transcript.substr(transcript.size() - pieces.size()), pieces);
+    EXPECT_NE(transcript.find("summary: model: 18 nodes, 20 elements, 4 groups, 0 load cases, 0 node loads\n" + pieces),
+              std::string::npos);
+    // Standard output says it too, before the run's end.
+    EXPECT_NE(o.out.find("miru-host: summary: model falls into 2 separate pieces\n"
+                         "miru-host: summary: piece 1: 10 elements, groups 1, 2: MIRU_CirclePipeColumn GZ_1, "
+                         "MIRU_GCLR_CP BLZ_1\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("miru-host: session done"), std::string::npos);
+}
+
 TEST_F(MiruHost, AnswersLeftForAClosedPaneFailTheRun) {
     // The pane's close button ends the user's work in it; the click after it has no pane to go to.
     const Outcome o = session("start\nclick 10116\nclick 10112\ncommand CirclePipeColumn\nstop\n");

@@ -1,11 +1,13 @@
-// Checks of a session's outputs that hold for every modelling session: the model hangs together, and the
-// document records every placed copy that the model holds, once.
+// Checks of a session's outputs that hold for every modelling session: the model hangs together without a
+// duplicated member, and the document records every placed copy that the model holds, once.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <json/json.h>
 
@@ -25,6 +27,19 @@ inline std::size_t Pieces(const Json::Value& model) {
     std::set<int> roots;
     for (const auto& [n, p] : parent) roots.insert(root(n));
     return roots.size();
+}
+
+// The members that another member duplicates: the node pairs that more than one element joins.
+inline std::set<std::pair<int, int>> DuplicatedMembers(const Json::Value& model) {
+    std::map<std::pair<int, int>, int> count;
+    for (const Json::Value& e : model["elements"]) {
+        const int a = e["nodes"][0].asInt(), b = e["nodes"][1].asInt();
+        ++count[{std::min(a, b), std::max(a, b)}];
+    }
+    std::set<std::pair<int, int>> twice;
+    for (const auto& [nodes, n] : count)
+        if (n > 1) twice.insert(nodes);
+    return twice;
 }
 
 // The placement records of a document text: every "FrameID" member, "group,element,...;" per record, as

@@ -91,8 +91,8 @@ inline std::string GroupText(int group) {
     }
     const std::string key = "TELO_ID:" + std::to_string(group);
     for (const auto& [id, node] : m.nodes) {
-        auto block = node.blocks.find(key);
-        if (block == node.blocks.end()) continue;
+        auto block = node.blocks().find(key);
+        if (block == node.blocks().end()) continue;
         out << "node " << PointText(node.x, node.y, node.z);
         for (const auto& [name, value] : block->second)
             out << " " << name << "=" << value;

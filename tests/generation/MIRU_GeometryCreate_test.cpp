@@ -233,10 +233,10 @@ TEST_F(MemberPlanWriter, ReplaysEveryElementKindWithItsMapTypedPropertiesAndNode
     // The flagged node carries its flag and no block.
     int flagged = 0;
     for (const auto& [id, node] : m.nodes)
-        if (node.flags.count("TBSupport")) flagged = id;
+        if (node.flags().count("TBSupport")) flagged = id;
     ASSERT_NE(0, flagged);
-    EXPECT_EQ("1", m.nodes.at(flagged).flags.at("TBSupport"));
-    EXPECT_TRUE(m.nodes.at(flagged).blocks.empty());
+    EXPECT_EQ("1", m.nodes.at(flagged).flags().at("TBSupport"));
+    EXPECT_TRUE(m.nodes.at(flagged).blocks().empty());
     ASSERT_EQ(1u, Frames(beam).size());
     EXPECT_EQ(host::bek::groupElements(group), Frames(beam)[0].GetElementIds());
     EXPECT_TRUE(miru::testing::IsConnectedFrame(host::testing::modelJson(), group));

@@ -64,8 +64,17 @@ protected:
                     .Ptr();
     }
 
+    // A node load's vectors as the module passed them: the host model keeps z up, so the vertical load
+    // (third entry, positive downward) is its fz negated.
+    static std::vector<std::vector<double>> Passed(const host::bek::NodeLoad& load) {
+        std::vector<std::vector<double>> vectors = load.vectors;
+        for (std::vector<double>& v : vectors)
+            v.at(2) = -v.at(2);
+        return vectors;
+    }
+
     // Everything the hand-over leaves in the host: the load cases with kind, numbers and factors, the node
-    // loads with the node they stand on, and parameter 2106.
+    // loads (as passed) with the node they stand on, and parameter 2106.
     static std::string ResultText() {
         const host::bek::Model& m = host::bek::model();
         std::string text;
@@ -75,7 +84,7 @@ protected:
         }
         for (const auto& [id, l] : m.nodeLoads)
             text +=
-                "load n" + std::to_string(l.node) + " " + CallText(l.x, l.y, l.z, l.cases, l.vectors) + "\n";
+                "load n" + std::to_string(l.node) + " " + CallText(l.x, l.y, l.z, l.cases, Passed(l)) + "\n";
         const auto season = host::platform::paramVector(2106);
         text += "2106 " +
                 (season ? VectorText(std::vector<double>(season->begin(), season->end())) : "none") + "\n";
@@ -199,7 +208,7 @@ TEST_F(LoadGenTest, WithoutConductorLoadsOnlyTheVerticalPointsGetAZeroAddedWeigh
     Preprocess();
     ASSERT_EQ(1u, host::bek::model().nodeLoads.size());
     const host::bek::NodeLoad& only = host::bek::model().nodeLoads.begin()->second;
-    EXPECT_EQ("(6000,0,0) 附加重量{0,0,0,0}", CallText(only.x, only.y, only.z, only.cases, only.vectors));
+    EXPECT_EQ("(6000,0,0) 附加重量{0,0,0,0}", CallText(only.x, only.y, only.z, only.cases, Passed(only)));
 }
 
 TEST_F(LoadGenTest, WithTwoProgramsEveryCaseCarriesTheSuffixOfItsProgram) {
@@ -231,7 +240,7 @@ TEST_F(LoadGenTest, WithTwoProgramsEveryCaseCarriesTheSuffixOfItsProgram) {
     EXPECT_EQ("D11k(F1)", m.nodeLoads.begin()->second.cases.at(0));
     EXPECT_EQ("D21k(F1_LP1)", std::next(m.nodeLoads.begin())->second.cases.at(0));
     // The suffix does not change which record a case takes.
-    EXPECT_EQ("{0,10,2,0}", VectorText(m.nodeLoads.begin()->second.vectors.at(0)));
+    EXPECT_EQ("{0,10,2,0}", VectorText(Passed(m.nodeLoads.begin()->second).at(0)));
 }
 
 TEST_F(LoadGenTest, AWinterInstallationSetsTheWinterTemperatures) {

@@ -79,8 +79,8 @@ protected:
         }
         const std::string key = "TELO_ID:" + std::to_string(group);
         for (const auto& [id, node] : m.nodes) {
-            auto block = node.blocks.find(key);
-            if (block != node.blocks.end()) out << "tag " << point(id) << " " << block->second.at("Origin") << "\n";
+            auto block = node.blocks().find(key);
+            if (block != node.blocks().end()) out << "tag " << point(id) << " " << block->second.at("Origin") << "\n";
         }
         return out.str();
     }

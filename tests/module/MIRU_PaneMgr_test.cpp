@@ -139,8 +139,10 @@ TEST_F(PaneMgr, TheCloseButtonReleasesOnlyAfterItsHandlerReturned) {
         // The assignment pane switches the highlights of its copies off as it fills itself.
         const std::size_t opened = Brackets();
         ClickClose(pane);
-        // Still there while the click is being handled; hidden.
+        // Still there while the click is being handled; hidden, ended as OK where the close button is IDOK
+        // (the load panes), else as Cancel.
         ASSERT_TRUE(MIRU_PaneMgr::Exists()) << row.name;
+        EXPECT_EQ(pane->GetModalResult(), row.closeId == IDOK ? IDOK : IDCANCEL) << row.name;
         EXPECT_TRUE(IsWindow(wnd)) << row.name;
         EXPECT_FALSE(pane->IsWindowVisible()) << row.name;
         EXPECT_EQ(Brackets(), opened) << row.name;
@@ -161,16 +163,16 @@ TEST_F(PaneMgr, AReleaseRequestedForAnEarlierManagerLeavesTheNewPaneAlone) {
     EXPECT_TRUE(IsWindow(next->m_hWnd));
 }
 
-TEST_F(PaneMgr, AfterClearAllClosingLeavesTheModelAlone) {
+TEST_F(PaneMgr, ClearAllSwitchesThePanesHighlightsOffAtOnceAndClosingLeavesTheModelAlone) {
     host::testing::CallLogScope recordCalls;
     for (const Row& row : kRows) {
         Reset();
         Command(row);
         const std::size_t opened = Brackets();
         MIRU_PaneMgr::Instance()->ClearAll();
-        // The assignment pane switches its highlights off at once; the others have nothing to do yet.
+        // Rows 1 to 9 switch their highlights off at once, in the model database; the load view has none.
         const std::size_t atClear = Brackets();
-        EXPECT_EQ(atClear - opened, row.templateId == 165 ? 1u : 0u) << row.name;
+        EXPECT_EQ(atClear - opened, row.templateId == 168 ? 0u : 1u) << row.name;
         MIRU_PaneMgr::Release();
         EXPECT_EQ(Brackets(), atClear) << row.name;
     }

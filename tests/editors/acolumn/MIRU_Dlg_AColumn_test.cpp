@@ -10,6 +10,7 @@
 
 #include "editors/acolumn/MIRU_Dlg_AColumnSectionAssign.h"
 #include "editors/firewall/MIRU_Dlg_FireWall_RC.h"
+#include "editors/gclr/MIRU_Dlg_GCLR_CP.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "tests/editors/acolumn/MIRU_AColumn_fixture.h"
 #include "win/user.h"
@@ -171,6 +172,27 @@ TEST_F(AColumnDialog, TheFireWallPlusListsTheNewWallLastButNoneAndChoosesIt) {
     EXPECT_EQ(ObjectOf<MIRU_FireWall_RC>(open.dlg->Params().fireWall).GetFrameName(), "FHQ_1");
     // The preview shows the column on the new wall.
     EXPECT_NE(std::string::npos, LastPreviewDump().find("防火墙柱"));
+}
+
+// The ground-wire "+" with the pipe kind makes a column-top column with its ground-wire part of 3000 hung
+// by "GX_1" and no rod, which the column then carries.
+TEST_F(AColumnDialog, TheGroundWirePlusMakesAPipeGroundWirePartWithItsProgram) {
+    KX_ID id;
+    Click(IDC_AC_ADDGCLR);
+    Click(10127); // 圆管
+    Set(IDC_GCLRCP_NAME, "BLZ_TOP");
+    Ok();
+    Ok();
+    ASSERT_EQ(IDOK, Run(KX_ID(), &id));
+    const KX_ID made = Column(id).GetGCLR();
+    ASSERT_TRUE(made.IsExactly(MIRU_GCLR_CP::RTTI()));
+    const MIRU_GCLR_CP& gclr = ObjectOf<MIRU_GCLR_CP>(made);
+    EXPECT_EQ("BLZ_TOP", gclr.GetFrameName());
+    EXPECT_FALSE(gclr.GetSingle());
+    EXPECT_TRUE(gclr.GetGroundColumnExist());
+    EXPECT_EQ(3000.0, gclr.GetGCHeight());
+    EXPECT_TRUE(gclr.GetLRLengthZs().empty());
+    EXPECT_EQ((std::vector<std::string>{"GX_1"}), gclr.GetProgramNames());
 }
 
 TEST_F(AColumnDialog, SectionChoicesApplyOnlyAfterOk) {

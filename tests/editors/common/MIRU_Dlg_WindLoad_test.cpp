@@ -175,7 +175,10 @@ TEST_F(WindLoadDialogs, OkKeepsTheExactValueOfEveryTextTheUserLeftAlone) {
     expected.ShieldX = 1.2345;
     expected.ShapeX = 2.5;
     EXPECT_EQ(expected, current);
-    EXPECT_EQ(1, Seen("dialog 135 \"格构柱风荷载参数设置\" closed: IDOK"));
+    // The transcript names the dialog by the caption it shows, the editor's, not its template's.
+    EXPECT_EQ(1, Seen("dialog 135 \"三角形格构柱风荷载参数设置\" opened"));
+    EXPECT_EQ(1, Seen("dialog 135 \"三角形格构柱风荷载参数设置\" closed: IDOK"));
+    EXPECT_EQ(0, Seen("\"格构柱风荷载参数设置\""));
 
     // "同参考值" takes the reference values exactly, beyond the three decimals shown.
     Queue(Answer::Kind::Click, IDC_WIND_SHAPE_FROM_REFERENCE);

@@ -95,7 +95,9 @@ TEST_F(PaneBase, TheListAndTheBottomButtonsFollowTheBarsSize) {
     }
 }
 
-TEST_F(PaneBase, ThePaneSwitchesItsHighlightsOffWhenItGoesUnlessTheModuleWasShownAgain) {
+// Whatever the pane highlighted is off once it has gone: a module shown again (ClearAll) switches it off at
+// once, and a click after that highlights again, which the close then switches off.
+TEST_F(PaneBase, ThePaneLeavesNoHighlightItMadeWhenItGoesAlsoAfterTheModuleWasShownAgain) {
     for (const PaneKind& kind : kKinds) {
         for (const bool shownAgain : {false, true}) {
             Fresh();
@@ -103,9 +105,14 @@ TEST_F(PaneBase, ThePaneSwitchesItsHighlightsOffWhenItGoesUnlessTheModuleWasShow
             kind.placeOne(pane);
             ASSERT_TRUE(ClickRow(pane, pane->Layout().listId, 0)) << kind.name;
             ASSERT_FALSE(host::bek::model().highlighted.empty()) << kind.name;
-            if (shownAgain) MIRU_PaneMgr::Instance()->ClearAll();
+            if (shownAgain) {
+                MIRU_PaneMgr::Instance()->ClearAll();
+                EXPECT_TRUE(host::bek::model().highlighted.empty()) << kind.name;
+                ASSERT_TRUE(ClickRow(pane, pane->Layout().listId, 0)) << kind.name;
+                ASSERT_FALSE(host::bek::model().highlighted.empty()) << kind.name;
+            }
             MIRU_PaneMgr::Release();
-            EXPECT_EQ(host::bek::model().highlighted.empty(), !shownAgain) << kind.name << shownAgain;
+            EXPECT_TRUE(host::bek::model().highlighted.empty()) << kind.name << shownAgain;
             EXPECT_EQ(host::bek::bracketDepth(), 0) << kind.name;
         }
     }

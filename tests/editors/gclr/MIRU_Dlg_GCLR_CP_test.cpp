@@ -70,6 +70,8 @@ TEST_F(GCLRDialog, ANewStandaloneColumnFromThePane) {
     EXPECT_EQ(11u, segments.items.size());
     EXPECT_EQ(3, segments.selected);
     EXPECT_EQ((std::vector<std::string>{"1\t3000", "2\t3000", "3\t3000"}), open.Control(IDC_GCLRCP_LENGTHS).items);
+    EXPECT_EQ(38, open.dlg->LengthList().GetColumnWidth(0));
+    EXPECT_EQ(78, open.dlg->LengthList().GetColumnWidth(1));
     EXPECT_EQ(1, open.Control(IDC_GCLRCP_SINGLE).check);
     EXPECT_TRUE(open.Control(IDC_GCLRCP_SINGLE).enabled);
     EXPECT_EQ("1.30", open.Control(IDC_GCLRCP_VIBRATION).text);

@@ -78,11 +78,19 @@ TEST_F(Truss3Dialog, ANewColumnIsMadeAtOnceAndCancelTakesItAndItsProgramsBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The defaults' sections (chords, webs, the rod pipe) go too: none was in the document before.
+        const std::vector<KX_ID> sections = MIRU_SectionMgr::Instance()->GetSectionIDs();
         c.answers();
         EXPECT_EQ(Run(KX_ID(), true), IDCANCEL);
         EXPECT_EQ(Columns(), 0u);
         EXPECT_EQ(Programs(), 0u);
+        EXPECT_EQ(MIRU_SectionMgr::Instance()->GetSectionIDs(), sections);
     }
+    // A section that was there before stays.
+    const KX_ID chord = MIRU_SectionMgr::Instance()->CreateLibrarySection(1, "L70X6");
+    Cancel();
+    EXPECT_EQ(Run(KX_ID(), true), IDCANCEL);
+    EXPECT_EQ(MIRU_SectionMgr::Instance()->GetSectionIDs(), std::vector<KX_ID>{chord});
 }
 
 TEST_F(Truss3Dialog, ANewStandaloneColumnOpensInTheLightningRodModeWithItsRodAndGrid) {

@@ -121,6 +121,60 @@ TEST_F(GCLRTruss4Dialog, FromAColumnEditorStandaloneIsOffAndCannotBeChanged) {
     EXPECT_EQ(L"1000", Text(IDC_GCLR4_WIDTH));
 }
 
+TEST_F(GCLRTruss4Dialog, StandaloneIsEnabledAfterEverySwitchWhenOpenedStandalone) {
+    // An edited column opens with the box disabled; the kind choices, reset and the box itself enable it
+    // when the editor was opened for a standalone column, and never when opened for a column top.
+    const struct {
+        const char* what;
+        int button;
+    } switches[] = {{"地线柱", IDC_GCLR4_GROUNDCOLUMN}, {"避雷针", IDC_GCLR4_LIGHTNINGROD}, {"重置", IDC_GCLR4_RESET}};
+    for (const bool single : {true, false}) {
+        for (const auto& s : switches) {
+            SCOPED_TRACE(std::string(s.what) + (single ? ", standalone" : ", column top"));
+            const KX_ID id = ListedColumn("塔", single, false);
+            Open(id, single);
+            EXPECT_FALSE(Enabled(IDC_GCLR4_SINGLE));
+            UserClick(s.button);
+            EXPECT_EQ(single, Enabled(IDC_GCLR4_SINGLE));
+            if (single) {
+                UserClick(IDC_GCLR4_SINGLE);
+                EXPECT_TRUE(Enabled(IDC_GCLR4_SINGLE));
+            }
+            m_dialog->DestroyWindow();
+            m_dialog.reset();
+        }
+    }
+}
+
+TEST_F(GCLRTruss4Dialog, ThePreviewKeepsTheUsersViewButAtOpeningAndOnTheKindChoices) {
+    Dlg& dialog = Open(KX_ID(), true);
+    const host::p4k::View* preview = host::p4k::currentPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(1u, preview->cameraCalls.size());
+    EXPECT_EQ(1, preview->zoomAlls);
+    const int batches = preview->batches;
+    UserClick(IDC_GCLR4_EQUALSIDES);
+    UserClick(IDC_GCLR4_FRONTBACKREVERSE);
+    UserClick(IDC_GCLR4_ADD);
+    ASSERT_TRUE(host::win::userSet(dialog.GetSafeHwnd(), IDC_GCLR4_WIDTH, L"1500"));
+    ASSERT_TRUE(host::win::userChoose(dialog.GetSafeHwnd(), IDC_GCLR4_PIPECOUNT, L"2"));
+    UserClick(IDC_GCLR4_DIRECTTIP);
+    UserClick(IDC_GCLR4_PIPETOP);
+    UserClick(IDC_GCLR4_SINGLE);
+    UserClick(IDC_GCLR4_RESET);
+    EXPECT_LT(batches + 8, preview->batches);
+    EXPECT_EQ(1u, preview->cameraCalls.size());
+    EXPECT_EQ(1, preview->zoomAlls);
+    UserClick(IDC_GCLR4_GROUNDCOLUMN);
+    EXPECT_EQ(2u, preview->cameraCalls.size());
+    EXPECT_EQ(2, preview->zoomAlls);
+    ASSERT_TRUE(host::win::userCellClick(dialog.GetSafeHwnd(), IDC_GCLR4_HANGGRID, 1, 3));
+    EXPECT_EQ(2u, preview->cameraCalls.size());
+    UserClick(IDC_GCLR4_LIGHTNINGROD);
+    EXPECT_EQ(3u, preview->cameraCalls.size());
+    EXPECT_EQ(3, preview->zoomAlls);
+}
+
 TEST_F(GCLRTruss4Dialog, SwitchingToAGroundWireColumnKeepsTheTypedNameAndShowsItsProgram) {
     Set(IDC_GCLR4_NAME, "塔1");
     Click(IDC_GCLR4_GROUNDCOLUMN);

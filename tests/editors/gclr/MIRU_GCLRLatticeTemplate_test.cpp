@@ -97,6 +97,26 @@ TEST_F(LatticeTemplate, MalformedFilesAreRefusedWholeAndQuickly) {
         {"segment length 0", [](Json::Value& f) { f["MIRU_GCLR_Tri"]["GCLR_TriSectionInfo"]["GCLR_TriSecHeight"][0] = 0; }},
         {"rod length a string", [](Json::Value& f) { f["MIRU_GCLR_Tri"]["CPLengths"][0] = "3000"; }},
         {"programs missing", [](Json::Value& f) { f["MIRU_GCLR_Tri"].removeMember("GCLR_TriHangLinePro"); }},
+        // A section the library does not know would leave its panel, chord or rod piece without one.
+        {"period section unknown to the library",
+         [](Json::Value& f) {
+             f["MIRU_GCLR_Tri"]["GCLR_TriSections"]["GCLR_TriPeriodSections"]["GCLR_TriPeriodSections0"]
+              ["GCLR_TriHoriPoleSecName"] = "L22X5";
+         }},
+        {"chord section unknown to the library",
+         [](Json::Value& f) {
+             f["MIRU_GCLR_Tri"]["GCLR_TriSections"]["ChordSections"]["ChordSections0"]["ChordSecName"] = "L22X5";
+         }},
+        {"rod section unknown to the library",
+         [](Json::Value& f) {
+             f["MIRU_GCLR_Tri"]["GCLR_TopCPSection"]["LRSections"]["LRSections0"]["LRSecName"] = "D1X0.1";
+         }},
+        {"a new library section made for the chords is taken back with the refusal",
+         [](Json::Value& f) {
+             Json::Value& s = f["MIRU_GCLR_Tri"]["GCLR_TriSections"];
+             s["ChordSections"]["ChordSections0"]["ChordSecName"] = "L100X10";
+             s["GCLR_TriPeriodSections"]["GCLR_TriPeriodSections1"]["GCLR_TriInsideWebSecName"] = "L22X5";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -142,6 +142,18 @@ TEST_F(GCLRTemplate, MalformedFilesAreRefusedWholeAndIncompleteProgramsSkipped) 
         {"programs that are an array", [](Json::Value& v) { v["MIRU_GCLR_CP"]["GCLR_CPHangLinePro"] = Json::Value(Json::arrayValue); }},
         {"a program count of -1",
          [](Json::Value& v) { v["MIRU_GCLR_CP"]["GCLR_CPHangLinePro"]["GCLR_CPHangLineProNum"] = -1; }},
+        // Sections the library does not know: taken, the column or a rod piece would have none.
+        {"a column section unknown to the library",
+         [](Json::Value& v) { v["MIRU_GCLR_CP"]["GCLR_CPSection"]["GCSecName"] = "D194Q12.0"; }},
+        {"a rod section unknown to the library, after a column section made for the file",
+         [](Json::Value& v) {
+             Json::Value& s = v["MIRU_GCLR_CP"]["GCLR_CPSection"];
+             s["GCSecName"] = "D325X16.0";
+             s["LRSections"]["LRSecNum"] = 1;
+             s["LRSections"]["LRSections0"]["LRSecName"] = "D1X0.1";
+             s["LRSections"]["LRSections0"]["LRSecFromDLL"] = true;
+             s["LRSections"]["LRSections0"]["LRSecType"] = 8;
+         }},
     };
     for (const auto& c : refused) {
         Json::Value value = Parse(text);

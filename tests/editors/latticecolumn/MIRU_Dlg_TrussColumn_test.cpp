@@ -194,6 +194,23 @@ TEST_F(TrussColumnDialog, NamesAreUniqueAmongBothKindsAndBadValuesKeepTheDialogO
     EXPECT_EQ(Listed(), 2u);
 }
 
+// A column whose chord stretches hold a length fewer than its segments is saved by OK as it stands: the
+// stretches are the column's, and its generation builds the segments they cover.
+TEST_F(TrussColumnDialog, OkTakesChordStretchesThatDoNotCoverTheSegments) {
+    const KX_ID id = ListedColumn<MIRU_TrussColumnRectangle>("A");
+    std::vector<ChordSectionRecord> chords = Column<MIRU_TrussColumnRectangle>(id).GetChordSecInfo();
+    chords.back().lengths.pop_back();
+    Column<MIRU_TrussColumnRectangle>(id).SetChordSecInfo(chords);
+    Queue(Answer::Kind::Set, Rect::IDC_WIDTH, "2500");
+    Queue(Answer::Kind::Ok);
+    Rect dialog(id, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Seen("参数不正确，请更改！"), 0);
+    EXPECT_EQ(Column<MIRU_TrussColumnRectangle>(id).GetBaseWidth(), 2500.0);
+    EXPECT_EQ(LatticeChordText(Column<MIRU_TrussColumnRectangle>(id).GetChordSecInfo()),
+              "D325X12.0:11 D325X10.0:8");
+}
+
 TEST_F(TrussColumnDialog, TheGroundWireColumnAndTheConnectionTypeWorkTogether) {
     TopGroundWireColumn("DXZ_1");
     Rect& dialog = Open<Rect>(KX_ID());
@@ -244,9 +261,10 @@ TEST_F(TrussColumnDialog, CancelledSectionAndWindDialogsChangeNothing) {
     EXPECT_EQ(LatticeChordText(dialog.Values().chords), LatticeChordText(before.chords));
     EXPECT_EQ(dialog.Values().horiPoleSec, before.horiPoleSec);
     EXPECT_EQ(dialog.Values().loadWind, before.loadWind);
-    EXPECT_EQ(Seen("dialog 162 \"格构柱主杆截面\" closed: IDCANCEL"), 1);
-    EXPECT_EQ(Seen("dialog 161 \"格构柱截面\" closed: IDCANCEL"), 1);
-    EXPECT_EQ(Seen("dialog 135 \"格构柱风荷载参数设置\" closed: IDCANCEL"), 1);
+    // Each is named by the caption the editor gives it.
+    EXPECT_EQ(Seen("dialog 162 \"三角形格构柱主杆截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 161 \"三角形格构柱腹杆截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 135 \"三角形格构柱风荷载参数设置\" closed: IDCANCEL"), 1);
     // The reference values come from what the dialog shows.
     const TrussColumnLoadWind reference = dialog.CalcWindReference();
     EXPECT_TRUE(reference.IsFinite());

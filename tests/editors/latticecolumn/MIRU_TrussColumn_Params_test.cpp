@@ -275,7 +275,6 @@ TEST_F(TrussColumnParams, SaveWritesEveryValueAndTheChecksRefuseWhatTheColumnWou
         {"no name", [](MIRU_TrussColumn_Params& v) { v.name.clear(); }},
         {"infinite length", [](MIRU_TrussColumn_Params& v) { v.sizes[1].length = std::numeric_limits<double>::infinity(); }},
         {"a pattern short", [](MIRU_TrussColumn_Params& v) { v.patterns.pop_back(); }},
-        {"chords short", [](MIRU_TrussColumn_Params& v) { v.chords.back().lengths.pop_back(); }},
         {"a section list short", [](MIRU_TrussColumn_Params& v) { v.horiPoleSec.pop_back(); }},
         {"a section that is none", [](MIRU_TrussColumn_Params& v) { v.insideWebSec[0] = KX_ID(); }},
         {"wind NaN", [](MIRU_TrussColumn_Params& v) { v.loadWind.Vibration = std::nan(""); }},
@@ -284,6 +283,19 @@ TEST_F(TrussColumnParams, SaveWritesEveryValueAndTheChecksRefuseWhatTheColumnWou
         MIRU_TrussColumnRect_Params spoiled = p;
         b.spoil(spoiled);
         EXPECT_FALSE(spoiled.IsAcceptable(column)) << b.what;
+    }
+    // Chord stretches that cover fewer or more segments than the column has are the column's to keep.
+    const Bad taken[] = {
+        {"chords short", [](MIRU_TrussColumn_Params& v) { v.chords.back().lengths.pop_back(); }},
+        {"chords long", [](MIRU_TrussColumn_Params& v) { v.chords.back().lengths.push_back(1200); }},
+        {"no chords", [](MIRU_TrussColumn_Params& v) { v.chords.clear(); }},
+    };
+    for (const Bad& t : taken) {
+        MIRU_TrussColumnRect_Params odd = p;
+        t.spoil(odd);
+        EXPECT_TRUE(odd.IsAcceptable(column)) << t.what;
+        odd.SaveToObject(column);
+        EXPECT_EQ(LatticeChordText(LoadedRect(id).chords), LatticeChordText(odd.chords)) << t.what;
     }
 }
 

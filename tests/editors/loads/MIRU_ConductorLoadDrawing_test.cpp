@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bek/bek_testing.h"
 #include "editors/loads/MIRU_HangLineLoadPreview.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_GeometryCreate.h"
@@ -122,7 +123,7 @@ TEST_F(LoadDrawing, TheAssignmentPreviewDrawsTheLoadNamesAndHighlightsTheCopies)
     EXPECT_EQ(missing.highlighted.size(), 1u);
 }
 
-TEST_F(LoadDrawing, TheAssignmentPaneLeavesNoArrowBehindWhenItGoes) {
+TEST_F(LoadDrawing, TheAssignmentPaneLeavesNoArrowAndNoHighlightBehindWhenItGoes) {
     MIRU_ObjPtr<MIRU_HangLineProgram> program(MIRU_HangLineProgramMgr::Instance()->GetProgramIds().front());
     program->SetRows(beam, {beamRow});
     const std::size_t before = Entities();
@@ -130,15 +131,22 @@ TEST_F(LoadDrawing, TheAssignmentPaneLeavesNoArrowBehindWhenItGoes) {
         AFX_MAINTAIN_STATE2 resources(AfxGetStaticModuleState());
         MIRU_PaneMgr::Instance()->ShowHangLineProgramAssign();
     }
-    // The pane opens on the beam and draws its row: per side 5 entities, and the vertical arrow.
+    // The pane opens on the beam, draws its row (per side 5 entities, and the vertical arrow) and
+    // highlights the beam's copy.
     EXPECT_EQ(Entities() - before, 13u);
-    // A document read clears the module's drawing and refreshes the panes, which draw the row again.
+    EXPECT_FALSE(host::bek::model().highlighted.empty());
+    // A document read clears the module's drawing and refreshes the panes, which draw and highlight the
+    // row again.
     MIRU_PaneMgr::Instance()->ClearAll();
     EXPECT_EQ(Entities(), before);
+    EXPECT_TRUE(host::bek::model().highlighted.empty());
     MIRU_PaneMgr::Instance()->RefreshAll();
     EXPECT_EQ(Entities() - before, 13u);
+    EXPECT_FALSE(host::bek::model().highlighted.empty());
+    // Closed, the pane takes both away.
     MIRU_PaneMgr::Release();
     EXPECT_EQ(Entities(), before);
+    EXPECT_TRUE(host::bek::model().highlighted.empty());
 }
 
 TEST_F(LoadDrawing, TheViewPaneDrawsThePickedConditionOfAProgramAndModelClearsIt) {

@@ -95,6 +95,27 @@ TEST_F(AssignPane, ListsThePlacedMembersAndTheFirstOnesCopies) {
                           "1|无|无|2|\n");
 }
 
+TEST_F(AssignPane, ResizingMovesThePaneOntoItsClientRectangleAndPlacesItsControls) {
+    Show();
+    // Moved inside its bar without a new size, then resized: the pane comes back to the bar's corner.
+    pane->SetWindowPos(nullptr, 25, 35, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    pane->SetWindowPos(nullptr, 0, 0, 300, 800, SWP_NOMOVE | SWP_NOZORDER);
+    CRect placed;
+    pane->GetWindowRect(&placed);
+    pane->GetParent()->ScreenToClient(&placed);
+    EXPECT_EQ(placed, CRect(0, 0, 300, 800));
+    const auto at = [&](int id) {
+        CRect rect;
+        pane->GetDlgItem(id)->GetWindowRect(&rect);
+        pane->ScreenToClient(&rect);
+        return rect.TopLeft();
+    };
+    CRect client;
+    pane->GetClientRect(&client);
+    EXPECT_EQ(at(MIRU_Dlg_HangLineProgramAssign::IDC_GRID), CPoint(10, static_cast<int>(0.3 * client.Height() + 120)));
+    EXPECT_EQ(at(MIRU_Dlg_HangLineProgramAssign::IDC_CLOSE), CPoint(client.Width() - 80, client.Height() - 30));
+}
+
 TEST_F(AssignPane, ApplyStoresTheRowsWhoseProgramIsChosenAndABeamRowTakesTheBeamLoadOfAName) {
     // A ground-wire load and, after it in the manager's order, a beam load, both named "L1".
     MIRU_ConductorLoadMgr* loads = MIRU_ConductorLoadMgr::Instance();

@@ -402,6 +402,13 @@ TEST_F(CPCMgr, ModifyOfColumnsCarryingABeamKeepsTheBeamOnTheirTopNodes) {
         EXPECT_EQ(topNodes(), topsBefore) << round;
         for (int node : topsBefore)
             EXPECT_TRUE(beamNodes.count(node)) << round;
+        // The shared top nodes carry the blocks of the copies standing there now, none of the removed ones.
+        std::set<std::string> placed;
+        for (const KX_ID& component : {id, beam, ObjectOf<MIRU_CirclePipeColumn>(id).GetGCLR()})
+            for (const FrameRecord& copy : Records(component))
+                placed.insert("TELO_ID:" + std::to_string(copy.GetGroupId()));
+        for (const auto& [node, n] : host::bek::model().nodes)
+            for (const auto& [key, block] : n.blocks()) EXPECT_TRUE(placed.count(key)) << round << " " << key;
     }
 }
 

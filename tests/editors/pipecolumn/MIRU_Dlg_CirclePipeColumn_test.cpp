@@ -560,7 +560,8 @@ TEST_F(PipeColumnDialog, OnlyAnAcceptedSectionChoiceReachesTheColumn) {
 }
 
 // "+" asks for the kind; the pipe kind's editor then makes a new ground-wire column for column tops, which
-// the column lists, chooses and keeps after OK. A cancelled choice makes nothing.
+// the column lists, chooses and keeps after OK: a ground-wire part of 3000 hung by "GX_1", without a rod.
+// A cancelled choice makes nothing.
 TEST_F(PipeColumnDialog, PlusMakesAndChoosesANewGroundWireColumnOfTheChosenKind) {
     const KX_ID id = ListedColumn("A");
     const KX_ID shared = Column(id).GetGCLR();
@@ -579,8 +580,10 @@ TEST_F(PipeColumnDialog, PlusMakesAndChoosesANewGroundWireColumnOfTheChosenKind)
     EXPECT_NE(made, shared);
     const MIRU_GCLR_CP& gclr = ObjectOf<MIRU_GCLR_CP>(made);
     EXPECT_FALSE(gclr.GetSingle());
-    EXPECT_FALSE(gclr.GetGroundColumnExist());
-    EXPECT_EQ((std::vector<double>{3000, 3000, 3000}), gclr.GetLRLengthZs());
+    EXPECT_TRUE(gclr.GetGroundColumnExist());
+    EXPECT_EQ(3000.0, gclr.GetGCHeight());
+    EXPECT_TRUE(gclr.GetLRLengthZs().empty());
+    EXPECT_EQ((std::vector<std::string>{"GX_1"}), gclr.GetProgramNames());
     std::vector<KX_ID> listed;
     MIRU_GJMgr::Instance()->Filter(listed, MIRU_GCLR::RTTI(), true);
     EXPECT_EQ((std::vector<KX_ID>{shared, made}), listed);

@@ -4,6 +4,7 @@
 #include "editors/trussbeam/MIRU_Dlg_TrussBeamRectangle.h"
 
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include <fstream>
 #include <memory>
@@ -27,7 +28,26 @@ using namespace miru::testing;
 using host::testing::Answer;
 using Dlg = MIRU_Dlg_TrussBeamRectangle;
 
-class TrussBeamDialog : public TrussBeamDialogTest<Dlg> {};
+class TrussBeamDialog : public TrussBeamDialogTest<Dlg> {
+protected:
+    // The beam's template written to `path` by its editor's "导出".
+    void ExportTo(const KX_ID& beam, const std::string& path) {
+        Open(beam);
+        Queue(Answer::Kind::File, 0, path);
+        Click(Dlg::IDC_EXPORT);
+        Click(IDCANCEL);
+        m_dialog.reset();
+    }
+    // "删除" on the first node after the start node until the grid holds `rows` rows (heading included).
+    void DeleteNodesUntil(int rows) {
+        CGridCtrl& grid = m_dialog->Grid();
+        for (int left = grid.GetRowCount() - rows; left > 0; --left) {
+            grid.SetSelectedRange(2, 0, 2, grid.GetColumnCount() - 1, FALSE, TRUE);
+            m_dialog->GetDlgItem(Dlg::IDC_DELETE_ROW)->EnableWindow(TRUE);
+            Click(Dlg::IDC_DELETE_ROW);
+        }
+    }
+};
 
 TEST_F(TrussBeamDialog, CellAnswersTickBoxesAndChoosePicturesAsAUserDoes) {
     QueueCell(2, Dlg::kColInsideWeb, "#1");
@@ -52,7 +72,8 @@ TEST_F(TrussBeamDialog, ANewBeamOpensWithTheDefaultsTheEndRulesOfItsTypeAndThePa
     EXPECT_EQ(Text(Dlg::IDC_LEFT_OFFSET), L"300");
     EXPECT_EQ(Text(Dlg::IDC_SHRINK_NUM), L"0");
     EXPECT_EQ(Text(Dlg::IDC_TOTAL), L"15000.0");
-    EXPECT_EQ(Text(Dlg::IDC_EDGE_TYPE), L"类型1");
+    // The items are the indices; the combo draws "类型1" .. "类型3" itself.
+    EXPECT_EQ(Text(Dlg::IDC_EDGE_TYPE), L"0");
     EXPECT_FALSE(Enabled(Dlg::IDC_SHRINK_NUM));
     EXPECT_FALSE(Enabled(Dlg::IDC_EDGE_WIDTH));
     EXPECT_FALSE(Visible(Dlg::IDC_TARGET));
@@ -78,15 +99,31 @@ TEST_F(TrussBeamDialog, ANewBeamOpensWithTheDefaultsTheEndRulesOfItsTypeAndThePa
     Click(IDCANCEL);
 }
 
+// The edge-type combo holds the indices "0", "1", "2" as its item strings (it draws "类型1" .. "类型3"
+// itself); choosing by index text selects the type.
+TEST_F(TrussBeamDialog, TheEdgeTypeItemsAreTheIndices) {
+    Dlg& dialog = Open(KX_ID());
+    bool found = false;
+    for (const host::win::ControlView& c : host::win::controlsOf(Hwnd())) {
+        if (c.id != Dlg::IDC_EDGE_TYPE) continue;
+        found = true;
+        EXPECT_EQ(c.items, (std::vector<std::string>{"0", "1", "2"}));
+    }
+    EXPECT_TRUE(found);
+    ASSERT_TRUE(host::win::userChoose(Hwnd(), Dlg::IDC_EDGE_TYPE, L"1"));
+    Click(IDOK);
+    EXPECT_EQ(Rectangle(dialog.GetObjectID()).GetTBeamType(), 6u);
+}
+
 TEST_F(TrussBeamDialog, TypeThreeGivesTheEndCellsAndANewBeamsFirstPanelRises) {
     Dlg& dialog = Open(KX_ID());
-    ASSERT_TRUE(host::win::userChoose(Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型3"));
+    ASSERT_TRUE(host::win::userChoose(Hwnd(), Dlg::IDC_EDGE_TYPE, L"2"));
     ASSERT_TRUE(host::win::userClick(Hwnd(), Dlg::IDC_SYMMETRIC)); // unfold: no question
     EXPECT_EQ(dialog.Grid().GetRowCount(), 14);
     EXPECT_EQ(Row(1), "0 0.00 [ ] [ ] [ ] [ ] [ ] — — #0");
     EXPECT_EQ(Row(2), "1 1200.00 [ ] [ ] [ ] [x] [x] #1 #5 #0");
     EXPECT_EQ(Row(13), "12 1200.00 [ ] [ ] [ ] [ ] [ ] #2 #5 #0");
-    ASSERT_TRUE(host::win::userChoose(Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型2"));
+    ASSERT_TRUE(host::win::userChoose(Hwnd(), Dlg::IDC_EDGE_TYPE, L"1"));
     EXPECT_EQ(Row(13), "12 1200.00 [ ] [ ] [ ] — [ ] — #5 —");
     Click(IDCANCEL);
 }
@@ -200,6 +237,22 @@ TEST_F(TrussBeamDialog, ATargetWithinOneMillimetreIsMetAlsoOnASymmetricBeam) {
     }
 }
 
+// A beam whose every panel is deleted keeps its start node and is taken at OK: one node, the offsets its
+// length.
+TEST_F(TrussBeamDialog, OkTakesABeamReducedToItsStartNode) {
+    const KX_ID beam = ListedRectangle("A");
+    Dlg& dialog = Open(beam);
+    DeleteNodesUntil(2);
+    ASSERT_EQ(dialog.Grid().GetRowCount(), 2);
+    EXPECT_EQ(Text(Dlg::IDC_TOTAL), L"600.0");
+    Click(IDOK);
+    EXPECT_EQ(Seen("参数不正确，请更改！"), 0);
+    EXPECT_EQ(Rectangle(beam).GetSecLengthNodeInfo().size(), 1u);
+    EXPECT_TRUE(Rectangle(beam).GetSecLengthSectionInfo().empty());
+    EXPECT_EQ(Rectangle(beam).GetBeamLength(), 600.0);
+    EXPECT_TRUE(ProgramsListedOnce());
+}
+
 TEST_F(TrussBeamDialog, CancelPutsAnEditedBeamBackExactly) {
     const KX_ID beam = ListedRectangle("A");
     const miru::MemberTexts before = miru::SnapshotMembers(*beam.GetObj());
@@ -277,7 +330,7 @@ TEST_F(TrussBeamDialog, TheLatticeLinkRebuildsTheBeamAndDisablesTheOffsets) {
     EXPECT_FALSE(Enabled(Dlg::IDC_LEFT_OFFSET));
     EXPECT_FALSE(Enabled(Dlg::IDC_RIGHT_OFFSET));
     EXPECT_EQ(Text(Dlg::IDC_LEFT_OFFSET), L"0");
-    EXPECT_EQ(Text(Dlg::IDC_EDGE_TYPE), L"类型3");
+    EXPECT_EQ(Text(Dlg::IDC_EDGE_TYPE), L"2");
     EXPECT_EQ(Rectangle(dialog.GetObjectID()).GetTB4LinkType(), 2u);
     Click(Dlg::IDC_LINK_AFRAME);
     EXPECT_TRUE(Enabled(Dlg::IDC_LEFT_OFFSET));
@@ -291,11 +344,7 @@ TEST_F(TrussBeamDialog, ATemplatesLinkTypeReachesANewBeam) {
     const KX_ID source = ListedRectangle("Lattice");
     Rectangle(source).SetDefaultsForLinkType(9000, 2);
     const std::string path = ::testing::TempDir() + "lattice.miru_tb_rec.config";
-    Open(source);
-    Queue(Answer::Kind::File, 0, path);
-    Click(Dlg::IDC_EXPORT);
-    Click(IDCANCEL);
-    m_dialog.reset();
+    ExportTo(source, path);
     Dlg& dialog = Open(KX_ID());
     Queue(Answer::Kind::File, 0, path);
     Click(Dlg::IDC_IMPORT);
@@ -306,6 +355,41 @@ TEST_F(TrussBeamDialog, ATemplatesLinkTypeReachesANewBeam) {
     EXPECT_EQ(Rectangle(dialog.GetObjectID()).GetTB4LinkType(), 2u);
     EXPECT_EQ(Rectangle(dialog.GetObjectID()).GetBeamLength(), Rectangle(source).GetBeamLength());
     EXPECT_TRUE(ProgramsListedOnce());
+}
+
+// An import takes the file's values into the controls in the file's order: the edits' change handlers run
+// while the editor still holds its nodes of before, so a shrink count the file's nodes take but the shown
+// ones do not warns during the import; the computed length shows the file's "RECBeamLength"; the file's
+// node records keep their own hang flags (the first program's are laid onto the nodes they replace).
+TEST_F(TrussBeamDialog, AnImportRunsTheEditsHandlersOnTheNodesBeforeAndShowsTheFilesLengthAndNodes) {
+    const KX_ID source = ListedRectangle("Source");
+    ASSERT_TRUE(Rectangle(source).SetEdgeShrinkNum(5));
+    const std::string path = ::testing::TempDir() + "import_order.miru_tb_rec.config";
+    ExportTo(source, path);
+    Json::Value file;
+    ASSERT_TRUE(qFileToJson(file, AStrToWStr(path)));
+    Json::Value& beam = file["MIRU_TrussBeamRectangle"];
+    beam["RECBeamLength"] = 12345.6;
+    // The nodes of the file hang nothing on their left; its program GX_1 does at node 4.
+    for (Json::Value& left : beam["RECBeamNodeInfo"]["RECBeamNodeInfoLeftHang"]) left = false;
+    ASSERT_TRUE(beam["RECBeamHangLinePro"]["RECBeamHangLinePro1"]["RECBeamHangLineProLeft"][4].asBool());
+    ASSERT_TRUE(qJsonToFile(file, AStrToWStr(path)));
+
+    // The editor shows three nodes of a symmetric beam: a shrink count of 5 exceeds them.
+    CGridCtrl& grid = Open(KX_ID()).Grid();
+    DeleteNodesUntil(4);
+    Queue(Answer::Kind::File, 0, path);
+    Queue(Answer::Kind::Box, 0, "ok");
+    Click(Dlg::IDC_IMPORT);
+    EXPECT_EQ(Seen("收缩节数不能超过梁总节数的一半!"), 1);
+    EXPECT_EQ(Text(Dlg::IDC_SHRINK_NUM), L"5");
+    EXPECT_EQ(Text(Dlg::IDC_TOTAL), L"12345.6");
+    ASSERT_EQ(grid.GetRowCount(), 8);
+    EXPECT_EQ(Row(5), "4 1200.00 [ ] [x] [x] [x] [x] #1 #5 #0");
+    // A later edit computes the length again.
+    Type(Dlg::IDC_WIDTH, L"1300");
+    EXPECT_EQ(Text(Dlg::IDC_TOTAL), L"15000.0");
+    Click(IDCANCEL);
 }
 
 TEST_F(TrussBeamDialog, ATruncatedTemplateIsRefusedWithAWarningAndChangesNothing) {

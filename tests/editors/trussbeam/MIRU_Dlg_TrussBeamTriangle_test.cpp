@@ -152,7 +152,7 @@ TYPED_TEST(TriangleDialog, CancelPutsAnEditedBeamBackExactly) {
     this->Click(Dlg::IDC_ADD_ROW);
     this->Click(Dlg::IDC_ADD_PROGRAM);
     this->Click(Dlg::IDC_FRONT_BACK_REVERSE);
-    ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型3"));
+    ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"2"));
     EXPECT_EQ(dialog.Grid().GetRowCount(), rows + 1);
     this->Click(IDCANCEL);
     EXPECT_EQ(miru::SnapshotMembers(*beam.GetObj()), before);
@@ -177,7 +177,7 @@ TYPED_TEST(TriangleDialog, EveryEditRedrawsThePreviewFromTheDialogsValues) {
         {"end shrinking", [&] { this->Click(Dlg::IDC_EDGE_SHRINK); }},
         {"end width", [&] { this->Type(Dlg::IDC_EDGE_WIDTH, L"400"); }},
         {"edge type",
-         [&] { ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型3")); }},
+         [&] { ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"2")); }},
         {"front/back reverse", [&] { this->Click(Dlg::IDC_FRONT_BACK_REVERSE); }},
         {"add a node", [&] { this->Click(Dlg::IDC_ADD_ROW); }},
         {"symmetric", [&] { this->Click(Dlg::IDC_SYMMETRIC); }},
@@ -232,7 +232,7 @@ TYPED_TEST(TriangleDialog, TheEndCellsFollowTheEdgeTypeAndTheSymmetry) {
     EXPECT_NE(grid.GetItemText(2, Dlg::kColHoriWeb), CString(L"—"));
     // Type 3: both pole cells of the end rows are "—", the end panels' front diagonals and the end nodes'
     // inside webs are pictures.
-    ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型3"));
+    ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"2"));
     for (int r : {1, n}) {
         EXPECT_EQ(grid.GetItemText(r, Dlg::kColVertPole), CString(L"—"));
         EXPECT_EQ(grid.GetItemText(r, Dlg::kColHoriPole), CString(L"—"));
@@ -271,8 +271,8 @@ TYPED_TEST(TriangleDialog, ABeamOfTypeThreeOpensWithItAndOkStoresTheChosenType) 
     const KX_ID beam = this->Listed("A");
     ASSERT_TRUE(this->BeamAt(beam).SetTBeamType(3));
     Dlg& dialog = this->Open(beam);
-    EXPECT_EQ(this->Text(Dlg::IDC_EDGE_TYPE), L"类型3");
-    ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"类型1"));
+    EXPECT_EQ(this->Text(Dlg::IDC_EDGE_TYPE), L"2");
+    ASSERT_TRUE(host::win::userChoose(this->Hwnd(), Dlg::IDC_EDGE_TYPE, L"0"));
     this->Click(IDOK);
     EXPECT_EQ(this->BeamAt(beam).GetTBeamType(), 1u);
     (void)dialog;
@@ -295,7 +295,7 @@ TYPED_TEST(TriangleDialog, ATemplateCarriesTheBeamIntoANewOneAndABrokenOneIsRefu
     this->Click(Dlg::IDC_IMPORT);
     EXPECT_EQ(this->Seen("模板文件"), 0);
     EXPECT_EQ(this->Text(Dlg::IDC_WIDTH), L"1700");
-    EXPECT_EQ(this->Text(Dlg::IDC_EDGE_TYPE), L"类型2");
+    EXPECT_EQ(this->Text(Dlg::IDC_EDGE_TYPE), L"1");
     const std::string rows = this->Rows();
     const std::string broken = ::testing::TempDir() + "tri_broken.config";
     std::ofstream(broken) << R"({"MIRU_TrussBeamTriangle": {"TRIBeamName": "X", "TRIBeamWidth": 1.)";

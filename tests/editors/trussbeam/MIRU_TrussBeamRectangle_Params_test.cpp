@@ -71,7 +71,9 @@ TEST_F(TrussBeamParams, RowOperationsKeepNodesPanelsSectionsAndProgramsAligned) 
     EXPECT_EQ(p.programs.front().nodes.back(), BeamHangLineNode(1200, false, false, false));
 }
 
-TEST_F(TrussBeamParams, AddWithOnlyTheStartNodeLeftIsRefused) {
+// "添加" has no panel to copy when only the start node is left; such a beam itself is taken at OK (its wind
+// values and its generation take a beam of one node).
+TEST_F(TrussBeamParams, AddWithOnlyTheStartNodeLeftIsRefusedButTheBeamIsTaken) {
     MIRU_TrussBeamRectangleParams p = Loaded(DefaultRectangle());
     while (p.DeleteRow(1)) {
     }
@@ -79,7 +81,7 @@ TEST_F(TrussBeamParams, AddWithOnlyTheStartNodeLeftIsRefused) {
     EXPECT_TRUE(p.panels.empty());
     EXPECT_FALSE(p.AppendRow());
     EXPECT_EQ(p.nodes.size(), 1u);
-    EXPECT_FALSE(p.IsAcceptable()) << "a beam of no panel is no beam";
+    EXPECT_TRUE(p.IsAcceptable());
 }
 
 TEST_F(TrussBeamParams, FoldingKeepsTheFirstHalfAndUnfoldingMirrorsItWithOpposedDiagonals) {

@@ -87,9 +87,10 @@ TEST_F(TriangleTemplate, TheKindsWriteTheirRootsPrefixesAndBoxForms) {
     const Json::Value upright = WriteTriangleTemplate(TriangleKind::Upright, Edited(TriangleKind::Upright));
     const Json::Value inverted = WriteTriangleTemplate(TriangleKind::Inverted, Edited(TriangleKind::Inverted));
     ASSERT_TRUE(upright.isMember("MIRU_TrussBeamTriangle"));
-    ASSERT_TRUE(inverted.isMember("MIRU_TrussBeamTri_UpsideDn"));
+    ASSERT_TRUE(inverted.isMember("MIRU_TrussBeamTriangleUpsideDn"));
+    EXPECT_EQ(inverted.size(), 1u);
     const Json::Value& u = upright["MIRU_TrussBeamTriangle"];
-    const Json::Value& i = inverted["MIRU_TrussBeamTri_UpsideDn"];
+    const Json::Value& i = inverted["MIRU_TrussBeamTriangleUpsideDn"];
     EXPECT_TRUE(u["TRIBeamFrontBackSame"].isBool());
     EXPECT_TRUE(i["TRIUPDNBeamFrontBackSame"].isInt());
     EXPECT_EQ(i["TRIUPDNBeamFrontBackSame"].asInt(), 1);
@@ -104,7 +105,8 @@ TEST_F(TriangleTemplate, TheKindsWriteTheirRootsPrefixesAndBoxForms) {
 
 TEST_F(TriangleTemplate, BothBoxFormsReadTheSame) {
     for (TriangleKind kind : kKinds) {
-        const std::string root = kind == TriangleKind::Upright ? "MIRU_TrussBeamTriangle" : "MIRU_TrussBeamTri_UpsideDn";
+        const std::string root =
+            kind == TriangleKind::Upright ? "MIRU_TrussBeamTriangle" : "MIRU_TrussBeamTriangleUpsideDn";
         const std::string p = kind == TriangleKind::Upright ? "TRIBeam" : "TRIUPDNBeam";
         Json::Value asBools = WriteTriangleTemplate(kind, Edited(kind));
         asBools[root][p + "Symmetric"] = true;
@@ -119,6 +121,22 @@ TEST_F(TriangleTemplate, BothBoxFormsReadTheSame) {
         EXPECT_FALSE(a.frontBackReverse || b.frontBackReverse);
         EXPECT_EQ(Text(WriteTriangleTemplate(kind, a)), Text(WriteTriangleTemplate(kind, b)));
     }
+}
+
+// An inverted file under the root member this project wrote earlier reads as one under the format's root;
+// the upright reader refuses both.
+TEST_F(TriangleTemplate, TheInvertedReaderAlsoTakesTheEarlierRoot) {
+    const Json::Value file = WriteTriangleTemplate(TriangleKind::Inverted, Edited(TriangleKind::Inverted));
+    Json::Value earlier(Json::objectValue);
+    earlier["MIRU_TrussBeamTri_UpsideDn"] = file["MIRU_TrussBeamTriangleUpsideDn"];
+    MIRU_TrussBeamTriangleParams fromFormat = Values(TriangleKind::Inverted);
+    MIRU_TrussBeamTriangleParams fromEarlier = Values(TriangleKind::Inverted);
+    ASSERT_TRUE(ReadTriangleTemplate(TriangleKind::Inverted, file, fromFormat));
+    ASSERT_TRUE(ReadTriangleTemplate(TriangleKind::Inverted, earlier, fromEarlier));
+    EXPECT_EQ(fromEarlier.name, "三角A");
+    EXPECT_EQ(Text(WriteTriangleTemplate(TriangleKind::Inverted, fromEarlier)), Text(file));
+    MIRU_TrussBeamTriangleParams upright = Values(TriangleKind::Upright);
+    EXPECT_FALSE(ReadTriangleTemplate(TriangleKind::Upright, earlier, upright));
 }
 
 TEST_F(TriangleTemplate, FilesOfAnotherKindOrWithoutWhatTheyNeedChangeNothing) {

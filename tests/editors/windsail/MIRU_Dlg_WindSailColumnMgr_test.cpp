@@ -85,6 +85,27 @@ TEST_F(WindSailMgr, ModifyOpensTheEditorOnTheRowsColumn) {
     EXPECT_EQ(0u, Seen("重新生成"));
 }
 
+TEST_F(WindSailMgr, RowButtonsWithoutASelectedRowSayWhatTheyNeed) {
+    (void)Listed<MIRU_WindSailColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();
+    for (int button : {Pane::IDC_MODIFY, Pane::IDC_COPY, Pane::IDC_DELETE})
+        ASSERT_TRUE(Click(pane, button));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{Box("请先选中需要修改的行！"), Box("请先选中需要复制的行！"),
+                                                 Box("请先选中需要删除的行！")}));
+    EXPECT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
+}
+
+// The pane manager's refresh of every pane reaches this one too, so that after the document changed under
+// it (read again, a group deleted) it never lists a column that is gone.
+TEST_F(WindSailMgr, ThePaneManagersRefreshReachesThisPane) {
+    const KX_ID id = Listed<MIRU_WindSailColumn>();
+    Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();
+    ASSERT_EQ(Rows(pane, Pane::IDC_LIST).size(), 1u);
+    MIRU_GJMgr::Instance()->Remove(id);
+    MIRU_PaneMgr::Instance()->RefreshAll();
+    EXPECT_TRUE(Rows(pane, Pane::IDC_LIST).empty());
+}
+
 TEST_F(WindSailMgr, PlacingAsksForPointsUntilEscAndSaysThatNothingIsBuilt) {
     const KX_ID id = Listed<MIRU_WindSailColumn>();
     Pane* pane = MIRU_PaneMgr::Instance()->ShowWindSailColumnMgr();

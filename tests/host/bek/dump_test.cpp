@@ -25,7 +25,8 @@ TEST_F(BekDump, ASmallModelDumpsEveryRecordInIdOrder) {
     libBEK::SetPropertyHightLight(b1, true);
     const double f[9] = {1.2, 1.4, 0, 0, 0, 0, 0, 0, 0};
     libBEK::AddPMByName("D11k", f, 1, 0, 0, 0);
-    libBEK::AddNodeLoad({0, 2000, 1500}, {"D11k", "附加重量"}, {{0.5, 0, -2, 0}, {0, 0, -0.25, 0}});
+    // The host vector's third entry is the vertical load, positive downward: fz is its negative.
+    libBEK::AddNodeLoad({0, 2000, 1500}, {"D11k", "附加重量"}, {{0.5, 0, 2, 0}, {0, 0, 0.25, 0}});
     libBEK::AddNodeLoad({9, 9, 9}, {"D11k"}, {{1, 0, 0, 0}});
     EXPECT_EQ(host::testing::modelJson(), R"({
   "elementLines" : 

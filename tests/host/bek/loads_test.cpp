@@ -52,7 +52,7 @@ TEST_F(BekLoads, LoadCasesAreKeptInCallOrderAndARepeatedNameIsFlagged) {
     EXPECT_TRUE(model().loadCases.empty());
 }
 
-TEST_F(BekLoads, NodeLoadsLandOnTheNodeAtTheirPointOrStayUnattached) {
+TEST_F(BekLoads, NodeLoadsLandOnTheNodeAtTheirPointOrStayUnattachedAndGoWithTheirNode) {
     const int n = libBEK::AddNode({1000, 0, 5000});
     libBEK::CloseCADDB(); // loads are written without a bracket
     libBEK::AddNodeLoad({1000, 0.0004, 5000}, {"D11k", "D12k"}, {{1, 2, 3, 0}, {4, 5, 6, 0}});
@@ -69,9 +69,12 @@ TEST_F(BekLoads, NodeLoadsLandOnTheNodeAtTheirPointOrStayUnattached) {
     EXPECT_EQ(violations().at(0),
               "libBEK::AddNodeLoad at (1000 0 5000) with 2 case names and 1 load vectors, each "
               "to have 4 numbers");
+    // Removing the node removes the loads on it; the unattached load stays.
     libBEK::OpenCADDB();
     libBEK::NodeRemove(n);
-    EXPECT_EQ(host::bek::unattachedLoads(), 2u);
+    ASSERT_EQ(model().nodeLoads.size(), 1u);
+    EXPECT_EQ(model().nodeLoads.begin()->first, 2);
+    EXPECT_EQ(host::bek::unattachedLoads(), 1u);
     libBEK::ClearAllPMAndLoad();
     EXPECT_TRUE(model().nodeLoads.empty());
 }

@@ -208,6 +208,10 @@ TEST_F(BekModelFile, KeepsTheDocumentItWasSavedWith) {
     buildModel();
     const std::string saved = host::bek::modelFileText("1234:00ff00ff00ff00ff");
     EXPECT_EQ(host::bek::modelFileDocument(saved), "1234:00ff00ff00ff00ff");
+    // It is the file's first key (in the sorted order of the others), on a line of its own.
+    const std::string unmarked = host::bek::modelFileText();
+    ASSERT_EQ(unmarked.rfind("{\n", 0), 0u);
+    EXPECT_EQ(saved, "{\n \"document\" : \"1234:00ff00ff00ff00ff\",\n" + unmarked.substr(2));
     EXPECT_EQ(host::bek::modelFileDocument(host::bek::modelFileText()), "");
     EXPECT_EQ(host::bek::modelFileDocument("not json"), "");
     std::string error;

@@ -2,6 +2,7 @@
 // node loads of two cases; the SVG text against its golden, the PNG by what it must show.
 #include "bek_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,9 +34,10 @@ void smallFrame() {
     const double f[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     libBEK::AddPMByName("D11k", f, 1, 0, 0, 0);
     libBEK::AddPMByName("附加重量", f, 0, 0, 0, 0);
-    // "D11k" has three rows (two on one node, summed) and is shown; "附加重量" has one.
-    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k", "附加重量"}, {{0, 0, -10, 0}, {0, 0, -1, 0}});
-    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k"}, {{0, 0, -10, 0}});
+    // "D11k" has three rows (two on one node, summed) and is shown; "附加重量" has one. The vertical loads
+    // are the host's, positive downward: the arrows point down.
+    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k", "附加重量"}, {{0, 0, 10, 0}, {0, 0, 1, 0}});
+    libBEK::AddNodeLoad({3000, 0, 4000}, {"D11k"}, {{0, 0, 10, 0}});
     libBEK::AddNodeLoad({6000, 0, 4000}, {"D11k"}, {{5, 0, 0, 0}});
     libBEK::CloseCADDB();
 }
@@ -63,11 +65,73 @@ TEST_F(ModelPicture, ASmallFrameDrawsItsGoldenPicture) {
               std::string::npos);
     EXPECT_NE(svg.find("column, rectangle 400 x 400, concrete (section 2): 2 elements"), std::string::npos);
     EXPECT_NE(svg.find("brace, pipe D89 / d80, steel (section 1): 2 elements"), std::string::npos);
-    EXPECT_NE(svg.find("supports: member ends at the lowest level, z = 0 mm: 2 nodes"), std::string::npos);
+    EXPECT_NE(svg.find("supports: the lowest nodes of 1 column or wall that stands on nothing: 2 nodes"),
+              std::string::npos);
     EXPECT_NE(svg.find("node loads of load case &quot;D11k&quot; (one of 2 cases with node loads): 2 nodes, "
                        "arrows scaled "
                        "to the largest, 20 kN"),
               std::string::npos);
+}
+
+// The supports' triangles in the SVG (filled ink polygons of three corners), as text.
+std::size_t supportMarks(const std::string& svg) {
+    std::size_t n = 0;
+    for (auto at = svg.find("<polygon points=\""); at != std::string::npos; at = svg.find("<polygon points=\"", at + 1)) {
+        const std::string shape = svg.substr(at, svg.find('>', at) - at);
+        if (shape.find("fill=\"#222222\"") != std::string::npos &&
+            std::count(shape.begin(), shape.end(), ',') == 3)
+            ++n;
+    }
+    return n;
+}
+
+TEST_F(ModelPicture, SupportsAreTheFeetOfEveryColumnAndWallThatStandsOnNothing) {
+    int column = 0, pipe = 0, beam = 0;
+    libBEK::AddColumnDef_Rectangle(400, 400, 6, column);
+    libBEK::AddBraceDef_CirclePipe(300, 280, 5, pipe);
+    libBEK::AddBeamDef_Rectangle(300, 500, 6, beam);
+    auto group = [](const char* kind) {
+        return libBEK::PropertyMap{{"TELO_ID", std::to_string(libBEK::GetId())}, {"TELO_CT", kind}};
+    };
+    // A wall on footings 600 deep; an A-frame leg standing on its end column's top.
+    const libBEK::PropertyMap wall = group("ColumnBeamFrame");
+    for (double x : {0.0, 4000.0}) {
+        libBEK::AddColumn1({x, 0, -600}, column, 1, 2, 0, 0, wall, nullptr);
+        libBEK::AddColumn1({x, 0, 0}, column, 1, 2, 3000, 0, wall, nullptr);
+    }
+    libBEK::AddBeam1({0, 0, 3000}, {4000, 0, 3000}, beam, 0, 0, 0, 0, wall, nullptr);
+    libBEK::AddBrace1({0, 0, 3000}, {0, 0, 9000}, pipe, 0, group("AColumn"), nullptr);
+    // A pipe column on the ground, a beam from the leg's top to its top, and a ground-wire column on it.
+    libBEK::AddBrace1({8000, 0, 0}, {8000, 0, 9000}, pipe, 0, group("CirclePipeColumn"), nullptr);
+    libBEK::AddBrace1({0, 0, 9000}, {8000, 0, 9000}, pipe, 0, group("CirclePipeBeam"), nullptr);
+    libBEK::AddBrace1({8000, 0, 9000}, {8000, 0, 12000}, pipe, 0, group("GCLR_CP"), nullptr);
+    libBEK::CloseCADDB();
+    ASSERT_TRUE(violations().empty());
+    const std::string svg = host::bek::modelPictureSvg();
+    // The wall's two footings and the pipe column's foot, in each of the three views.
+    EXPECT_NE(svg.find("supports: the lowest nodes of 2 columns and walls that stand on nothing: 3 nodes"),
+              std::string::npos);
+    EXPECT_EQ(supportMarks(svg), 3u * 3u + 1u); // and the legend's own mark
+}
+
+// Long section lists are folded into ranges and broken into lines, so no text runs off the page.
+TEST_F(ModelPicture, TheLegendStaysInsideThePicture) {
+    // 160 pipe sections, every other id, and rectangles between them: no long run folds.
+    int id = 0;
+    for (int i = 0; i < 160; ++i) {
+        libBEK::AddBraceDef_CirclePipe(89, 80, 5, id);
+        libBEK::AddBraceDef_Circle(20, 5, id);
+        libBEK::AddBrace1({i * 1000.0, 0, 0}, {i * 1000.0, 0, 3000}, id - 1, 0, {}, nullptr);
+        libBEK::AddBrace1({i * 1000.0, 0, 3000}, {i * 1000.0 + 1000, 0, 3000}, id, 0, {}, nullptr);
+    }
+    libBEK::CloseCADDB();
+    const std::string svg = host::bek::modelPictureSvg();
+    EXPECT_NE(svg.find("brace, pipe D89 / d80, steel (sections 1, 3, 5, "), std::string::npos);
+    const host::bek::ModelPixels p = host::bek::modelPicturePixels();
+    // Nothing is drawn in the picture's right margin.
+    for (int y = 0; y < p.height; ++y)
+        for (int x = p.width - 12; x < p.width; ++x)
+            ASSERT_EQ(p.pixels[static_cast<std::size_t>(y) * p.width + x], 0xffffffu) << x << "," << y;
 }
 
 TEST_F(ModelPicture, ThePngShowsTheSketchOfTheSvgInItsColours) {

@@ -129,7 +129,7 @@ TEST_F(BekNodes, RemovalTakesTheNodeAndItsPropertiesAndIdsAreNotReused) {
     EXPECT_EQ(out, "");
     const int again = libBEK::AddNode({0, 0, 0});
     EXPECT_GT(again, n);
-    EXPECT_TRUE(model().nodes.at(again).flags.empty());
+    EXPECT_TRUE(model().nodes.at(again).flags().empty());
     libBEK::NodeRemove(0);
     libBEK::NodeRemove(999);
     EXPECT_TRUE(violations().empty());
@@ -166,7 +166,7 @@ TEST_F(BekNodes, BlocksAreKeyedByTheWholeKeyAndReplacedWhole) {
     std::string config = "stale";
     libBEK::GetProperty_TELO_Json(n, "TELO_ID:7", "Config", config);
     EXPECT_EQ(config, "");
-    EXPECT_EQ(model().nodes.at(n).blocks.at("TELO_ID:7"),
+    EXPECT_EQ(model().nodes.at(n).blocks().at("TELO_ID:7"),
               (std::map<std::string, std::string>{{"Extra", "x"}, {"Origin", "4,5,6;"}}));
     libBEK::AddProperty_TELO_Json2(42, "TELO_ID:7", "Config", "GJModel", "Origin", "");
     EXPECT_EQ(violations(), (std::vector<std::string>{"libBEK::AddProperty_TELO_Json2 on unknown node 42"}));

@@ -1,0 +1,87 @@
+// A modify of a pipe column with many placed copies: the default pipe column (with a pipe ground-wire
+// column on its top) is placed 300 and 3,000 times side by side through its pane, and then its row is
+// clicked and 修改 is pressed with the editor closed by OK, so that every copy and the ground-wire copy on
+// its top are generated anew. The copies of the ground-wire column are read once per modify, not once per
+// column copy, so the modify is linear in the copies: 3,000 copies within 11 times 300. The time of a run
+// is the process's processor time of the modify alone (the placing is not timed), the fastest of three
+// modifies of the same copies, as the machine may be loaded by other work.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "bench_ratios.h"
+#include "core/MIRU_Object.h"
+#include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
+#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_CirclePipeColumn.h"
+#include "model/MIRU_GJMgr.h"
+#include "module/MIRU_PaneMgr.h"
+#include "placement_bench.h"
+#include "testing.h"
+#include "win/user.h"
+
+namespace {
+
+using Pane = MIRU_Dlg_CPCMgr;
+
+void Fresh() {
+    MIRU_PaneMgr::Release();
+    host::testing::pumpMessages();
+    MIRU_HangLineProgramMgr::Release();
+    placement_bench::FreshHost();
+}
+
+// Each size is modified this many times on the same copies; the fastest modify is its time, as the
+// machine's other work only ever adds to a run.
+constexpr int kModifies = 3;
+
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void BM_ModifyPipeColumn(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Fresh();
+        MIRU_NewObject<MIRU_CirclePipeColumn> column(cur_rq_doc().Ptr());
+        const KX_ID id = column->GetID();
+        MIRU_GJMgr::Instance()->AddUnique(id);
+        Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
+        for (int i = 0; i < copies; ++i) {
+            int group = -1;
+            pane->PlaceAt(id, gePoint3d(5000.0 * i, 0.0, 0.0), 0.0, &group, false);
+        }
+        pane->FillList();
+        double fastest = 0;
+        for (int run = 0; run < kModifies; ++run) {
+            if (!host::win::userClickRow(pane->m_hWnd, Pane::IDC_LIST, 0, 0)) state.SkipWithError("no row");
+            host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
+            const double start = ProcessSeconds();
+            if (!host::win::userClick(pane->m_hWnd, Pane::IDC_MODIFY)) state.SkipWithError("no 修改");
+            const double seconds = ProcessSeconds() - start;
+            fastest = run == 0 ? seconds : std::min(fastest, seconds);
+            MIRU_ObjPtr<MIRU_CirclePipeColumn> after(id);
+            if (!after.Ptr() || static_cast<int>(after->ViewFrameID().size()) != copies)
+                state.SkipWithError("the copies were not all generated anew");
+        }
+        state.SetIterationTime(fastest);
+    }
+    Fresh();
+}
+
+BENCHMARK(BM_ModifyPipeColumn)->Arg(300)->Arg(3000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int result = bench_ratios::RunAndPrintRatios(
+        argc, argv,
+        {{"BM_ModifyPipeColumn/3000/iterations:1/manual_time", "BM_ModifyPipeColumn/300/iterations:1/manual_time",
+          11.0, "modify of a pipe column, 3,000 copies against 300, processor time"}});
+    placement_bench::ReleaseManagers();
+    host::testing::resetHost();
+    return result;
+}
