@@ -7,6 +7,7 @@
 #include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_OrthGrids.h"
 #include "core/MIRU_TextCodec.h"
+#include "platform/number_text.h"
 #include "platform/string_util.h"
 
 namespace {
@@ -14,11 +15,7 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kPi = 3.141592653589793;
 
-std::string OneDecimal(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string OneDecimal(double value) { return strFmt("%.1f", value); }
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/MIRU_TypedNumber.h"
@@ -128,11 +127,7 @@ bool DimensionsSound(const KindOps& ops, const std::vector<double>& values) {
     return true;
 }
 
-std::string FormatValue(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    return buffer;
-}
+std::string FormatValue(double value) { return strFmt("%.1f", value); }
 
 SectionDefOutcome Done(const KX_ID& id) {
     SectionDefOutcome outcome;

@@ -1,10 +1,10 @@
 #include "editors/common/MIRU_WindLoad_Params.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cwchar>
 
 #include "core/MIRU_TypedNumber.h"
+#include "platform.h"
 
 namespace miru::wind {
 
@@ -30,11 +30,7 @@ double At(const std::vector<double>& values, int field) {
 
 } // namespace
 
-std::wstring FormatCoefficient(double value) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, sizeof buffer / sizeof buffer[0], L"%.3f", value);
-    return buffer;
-}
+std::wstring FormatCoefficient(double value) { return AStrToWStr(strFmt("%.3f", value)); }
 
 bool ParseCoefficient(const std::wstring& text, double& value) { return ReadTypedNumber(text, value); }
 

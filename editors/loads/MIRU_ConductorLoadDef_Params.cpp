@@ -10,6 +10,7 @@
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_HangLineProgramMgr.h"
+#include "platform.h"
 
 namespace miru::cld {
 
@@ -74,11 +75,7 @@ bool ReadFinite(const Json::Value& sub, const std::string& key, double& out) {
 
 } // namespace
 
-std::wstring CellText(double value) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, 64, L"%.1f", value);
-    return buffer;
-}
+std::wstring CellText(double value) { return AStrToWStr(strFmt("%.1f", value)); }
 
 bool IsCellUsed(int kind, int row, int field) {
     if (row < 0 || row >= kRowCount || field < kH || field > kV) return false;

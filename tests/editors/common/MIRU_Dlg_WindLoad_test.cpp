@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,9 @@ TEST(WindLoadCoefficientText, OnlyAFiniteDecimalNumberIsTaken) {
     EXPECT_FALSE(miru::wind::ParseCoefficient(std::wstring(400, L'9'), value));
     EXPECT_EQ(L"1.235", miru::wind::FormatCoefficient(1.2346));
     EXPECT_EQ(L"-0.100", miru::wind::FormatCoefficient(-0.1));
+    // 1e308 in fixed notation: 309 digits, the point and three decimals.
+    EXPECT_EQ(miru::wind::FormatCoefficient(1e308).size(), 313u);
+    EXPECT_EQ(std::wcstod(miru::wind::FormatCoefficient(1e308).c_str(), nullptr), 1e308);
 }
 
 TEST_F(WindLoadDialogs, TheColumnDialogShowsBothRecordsWithThreeDecimalsUnderTheCallersTitle) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/MIRU_TypedNumber.h"
 #include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_HangLineProgram.h"
 #include "tests/loads/MIRU_Loads_fixture.h"
@@ -25,6 +26,19 @@ protected:
 TEST_F(ConductorLoadDefParams, CellsShowOneDecimal) {
     EXPECT_EQ(CellText(23.456), L"23.5");
     EXPECT_EQ(CellText(5.0), L"5.0");
+}
+
+TEST_F(ConductorLoadDefParams, ACellShowsEveryDigitOfAHugeValue) {
+    // Fixed notation of 1e62 and more is longer than any small text buffer; the cell holds all of it, and
+    // the text reads back as the value.
+    for (double v : {1e62, -1e62, 1e308, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        const std::wstring text = CellText(v);
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(std::floor(std::log10(std::fabs(v)))) + 3 + (v < 0)) << v;
+        EXPECT_EQ(text.substr(text.size() - 2), L".0") << v;
+        double read = 0.0;
+        ASSERT_TRUE(ReadTypedNumber(text, read)) << v;
+        EXPECT_EQ(read, v);
+    }
 }
 
 TEST_F(ConductorLoadDefParams, AnEditedCellWritesOnlyItsOwnValue) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -221,6 +222,29 @@ TEST_F(ConductorLoadDialog, AnExportedLoadImportsAsANewLoadOfItsKindAndABadFileC
     EXPECT_EQ(Lines("模板文件读取失败，文件不存在或无法读取！"), 1);
     EXPECT_EQ(Lines("模板文件读取失败，文件内容不正确！"), 1);
     EXPECT_EQ(Names(), before);
+}
+
+TEST_F(ConductorLoadDialog, AnImportedHugeValueIsShownWhole) {
+    // A template's value of 1e308 is a finite number the load takes; its cell shows all 309 digits.
+    const std::string path = ::testing::TempDir() + "huge.ConductorLoad.config";
+    Open();
+    Json::Value root = m_dialog->WriteTemplate();
+    root["BeamConductorLoad"]["BeamConductorLoadD11k"] = Json::Value(Json::arrayValue);
+    for (double v : {1e308, 6.0, 1.2}) root["BeamConductorLoad"]["BeamConductorLoadD11k"].append(v);
+    {
+        std::ofstream file(path, std::ios::trunc);
+        file << root.toStyledString();
+    }
+    Queue(Answer::Kind::File, path);
+    ASSERT_TRUE(host::win::userClick(Hwnd(), MIRU_Dlg_ConductorLoadDef::IDC_IMPORT));
+    const KX_ID imported = m_dialog->SelectedLoad();
+    EXPECT_EQ(Load(imported).GetD11k().GetHorizontalTension(), 1e308);
+    const std::wstring shown = Text(miru::cld::kCellIds[0][0]);
+    EXPECT_EQ(shown.size(), 311u);
+    EXPECT_EQ(std::wcstod(shown.c_str(), nullptr), 1e308);
+    EXPECT_EQ(Text(miru::cld::kCellIds[0][1]), L"6.0");
+    EXPECT_EQ(Text(miru::cld::kCellIds[0][2]), L"1.2");
+    std::remove(path.c_str());
 }
 
 TEST_F(ConductorLoadDialog, AnExportThatCannotBeWrittenSaysSo) {

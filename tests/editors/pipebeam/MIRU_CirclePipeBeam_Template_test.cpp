@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 
 #include "editors/pipebeam/MIRU_CirclePipeBeam_fixture.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -284,11 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                    : Json::Value(false));
                     }
                 }}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    miru::testing::NamedByWhat());
 
 TEST_F(PipeBeamTemplate, AHugeProgramCountReadsOnlyTheProgramsPresent) {
     MIRU_CirclePipeBeamParams p = Loaded(DefaultBeam());

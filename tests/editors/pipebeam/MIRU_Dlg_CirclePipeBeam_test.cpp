@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "p4k/p4k_testing.h"
 #include "platform.h"
 #include "win/user.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(, PipeBeamNames,
                                            NameCase{"taken by another", "B", false, "梁名称已存在，请更改！"},
                                            NameCase{"renamed to another", "B", true, "梁名称已存在，请更改！"},
                                            NameCase{"kept own", nullptr, true, nullptr},
-                                           NameCase{"new unique", "C", false, nullptr}));
+                                           NameCase{"new unique", "C", false, nullptr}), miru::testing::NamedByWhat());
 
 TEST_F(PipeBeamDialog, ATargetWithinOneMillimetreIsMetWithoutAQuestion) {
     MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID(), 15000.0);
@@ -478,11 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
                        auto& c = static_cast<PipeBeamCancel&>(t);
                        host::win::userClick(c.Hwnd(), IDC_CPB_RESET);
                    }}),
-    [](const ::testing::TestParamInfo<CancelCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    miru::testing::NamedByWhat());
 
 TEST_F(PipeBeamDialog, ResetOfANewBeamThenOkLeavesEveryProgramListedOnce) {
     MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID(), 12000.0);

@@ -20,6 +20,7 @@
 #include "p4k/p4k_testing.h"
 #include "platform.h"
 #include "win/user.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"a triangular beam's", "T", false, "梁名称已存在，请更改！"},
                       NameCase{"renamed to another kind's", "T", true, "梁名称已存在，请更改！"},
                       NameCase{"kept own", nullptr, true, nullptr},
-                      NameCase{"new unique", "C", false, nullptr}));
+                      NameCase{"new unique", "C", false, nullptr}), miru::testing::NamedByWhat());
 
 TEST_F(TrussBeamDialog, AValueTheBeamRefusesKeepsTheDialogOpenAndTheBeamUnchanged) {
     const KX_ID beam = ListedRectangle("A");
