@@ -30,9 +30,10 @@ std::set<int> builtGroups() {
     for (const auto& [id, e] : host::bek::model().elements) {
         auto it = e.properties.find("TELO_ID");
         if (it == e.properties.end()) continue;
+        const std::string text(it->second);
         char* end = nullptr;
-        const long group = std::strtol(it->second.c_str(), &end, 10);
-        if (end != it->second.c_str() && *end == '\0') groups.insert(static_cast<int>(group));
+        const long group = std::strtol(text.c_str(), &end, 10);
+        if (end != text.c_str() && *end == '\0') groups.insert(static_cast<int>(group));
     }
     return groups;
 }

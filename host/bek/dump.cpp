@@ -26,7 +26,8 @@ void writeNumbers(Out& out, const std::vector<double>& values) {
     out.scalars(values, [](Out& o, double v) { o.appendNumber(shown(v)); });
 }
 
-void writeTexts(Out& out, const std::map<std::string, std::string>& map) {
+// A flag, block or property map, or an element's PropertyTexts, as an object in key order.
+template <class Texts> void writeTexts(Out& out, const Texts& map) {
     out.beginObject();
     for (const auto& [key, value] : map) {
         out.key(key);
@@ -258,7 +259,7 @@ void writeModelJson(std::ostream& stream) {
     for (const auto& [id, e] : m.elements) {
         out.item();
         writeElement(out, e, m.highlighted.contains(id));
-        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[it->second].push_back(id);
+        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[std::string(it->second)].push_back(id);
     }
     out.endList();
     out.key("groups");

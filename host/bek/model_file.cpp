@@ -29,7 +29,8 @@ constexpr int kVersion = 1;
 
 using Out = StyledJson;
 
-void writeTexts(Out& out, const std::map<std::string, std::string>& map) {
+// A flag, block or property map, or an element's PropertyTexts, as an object in key order.
+template <class Texts> void writeTexts(Out& out, const Texts& map) {
     out.beginObject();
     for (const auto& [key, value] : map) {
         out.key(key);
