@@ -2,6 +2,7 @@
 
 #include "kx/kx_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -172,6 +173,19 @@ void StyledJson::appendNumberText(std::string& out, double value) const {
             out += m_style.specialFloats ? "-Infinity" : "-1e+9999";
         else
             out += m_style.specialFloats ? "Infinity" : "1e+9999";
+        return;
+    }
+    // A whole number of no more digits than the precision is written as its digits, as "%.*g" writes it
+    // (the most numbers of a model: ids, counts, whole millimetres).
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    const int digitsAtMost = std::clamp(m_style.precision, 1, 17);
+    if (value == std::trunc(value) && std::fabs(value) < kPowers[digitsAtMost]) {
+        if (value == 0)
+            out += std::signbit(value) ? "-0" : "0";
+        else
+            appendIntegerText(out, static_cast<long long>(value));
+        out += ".0";
         return;
     }
     // The general format with a precision gives what printf's "%.*g" gives, without its parsing of a format.
