@@ -1,7 +1,7 @@
 // Document file cost: saving and reading a domain of 20,000 small objects through the object framework,
 // against JsonCpp alone writing and parsing the same JSON text. Both sides do the same file work (a
 // temporary file flushed to disk and renamed; the whole file read at once) and run by turns within each
-// iteration. At the end the ratios of the summed times are printed; save + read is held to at most 1.5
+// iteration. At the end the ratios of the summed times are printed; save + read is held to at most 1.2
 // times JsonCpp's write + parse.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
@@ -220,8 +220,8 @@ int main(int argc, char** argv) {
         std::printf("save / JsonCpp write = %.2f\n", s.save / s.write);
         std::printf("read / JsonCpp parse = %.2f\n", s.read / s.parse);
         const double both = (s.save + s.read) / (s.write + s.parse);
-        std::printf("save + read / JsonCpp write + parse = %.2f (goal <= 1.50: %s)\n", both,
-                    both <= 1.5 ? "held" : "missed");
+        std::printf("save + read / JsonCpp write + parse = %.2f (goal <= 1.20: %s)\n", both,
+                    both <= 1.2 ? "held" : "missed");
     }
     host::kx::reset();
     std::filesystem::remove_all(benchDir());

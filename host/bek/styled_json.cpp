@@ -16,7 +16,7 @@ constexpr std::size_t kRightMargin = 74;
 
 } // namespace
 
-StyledJson::StyledJson(std::ostream& out, Style style) : m_out(out), m_style(style) {
+StyledJson::StyledJson(std::ostream& out, Style style) : m_out(out), m_style(style), m_indent("\n") {
     m_buffer.reserve(kSpill + 4096);
 }
 
@@ -31,7 +31,6 @@ void StyledJson::spill() {
 }
 
 void StyledJson::writeIndent() {
-    m_buffer += '\n';
     m_buffer += m_indent;
 }
 
@@ -71,10 +70,10 @@ void StyledJson::beginObject() {
 
 void StyledJson::key(std::string_view name) {
     open('{');
-    if (!m_indented) writeIndent();
+    if (!m_indented) m_buffer += m_indent;
     appendQuoted(m_buffer, name);
     m_indented = false;
-    m_buffer += " : ";
+    m_buffer.append(" : ", 3);
 }
 
 void StyledJson::endObject() {

@@ -78,7 +78,7 @@ private:
     std::ostream& m_out;
     Style m_style;
     std::string m_buffer;
-    std::string m_indent; // the current indentation
+    std::string m_indent; // a line feed and the current indentation
     bool m_indented = true;
     std::vector<Frame> m_frames;
     std::string m_scratch;           // the texts of a list of scalars, one after another
