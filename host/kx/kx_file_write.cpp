@@ -124,10 +124,13 @@ void kx_detail::appendJsonString(std::string& out, std::string_view text) {
         if (first + 8 > text.size() && plainWord(text.size() - 8)) first = text.size();
     }
     while (first < text.size() && plainByte(text[first])) ++first;
-    if (first == text.size()) { // most texts need no escape
-        out.push_back('"');
-        out.append(text);
-        out.push_back('"');
+    if (first == text.size()) { // most texts need no escape: the quotes and the text in one step
+        const std::size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* p = out.data() + at;
+        *p = '"';
+        if (!text.empty()) std::memcpy(p + 1, text.data(), text.size());
+        p[text.size() + 1] = '"';
         return;
     }
     out += '"';
