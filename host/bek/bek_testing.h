@@ -223,6 +223,7 @@ int lineStateSwitches(); // SwitchLineState calls since the last reset; even whe
 // from inside another is counted with the outer one. Resets leave it as it is.
 void setCallTiming(bool on);
 double callSeconds();
+long long callCount(); // the calls timed (a call made inside another counts with it)
 
 // For model calls that belong inside the bracket: records a violation naming the call when the bracket is
 // closed, and says whether it is open.
