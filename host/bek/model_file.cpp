@@ -29,27 +29,17 @@ constexpr int kVersion = 1;
 
 using Out = StyledJson;
 
-// A flag, block or property map, or an element's PropertyTexts, as an object in key order.
-template <class Texts> void writeTexts(Out& out, const Texts& map) {
-    out.beginObject();
-    for (const auto& [key, value] : map) {
-        out.key(key);
-        out.text(value);
-    }
-    out.endObject();
-}
-
 void writeNode(Out& out, const Node& n) {
     out.beginObject();
     out.key("blocks");
     out.beginObject();
     for (const auto& [key, block] : n.blocks()) {
         out.key(key);
-        writeTexts(out, block);
+        out.textsObject(block);
     }
     out.endObject();
     out.key("flags");
-    writeTexts(out, n.flags());
+    out.textsObject(n.flags());
     out.key("id");
     out.integer(n.id);
     out.key("x");
@@ -90,7 +80,7 @@ void writeElement(Out& out, const Element& e) {
     out.key("node2");
     out.integer(e.node2);
     out.key("properties");
-    writeTexts(out, e.properties);
+    out.textsObject(e.properties);
     if (e.hasReleases) {
         out.key("releases");
         out.beginObject();

@@ -1,5 +1,7 @@
 #include "bek/property_texts.h"
 
+#include "kx/kx_file.h"
+
 #include <deque>
 #include <limits>
 #include <stdexcept>
@@ -9,16 +11,22 @@ namespace host::bek {
 
 namespace {
 
-// The property names met so far, each once, for the life of the program; a name's number is its place.
+// The property names met so far, each once, for the life of the program, with their JSON texts; a name's
+// number is its place.
 struct KeyTable {
-    std::deque<std::string> names; // a deque, so that the names never move
+    std::deque<std::string> texts;             // a deque, so that the texts never move
+    std::vector<const std::string*> names;     // by number
+    std::vector<const std::string*> quoted;    // by number
     std::unordered_map<std::string_view, std::uint32_t> numbers;
 
     std::uint32_t intern(const std::string& name) {
         if (auto it = numbers.find(name); it != numbers.end()) return it->second;
         const auto number = static_cast<std::uint32_t>(names.size());
-        names.push_back(name);
-        numbers.emplace(names.back(), number);
+        names.push_back(&texts.emplace_back(name));
+        std::string json;
+        kx_detail::appendJsonString(json, name);
+        quoted.push_back(&texts.emplace_back(std::move(json)));
+        numbers.emplace(*names.back(), number);
         return number;
     }
     bool lookup(std::string_view name, std::uint32_t& number) const {
@@ -55,8 +63,12 @@ void PropertyTexts::assign(const Map& map) {
 
 PropertyTexts::value_type PropertyTexts::entry(std::size_t place) const {
     const std::uint32_t start = place == 0 ? 0 : m_entries[place - 1].end;
-    return {keys().names[m_entries[place].key],
+    return {*keys().names[m_entries[place].key],
             std::string_view(m_values).substr(start, m_entries[place].end - start)};
+}
+
+const std::string& PropertyTexts::quotedKey(std::size_t place) const {
+    return *keys().quoted[m_entries[place].key];
 }
 
 PropertyTexts::const_iterator PropertyTexts::find(std::string_view key) const {

@@ -35,6 +35,8 @@ public:
         const_iterator() = default;
         const_iterator(const PropertyTexts* texts, std::size_t place) : m_texts(texts), m_place(place) {}
         reference operator*() const { return m_texts->entry(m_place); }
+        // The key as a JSON text, quoted as the document writer quotes it.
+        const std::string& quotedKey() const { return m_texts->quotedKey(m_place); }
         pointer operator->() const { return {m_texts->entry(m_place)}; }
         const_iterator& operator++() {
             ++m_place;
@@ -86,6 +88,7 @@ private:
     };
     void assign(const Map& map);
     value_type entry(std::size_t place) const;
+    const std::string& quotedKey(std::size_t place) const;
 
     std::vector<Entry> m_entries; // ascending key
     std::string m_values;

@@ -76,6 +76,14 @@ void StyledJson::key(std::string_view name) {
     m_buffer.append(" : ", 3);
 }
 
+void StyledJson::quotedKey(std::string_view json) {
+    open('{');
+    if (!m_indented) m_buffer += m_indent;
+    m_buffer += json;
+    m_indented = false;
+    m_buffer.append(" : ", 3);
+}
+
 void StyledJson::endObject() {
     close('}', "{}");
 }

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,14 @@ TEST(PropertyTexts, FindAtAndCount) {
     EXPECT_FALSE(texts.contains("never-a-property-name"));
     EXPECT_THROW((void)texts.at("KOVA_QA"), std::out_of_range);
     EXPECT_TRUE(other.contains("KOVA_QA"));
+}
+
+// The keys come with their JSON texts, quoted as the document writer quotes them.
+TEST(PropertyTexts, KeysComeQuoted) {
+    const PropertyTexts texts(Map{{"plain", "1"}, {"say \"hi\"\n", "2"}, {"名称", "3"}});
+    std::vector<std::string> quoted;
+    for (auto it = texts.begin(); it != texts.end(); ++it) quoted.push_back(it.quotedKey());
+    EXPECT_EQ(quoted, (std::vector<std::string>{"\"plain\"", "\"say \\\"hi\\\"\\n\"", "\"名称\""}));
 }
 
 TEST(PropertyTexts, CompareAndReplace) {
