@@ -176,22 +176,26 @@ void BM_DocumentSideBySide(benchmark::State& state) {
         if (host::kx::objectCount() != kObjects + 1) state.SkipWithError("read lost objects");
 
         // JsonCpp alone: parse the file the framework wrote, visiting every member text, and write the
-        // parsed document back to a file, as a program that keeps its data as JSON would.
+        // parsed document back to a file, as a program that keeps its data as JSON would; its tree is freed
+        // within the time, as the framework frees the tree it read.
         Clock::time_point t4 = Clock::now();
-        Json::Value root;
+        Clock::time_point t5;
         {
-            const std::string text = readPlain(docPath());
-            std::unique_ptr<Json::CharReader> reader(readerBuilder.newCharReader());
-            if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr))
-                state.SkipWithError("parse failed");
-            std::size_t chars = 0;
-            for (const Json::Value& o : root["objects"])
-                for (const Json::Value& m : o["members"])
-                    chars += m.asString().size();
-            benchmark::DoNotOptimize(chars);
+            Json::Value root;
+            {
+                const std::string text = readPlain(docPath());
+                std::unique_ptr<Json::CharReader> reader(readerBuilder.newCharReader());
+                if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr))
+                    state.SkipWithError("parse failed");
+                std::size_t chars = 0;
+                for (const Json::Value& o : root["objects"])
+                    for (const Json::Value& m : o["members"])
+                        chars += m.asString().size();
+                benchmark::DoNotOptimize(chars);
+            }
+            t5 = Clock::now(); // the write's time includes freeing the tree
+            if (!writePlain(plainPath, Json::writeString(builder, root))) state.SkipWithError("write failed");
         }
-        Clock::time_point t5 = Clock::now();
-        if (!writePlain(plainPath, Json::writeString(builder, root))) state.SkipWithError("write failed");
         Clock::time_point t6 = Clock::now();
 
         Sums& s = sums();
