@@ -57,8 +57,7 @@ struct MIRU_FireWallParams {
     // sections (a member that names no rectangle writes [0, 0]).
     void WriteTemplate(Json::Value& value, const MIRU_FireWall_RC& wall) const;
     // Takes a template over when every one of its 14 members is there with its type (the size members
-    // arrays of two numbers that a section can have, or [0, 0] for a member without a rectangle); otherwise
-    // false and nothing changes. The sizes are returned, not applied.
+    // arrays of two numbers); otherwise false and nothing changes. The sizes are returned, not applied.
     [[nodiscard]] bool ReadTemplate(const Json::Value& value,
                                     std::array<MIRU_WallSectionSize, kWallSectionCount>& sizes);
 

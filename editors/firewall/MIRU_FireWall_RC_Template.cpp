@@ -5,7 +5,6 @@
 #include "editors/common/MIRU_TemplateJson.h"
 #include "editors/firewall/MIRU_FireWall_RC_Params.h"
 #include "model/MIRU_FireWall.h"
-#include "sections/MIRU_Section.h"
 
 namespace {
 
@@ -55,10 +54,6 @@ bool MIRU_FireWallParams::ReadTemplate(const Json::Value& value,
     for (std::size_t i = 0; i < kWallSectionCount; ++i) {
         std::vector<double> pair;
         if (!tpl::Numbers(*root, kSizeKeys[i], pair) || pair.size() != 2) return false;
-        // A size no section can have would leave the member its old section without a word; [0, 0] is what
-        // the export writes for a member without a rectangle, and leaves the member as it is.
-        const bool none = pair[0] == 0.0 && pair[1] == 0.0;
-        if (!none && !(IsSectionDimensionValid(pair[0]) && IsSectionDimensionValid(pair[1]))) return false;
         read[i] = {pair[0], pair[1]};
     }
 

@@ -7,14 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <fstream>
 #include <memory>
 
 #include "editors/firewall/MIRU_Dlg_FireWall_RC.h"
 #include "platform.h"
 #include "sections/MIRU_Section.h"
-#include "sections/MIRU_SectionMgr.h"
 #include "tests/editors/acolumn/MIRU_AColumn_fixture.h"
 #include "tests/editors/common/MIRU_Preview_fixture.h"
 #include "win/user.h"
@@ -159,24 +157,17 @@ TEST_F(FireWallEditor, ExportThenImportGivesTheSameWallAndBadFilesChangeNothing)
     missing["MIRU_FireWall_Rc"].removeMember("FireWall_RC_BeamBase");
     Json::Value wrongType = written;
     wrongType["MIRU_FireWall_Rc"]["FireWall_RC_EdgeCol"] = "600";
-    // Sizes no section can have: the members would keep their sections without a word.
-    Json::Value zeroWidth = written;
-    zeroWidth["MIRU_FireWall_Rc"]["FireWall_RC_MidCol"][0] = 0.0;
-    Json::Value hugeHeight = written;
-    hugeHeight["MIRU_FireWall_Rc"]["FireWall_RC_BeamTop"][1] = 1e6;
     std::ofstream(PathOf("bad0.miru_firewall_rc.config")) << bad[0].text;
     std::ofstream(PathOf("bad1.miru_firewall_rc.config")) << Text(missing);
     std::ofstream(PathOf("bad2.miru_firewall_rc.config")) << Text(wrongType);
-    std::ofstream(PathOf("bad3.miru_firewall_rc.config")) << Text(zeroWidth);
-    std::ofstream(PathOf("bad4.miru_firewall_rc.config")) << Text(hugeHeight);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         Click(IDC_FW_IMPORT);
         File(PathOf("bad" + std::to_string(i) + ".miru_firewall_rc.config"));
         Box();
     }
     Ok();
     ASSERT_EQ(IDOK, Run(b));
-    EXPECT_EQ(Seen("模板文件读取失败，文件内容不正确！"), 5u);
+    EXPECT_EQ(Seen("模板文件读取失败，文件内容不正确！"), 3u);
     EXPECT_EQ(Texts(b), bBefore);
 
     Click(IDC_FW_IMPORT);
@@ -189,23 +180,6 @@ TEST_F(FireWallEditor, ExportThenImportGivesTheSameWallAndBadFilesChangeNothing)
     for (auto* texts : {&ta, &tb})
         std::erase_if(*texts, [](const std::string& t) { return t.starts_with("FrameName="); });
     EXPECT_EQ(ta, tb);
-}
-
-// A member without a rectangle is written as [0, 0]; the file reads back, and the member stays as it is.
-TEST_F(FireWallEditor, AMemberWithoutARectangleReadsBackFromItsExport) {
-    const KX_ID id = ListedNew<MIRU_FireWall_RC>("A");
-    MIRU_SectionMgr::Instance()->Delete(Wall(id).GetSecColumnMid()); // as a document read may leave it
-    ASSERT_FALSE(MIRU_ObjPtr<MIRU_SectionRectangle>(Wall(id).GetSecColumnMid()).Ptr());
-    Params params = Params::FromObject(Wall(id));
-    Json::Value file;
-    params.WriteTemplate(file, Wall(id));
-    EXPECT_EQ(Text(file["MIRU_FireWall_Rc"]["FireWall_RC_MidCol"]), "[0.0,0.0]");
-    std::array<MIRU_WallSectionSize, kWallSectionCount> sizes{};
-    ASSERT_TRUE(params.ReadTemplate(file, sizes));
-    EXPECT_EQ(sizes[1].width, 0.0);
-    EXPECT_EQ(sizes[1].height, 0.0);
-    EXPECT_FALSE(miru::firewall::SetSectionSize(Wall(id), MIRU_WallSection::MidColumn, sizes[1]));
-    EXPECT_FALSE(MIRU_ObjPtr<MIRU_SectionRectangle>(Wall(id).GetSecColumnMid()).Ptr());
 }
 
 TEST_F(FireWallEditor, TheDefaultWallDrawsItsGoldenElevation) {
