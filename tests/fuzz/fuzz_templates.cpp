@@ -12,6 +12,8 @@
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
 //     program with nodes, no section or one that OK gives the beam), and what an export of them writes is
 //     read back to the same export;
+//   - an accepted pipe column or A-frame column template leaves segments (and the A-frame diaphragm lists
+//     fit the joints), and its export reads back to the same export;
 //   - an accepted pipe ground-wire column template leaves one rod section per rod length, and its export
 //     reads back to the same export;
 //   - an accepted truss-beam template leaves one panel fewer than nodes, one section per node in each list
@@ -170,7 +172,13 @@ void checkColumn(const Json::Value& value) {
     if (!taken) sections.Kept("a refused pipe-column template left sections behind");
     if (!taken && styled(after) != styled(before))
         broken("a refused pipe-column template changed the values");
-    if (taken && params.heights.empty()) broken("an accepted pipe-column template left no segment");
+    if (!taken) return;
+    if (params.heights.empty()) broken("an accepted pipe-column template left no segment");
+    MIRU_CirclePipeColumnParams again;
+    if (!again.ReadTemplate(after)) broken("the export of an accepted pipe-column template was refused");
+    Json::Value twice;
+    again.WriteTemplate(twice);
+    if (styled(twice) != styled(after)) broken("pipe-column export and import differ");
 }
 
 void checkAColumn(const Json::Value& value) {
@@ -195,6 +203,11 @@ void checkAColumn(const Json::Value& value) {
     const std::size_t joints = MIRU_AColumnParams::JointCount(params.heights.size());
     if (params.mainSecs.size() != joints || params.subSecs.size() != joints)
         broken("an accepted A-frame column template left diaphragm lists that do not fit the joints");
+    MIRU_AColumnParams again;
+    if (!again.ReadTemplate(after)) broken("the export of an accepted A-frame column template was refused");
+    Json::Value twice;
+    again.WriteTemplate(twice);
+    if (styled(twice) != styled(after)) broken("A-frame column export and import differ");
 }
 
 void checkGCLR(const Json::Value& value) {
