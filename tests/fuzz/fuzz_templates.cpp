@@ -7,7 +7,8 @@
 // Whatever the input:
 //   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
 //   - a refused template leaves the values exactly as they were;
-//   - a refused template leaves the document's sections as they were;
+//   - a refused template leaves the document's sections as they were, and no read leaves a section of a
+//     dimension no section can have;
 //   - an accepted conductor-load template holds finite values only, and its export reads back the same;
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
 //     program with nodes, no section or one that OK gives the beam), and what an export of them writes is
@@ -63,6 +64,7 @@
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"
 #include "model/MIRU_TrussColumn.h"
+#include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
 
@@ -73,7 +75,19 @@ namespace {
     std::abort();
 }
 
+// Every section a reader found or made has the dimensions a section can have.
+void checkSections() {
+    for (const KX_ID& id : MIRU_SectionMgr::Instance()->GetSectionIDs()) {
+        MIRU_ObjPtr<MIRU_SectionBase> section(id);
+        if (!section.Ptr()) continue;
+        for (const SectionDisplayValue& dimension : section->GetDisplayValues())
+            if (!std::isfinite(dimension.value) || !IsSectionDimensionValid(dimension.value))
+                broken("a template read left a section of a dimension no section can have");
+    }
+}
+
 void fresh() {
+    checkSections();
     MIRU_GJMgr::Release();
     MIRU_SectionMgr::Release();
     MIRU_HangLineProgramMgr::Release();

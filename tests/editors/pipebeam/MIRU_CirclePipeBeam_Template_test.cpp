@@ -269,6 +269,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BeamOf(f)["CPBeamSection"]["CPBeamSectionFromDLL"] = false;
                     BeamOf(f)["CPBeamSection"]["CPBeamSectionType"] = 8;
                 }},
+        BadFile{"user pipe of diameter 0",
+                [](Json::Value& f) {
+                    Json::Value& section = BeamOf(f)["CPBeamSection"];
+                    section["CPBeamSectionFromDLL"] = false;
+                    section["CPBeamSectionType"] = 8;
+                    section["MIRU_SectionCirclePipe"] = Json::Value(Json::objectValue);
+                    section["MIRU_SectionCirclePipe"]["SectionName"] = "P9";
+                    section["MIRU_SectionCirclePipe"]["BeUser"] = true;
+                    section["MIRU_SectionCirclePipe"]["Diameter"] = 0.0;
+                    section["MIRU_SectionCirclePipe"]["Thickness"] = 8.0;
+                }},
         // OK would leave the beam its old section for a name that neither the module's pipes nor the
         // library's have.
         BadFile{"library name the library lacks",
