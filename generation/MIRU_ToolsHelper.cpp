@@ -125,7 +125,11 @@ KX_ID MIRU_ToolsHelper::FindOrCreateSection(const std::string& name, bool fromLi
     if (existing.IsValid() && MIRU_SectionMgr::TypeOfSection(existing) != typeBit) return KX_ID();
     const KX_ID created = manager.CreateUserSection(typeBit);
     MIRU_ObjPtr<MIRU_SectionBase> fresh(created);
-    if (fresh.Ptr()) (void)fresh->FromJson(parameters);
+    if (fresh.Ptr() && !fresh->FromJson(parameters)) {
+        // Fields missing, or a dimension the section refuses: the file describes no section to make.
+        manager.Delete(created);
+        return KX_ID();
+    }
     if (!existing.IsValid()) return created;
     MIRU_ObjPtr<MIRU_SectionBase> old(existing);
     if (old.Ptr() && old->IsSame(created)) {

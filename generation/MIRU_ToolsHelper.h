@@ -42,8 +42,9 @@ public:
     int AddSection(KX_ID section);
     // The template readers' section reference turned back into a section of the manager: a library name
     // found or created (only when the host library knows it), a user section found when an equal one of
-    // that name and type exists, else created. The invalid id when a section of the name has another type
-    // (nothing is left behind then) or the library does not know the name.
+    // that name and type exists, else created. The invalid id when a section of the name has another type,
+    // the user section's fields are missing or give a dimension the section refuses (nothing is left
+    // behind then), or the library does not know the name.
     KX_ID FindOrCreateSection(const std::string& name, bool fromLibrary, int typeBit, Json::Value parameters);
 
     // --- generated-node marks ---------------------------------------------------------------------------

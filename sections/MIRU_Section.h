@@ -52,7 +52,8 @@ public:
     // The labels and values the definition dialog shows, in member order.
     virtual std::vector<SectionDisplayValue> GetDisplayValues() const { return {}; }
     // The JSON form {"<class name>": {"SectionName", "BeUser", dimensions...}}. FromJson needs every key
-    // of the class (present and of its JSON type); otherwise it returns false and changes nothing. The name
+    // of the class (present and of its JSON type, each dimension one its setter takes); otherwise it
+    // returns false and changes nothing. The name
     // read is made unique against the manager's names; ParseName is not called.
     virtual bool FromJson(const Json::Value&) { return true; }
     // Writes the keys under v[class name], replacing those keys and keeping other members of v. False,

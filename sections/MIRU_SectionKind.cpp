@@ -90,8 +90,11 @@ template <class T> bool MIRU_SectionKind<T>::FromJson(const Json::Value& v) {
     if (!fields.isObject()) return false;
     if (!fields.isMember("SectionName") || !fields["SectionName"].isString()) return false;
     if (!fields.isMember("BeUser") || !fields["BeUser"].isBool()) return false;
+    // A dimension the section refuses (0, too large) would leave the section a size the file does not give.
     for (const auto& dimension : Kind<T>::dimensions)
-        if (!fields.isMember(dimension.key) || !fields[dimension.key].isNumeric()) return false;
+        if (!fields.isMember(dimension.key) || !fields[dimension.key].isNumeric() ||
+            !(Self().*dimension.check)(fields[dimension.key].asDouble()))
+            return false;
 
     SetSectionName(MakeUniqueName(fields["SectionName"].asString()));
     SetBeUser(fields["BeUser"].asBool());

@@ -181,19 +181,35 @@ bool MIRU_CirclePipeBeamParams::DeleteProgram(const std::string& programName) {
 
 // --- values -> object -----------------------------------------------------------------------------------------
 
-KX_ID MIRU_CirclePipeBeamParams::ResolvePipeSection(const std::string& sectionName, const KX_ID& stored) {
-    if (sectionName.empty()) return stored;
-    MIRU_SectionMgr& manager = *MIRU_SectionMgr::Instance();
-    for (const KX_ID& id : manager.GetSectionIDs()) {
+KX_ID MIRU_CirclePipeBeamParams::FindPipeSection(const std::string& sectionName) {
+    for (const KX_ID& id : MIRU_SectionMgr::Instance()->GetSectionIDs()) {
         MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(id);
         if (pipe.Ptr() && pipe->GetSectionName() == sectionName) return id;
     }
-    if (PIVE_Query::GetPIVE(sectionName) &&
-        MIRU_SectionMgr::TypeOfLibraryName(sectionName) == SectionType_CirclePipe) {
-        const KX_ID created = manager.CreateLibrarySection(SectionType_CirclePipe, sectionName);
+    return KX_ID();
+}
+
+namespace {
+
+bool IsLibraryPipeName(const std::string& sectionName) {
+    return PIVE_Query::GetPIVE(sectionName) &&
+           MIRU_SectionMgr::TypeOfLibraryName(sectionName) == SectionType_CirclePipe;
+}
+
+} // namespace
+
+KX_ID MIRU_CirclePipeBeamParams::ResolvePipeSection(const std::string& sectionName, const KX_ID& stored) {
+    if (sectionName.empty()) return stored;
+    if (const KX_ID found = FindPipeSection(sectionName); found.IsValid()) return found;
+    if (IsLibraryPipeName(sectionName)) {
+        const KX_ID created = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, sectionName);
         if (created.IsValid()) return created;
     }
     return stored;
+}
+
+bool MIRU_CirclePipeBeamParams::IsPipeSectionName(const std::string& sectionName) {
+    return FindPipeSection(sectionName).IsValid() || IsLibraryPipeName(sectionName);
 }
 
 std::vector<BeamHangLineProgramNodes> MIRU_CirclePipeBeamParams::ProgramsToStore() const {

@@ -99,6 +99,11 @@ struct MIRU_CirclePipeBeamParams {
     // pipe when the host library has a pipe of that name; else `stored`, so that an empty or unknown name
     // neither creates a nameless or dimensionless section nor gives the beam a section of another kind.
     static KX_ID ResolvePipeSection(const std::string& name, const KX_ID& stored);
+    // The first pipe section of the module with that name; the invalid id when none.
+    static KX_ID FindPipeSection(const std::string& name);
+    // The name is one that OK turns into a pipe section: a pipe section of the module has it, or the host
+    // library has a pipe of that name.
+    static bool IsPipeSectionName(const std::string& name);
     // Writes every value into the beam through its setters, the programs last. The caller has checked the
     // name and the length (the beam's setter refuses a length of 0 or of 1000000 mm and more).
     void SaveToObject(MIRU_CirclePipeBeam& beam) const;

@@ -36,15 +36,6 @@ constexpr const char* kProgramVertical = "CPBeamHangLineProVertical";
 // The largest program count a template may give; the programs read are bounded by those present anyway.
 constexpr unsigned kMaxProgramCount = 1000000;
 
-// The first pipe section of that name; the invalid id when none.
-KX_ID FindPipeByName(const std::string& name) {
-    for (const KX_ID& id : MIRU_SectionMgr::Instance()->GetSectionIDs()) {
-        MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(id);
-        if (pipe.Ptr() && pipe->GetSectionName() == name) return id;
-    }
-    return KX_ID();
-}
-
 const tpl::ProgramKeys kProgramKeys{kProgramName, kProgramLengths, kProgramLeft, kProgramRight, kProgramVertical};
 
 // Lengths whose total is a number: a beam of them has a length the editor can show and write.
@@ -55,11 +46,16 @@ bool FiniteSum(const std::vector<double>& lengths) {
 }
 
 // The section name the editor selects for the file's section reference; nothing when the reference is
-// refused. A user-defined section must be a pipe that reads its own fields; it is found among equal pipes
-// of that name or made anew (the new one keeps its own, unique name).
+// refused. A library name must be one that OK turns into a pipe section (a pipe of the module or of the
+// host library has it), for another one would leave the beam its old section without a word; an empty
+// name stands for no section. A user-defined section must be a pipe that reads its own fields; it is
+// found among equal pipes of that name or made anew (the new one keeps its own, unique name).
 std::optional<std::string> ResolveSection(const Json::Value& section) {
     const std::string name = tpl::String(section, kSectionName);
-    if (tpl::Bool(section, kSectionFromLibrary)) return name;
+    if (tpl::Bool(section, kSectionFromLibrary)) {
+        if (!name.empty() && !MIRU_CirclePipeBeamParams::IsPipeSectionName(name)) return std::nullopt;
+        return name;
+    }
 
     const KX_ID existing = MIRU_SectionMgr::Instance()->FindByName(name);
     const KX_ID created = MIRU_SectionMgr::Instance()->CreateUserSection(SectionType_CirclePipe);
@@ -89,7 +85,7 @@ Json::Value WriteTemplate(const MIRU_CirclePipeBeamParams& params) {
 
     Json::Value section(Json::objectValue);
     section[kSectionName] = params.sectionName;
-    MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(FindPipeByName(params.sectionName));
+    MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(MIRU_CirclePipeBeamParams::FindPipeSection(params.sectionName));
     if (!pipe.Ptr() || !pipe->GetBeUser()) {
         section[kSectionFromLibrary] = true;
     } else {

@@ -7,9 +7,14 @@
 // Whatever the input:
 //   - no reader throws, and a count in the file never makes a reader loop beyond what the file holds;
 //   - a refused template leaves the values exactly as they were;
+//   - a refused template leaves the document's sections as they were, and no read leaves a section of a
+//     dimension no section can have;
 //   - an accepted conductor-load template holds finite values only, and its export reads back the same;
 //   - an accepted pipe-beam template leaves values the editor can work with (a start node, every listed
-//     program with nodes), and what an export of them writes is read back to the same export;
+//     program with nodes, no section or one that OK gives the beam), and what an export of them writes is
+//     read back to the same export;
+//   - an accepted pipe column or A-frame column template leaves segments (and the A-frame diaphragm lists
+//     fit the joints), and its export reads back to the same export;
 //   - an accepted pipe ground-wire column template leaves one rod section per rod length, and its export
 //     reads back to the same export;
 //   - an accepted truss-beam template leaves one panel fewer than nodes, one section per node in each list
@@ -59,6 +64,7 @@
 #include "model/MIRU_TrussBeamTri_UpsideDn.h"
 #include "model/MIRU_TrussBeamTriangle.h"
 #include "model/MIRU_TrussColumn.h"
+#include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
 
@@ -69,7 +75,19 @@ namespace {
     std::abort();
 }
 
+// Every section a reader found or made has the dimensions a section can have.
+void checkSections() {
+    for (const KX_ID& id : MIRU_SectionMgr::Instance()->GetSectionIDs()) {
+        MIRU_ObjPtr<MIRU_SectionBase> section(id);
+        if (!section.Ptr()) continue;
+        for (const SectionDisplayValue& dimension : section->GetDisplayValues())
+            if (!std::isfinite(dimension.value) || !IsSectionDimensionValid(dimension.value))
+                broken("a template read left a section of a dimension no section can have");
+    }
+}
+
 void fresh() {
+    checkSections();
     MIRU_GJMgr::Release();
     MIRU_SectionMgr::Release();
     MIRU_HangLineProgramMgr::Release();
@@ -96,6 +114,19 @@ std::string styled(const Json::Value& value) {
     return value.toStyledString();
 }
 
+// The sections the document holds before a read: a refused template must leave exactly these, for the
+// sections a read made are taken back with the file.
+class SectionsBefore {
+public:
+    SectionsBefore() : m_ids(MIRU_SectionMgr::Instance()->GetSectionIDs()) {}
+    void Kept(const char* what) const {
+        if (MIRU_SectionMgr::Instance()->GetSectionIDs() != m_ids) broken(what);
+    }
+
+private:
+    std::vector<KX_ID> m_ids;
+};
+
 // Editor values of a beam with one program, as an editor holds them before an import.
 MIRU_CirclePipeBeamParams beamValues() {
     MIRU_CirclePipeBeamParams params;
@@ -112,6 +143,7 @@ MIRU_CirclePipeBeamParams beamValues() {
 void checkBeam(const Json::Value& value) {
     MIRU_CirclePipeBeamParams params = beamValues();
     const std::string before = styled(miru::cpb::WriteTemplate(params));
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = miru::cpb::ReadTemplate(value, params);
@@ -120,10 +152,13 @@ void checkBeam(const Json::Value& value) {
     }
     const Json::Value exported = miru::cpb::WriteTemplate(params);
     if (!taken) {
+        sections.Kept("a refused pipe-beam template left sections behind");
         if (styled(exported) != before) broken("a refused pipe-beam template changed the values");
         return;
     }
     if (params.segments.empty()) broken("an accepted pipe-beam template left no start node");
+    if (!params.sectionName.empty() && !MIRU_CirclePipeBeamParams::IsPipeSectionName(params.sectionName))
+        broken("an accepted pipe-beam template named a section that OK cannot give the beam");
     for (const BeamHangLineProgramInfo& program : params.programs)
         if (program.nodes.empty()) broken("an accepted pipe-beam template listed a program without nodes");
     MIRU_CirclePipeBeamParams again = beamValues();
@@ -139,6 +174,7 @@ void checkColumn(const Json::Value& value) {
     params.heights = {8000, 8000};
     Json::Value before;
     params.WriteTemplate(before);
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = params.ReadTemplate(value);
@@ -147,9 +183,16 @@ void checkColumn(const Json::Value& value) {
     }
     Json::Value after;
     params.WriteTemplate(after);
+    if (!taken) sections.Kept("a refused pipe-column template left sections behind");
     if (!taken && styled(after) != styled(before))
         broken("a refused pipe-column template changed the values");
-    if (taken && params.heights.empty()) broken("an accepted pipe-column template left no segment");
+    if (!taken) return;
+    if (params.heights.empty()) broken("an accepted pipe-column template left no segment");
+    MIRU_CirclePipeColumnParams again;
+    if (!again.ReadTemplate(after)) broken("the export of an accepted pipe-column template was refused");
+    Json::Value twice;
+    again.WriteTemplate(twice);
+    if (styled(twice) != styled(after)) broken("pipe-column export and import differ");
 }
 
 void checkAColumn(const Json::Value& value) {
@@ -158,6 +201,7 @@ void checkAColumn(const Json::Value& value) {
     params.heights = {8000, 8000};
     Json::Value before;
     params.WriteTemplate(before);
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = params.ReadTemplate(value);
@@ -166,12 +210,18 @@ void checkAColumn(const Json::Value& value) {
     }
     Json::Value after;
     params.WriteTemplate(after);
+    if (!taken) sections.Kept("a refused A-frame column template left sections behind");
     if (!taken && styled(after) != styled(before)) broken("a refused A-frame column template changed the values");
     if (!taken) return;
     if (params.heights.empty()) broken("an accepted A-frame column template left no segment");
     const std::size_t joints = MIRU_AColumnParams::JointCount(params.heights.size());
     if (params.mainSecs.size() != joints || params.subSecs.size() != joints)
         broken("an accepted A-frame column template left diaphragm lists that do not fit the joints");
+    MIRU_AColumnParams again;
+    if (!again.ReadTemplate(after)) broken("the export of an accepted A-frame column template was refused");
+    Json::Value twice;
+    again.WriteTemplate(twice);
+    if (styled(twice) != styled(after)) broken("A-frame column export and import differ");
 }
 
 void checkGCLR(const Json::Value& value) {
@@ -181,6 +231,7 @@ void checkGCLR(const Json::Value& value) {
     MIRU_GCLR_CP_Params params = MIRU_GCLR_CP_Params::FromObject(*column.Ptr());
     Json::Value before;
     params.WriteTemplate(before);
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = params.ReadTemplate(value);
@@ -190,6 +241,7 @@ void checkGCLR(const Json::Value& value) {
     Json::Value after;
     params.WriteTemplate(after);
     if (!taken) {
+        sections.Kept("a refused pipe ground-wire column template left sections behind");
         if (styled(after) != styled(before)) broken("a refused pipe ground-wire column template changed the values");
         return;
     }
@@ -209,12 +261,14 @@ void checkFireWall(const Json::Value& value) {
     params.SetStoreyText("3000*2");
     const MIRU_FireWallParams before = params;
     std::array<MIRU_WallSectionSize, kWallSectionCount> sizes{};
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = params.ReadTemplate(value, sizes);
     } catch (const std::exception&) {
         broken("the fire-wall reader threw");
     }
+    if (!taken) sections.Kept("a refused fire-wall template left sections behind");
     if (!taken && (params.name != before.name || params.spacingText != before.spacingText ||
                    params.storeys != before.storeys || params.grade != before.grade))
         broken("a refused fire-wall template changed the values");
@@ -225,6 +279,7 @@ void checkConductorLoad(const Json::Value& value) {
     values.name = "导线荷载";
     values.values[0] = {23.0, 6.0, 1.2};
     const miru::cld::ConductorLoadValues before = values;
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = miru::cld::ReadTemplate(value, values);
@@ -232,6 +287,7 @@ void checkConductorLoad(const Json::Value& value) {
         broken("the conductor-load reader threw");
     }
     if (!taken) {
+        sections.Kept("a refused conductor-load template left sections behind");
         if (!(values == before)) broken("a refused conductor-load template changed the values");
         return;
     }
@@ -261,6 +317,7 @@ template <class Params, class Make, class Write, class Read>
 void checkTrussKind(const Json::Value& value, Make make, Write write, Read read) {
     Params params = make();
     const std::string before = styled(write(params));
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = read(value, params);
@@ -269,6 +326,7 @@ void checkTrussKind(const Json::Value& value, Make make, Write write, Read read)
     }
     const Json::Value exported = write(params);
     if (!taken) {
+        sections.Kept("a refused truss-beam template left sections behind");
         if (styled(exported) != before) broken("a refused truss-beam template changed the values");
         return;
     }
@@ -329,6 +387,7 @@ void checkLattice(const Json::Value& value) {
     Params params = make();
     Json::Value before, after;
     miru::lattice::WriteTemplate(params, before);
+    const SectionsBefore sections;
     bool taken = false;
     try {
         taken = miru::lattice::ReadTemplate(value, params);
@@ -337,6 +396,7 @@ void checkLattice(const Json::Value& value) {
     }
     miru::lattice::WriteTemplate(params, after);
     if (!taken) {
+        sections.Kept("a refused lattice-column template left sections behind");
         if (styled(after) != styled(before)) broken("a refused lattice-column template changed the values");
         return;
     }
@@ -403,7 +463,9 @@ void checkGCLRTruss3(const Json::Value& value) {
     params.LoadFromObject(*column.Ptr());
     const Json::Value before = miru::gclrtpl::Write(params, miru::gclrtpl::kTriangle);
     miru::gclrtpl::Read read;
+    const SectionsBefore sections;
     if (!miru::gclrtpl::Parse(value, miru::gclrtpl::kTriangle, read)) {
+        sections.Kept("a refused lattice ground-wire template left sections behind");
         if (styled(miru::gclrtpl::Write(params, miru::gclrtpl::kTriangle)) != styled(before))
             broken("a refused lattice template changed the values");
         return;
@@ -431,7 +493,9 @@ void checkGCLRTruss4(const Json::Value& value) {
     MIRU_GCLR_Truss4Params params = MIRU_GCLR_Truss4Params::FromObject(*column.Ptr());
     const Json::Value before = miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle);
     miru::gclrtpl::Read read;
+    const SectionsBefore sections;
     if (!miru::gclrtpl::Parse(value, miru::gclrtpl::kRectangle, read)) {
+        sections.Kept("a refused lattice ground-wire template left sections behind");
         if (styled(miru::gclrtpl::Write(params, miru::gclrtpl::kRectangle)) != styled(before))
             broken("a refused rectangular lattice template changed the values");
         return;

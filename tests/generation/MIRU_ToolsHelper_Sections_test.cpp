@@ -129,6 +129,11 @@ TEST_F(ToolsHelperSections, FindOrCreateSectionReusesWhatIsThereAndLeavesNothing
     EXPECT_EQ(pipe, Tools().FindOrCreateSection("P1", false, 8, same));
     // A name taken by a section of another type: nothing, and nothing left behind.
     EXPECT_FALSE(Tools().FindOrCreateSection("L70X6", false, 8, same).IsValid());
+    // User fields that are missing or give a dimension the section refuses: nothing, and nothing left.
+    Json::Value flat = same;
+    flat["MIRU_SectionCirclePipe"]["Diameter"] = 0.0;
+    EXPECT_FALSE(Tools().FindOrCreateSection("P2", false, 8, flat).IsValid());
+    EXPECT_FALSE(Tools().FindOrCreateSection("P2", false, 8, Json::Value()).IsValid());
     EXPECT_EQ(count, manager.GetSectionIDs().size());
 
     // A library name the library knows, not listed yet: created.

@@ -169,11 +169,17 @@ TEST_F(SectionNames, JsonRoundTripMakesTheNameUnique) {
     ASSERT_TRUE(third.FromJson(v));
     EXPECT_EQ(third.GetSectionName(), "D114X4.0_1");
 
-    // Refused dimensions are ignored: the member keeps its value and the read still succeeds.
-    v["MIRU_SectionCirclePipe"]["Thickness"] = 0.0;
+    // A dimension the section refuses refuses the read, which changes nothing: the section would
+    // otherwise keep a size the JSON does not give.
     MIRU_SectionCirclePipe& fourth = MakeUser<MIRU_SectionCirclePipe>(8, "");
-    ASSERT_TRUE(fourth.FromJson(v));
-    EXPECT_EQ(DimsOf(fourth), (Dims{219, 0}));
+    ASSERT_TRUE(fourth.SetDiameter(100.0) && fourth.SetThickness(5.0));
+    const miru::MemberTexts before = miru::SnapshotMembers(fourth);
+    for (const double refused : {0.0, 1e6, 1e300}) {
+        Json::Value bad = v;
+        bad["MIRU_SectionCirclePipe"]["Thickness"] = refused;
+        EXPECT_FALSE(fourth.FromJson(bad)) << refused;
+        EXPECT_EQ(miru::SnapshotMembers(fourth), before) << refused;
+    }
 }
 
 TEST_F(SectionNames, JsonWithAMissingOrMistypedKeyChangesNothing) {

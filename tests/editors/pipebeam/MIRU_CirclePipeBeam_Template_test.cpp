@@ -197,14 +197,18 @@ TEST_F(PipeBeamTemplate, IncompleteProgramsAreLeftOutAndOneOfAnotherCountLeavesA
     EXPECT_TRUE(p.GetProgramNames().empty());
 }
 
-TEST_F(PipeBeamTemplate, ALibraryNameThatNoSectionHasIsTakenAsText) {
-    MIRU_CirclePipeBeamParams p = Loaded(DefaultBeam());
+// A library pipe the module does not hold yet is taken by its name, made at OK; no section is made before.
+TEST_F(PipeBeamTemplate, ALibraryPipeNameIsTakenAsTextAndBecomesThatPipeAtOK) {
+    const KX_ID beam = DefaultBeam();
+    MIRU_CirclePipeBeamParams p = Loaded(beam);
     Json::Value file = miru::cpb::WriteTemplate(p);
-    file["MIRU_CirclePipeBeam"]["CPBeamSection"]["CPBeamSectionName"] = "D999X9.0";
+    file["MIRU_CirclePipeBeam"]["CPBeamSection"]["CPBeamSectionName"] = "D32X2.5";
     const std::size_t before = SectionCount();
     ASSERT_TRUE(miru::cpb::ReadTemplate(file, p));
-    EXPECT_EQ(p.sectionName, "D999X9.0");
+    EXPECT_EQ(p.sectionName, "D32X2.5");
     EXPECT_EQ(SectionCount(), before);
+    p.SaveToObject(Beam(beam));
+    EXPECT_EQ(MIRU_ObjPtr<MIRU_SectionCirclePipe>(Beam(beam).GetSection())->GetSectionName(), "D32X2.5");
 }
 
 // Each case damages the exported file of the default beam; the import refuses it and changes nothing.
@@ -265,6 +269,23 @@ INSTANTIATE_TEST_SUITE_P(
                     BeamOf(f)["CPBeamSection"]["CPBeamSectionFromDLL"] = false;
                     BeamOf(f)["CPBeamSection"]["CPBeamSectionType"] = 8;
                 }},
+        BadFile{"user pipe of diameter 0",
+                [](Json::Value& f) {
+                    Json::Value& section = BeamOf(f)["CPBeamSection"];
+                    section["CPBeamSectionFromDLL"] = false;
+                    section["CPBeamSectionType"] = 8;
+                    section["MIRU_SectionCirclePipe"] = Json::Value(Json::objectValue);
+                    section["MIRU_SectionCirclePipe"]["SectionName"] = "P9";
+                    section["MIRU_SectionCirclePipe"]["BeUser"] = true;
+                    section["MIRU_SectionCirclePipe"]["Diameter"] = 0.0;
+                    section["MIRU_SectionCirclePipe"]["Thickness"] = 8.0;
+                }},
+        // OK would leave the beam its old section for a name that neither the module's pipes nor the
+        // library's have.
+        BadFile{"library name the library lacks",
+                [](Json::Value& f) { BeamOf(f)["CPBeamSection"]["CPBeamSectionName"] = "D999X9.0"; }},
+        BadFile{"library name of an angle",
+                [](Json::Value& f) { BeamOf(f)["CPBeamSection"]["CPBeamSectionName"] = "L45X5"; }},
         BadFile{"no programs", [](Json::Value& f) { BeamOf(f).removeMember("CPBeamHangLinePro"); }},
         BadFile{"no program count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"].removeMember("CPBeamHangLineProNum"); }},
         BadFile{"count 1e20", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = 1e20; }},
