@@ -13,7 +13,7 @@
 #include "bench_ratios.h"
 #include "core/MIRU_Object.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GJMgr.h"
 #include "module/MIRU_PaneMgr.h"

@@ -5,7 +5,7 @@
 
 #include "core/MIRU_Object.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "pelmar.h"
 #include "platform.h"

@@ -7,7 +7,7 @@
 
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/common/MIRU_EditorBase.h"
-#include "sections/ListCtrlACLengths.h"
+#include "editors/sections/ListCtrlACLengths.h"
 
 // Control ids of template 105.
 enum : int {

@@ -3,7 +3,7 @@
 #include "dock.h"
 #include "grid/GridCellCombo.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
+#include "editors/sections/MIRU_Dlg_SectionDef.h"
 
 namespace miru::sectiongrid {
 

@@ -6,7 +6,7 @@
 
 #include "editors/gclr/MIRU_Dlg_GCLR_CP_SectionAssign.h"
 #include "grid/GridCellCheck.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJMgr.h"
 #include "platform.h"

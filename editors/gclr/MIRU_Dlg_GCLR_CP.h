@@ -8,7 +8,7 @@
 #include "editors/common/MIRU_MemberPrograms.h"
 #include "editors/gclr/MIRU_GCLR_CP_Params.h"
 #include "grid/GridCtrl.h"
-#include "sections/ListCtrlACLengths.h"
+#include "editors/sections/ListCtrlACLengths.h"
 
 // Control ids of template 118.
 enum : int {

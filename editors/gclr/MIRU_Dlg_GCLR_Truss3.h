@@ -20,8 +20,8 @@
 #include "editors/gclr/MIRU_GCLR_Truss3_Params.h"
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/ListCtrlACLengths.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/ListCtrlACLengths.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "win.h"
 
 class MIRU_Dlg_GCLR_Truss3 : public MIRU_EditorBase {

@@ -10,8 +10,8 @@
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "model/MIRU_GCLR_Truss4.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
-#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnSectionAssign.h"
 
 namespace {
 

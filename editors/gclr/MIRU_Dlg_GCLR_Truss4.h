@@ -17,8 +17,8 @@
 #include "editors/common/MIRU_MemberPrograms.h"
 #include "editors/gclr/MIRU_GCLR_Truss4_Params.h"
 #include "grid/GridCtrl.h"
-#include "sections/ListCtrlACLengths.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/ListCtrlACLengths.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 
 // Control ids of template 119.
 enum : int {

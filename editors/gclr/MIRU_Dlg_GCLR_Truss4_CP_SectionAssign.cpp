@@ -4,7 +4,7 @@
 #include "editors/gclr/MIRU_GCLR_Truss3_RodSections.h"
 #include "grid/GridCellCombo.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
+#include "editors/sections/MIRU_Dlg_SectionDef.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussColumn.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
-#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnSectionAssign.h"
 
 using namespace miru::lattice;
 

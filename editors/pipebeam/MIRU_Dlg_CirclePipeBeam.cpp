@@ -11,14 +11,14 @@
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Preview.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
 #include "grid/GridCellCheck.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "p4k.h"
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
 
-#if __has_include("sections/MIRU_Dlg_SectionDef.h")
-#include "sections/MIRU_Dlg_SectionDef.h"
+#if __has_include("editors/sections/MIRU_Dlg_SectionDef.h")
+#include "editors/sections/MIRU_Dlg_SectionDef.h"
 #define MIRU_HAS_SECTION_DEF_DIALOG 1
 #endif
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editors/common/MIRU_EditorBase.h"
-#include "sections/ListCtrlACLengths.h"
+#include "editors/sections/ListCtrlACLengths.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
 
 // Control ids of template 114.

@@ -15,12 +15,12 @@
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Wind.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Wind.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeam.h"
 #include "p4k.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussBeamSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussBeamSectionAssign.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace {

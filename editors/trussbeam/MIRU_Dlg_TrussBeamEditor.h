@@ -26,7 +26,7 @@
 #include "grid/GridCtrl.h"
 #include "kx.h"
 #include "model/MIRU_TrussBeamRecords.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "win.h"
 
 // The control ids of one kind's dialog, under the names every kind uses. `gridArea` is 0 when the

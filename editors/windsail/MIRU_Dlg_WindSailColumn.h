@@ -17,7 +17,7 @@
 #include "editors/windsail/MIRU_WindSailColumn_Params.h"
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "win.h"
 
 class MIRU_WindSailColumn;

@@ -2,8 +2,8 @@
 
 #include "dock.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionAssign_Grid.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Grid.h"
+#include "editors/sections/MIRU_Dlg_SectionDef.h"
 
 using namespace miru::sectionassign;
 

@@ -10,7 +10,7 @@
 #include "MIRU_Loads_fixture.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "loads/MIRU_ConductorLoad.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "tests/loads/MIRU_Loads_fixture.h"
 
 namespace {

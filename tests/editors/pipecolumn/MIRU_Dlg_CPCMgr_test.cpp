@@ -10,7 +10,7 @@
 
 #include "editors/common/MIRU_Pane_fixture.h"
 #include "generation/MIRU_GeometryCreate.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GCLR_CP.h"
