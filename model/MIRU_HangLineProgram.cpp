@@ -236,7 +236,19 @@ void MIRU_HangLineProgram::GetHangPointCaseNames(LeftRightNameLists& installatio
     }
 }
 
+ProgramCaseNames MIRU_HangLineProgram::GetCombinationCaseNames() const {
+    ProgramCaseNames names;
+    names.cases = GetLoadCaseNames();
+    GetHangPointCaseNames(names.installation, names.maintenance);
+    return names;
+}
+
 namespace miru {
+
+ProgramCaseNames CombinationCaseNames(const KX_ID& program) {
+    MIRU_ObjPtr<MIRU_HangLineProgram> p(program);
+    return p.Ptr() ? p->GetCombinationCaseNames() : ProgramCaseNames{};
+}
 
 std::string ProgramNumberText(const std::string& name) {
     static const std::string kPrefix = "方案";

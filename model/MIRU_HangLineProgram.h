@@ -8,6 +8,7 @@
 
 #include "core/MIRU_Object.h"
 #include "kx.h"
+#include "loads/MIRU_LoadCombinationGenerators.h"
 
 // One placed copy's assignment: the copy's group number, the component's member program used there, and
 // the conductor loads of its left and right hang points (a ground-wire column has only the left one).
@@ -44,12 +45,6 @@ public:
 private:
     KX_ID m_component;
     std::vector<GJHangLineRow> m_rows;
-};
-
-struct LeftRightNameLists {
-    std::vector<std::string> left;
-    std::vector<std::string> right;
-    friend bool operator==(const LeftRightNameLists&, const LeftRightNameLists&) = default;
 };
 
 #define MIRU_HangLineProgram_MEMBERS(M)                                                                      \
@@ -98,6 +93,8 @@ public:
     // Per hang-point label, the installation case D21k and the maintenance case D32k with the tag of the
     // label: "(LP1)" without suffix, "(F2_LP1)" with the suffix "(F2)".
     void GetHangPointCaseNames(LeftRightNameLists& installation, LeftRightNameLists& maintenance) const;
+    // The load-case names and the hang-point cases above, as the combination generators read them.
+    ProgramCaseNames GetCombinationCaseNames() const;
 
     static constexpr const char* kFirstProgramName = "方案1";
 
@@ -112,5 +109,9 @@ namespace miru {
 
 // The part of a program name after "方案"; "0" for a name that does not begin with it.
 std::string ProgramNumberText(const std::string& name);
+
+// The combination case names of the program with that id; empty lists when the id names no hang-line
+// program, so that every combination list made from them is empty.
+ProgramCaseNames CombinationCaseNames(const KX_ID& program);
 
 } // namespace miru

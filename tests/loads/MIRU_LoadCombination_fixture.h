@@ -33,6 +33,7 @@ protected:
     static MIRU_HangLineProgram& Program(const KX_ID& id) {
         return *MIRU_ObjPtr<MIRU_HangLineProgram>(id).Ptr();
     }
+    static ProgramCaseNames Cases(const KX_ID& program) { return miru::CombinationCaseNames(program); }
 
     // Gives the program one row of a new beam whose member program has that many left and right points.
     static void AddBeamRow(const KX_ID& program, int left, int right) {
