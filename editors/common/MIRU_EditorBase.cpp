@@ -220,3 +220,48 @@ void MIRU_EditorBase::SetCheckAndEnable(int checkId, bool checked, std::initiali
     for (int id : governed)
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(checked ? TRUE : FALSE);
 }
+
+void MIRU_EditorBase::InitProgramPanel(const MIRU_ProgramPanel& panel) {
+    m_programPanel = panel;
+    GetWindowRect(&m_panelDialogRect);
+    if (CWnd* parameters = GetDlgItem(panel.parametersId)) parameters->GetWindowRect(&m_panelParametersRect);
+    OnToggleProgramPanel();
+}
+
+void MIRU_EditorBase::OnToggleProgramPanel() {
+    const MIRU_ProgramPanel& p = m_programPanel;
+    CWnd* toggle = GetDlgItem(p.toggleId);
+    if (!toggle) return;
+    CString old;
+    toggle->GetWindowText(old);
+    const bool show = old == kProgramPanelHidden;
+    toggle->SetWindowText(show ? kProgramPanelShown : kProgramPanelHidden);
+    CRect area;
+    if (p.gridAreaId != 0) {
+        if (CWnd* box = GetDlgItem(p.gridAreaId)) box->GetWindowRect(&area);
+    }
+    CRect frame;
+    if (CWnd* place = GetDlgItem(m_kind.previewFrameId)) {
+        place->GetWindowRect(&frame);
+        ScreenToClient(&frame);
+    }
+    const int right = p.gridAreaId != 0 ? area.right : m_panelParametersRect.right;
+    const int hiddenWidth = m_panelParametersRect.Width() + (p.gridAreaId != 0 ? area.Width() : 0) +
+                            (p.previewBesideParameters ? frame.Width() : 0) + p.hiddenMargin;
+    const int width = show ? right + kProgramPanelShownMargin - m_panelDialogRect.left : hiddenWidth;
+    SetWindowPos(nullptr, 0, 0, width, m_panelDialogRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    CWnd* preview = PreviewWindow();
+    if (!p.previewBesideParameters && preview && preview->GetSafeHwnd()) {
+        if (show)
+            preview->MoveWindow(frame.left, frame.top, frame.Width() + kProgramPanelPreviewGrowth, frame.Height());
+        else
+            preview->MoveWindow(&frame);
+        preview->RedrawWindow();
+    }
+    if (CWnd* panel = GetDlgItem(p.panelId)) panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void MIRU_EditorBase::HideProgramPanel() {
+    if (CWnd* toggle = GetDlgItem(m_programPanel.toggleId)) toggle->SetWindowText(kProgramPanelShown);
+    OnToggleProgramPanel();
+}

@@ -54,6 +54,29 @@ struct MIRU_EditorKind {
     const KX_RTTI* (*nameScope)() = nullptr;
 };
 
+// The hang-line program panel of the beam and ground-wire column editors, beside the parameters: its
+// toggle reads "方案指定▶" while the panel is hidden and "方案指定◀" while it shows. Shown, the dialog
+// reaches kProgramPanelShownMargin beyond the parameter group box (or beyond the grid area, where there is
+// one); hidden, it is as wide as the parameters (and the grid area) plus `hiddenMargin`, and, where the
+// preview stands beside the parameters, plus the preview frame. The widths are measured from the window
+// rectangles the dialog and the parameters had at opening.
+struct MIRU_ProgramPanel {
+    int toggleId = 0;
+    int panelId = 0;
+    int parametersId = 0;
+    // A group box right of the parameters that the panel follows (0 when there is none).
+    int gridAreaId = 0;
+    int hiddenMargin = 0;
+    // The preview stands beside the parameters and keeps its place (the ground-wire columns). Otherwise
+    // the preview window moves with the panel: kProgramPanelPreviewGrowth wider than its frame while the
+    // panel shows, over its frame again while it is hidden (the beams).
+    bool previewBesideParameters = false;
+};
+inline constexpr const wchar_t* kProgramPanelHidden = L"方案指定▶";
+inline constexpr const wchar_t* kProgramPanelShown = L"方案指定◀";
+inline constexpr int kProgramPanelShownMargin = 118;
+inline constexpr int kProgramPanelPreviewGrowth = 108;
+
 // The child id and style of every editor's preview window.
 inline constexpr UINT kEditorPreviewChildId = 3028;
 inline constexpr DWORD kEditorPreviewStyle = 0x5001004E;
@@ -142,6 +165,16 @@ protected:
     // A warning box (caption "警告", exclamation icon) over the dialog.
     void Warn(const std::wstring& text);
 
+    // In OnInitDialog of an editor with a program panel, after the shell's: keeps the window rectangles
+    // of the dialog and of the parameters, then toggles once, so that the dialog opens with the panel
+    // hidden (the template's toggle reads "方案指定◀").
+    void InitProgramPanel(const MIRU_ProgramPanel& panel);
+    // The toggle's click: shows the panel when the toggle reads "方案指定▶", hides it otherwise, and
+    // sizes the dialog (and the preview) to fit.
+    afx_msg void OnToggleProgramPanel();
+    // Hides the panel whatever it shows (a lightning rod has no hang-line programs).
+    void HideProgramPanel();
+
     const MIRU_EditorKind& Kind() const { return m_kind; }
 
 private:
@@ -159,6 +192,9 @@ private:
     std::string m_openingName;
     // The member texts of an edited object at opening, restored on Cancel.
     miru::MemberTexts m_before;
+    MIRU_ProgramPanel m_programPanel;
+    CRect m_panelDialogRect;
+    CRect m_panelParametersRect;
     // The sections that the defaults of a new object made, and the components they listed.
     std::vector<KX_ID> m_createdComponents;
     std::vector<KX_ID> m_createdSections;

@@ -15,10 +15,7 @@
 namespace {
 
 constexpr int kMostSegmentsOffered = 10;
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
-// Widths added to the parameters when the program panel is shown, and beside the preview when hidden.
-constexpr int kShownMargin = 118;
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 22;
 constexpr int kNumberColumnWidth = 35;
 
@@ -57,7 +54,7 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_GCLR_CP, MIRU_EditorBase)
     ON_BN_CLICKED(IDC_GCLRCP_ADD_PROGRAM, &MIRU_Dlg_GCLR_CP::OnAddProgram)
     ON_BN_CLICKED(IDC_GCLRCP_MODIFY_PROGRAM, &MIRU_Dlg_GCLR_CP::OnModifyProgram)
     ON_BN_CLICKED(IDC_GCLRCP_DELETE_PROGRAM, &MIRU_Dlg_GCLR_CP::OnDeleteProgram)
-    ON_BN_CLICKED(IDC_GCLRCP_PANEL_TOGGLE, &MIRU_Dlg_GCLR_CP::OnTogglePanel)
+    ON_BN_CLICKED(IDC_GCLRCP_PANEL_TOGGLE, &MIRU_Dlg_GCLR_CP::OnToggleProgramPanel)
     ON_BN_CLICKED(IDC_GCLRCP_SECTIONS, &MIRU_Dlg_GCLR_CP::OnSections)
     ON_BN_CLICKED(IDC_GCLRCP_RESET, &MIRU_Dlg_GCLR_CP::OnReset)
     ON_BN_CLICKED(IDC_GCLRCP_IMPORT, &MIRU_Dlg_GCLR_CP::OnImport)
@@ -96,10 +93,13 @@ void MIRU_Dlg_GCLR_CP::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_GCLR_CP::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_dialogRect);
-    if (CWnd* parameters = GetDlgItem(IDC_GCLRCP_PARAMETERS)) parameters->GetWindowRect(&m_parameterRect);
-    // The template's caption is "方案指定◀": the dialog opens with the panel hidden.
-    OnTogglePanel();
+    MIRU_ProgramPanel panel;
+    panel.toggleId = IDC_GCLRCP_PANEL_TOGGLE;
+    panel.panelId = IDC_GCLRCP_PROGRAM_PANEL;
+    panel.parametersId = IDC_GCLRCP_PARAMETERS;
+    panel.hiddenMargin = kHiddenMargin;
+    panel.previewBesideParameters = true;
+    InitProgramPanel(panel);
     return TRUE;
 }
 
@@ -354,21 +354,6 @@ void MIRU_Dlg_GCLR_CP::OnDeleteProgram() {
     FillProgramList({});
     const int count = m_programList.GetCount();
     m_programList.SetCurSel(count > 0 ? count - 1 : -1);
-}
-
-void MIRU_Dlg_GCLR_CP::OnTogglePanel() {
-    CWnd* toggle = GetDlgItem(IDC_GCLRCP_PANEL_TOGGLE);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool wasHidden = old == kPanelHidden;
-    toggle->SetWindowText(wasHidden ? kPanelShown : kPanelHidden);
-    CRect frame;
-    if (CWnd* place = GetDlgItem(IDC_GCLRCP_PREVIEW_FRAME)) place->GetWindowRect(&frame);
-    const int width = wasHidden ? m_parameterRect.right + kShownMargin - m_dialogRect.left
-                                : m_parameterRect.Width() + frame.Width() + kHiddenMargin;
-    SetWindowPos(nullptr, 0, 0, width, m_dialogRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    if (CWnd* panel = GetDlgItem(IDC_GCLRCP_PROGRAM_PANEL)) panel->ShowWindow(wasHidden ? SW_SHOW : SW_HIDE);
 }
 
 void MIRU_Dlg_GCLR_CP::OnSections() {

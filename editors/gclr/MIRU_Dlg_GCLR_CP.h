@@ -75,7 +75,6 @@ protected:
     afx_msg void OnAddProgram();
     afx_msg void OnModifyProgram();
     afx_msg void OnDeleteProgram();
-    afx_msg void OnTogglePanel();
     afx_msg void OnSections();
     afx_msg void OnReset();
     afx_msg void OnOkButton();
@@ -108,6 +107,4 @@ private:
     bool m_showing = false;
     miru::MemberProgramLedger m_ledger;
     std::vector<KX_ID> m_defaultSections;
-    CRect m_dialogRect;
-    CRect m_parameterRect;
 };

@@ -19,11 +19,7 @@
 
 namespace {
 
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
-// The wide dialog reaches this far beyond the parameter group; the narrow one adds this to the preview
-// and parameter widths (pixels).
-constexpr int kShownMargin = 118;
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 30;
 
 MIRU_EditorKind MakeTruss3Kind() {
@@ -133,10 +129,13 @@ void MIRU_Dlg_GCLR_Truss3::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_GCLR_Truss3::OnInitDialog() {
     // The shell binds the controls, loads the column and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_initWindowRect);
-    if (CWnd* parameters = GetDlgItem(IDC_PARAMETERS)) parameters->GetWindowRect(&m_initParamGroupRect);
-    // The template's caption is "方案指定◀": the dialog opens with the panel hidden.
-    OnToggleProgramPanel();
+    MIRU_ProgramPanel panel;
+    panel.toggleId = IDC_PROGRAM_TOGGLE;
+    panel.panelId = IDC_PROGRAM_PANEL;
+    panel.parametersId = IDC_PARAMETERS;
+    panel.hiddenMargin = kHiddenMargin;
+    panel.previewBesideParameters = true;
+    InitProgramPanel(panel);
     return TRUE;
 }
 
@@ -324,8 +323,7 @@ void MIRU_Dlg_GCLR_Truss3::OnGroundClicked() {
 void MIRU_Dlg_GCLR_Truss3::SwitchToLightningRod() {
     Reinitialise(false, true);
     UpdatePreview(true);
-    if (CWnd* toggle = GetDlgItem(IDC_PROGRAM_TOGGLE)) toggle->SetWindowText(kPanelShown);
-    OnToggleProgramPanel();
+    HideProgramPanel();
     EnableSingleBox();
 }
 
@@ -468,28 +466,6 @@ void MIRU_Dlg_GCLR_Truss3::OnDeleteProgram() {
     m_programList.SetCurSel(count > 0 ? count - 1 : 0);
 }
 
-void MIRU_Dlg_GCLR_Truss3::OnToggleProgramPanel() {
-    CWnd* toggle = GetDlgItem(IDC_PROGRAM_TOGGLE);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool expand = old == kPanelHidden;
-    toggle->SetWindowText(expand ? kPanelShown : kPanelHidden);
-    CWnd* panel = GetDlgItem(IDC_PROGRAM_PANEL);
-    if (expand) {
-        const CRect wide(m_initWindowRect.left, m_initWindowRect.top, m_initParamGroupRect.right + kShownMargin,
-                         m_initWindowRect.bottom);
-        SetWindowPos(nullptr, 0, 0, wide.Width(), wide.Height(), SWP_NOMOVE | SWP_NOZORDER);
-        if (panel) panel->ShowWindow(SW_SHOW);
-        return;
-    }
-    CRect previewRect;
-    if (CWnd* frame = GetDlgItem(IDC_PREVIEW_FRAME)) frame->GetWindowRect(&previewRect);
-    SetWindowPos(nullptr, 0, 0, previewRect.Width() + m_initParamGroupRect.Width() + kHiddenMargin,
-                 m_initWindowRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    if (panel) panel->ShowWindow(SW_HIDE);
-}
-
 // --- templates, OK, Cancel ---------------------------------------------------------------------------------
 
 void MIRU_Dlg_GCLR_Truss3::OnImportTemplate() {
@@ -517,8 +493,7 @@ bool MIRU_Dlg_GCLR_Truss3::ReadTemplate(const Json::Value& value) {
     // A lightning-rod template starts from the defaults of the lightning-rod choice, as that choice does.
     if (!file.groundMode) {
         Reinitialise(false, true);
-        if (CWnd* toggle = GetDlgItem(IDC_PROGRAM_TOGGLE)) toggle->SetWindowText(kPanelShown);
-        OnToggleProgramPanel();
+        HideProgramPanel();
         EnableSingleBox();
     }
     m_params.TakeTemplate(read);

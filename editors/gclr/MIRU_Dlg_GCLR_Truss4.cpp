@@ -15,10 +15,7 @@
 
 namespace {
 
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
-// What the program panel adds to the parameter area when shown, and the margin when hidden (pixels).
-constexpr int kPanelWidth = 118;
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 30;
 
 template <bool Single> KX_ID CreateColumn() {
@@ -126,10 +123,13 @@ bool MIRU_Dlg_GCLR_Truss4::NamesColumn() const { return MIRU_ObjPtr<MIRU_GCLR_Tr
 
 BOOL MIRU_Dlg_GCLR_Truss4::OnInitDialog() {
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_dialogRect);
-    if (CWnd* params = GetDlgItem(IDC_GCLR4_PARAMS)) params->GetWindowRect(&m_paramsRect);
-    // The program panel starts hidden.
-    OnToggleProgramPanel();
+    MIRU_ProgramPanel panel;
+    panel.toggleId = IDC_GCLR4_PANELTOGGLE;
+    panel.panelId = IDC_GCLR4_PANEL;
+    panel.parametersId = IDC_GCLR4_PARAMS;
+    panel.hiddenMargin = kHiddenMargin;
+    panel.previewBesideParameters = true;
+    InitProgramPanel(panel);
     return TRUE;
 }
 
@@ -324,8 +324,7 @@ void MIRU_Dlg_GCLR_Truss4::SwitchToLightningRod() {
     LoadFromObject();
     RedrawPreview();
     ShowLightningRodControls();
-    if (CWnd* toggle = GetDlgItem(IDC_GCLR4_PANELTOGGLE)) toggle->SetWindowText(kPanelShown);
-    OnToggleProgramPanel();
+    HideProgramPanel();
     EnableSingle();
 }
 
@@ -463,21 +462,6 @@ void MIRU_Dlg_GCLR_Truss4::OnPipeSections() {
 }
 
 // --- program panel --------------------------------------------------------------------------------------
-
-void MIRU_Dlg_GCLR_Truss4::OnToggleProgramPanel() {
-    CWnd* toggle = GetDlgItem(IDC_GCLR4_PANELTOGGLE);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool show = old == kPanelHidden;
-    toggle->SetWindowText(show ? kPanelShown : kPanelHidden);
-    CRect frame;
-    if (CWnd* place = GetDlgItem(IDC_GCLR4_PREVIEW_FRAME)) place->GetWindowRect(&frame);
-    const int width = show ? m_paramsRect.right + kPanelWidth - m_dialogRect.left
-                           : m_paramsRect.Width() + frame.Width() + kHiddenMargin;
-    SetWindowPos(nullptr, 0, 0, width, m_dialogRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    if (CWnd* panel = GetDlgItem(IDC_GCLR4_PANEL)) panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
 
 // --- template file --------------------------------------------------------------------------------------
 

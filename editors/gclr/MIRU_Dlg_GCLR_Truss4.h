@@ -119,7 +119,6 @@ protected:
     afx_msg void OnPipeTop();
     afx_msg void OnDirectTip();
     afx_msg void OnPipeSections();
-    afx_msg void OnToggleProgramPanel();
     afx_msg void OnAddProgram();
     afx_msg void OnModifyProgram();
     afx_msg void OnDeleteProgram();
@@ -163,8 +162,6 @@ private:
     std::vector<int> m_faceBitmapIds;
     std::vector<int> m_diaphragmBitmapIds;
     double m_imageWidth = 20.0;
-    CRect m_dialogRect;
-    CRect m_paramsRect;
     std::unique_ptr<MIRU_Dlg_ArrayColModify> m_arrayColModify;
     // The program objects this editor is answerable for (listed at open or made since).
     miru::MemberProgramLedger m_ledger;

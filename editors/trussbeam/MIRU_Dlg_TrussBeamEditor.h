@@ -164,7 +164,6 @@ protected:
     afx_msg void OnDeleteProgram();
     afx_msg void OnReset();
     afx_msg void OnSectionInfo();
-    afx_msg void OnToggleProgramPanel();
     afx_msg void OnWindLoad();
     afx_msg void OnImportTemplate();
     afx_msg void OnExportTemplate();
@@ -237,8 +236,6 @@ private:
     std::vector<int> m_webBitmapIds;
     std::vector<int> m_insideWebBitmapIds;
     double m_imageWidth = 0.0;
-    CRect m_initWindowRect;
-    CRect m_initParamGroupRect;
     std::unique_ptr<MIRU_Dlg_ArrayColModify> m_arrayColModify;
     miru::MemberProgramLedger m_ledger;
     // Sections that the defaults of a new beam made (also those of a reset or a link change); Cancel takes
