@@ -42,7 +42,6 @@ protected:
 private:
     void FillGrid();
     void ReadGrid();
-    void SetColumnModify(int on);
 
     MIRU_SectionNameList m_names;
     CGridCtrl m_grid;

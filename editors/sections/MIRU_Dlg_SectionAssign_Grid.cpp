@@ -12,7 +12,6 @@ namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kCellBackground = RGB(255, 255, 224);
 constexpr UINT kAutoSizeStyle = 3;
-constexpr int kNumberColumnWidth = 50;
 } // namespace
 
 std::vector<CString> ToCStrings(const std::vector<std::string>& names) {
@@ -58,11 +57,11 @@ void SetChoiceCell(CGridCtrl& grid, int row, int col, const CString& name, const
     }
 }
 
-void SetColumnWidths(CGridCtrl& grid, double share) {
+void SetColumnWidths(CGridCtrl& grid, double share, int numberWidth) {
     CRect client;
     grid.GetClientRect(&client);
-    grid.SetColumnWidth(0, kNumberColumnWidth);
-    const int width = static_cast<int>((client.Width() - kNumberColumnWidth) * share);
+    grid.SetColumnWidth(0, numberWidth);
+    const int width = static_cast<int>((client.Width() - numberWidth) * share);
     for (int c = 1; c < grid.GetColumnCount(); ++c) grid.SetColumnWidth(c, width);
 }
 
@@ -70,6 +69,11 @@ void SetColumnModify(CGridCtrl& grid, int on) {
     for (int row = 1; row < grid.GetRowCount(); ++row)
         for (int col = 1; col < grid.GetColumnCount(); ++col)
             if (CGridCellBase* cell = grid.GetCell(row, col)) cell->SetColumnModify(on);
+}
+
+void FollowColumnModifyBox(CGridCtrl& grid, CWnd* box) {
+    auto* button = static_cast<CButton*>(box);
+    SetColumnModify(grid, button ? button->GetCheck() : 0);
 }
 
 std::string CellName(const CGridCtrl& grid, int row, int col) { return CStringToStdString(grid.GetItemText(row, col)); }
@@ -97,11 +101,11 @@ std::string SelectedName(const CComboBox& combo) {
     return CStringToStdString(text);
 }
 
-void RunSectionDefinition() {
-    qCadInterfaceMgr::AbortSCOperator();
+void RunSectionDefinition(int kinds) {
+    qCadInterfaceMgr::AbortSCOperator(nullptr);
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    MIRU_Dlg_SectionDef dlg(kAssignSectionMask, nullptr);
-    (void)dlg.DoModal();
+    MIRU_Dlg_SectionDef dialog(kinds, nullptr);
+    (void)dialog.DoModal();
 }
 
 std::map<int, std::string> ColumnEditorNames() {

@@ -1,6 +1,6 @@
 // The grid and control handling that the section assignment dialogs share: the grid's settings, choice
-// cells of section names, the column-modify flags, reading names back, and the section definition dialog
-// opened from an assignment dialog.
+// cells of section names, the column-modify flags, reading names back, the combos of one section each,
+// and the section definition dialog opened from an assignment dialog.
 #pragma once
 
 #include <map>
@@ -16,6 +16,8 @@ namespace miru::sectionassign {
 inline constexpr UINT kCellReadOnly = 0x0008;
 // Kinds offered by the section definition dialog of an assignment dialog: angle, pipe and solid round.
 inline constexpr int kAssignSectionMask = 25;
+// The width of the number column, unless a dialog gives its own.
+inline constexpr int kNumberColumnWidth = 50;
 
 std::vector<CString> ToCStrings(const std::vector<std::string>& names);
 
@@ -28,10 +30,13 @@ void ShapeGrid(CGridCtrl& grid, int rows, const std::vector<std::wstring>& headi
 void SetNumberCell(CGridCtrl& grid, int row, int col, int number);
 // A drop-down cell that shows `name` and offers the choices, edited with one click.
 void SetChoiceCell(CGridCtrl& grid, int row, int col, const CString& name, const std::vector<CString>& choices);
-// Column 0 is 50 wide; the others share the rest of the client width, each `share` of it (truncated).
-void SetColumnWidths(CGridCtrl& grid, double share);
+// Column 0 is `numberWidth` wide; the others share the rest of the client width, each `share` of it
+// (truncated).
+void SetColumnWidths(CGridCtrl& grid, double share, int numberWidth = kNumberColumnWidth);
 // The column-modify flag of every data cell (rows and columns from 1).
 void SetColumnModify(CGridCtrl& grid, int on);
+// The column-modify flag of every data cell follows the check box (off without a box).
+void FollowColumnModifyBox(CGridCtrl& grid, CWnd* box);
 // The name a cell shows.
 std::string CellName(const CGridCtrl& grid, int row, int col);
 
@@ -40,9 +45,11 @@ void FillNameCombo(CComboBox& combo, const std::vector<std::string>& names, cons
 // The selected name of a drop-down list; empty without a selection.
 std::string SelectedName(const CComboBox& combo);
 
-// "截面定义": cancels the host's running interaction, then runs the section definition dialog modally for
-// angles, pipes and solid rounds, without a parent.
-void RunSectionDefinition();
+// "截面定义": cancels the host's running interaction, then runs the section definition dialog modally,
+// without a parent, offering the kinds `kinds` (angles, pipes and solid rounds unless given). The caller
+// then reads its choices back and fills its lists again, so that sections defined or deleted there join
+// or leave the lists while the choices survive by name.
+void RunSectionDefinition(int kinds = kAssignSectionMask);
 
 // The column editor's text results as narrow names.
 std::map<int, std::string> ColumnEditorNames();
