@@ -196,7 +196,8 @@ bool ReadSectionList(const Json::Value& sections, const SectionListKeys& keys,
     const unsigned count = Count(*list, keys.count, std::numeric_limits<unsigned>::max());
     if (count == 0) return true;
     // Joints 0 to count - 1, as far as the file has them.
-    for (const auto& [joint, entry] : NumberedMembers(*list, keys.entries, 0, count - 1)) {
+    for (const auto& numbered : NumberedMembers(*list, keys.entries, 0, count - 1)) {
+        const Json::Value* entry = numbered.second;
         const auto complete = std::all_of(keys.roles.begin(), keys.roles.end(), [&](const SectionRole& role) {
             return HasSectionRef(*entry, role.keys);
         });
