@@ -93,13 +93,9 @@ void MIRU_Dlg_GCLR_CP::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_GCLR_CP::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    MIRU_ProgramPanel panel;
-    panel.toggleId = IDC_GCLRCP_PANEL_TOGGLE;
-    panel.panelId = IDC_GCLRCP_PROGRAM_PANEL;
-    panel.parametersId = IDC_GCLRCP_PARAMETERS;
-    panel.hiddenMargin = kHiddenMargin;
-    panel.previewBesideParameters = true;
-    InitProgramPanel(panel);
+    InitProgramPanel({.toggleId = IDC_GCLRCP_PANEL_TOGGLE, .panelId = IDC_GCLRCP_PROGRAM_PANEL,
+                      .parametersId = IDC_GCLRCP_PARAMETERS, .hiddenMargin = kHiddenMargin,
+                      .previewBesideParameters = true});
     return TRUE;
 }
 

@@ -129,13 +129,9 @@ void MIRU_Dlg_GCLR_Truss3::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_GCLR_Truss3::OnInitDialog() {
     // The shell binds the controls, loads the column and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    MIRU_ProgramPanel panel;
-    panel.toggleId = IDC_PROGRAM_TOGGLE;
-    panel.panelId = IDC_PROGRAM_PANEL;
-    panel.parametersId = IDC_PARAMETERS;
-    panel.hiddenMargin = kHiddenMargin;
-    panel.previewBesideParameters = true;
-    InitProgramPanel(panel);
+    InitProgramPanel({.toggleId = IDC_PROGRAM_TOGGLE, .panelId = IDC_PROGRAM_PANEL,
+                      .parametersId = IDC_PARAMETERS, .hiddenMargin = kHiddenMargin,
+                      .previewBesideParameters = true});
     return TRUE;
 }
 

@@ -123,13 +123,9 @@ bool MIRU_Dlg_GCLR_Truss4::NamesColumn() const { return MIRU_ObjPtr<MIRU_GCLR_Tr
 
 BOOL MIRU_Dlg_GCLR_Truss4::OnInitDialog() {
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    MIRU_ProgramPanel panel;
-    panel.toggleId = IDC_GCLR4_PANELTOGGLE;
-    panel.panelId = IDC_GCLR4_PANEL;
-    panel.parametersId = IDC_GCLR4_PARAMS;
-    panel.hiddenMargin = kHiddenMargin;
-    panel.previewBesideParameters = true;
-    InitProgramPanel(panel);
+    InitProgramPanel({.toggleId = IDC_GCLR4_PANELTOGGLE, .panelId = IDC_GCLR4_PANEL,
+                      .parametersId = IDC_GCLR4_PARAMS, .hiddenMargin = kHiddenMargin,
+                      .previewBesideParameters = true});
     return TRUE;
 }
 

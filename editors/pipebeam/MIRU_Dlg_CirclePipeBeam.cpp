@@ -113,12 +113,8 @@ void MIRU_Dlg_CirclePipeBeam::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_CirclePipeBeam::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    MIRU_ProgramPanel panel;
-    panel.toggleId = IDC_CPB_PANEL_TOGGLE;
-    panel.panelId = IDC_CPB_PROGRAM_PANEL;
-    panel.parametersId = IDC_CPB_PARAMETERS;
-    panel.hiddenMargin = kHiddenMargin;
-    InitProgramPanel(panel);
+    InitProgramPanel({.toggleId = IDC_CPB_PANEL_TOGGLE, .panelId = IDC_CPB_PROGRAM_PANEL,
+                      .parametersId = IDC_CPB_PARAMETERS, .hiddenMargin = kHiddenMargin});
     return TRUE;
 }
 

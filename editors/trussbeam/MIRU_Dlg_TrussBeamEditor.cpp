@@ -100,13 +100,9 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::DoDataExchange(CD
 template <class Params> BOOL MIRU_Dlg_TrussBeamEditor<Params>::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    MIRU_ProgramPanel panel;
-    panel.toggleId = m_truss.ids.programToggle;
-    panel.panelId = m_truss.ids.programPanel;
-    panel.parametersId = m_truss.ids.parameters;
-    panel.gridAreaId = m_truss.ids.gridArea;
-    panel.hiddenMargin = kHiddenMargin;
-    InitProgramPanel(panel);
+    InitProgramPanel({.toggleId = m_truss.ids.programToggle, .panelId = m_truss.ids.programPanel,
+                      .parametersId = m_truss.ids.parameters, .gridAreaId = m_truss.ids.gridArea,
+                      .hiddenMargin = kHiddenMargin});
     return TRUE;
 }
 
