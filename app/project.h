@@ -17,6 +17,10 @@ namespace miru::app {
 // The host model's file of a project: FOLDER/NAME.model.json.
 std::filesystem::path modelFilePath(const std::filesystem::path& folder, const std::string& name);
 
+// What the model file keeps of the document saved with it ("SIZE:DIGEST", the document's length in bytes
+// and its 64-bit FNV-1a digest in hex), so that a read finds out whether the two are of one save.
+std::string documentMark(const std::string& document);
+
 // The project name in effect when the session first talks to the module: that of the last `project` step
 // before its first `start`, `message` or `command`, else the default name.
 std::string startingProjectName(const std::vector<session::Step>& steps);
@@ -26,9 +30,11 @@ std::string startingProjectName(const std::vector<session::Step>& steps);
 // - fresh (the default session): the project's document and model file are removed, so that every run
 //   starts from an empty project; the transcript says so.
 // - else: a model file found there is read into the host model, strictly; the transcript says what was
-//   found ("project read: ...").
-// False with the reason when a file cannot be removed or the model file cannot be read; the host model is
-// then unchanged and nothing should run.
+//   found ("project read: ..."). A model file that names another document than the one found is refused.
+//   A temporary model file (NAME.model.json.tmp) that names the document found is what a save cut short
+//   left: it is read and put in place of the model file; any other one is removed.
+// False with the reason when a file cannot be removed or the model file cannot be read or does not belong
+// to the document; the host model and the folder are then unchanged and nothing should run.
 bool openProject(const std::filesystem::path& folder, const std::string& shown, const std::string& name,
                  bool fresh, std::string& error);
 

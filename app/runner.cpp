@@ -121,6 +121,7 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
         for (const std::string& line : result.pieces)
             host::testing::transcript(line);
     };
+    bool started = false;
     for (const Step& step : steps) {
         if (step.kind != Step::Kind::Answer) host::testing::transcript("> " + describe(step));
         if (step.kind == Step::Kind::Stop) {
@@ -129,11 +130,16 @@ RunResult run(const std::vector<Step>& steps, MessageProc proc, const std::strin
             counted = true;
         }
         if (step.kind == Step::Kind::Stop && beforeStop) beforeStop();
-        if (step.kind == Step::Kind::Start) result.endedActive = true;
+        if (step.kind == Step::Kind::Start) result.endedActive = started = true;
         if (step.kind == Step::Kind::Stop) result.endedActive = false;
         std::string error;
         try {
             error = execute(step, proc, folder);
+            // Without an active module no command of it is registered: say so rather than "unknown".
+            if (!error.empty() && step.kind == Step::Kind::Command && !result.endedActive)
+                error = "command " + step.name + ": the module is not active " +
+                        (started ? "any more (stop deactivated it and removed its commands)"
+                                 : "yet (start activates it and registers its commands)");
             host::testing::pumpMessages();
             if (step.kind == Step::Kind::Message && step.message == 80) host::testing::transcript(preprocessingLine());
         } catch (const std::exception& e) {

@@ -70,19 +70,30 @@ std::vector<std::vector<int>> modelPieces() {
     return pieces;
 }
 
-// The group numbers of the records of a placement list text ("5,21,22;7,;"): the leading number of each
-// record; a record without one counts as a group the model lacks (0).
-std::vector<int> recordGroups(const std::string& text) {
-    std::vector<int> groups;
+// One record of a placement list: its group number and whether it names any element.
+struct Record {
+    int group = 0;
+    bool hasElements = false;
+};
+
+// The records of a placement list text ("5,21,22;7,;"): the leading number of each record (a record
+// without one counts as a group the model lacks, 0) and whether an element number follows it.
+std::vector<Record> records(const std::string& text) {
+    std::vector<Record> out;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(';', start);
         if (end == std::string::npos) end = text.size();
         const std::string record = text.substr(start, end - start);
-        if (!record.empty()) groups.push_back(std::atoi(record.c_str()));
+        if (!record.empty()) {
+            const std::size_t comma = record.find(',');
+            const bool elements =
+                comma != std::string::npos && record.find_first_not_of(", ", comma) != std::string::npos;
+            out.push_back({std::atoi(record.c_str()), elements});
+        }
         start = end + 1;
     }
-    return groups;
+    return out;
 }
 
 } // namespace
@@ -96,6 +107,8 @@ std::string preprocessingLine() {
 
 std::vector<ComponentCount> countComponents() {
     const std::set<int> built = builtGroups();
+    const std::vector<int>& drawn = host::bek::model().groups;
+    const std::set<int> drawnGroups(drawn.begin(), drawn.end());
     std::vector<ComponentCount> counts;
     for (const host::kx::LiveObject& object : host::kx::liveObjects()) {
         const std::string* list = nullptr;
@@ -106,9 +119,13 @@ std::vector<ComponentCount> countComponents() {
             counts.push_back({object.className});
         ComponentCount& c = counts.back();
         ++c.defined;
-        for (int group : recordGroups(*list)) {
+        for (const Record& record : records(*list)) {
             ++c.placed;
-            if (!built.contains(group)) ++c.missing;
+            // A copy of no elements (a column top with neither part) is in the model as its drawn group.
+            if (!record.hasElements && drawnGroups.contains(record.group))
+                ++c.empty;
+            else if (!built.contains(record.group))
+                ++c.missing;
         }
     }
     return counts;
@@ -124,8 +141,8 @@ std::map<int, std::string> componentsByGroup() {
             if (member == kComponentName) name = text;
         }
         if (list == nullptr) continue;
-        for (int group : recordGroups(*list))
-            components.try_emplace(group, object.className + (name.empty() ? "" : " " + name));
+        for (const Record& record : records(*list))
+            components.try_emplace(record.group, object.className + (name.empty() ? "" : " " + name));
     }
     return components;
 }
@@ -166,9 +183,13 @@ std::vector<std::string> summaryLines(const std::vector<ComponentCount>& compone
     for (const ComponentCount& c : components) {
         std::string line = "summary: " + c.className + ": " + std::to_string(c.defined) + " defined, " +
                            std::to_string(c.placed) + " placed";
+        std::vector<std::string> notes;
         if (c.missing > 0)
-            line += " (" + plural(static_cast<std::size_t>(c.missing), "names a group", "name groups") +
-                    " the model lacks)";
+            notes.push_back(plural(static_cast<std::size_t>(c.missing), "names a group", "name groups") +
+                            " the model lacks");
+        if (c.empty > 0) notes.push_back(std::to_string(c.empty) + " without elements");
+        for (std::size_t i = 0; i < notes.size(); ++i) line += (i == 0 ? " (" : ", ") + notes[i];
+        if (!notes.empty()) line += ")";
         lines.push_back(line);
     }
     const host::bek::Model& m = host::bek::model();

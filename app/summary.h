@@ -23,11 +23,13 @@ struct ComponentCount {
     std::string className;
     int defined = 0;
     int placed = 0;  // placement records
-    int missing = 0; // of those, records whose group has no element in the host model
+    int missing = 0; // of those, records whose group the host model lacks or holds none of its elements of
+    int empty = 0;   // records of no elements whose group the model drew (an empty column top)
 };
 std::vector<ComponentCount> countComponents();
 
-// The summary lines: one per component class ("summary: CLASS: 2 defined, 2 placed"), then the model's
+// The summary lines: one per component class ("summary: CLASS: 2 defined, 2 placed", with "(1 names a
+// group the model lacks)" and "(1 without elements)" when there are such records), then the model's
 // ("summary: model: N nodes, N elements, N groups, N load cases, N node loads").
 std::vector<std::string> summaryLines(const std::vector<ComponentCount>& components);
 

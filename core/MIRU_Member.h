@@ -45,10 +45,11 @@
 // never removed, for records the record's own comparison).
 //
 // Readers parse the stored text into a fresh value (miru::Codec<T>, core/MIRU_TextCodec.h) and store it
-// through the setter: a checked member refuses a bad stored value and keeps its own; the reader returns the
+// through the setter: a text that is not in its codec's form is refused (false) before the setter, a checked
+// member refuses a bad stored value, and either way the member keeps its own value; the reader returns the
 // setter's result. Value types need a codec: the built-in ones (double, std::int32_t, std::uint64_t, bool,
 // std::string, KX_ID, gePoint3d, qDataBlock32) or a record with `std::string ToText() const` and
-// `void FromText(const std::string&)`.
+// `bool FromText(const std::string&)`.
 #pragma once
 
 #include <algorithm>
@@ -116,7 +117,7 @@ public:
         auto* self = dynamic_cast<MIRU_ThisClass*>(object);                                                 \
         if (!self) return false;                                                                             \
         type value{};                                                                                        \
-        ::miru::Codec<type>::Read(text, value);                                                             \
+        if (!::miru::Codec<type>::Read(text, value)) return false;                                           \
         store                                                                                                \
     }                                                                                                        \
     static void Register##name() { ::miru::RegisterMember(RTTI(), #name, &Write##name, &Read##name); }

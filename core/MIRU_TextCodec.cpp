@@ -1,6 +1,5 @@
 #include "core/MIRU_TextCodec.h"
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -78,63 +77,111 @@ std::string DoubleToText(double value) {
 
 void DoubleToText(double value, std::string& text) { text = DoubleToText(value); }
 
+bool ParseFiniteNumber(std::string_view text, double& value) {
+    if (text.empty()) return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    double read = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, read, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(read)) return false;
+    value = read;
+    return true;
+}
+
+namespace {
+
+// The digits of a canonical decimal: "0", or a non-empty run of digits that does not start with "0".
+bool CanonicalDigits(std::string_view digits) {
+    if (digits.empty() || (digits.size() > 1 && digits[0] == '0')) return false;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+} // namespace
+
+bool ParseDecimalInteger(std::string_view text, std::int64_t lowest, std::int64_t highest, std::int64_t& value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!CanonicalDigits(digits) || (negative && digits == "0")) return false;
+    std::int64_t read = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read, 10);
+    if (error != std::errc() || stop != text.data() + text.size() || read < lowest || read > highest) return false;
+    value = read;
+    return true;
+}
+
+bool ParseDecimalUnsigned(std::string_view text, std::uint64_t& value) {
+    if (!CanonicalDigits(text)) return false;
+    std::uint64_t read = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), read, 10);
+    if (error != std::errc() || stop != text.data() + text.size()) return false;
+    value = read;
+    return true;
+}
+
 double StringToDouble(const std::string& text) { return std::atof(text.c_str()); }
 
-void TextToDouble(const std::string& text, double& value) { value = StringToDouble(text); }
+bool TextToDouble(const std::string& text, double& value) { return ParseFiniteNumber(text, value); }
 
 void IntToText(std::int32_t value, std::string& text) { text = std::to_string(value); }
 
-void TextToInt(const std::string& text, std::int32_t& value) {
-    const long long read = std::strtoll(text.c_str(), nullptr, 10);
-    if (read > INT_MAX)
-        value = INT_MAX;
-    else if (read < INT_MIN)
-        value = INT_MIN;
-    else
-        value = static_cast<std::int32_t>(read);
+bool TextToInt(const std::string& text, std::int32_t& value) {
+    std::int64_t read = 0;
+    if (!ParseDecimalInteger(text, INT_MIN, INT_MAX, read)) return false;
+    value = static_cast<std::int32_t>(read);
+    return true;
 }
 
 void UInt64ToText(std::uint64_t value, std::string& text) { text = std::to_string(value); }
 
-void TextToUInt64(const std::string& text, std::uint64_t& value) {
-    value = static_cast<std::uint64_t>(std::strtoull(text.c_str(), nullptr, 0));
-}
+bool TextToUInt64(const std::string& text, std::uint64_t& value) { return ParseDecimalUnsigned(text, value); }
 
 void BoolToText(bool value, std::string& text) { text = value ? "true" : "false"; }
 
 bool TextToBool(const std::string& text, bool& value) {
-    value = !text.empty() && (text[0] == 't' || text[0] == 'T');
-    return value;
+    if (text != "true" && text != "false") return false;
+    value = text == "true";
+    return true;
 }
 
 void StringToText(const std::string& value, std::string& text) { text = value; }
 
-void TextToString(const std::string& text, std::string& value) { value = text; }
+bool TextToString(const std::string& text, std::string& value) {
+    value = text;
+    return true;
+}
 
 void IdToText(const KX_ID& id, std::string& text) { id.ToAStr(text); }
 
-void TextToId(const std::string& text, KX_ID& id) {
+bool TextToId(const std::string& text, KX_ID& id) {
+    std::uint64_t number = 0;
+    if (!ParseDecimalUnsigned(text, number)) return false;
     KX_ID fresh;
     fresh.FromAStr(text);
     id = fresh;
+    return true;
 }
 
 void PointToText(const gePoint3d& point, std::string& text) {
     text = DoubleToText(point.x) + "," + DoubleToText(point.y) + "," + DoubleToText(point.z);
 }
 
-void TextToPoint(const std::string& text, gePoint3d& point) {
-    const std::vector<std::string> pieces = StringUtil::SplitByChar(text, ',');
-    if (pieces.size() != 3) return;
-    point = gePoint3d(StringToDouble(pieces[0]), StringToDouble(pieces[1]), StringToDouble(pieces[2]));
+bool TextToPoint(const std::string& text, gePoint3d& point) {
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (!miru::ParseNumberFields(text, {&x, &y, &z})) return false;
+    point = gePoint3d(x, y, z);
+    return true;
 }
 
 void DataBlockToText(const qDataBlock32& handle, std::string& text) { text = handle.ToqAStr(); }
 
-void TextToDataBlock(const std::string& text, qDataBlock32& handle) {
+bool TextToDataBlock(const std::string& text, qDataBlock32& handle) {
     qDataBlock32 fresh;
     fresh.FromqAStr(text);
+    if (fresh.IsNull() && text != "0") return false;
     handle = fresh;
+    return true;
 }
 
 bool IsNearZero(double value, double tolerance) { return std::fabs(value) < tolerance; }
@@ -150,7 +197,7 @@ std::string DoubleToString(double value) {
 std::string IntToString(std::int32_t value) { return strFmt("%d", value); }
 
 bool SplitRecordFields(const std::string& text, std::size_t count, std::vector<std::string>& pieces) {
-    std::vector<std::string> split = StringUtil::Split_Chars(text, ",");
+    std::vector<std::string> split = miru::SplitFields(text, ',');
     if (split.size() != count) return false;
     pieces = std::move(split);
     return true;
@@ -158,18 +205,28 @@ bool SplitRecordFields(const std::string& text, std::size_t count, std::vector<s
 
 namespace miru {
 
-std::vector<std::string> SplitListText(const std::string& text) {
-    if (text.empty()) return {};
-    return StringUtil::Split_Chars(text, ";");
+std::vector<std::string> SplitFields(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        pieces.push_back(text.substr(start, end - start));
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+bool ParseNumberFields(const std::string& text, std::initializer_list<double*> values) {
+    std::vector<std::string> pieces;
+    if (!SplitRecordFields(text, values.size(), pieces)) return false;
+    std::vector<double> read(values.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (!ParseFiniteNumber(pieces[i], read[i])) return false;
+    std::size_t i = 0;
+    for (double* value : values) *value = read[i++];
+    return true;
 }
 
 } // namespace miru
 
 std::string LoadWindPair::ToText() const { return strFmt("%f,%f", shape, vibration); }
 
-void LoadWindPair::FromText(const std::string& text) {
-    std::vector<std::string> pieces;
-    if (!SplitRecordFields(text, 2, pieces)) return;
-    shape = StringToDouble(pieces[0]);
-    vibration = StringToDouble(pieces[1]);
-}
+bool LoadWindPair::FromText(const std::string& text) { return miru::ParseNumberFields(text, {&shape, &vibration}); }

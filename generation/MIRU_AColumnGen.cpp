@@ -33,9 +33,7 @@ PlanResult<ColumnPlan> PlanAColumn(const KX_ID& id, const gePoint3d& base, doubl
     const double soil = column->GetLengthSoil();
     const bool hasBrace = column->GetHasBrace();
     if (n == 0 || !AllFinite(lengths) || !AllFinite({xb, xt, yb, yt, soil})) return Result::Refused(kRefusedGeometry);
-    // Legs whose foot and top lie on different sides of the axis cross each other; so would a brace that
-    // passes from front to back.
-    if ((xb > 0.0) != (xt > 0.0) || (hasBrace && (yb > 0.0) != (yt > 0.0))) return Result::Refused(kRefusedGeometry);
+    if (miru::AFrameCrosses(xb, xt, hasBrace, yb, yt)) return Result::Refused(kRefusedGeometry);
 
     ColumnPlan plan;
     MemberPlan& members = plan.members;

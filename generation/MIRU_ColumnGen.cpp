@@ -51,17 +51,19 @@ void TakeBack(const KX_ID& component, const Written& written) {
 } // namespace
 
 void MIRU_WriteColumnPlan(const ColumnPlan& plan, int* out) {
+    // One bracket for the whole placement: the wall, the column and the ground-wire column on top are
+    // written inside it and open none of their own.
     ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
 
     Written wall;
-    if (plan.wall && !MIRU_WriteMemberPlan(*plan.wall, &wall.group, &wall.elements)) return;
+    if (plan.wall && !MIRU_WriteMemberPlanInOpenDatabase(*plan.wall, &wall.group, &wall.elements)) return;
     Written own;
-    if (!MIRU_WriteMemberPlan(plan.members, &own.group, &own.elements)) {
+    if (!MIRU_WriteMemberPlanInOpenDatabase(plan.members, &own.group, &own.elements)) {
         if (plan.wall) TakeBack(plan.wall->component, wall);
         return;
     }
     Written groundWire;
-    if (plan.groundWire && !MIRU_WriteMemberPlan(*plan.groundWire, &groundWire.group, &groundWire.elements)) {
+    if (plan.groundWire && !MIRU_WriteMemberPlanInOpenDatabase(*plan.groundWire, &groundWire.group, &groundWire.elements)) {
         TakeBack(plan.members.component, own);
         if (plan.wall) TakeBack(plan.wall->component, wall);
         return;

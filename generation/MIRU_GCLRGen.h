@@ -6,7 +6,8 @@
 //     generator.Generate(&group);   // group keeps its value when nothing was generated
 //
 // Every kind plans first (the Plan* functions below, no host model change) and then writes the plan with
-// MIRU_WriteMemberPlan; a definition whose lists do not fit together is refused before anything is made.
+// MIRU_WritePlacementPlan, inside the generator's own database bracket when standalone and inside the
+// caller's otherwise; a definition whose lists do not fit together is refused before anything is made.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "generation/MIRU_LoadCombinationTemplates.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "core/MIRU_Object.h"
@@ -89,11 +88,7 @@ void PlanColumns(std::vector<CombinationTemplateRow>& rows, const std::map<std::
     }
 }
 
-CString FactorText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", value);
-    return StdStringToCString(text);
-}
+CString FactorText(double value) { return StdStringToCString(strFmt("%f", value)); }
 
 } // namespace
 

@@ -150,6 +150,10 @@ std::vector<int> CreateElement(const PlannedBrace& e, int section, const Propert
 
 bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup, std::vector<int>* outElements) {
     ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
+    return MIRU_WriteMemberPlanInOpenDatabase(plan, outGroup, outElements);
+}
+
+bool MIRU_WriteMemberPlanInOpenDatabase(const MemberPlan& plan, int* outGroup, std::vector<int>* outElements) {
     MIRU_ToolsHelper& tools = *MIRU_ToolsHelper::Instance();
 
     std::vector<int> hostSections;

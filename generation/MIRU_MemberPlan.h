@@ -140,3 +140,7 @@ template <class Plan> struct PlanResult {
 // `outElements`, when given, receives the created element ids in creation order (on success only), so that
 // a caller can take the placement back even when the component is not listed and no record was kept.
 bool MIRU_WriteMemberPlan(const MemberPlan& plan, int* outGroup, std::vector<int>* outElements = nullptr);
+// The same inside the database bracket that the caller holds open: a generation nested in another (the
+// ground-wire column on a column top, the wall under an A-frame column) opens none of its own.
+bool MIRU_WriteMemberPlanInOpenDatabase(const MemberPlan& plan, int* outGroup,
+                                        std::vector<int>* outElements = nullptr);

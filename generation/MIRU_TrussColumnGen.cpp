@@ -271,11 +271,11 @@ bool MIRU_WritePlacementPlan(const PlacementPlan& plan, int* outGroupId) {
         if (!plan.refusal.empty()) miru::colgen::ReportRefusal("\n" + plan.refusal);
         return false;
     }
-    return MIRU_WriteMemberPlan(*plan.plan, outGroupId);
+    return MIRU_WriteMemberPlanInOpenDatabase(*plan.plan, outGroupId);
 }
 
 void MIRU_GenerateTrussColumn(const KX_ID& id, const gePoint3d& base, double placingAngle, int* outGroupId) {
-    ScopedCall bracket([] { libBEK::OpenCADDB(); }, [] { libBEK::CloseCADDB(); });
+    // Planning makes no host call; the column writer holds the one database bracket.
     PlacementPlan planned = PlanTrussColumn(id, base, placingAngle);
     if (!planned.plan) {
         (void)MIRU_WritePlacementPlan(planned, nullptr);

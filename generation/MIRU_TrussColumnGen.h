@@ -86,8 +86,9 @@ geMatrix3d LatticeFrame(const gePoint3d& base, double placingAngle);
 // top stands. Refused when the id is no lattice column or its lists do not fit together.
 PlacementPlan PlanTrussColumn(const KX_ID& column, const gePoint3d& base, double placingAngle);
 
-// Writes the plan (MIRU_WriteMemberPlan) and gives true when the placement was made; a refused plan puts
-// its reason on the command prompt and makes nothing.
+// Writes the plan into the database bracket the caller holds open (MIRU_WriteMemberPlanInOpenDatabase) and
+// gives true when the placement was made; a refused plan puts its reason on the command prompt and makes
+// nothing.
 bool MIRU_WritePlacementPlan(const PlacementPlan& plan, int* outGroupId);
 
 // One placement of a lattice column, as the column generator's dispatch runs it: inside one database

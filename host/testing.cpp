@@ -114,6 +114,10 @@ std::deque<Answer> remainingAnswers() { return records().answers; }
 void clearAnswers() { records().answers.clear(); }
 
 void transcript(std::string_view line) { records().transcript.emplace_back(line); }
+void transcriptAt(std::size_t mark, std::string_view line) {
+    auto& lines = records().transcript;
+    lines.emplace(lines.begin() + static_cast<std::ptrdiff_t>(std::min(mark, lines.size())), line);
+}
 const std::vector<std::string>& transcriptLines() { return records().transcript; }
 
 std::string transcriptText() {

@@ -88,6 +88,9 @@ const std::vector<std::string>& unusableAnswers();
 
 // What the user saw.
 void transcript(std::string_view line);
+// A line put before the lines written since `mark` (a transcriptLines().size() taken earlier): a dialog's
+// "opened" line, written once its caption is the one it shows.
+void transcriptAt(std::size_t mark, std::string_view line);
 const std::vector<std::string>& transcriptLines();
 std::string transcriptText();  // lines joined with '\n', ending with '\n' when not empty
 

@@ -1,8 +1,8 @@
 #include "loads/MIRU_ConductorLoad.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "core/MIRU_TypedNumber.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_LoadTables.h"
 #include "core/MIRU_TextCodec.h"
@@ -14,15 +14,17 @@ std::string ConductorLoadCoef::ToText() const {
     return m_label + "," + DoubleToString(m_h) + "," + DoubleToString(m_r) + "," + DoubleToString(m_v);
 }
 
-void ConductorLoadCoef::FromText(const std::string& text) {
-    std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");
-    // The splitter drops empty pieces; an empty label is the one empty piece a written record can have.
-    if (!text.empty() && text.front() == ',') pieces.insert(pieces.begin(), std::string());
-    if (pieces.size() != 4) return;
+bool ConductorLoadCoef::FromText(const std::string& text) {
+    std::vector<std::string> pieces;
+    double values[3] = {};
+    if (!SplitRecordFields(text, 4, pieces)) return false;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!ParseFiniteNumber(pieces[i + 1], values[i])) return false;
     m_label = pieces[0];
-    m_h = std::atof(pieces[1].c_str());
-    m_r = std::atof(pieces[2].c_str());
-    m_v = std::atof(pieces[3].c_str());
+    m_h = values[0];
+    m_r = values[1];
+    m_v = values[2];
+    return true;
 }
 
 // --- MIRU_ConductorLoad ---------------------------------------------------------------------------------------

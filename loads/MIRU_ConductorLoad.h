@@ -34,9 +34,9 @@ public:
     double GetLateralWindLoad() const { return m_v; }
 
     std::string ToText() const;
-    // Four pieces at ",": the label, then H, R and V (a piece that is not a number reads as 0). Any other
-    // count leaves the record as it was. A text that begins with "," is a record with an empty label.
-    void FromText(const std::string& text);
+    // Four pieces at ",": the label (may be empty), then H, R and V, each a finite number. Any other text
+    // is refused (false) and leaves the record as it was.
+    bool FromText(const std::string& text);
     bool IsFinite() const { return std::isfinite(m_h) && std::isfinite(m_r) && std::isfinite(m_v); }
 
     friend bool operator==(const ConductorLoadCoef&, const ConductorLoadCoef&) = default;

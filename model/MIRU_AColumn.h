@@ -19,6 +19,14 @@
     M(CHECKED, KX_ID, FireWall_RC, miru::IsFireWallId)                                                       \
     M(WIND, LoadWindPair, LoadWind, )
 
+namespace miru {
+// Legs whose foot and top lie on different sides of the axis cross each other; so would a brace that
+// passes from front to back. The generation builds no such column, and the editor refuses one at OK.
+inline bool AFrameCrosses(double rootOpening, double topWidth, bool hasBrace, double braceBottom, double braceTop) {
+    return (rootOpening > 0.0) != (topWidth > 0.0) || (hasBrace && (braceBottom > 0.0) != (braceTop > 0.0));
+}
+} // namespace miru
+
 class MIRU_AColumn : public MIRU_GJBase {
     MIRU_OBJECT_CLASS(MIRU_AColumn, MIRU_GJBase, 1004, true)
     MIRU_MEMBERS(MIRU_AColumn_MEMBERS)

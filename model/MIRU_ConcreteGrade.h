@@ -45,16 +45,15 @@ private:
     std::uint64_t m_value = kDefault;
 };
 
-// The text of a stored grade: the number in decimal. Reading takes the text's one piece between ","
-// separators as a lenient decimal number; a text of another piece count, or a number that is no grade
-// (outside 15 to 100), reads as grade 30, so that a damaged file never yields a grade that merely looks
-// right.
+// The text of a stored grade: the number in decimal. Reading takes a decimal grade number (15 to 100) and
+// refuses any other text (false, the grade as it was), so that a damaged file never yields a grade that
+// merely looks right.
 void ConcreteGradeToText(const MIRU_ConcreteGrade& grade, std::string& text);
-void TextToConcreteGrade(const std::string& text, MIRU_ConcreteGrade& grade);
+bool TextToConcreteGrade(const std::string& text, MIRU_ConcreteGrade& grade);
 
 namespace miru {
 template <> struct Codec<MIRU_ConcreteGrade> {
     static void Write(const MIRU_ConcreteGrade& v, std::string& t) { ConcreteGradeToText(v, t); }
-    static void Read(const std::string& t, MIRU_ConcreteGrade& v) { TextToConcreteGrade(t, v); }
+    static bool Read(const std::string& t, MIRU_ConcreteGrade& v) { return TextToConcreteGrade(t, v); }
 };
 } // namespace miru

@@ -50,13 +50,17 @@ std::string FrameRecord::ToText() const {
     return text;
 }
 
-void FrameRecord::FromText(const std::string& text) {
-    const std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");
-    if (pieces.empty()) return;
-    // The lenient 64-bit decimal reading, kept in the 32-bit fields.
-    m_GroupId = static_cast<int>(_atoi64(pieces[0].c_str()));
-    m_ElementIds.clear();
-    for (std::size_t i = 1; i < pieces.size(); ++i) m_ElementIds.push_back(static_cast<int>(_atoi64(pieces[i].c_str())));
+bool FrameRecord::FromText(const std::string& text) {
+    std::vector<std::string> pieces = miru::SplitFields(text, ',');
+    // The group is always followed by ","; a record without elements ends there.
+    if (pieces.size() < 2) return false;
+    if (pieces.size() == 2 && pieces[1].empty()) pieces.pop_back();
+    std::vector<int> numbers(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (!TextToInt(pieces[i], numbers[i])) return false;
+    m_GroupId = numbers[0];
+    m_ElementIds.assign(numbers.begin() + 1, numbers.end());
+    return true;
 }
 
 FrameRecord MIRU_GJBase::FindFrame(int groupId) const {

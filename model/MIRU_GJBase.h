@@ -24,9 +24,9 @@ public:
     void SetElementIds(std::vector<int> elementIds) { m_ElementIds = std::move(elementIds); }
 
     std::string ToText() const;
-    // Non-empty pieces at ",": the first is the group, the others the elements (leading decimal number,
-    // 0 when there is none). A text without pieces leaves the record as it was.
-    void FromText(const std::string& text);
+    // "group,element,element...", or "group," without elements: every piece a decimal integer. Any other
+    // text is refused (false) and leaves the record as it was.
+    bool FromText(const std::string& text);
 
     friend bool operator==(const FrameRecord& a, const FrameRecord& b) { return a.m_GroupId == b.m_GroupId; }
 

@@ -19,7 +19,11 @@ const char* const kNoId = "无";
 
 std::string RowIdText(const KX_ID& id) { return id.IsValid() ? id.ToAStr() : std::string(kNoId); }
 
-KX_ID RowIdFromText(const std::string& text) { return text == kNoId ? KX_ID() : TextToId(text); }
+bool RowIdFromText(const std::string& text, KX_ID& id) {
+    if (text != kNoId) return TextToId(text, id);
+    id = KX_ID();
+    return true;
+}
 
 } // namespace
 
@@ -35,28 +39,28 @@ std::string GJHangLineEntry::ToText() const {
     return text;
 }
 
-void GJHangLineEntry::FromText(const std::string& text) {
-    std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");
-    // The splitter drops empty pieces: the one a written entry can start with is an invalid component,
-    // which still holds its place, so the rows after it are read at their positions.
-    if (!text.empty() && text.front() == ',') pieces.insert(pieces.begin(), std::string());
-    if (pieces.size() < 2) return;
-    m_component = TextToId(pieces[0]);
+bool GJHangLineEntry::FromText(const std::string& text) {
+    std::vector<std::string> pieces = miru::SplitFields(text, ',');
+    if (pieces.size() < 3) return false;
+    // An invalid component is written as nothing.
+    KX_ID component;
+    if (!pieces[0].empty() && !TextToId(pieces[0], component)) return false;
     std::int32_t count = 0;
-    TextToInt(pieces[1], count);
-    if (count < 0 || (pieces.size() - 2) % 4 != 0 || (pieces.size() - 2) / 4 != static_cast<std::size_t>(count))
-        return;
-    std::vector<GJHangLineRow> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        GJHangLineRow row;
-        TextToInt(pieces[4 * i + 2], row.frame);
-        row.program = RowIdFromText(pieces[4 * i + 3]);
-        row.leftLoad = RowIdFromText(pieces[4 * i + 4]);
-        row.rightLoad = RowIdFromText(pieces[4 * i + 5]);
-        rows.push_back(row);
+    if (!TextToInt(pieces[1], count) || count < 0) return false;
+    // Without rows the text ends in ","; else it holds four pieces per row.
+    if (count == 0 ? pieces.size() != 3 || !pieces[2].empty()
+                   : pieces.size() - 2 != 4 * static_cast<std::size_t>(count))
+        return false;
+    std::vector<GJHangLineRow> rows(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        GJHangLineRow& row = rows[i];
+        if (!TextToInt(pieces[4 * i + 2], row.frame) || !RowIdFromText(pieces[4 * i + 3], row.program) ||
+            !RowIdFromText(pieces[4 * i + 4], row.leftLoad) || !RowIdFromText(pieces[4 * i + 5], row.rightLoad))
+            return false;
     }
+    m_component = component;
     m_rows = std::move(rows);
+    return true;
 }
 
 // --- MIRU_HangLineProgram -----------------------------------------------------------------------------------------

@@ -35,10 +35,9 @@ public:
     // "component,count,rows": the component's id text (nothing for an invalid id), the row count, then
     // per row "frame,program,left,right" with "无" for an invalid id; an entry without rows ends in ",".
     std::string ToText() const;
-    // Reads what ToText writes into this (empty) entry. With fewer than two pieces the entry stays
-    // empty; when the piece count does not fit the row count, the entry keeps its component and has no
-    // rows.
-    void FromText(const std::string& text);
+    // Reads what ToText writes; any other text (a piece count that does not fit the row count, a number
+    // or id that does not read) is refused (false) and leaves the entry as it was.
+    bool FromText(const std::string& text);
 
     friend bool operator==(const GJHangLineEntry&, const GJHangLineEntry&) = default;
 

@@ -1,5 +1,6 @@
 #include "model/MIRU_TrussBeamRecords.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "core/MIRU_TextCodec.h"
@@ -7,12 +8,27 @@
 
 namespace {
 
-// The low 8 bits of a field's leading 64-bit decimal number: the stored range of a web or pole code.
-std::int64_t Code(const std::string& piece) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(_atoi64(piece.c_str())) & 0xFFu);
+// A web or pole code: a decimal integer, read as it was written (a template may give any 32-bit code).
+bool Code(const std::string& piece, std::int64_t& code) {
+    return ParseDecimalInteger(piece, INT64_MIN, INT64_MAX, code);
 }
 
-bool Flag(const std::string& piece) { return _atoi64(piece.c_str()) != 0; }
+// A flag: "0" or "1".
+bool Flag(const std::string& piece, bool& flag) {
+    if (piece != "0" && piece != "1") return false;
+    flag = piece == "1";
+    return true;
+}
+
+// The codes of fields [0, count) of a record text of exactly `count` fields.
+template <std::size_t N>
+bool Codes(const std::string& text, std::int64_t (&codes)[N]) {
+    std::vector<std::string> f;
+    if (!SplitRecordFields(text, N, f)) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (!Code(f[i], codes[i])) return false;
+    return true;
+}
 
 std::string Decimal(std::int64_t value) { return std::to_string(value); }
 
@@ -24,34 +40,35 @@ std::string TrussBeamNodeInfo::ToText() const {
            Decimal(InsideWebType);
 }
 
-void TrussBeamNodeInfo::FromText(const std::string& text) {
-    *this = TrussBeamNodeInfo();
+bool TrussBeamNodeInfo::FromText(const std::string& text) {
     std::vector<std::string> f;
-    if (!SplitRecordFields(text, 6, f)) return;
-    *this = TrussBeamNodeInfo(Flag(f[0]), Flag(f[1]), Flag(f[2]), Flag(f[3]), Flag(f[4]), Code(f[5]));
+    if (!SplitRecordFields(text, 6, f)) return false;
+    bool flags[5] = {};
+    std::int64_t inside = 0;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (!Flag(f[i], flags[i])) return false;
+    if (!Code(f[5], inside)) return false;
+    *this = TrussBeamNodeInfo(flags[0], flags[1], flags[2], flags[3], flags[4], inside);
+    return true;
 }
 
 std::string TrussBeamLoadWind::ToText() const {
     return strFmt("%f,%f,%f,%f,%f", ShieldX, ShieldY, ShapeX, ShapeY, Vibration);
 }
 
-void TrussBeamLoadWind::FromText(const std::string& text) {
-    *this = TrussBeamLoadWind();
-    std::vector<std::string> f;
-    if (!SplitRecordFields(text, 5, f)) return;
-    *this = TrussBeamLoadWind(StringToDouble(f[0]), StringToDouble(f[1]), StringToDouble(f[2]), StringToDouble(f[3]),
-                              StringToDouble(f[4]));
+bool TrussBeamLoadWind::FromText(const std::string& text) {
+    return miru::ParseNumberFields(text, {&ShieldX, &ShieldY, &ShapeX, &ShapeY, &Vibration});
 }
 
 std::string TrussBeamTriSectionInfo::ToText() const {
     return Decimal(HoriWebType) + "," + Decimal(VertFrontWebType) + "," + Decimal(VertBackWebType);
 }
 
-void TrussBeamTriSectionInfo::FromText(const std::string& text) {
-    *this = TrussBeamTriSectionInfo();
-    std::vector<std::string> f;
-    if (!SplitRecordFields(text, 3, f)) return;
-    *this = TrussBeamTriSectionInfo(Code(f[0]), Code(f[1]), Code(f[2]));
+bool TrussBeamTriSectionInfo::FromText(const std::string& text) {
+    std::int64_t c[3] = {};
+    if (!Codes(text, c)) return false;
+    *this = TrussBeamTriSectionInfo(c[0], c[1], c[2]);
+    return true;
 }
 
 std::string TrussBeamRectSectionInfo::ToText() const {
@@ -59,9 +76,9 @@ std::string TrussBeamRectSectionInfo::ToText() const {
            Decimal(VertBackWebType);
 }
 
-void TrussBeamRectSectionInfo::FromText(const std::string& text) {
-    *this = TrussBeamRectSectionInfo();
-    std::vector<std::string> f;
-    if (!SplitRecordFields(text, 4, f)) return;
-    *this = TrussBeamRectSectionInfo(Code(f[0]), Code(f[1]), Code(f[2]), Code(f[3]));
+bool TrussBeamRectSectionInfo::FromText(const std::string& text) {
+    std::int64_t c[4] = {};
+    if (!Codes(text, c)) return false;
+    *this = TrussBeamRectSectionInfo(c[0], c[1], c[2], c[3]);
+    return true;
 }

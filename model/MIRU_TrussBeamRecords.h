@@ -3,8 +3,8 @@
 // generators see one node or one panel together with its length.
 //
 // Texts: fields joined by ",", numbers in decimal. A reader takes a text of exactly the record's number
-// of fields and otherwise leaves the record all zero; the integer codes keep their low 8 bits, so 0 to
-// 255 survive a write and a read.
+// of fields, each in its form (a flag "0" or "1", a code a decimal integer, a factor a finite number), and
+// refuses any other (false, the record as it was).
 #pragma once
 
 #include <cmath>
@@ -27,8 +27,8 @@ struct TrussBeamNodeInfo {
 
     // "1,0,0,1,1,2": the five flags as 0 or 1, then the inner web code.
     std::string ToText() const;
-    // Six fields: a flag is set when its integer is not 0. Any other count: all false and 0.
-    void FromText(const std::string& text);
+    // Six fields: the five flags as "0" or "1", then the code.
+    bool FromText(const std::string& text);
     friend bool operator==(const TrussBeamNodeInfo&, const TrussBeamNodeInfo&) = default;
 };
 
@@ -57,8 +57,8 @@ struct TrussBeamLoadWind {
 
     // "%f,%f,%f,%f,%f".
     std::string ToText() const;
-    // Five fields, each a decimal number; any other count: all five 0.
-    void FromText(const std::string& text);
+    // Five fields, each a finite number.
+    bool FromText(const std::string& text);
     bool IsFinite() const {
         return std::isfinite(ShieldX) && std::isfinite(ShieldY) && std::isfinite(ShapeX) && std::isfinite(ShapeY) &&
                std::isfinite(Vibration);
@@ -79,8 +79,8 @@ struct TrussBeamTriSectionInfo {
 
     // "6,1,1".
     std::string ToText() const;
-    // Three fields; any other count: all 0.
-    void FromText(const std::string& text);
+    // Three codes.
+    bool FromText(const std::string& text);
     friend bool operator==(const TrussBeamTriSectionInfo&, const TrussBeamTriSectionInfo&) = default;
 };
 
@@ -108,8 +108,8 @@ struct TrussBeamRectSectionInfo {
 
     // "6,6,1,1".
     std::string ToText() const;
-    // Four fields; any other count: all 0.
-    void FromText(const std::string& text);
+    // Four codes.
+    bool FromText(const std::string& text);
     friend bool operator==(const TrussBeamRectSectionInfo&, const TrussBeamRectSectionInfo&) = default;
 };
 

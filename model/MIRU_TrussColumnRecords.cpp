@@ -2,34 +2,29 @@
 
 #include <cinttypes>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 #include "core/MIRU_TextCodec.h"
 #include "platform.h"
-
-namespace {
-
-// The leading decimal integer of the text with optional sign; 0 when there is none.
-std::int64_t LeadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
-} // namespace
 
 std::string LatticeWebTypes::ToText() const {
     return strFmt("%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64 ",%" PRId64, LeftWebMemberType, RightWebMemberType,
                   FrontWebMemberType, BackWebMemberType, HoriCrossSectionType);
 }
 
-void LatticeWebTypes::FromText(const std::string& text) {
+bool LatticeWebTypes::FromText(const std::string& text) {
     std::vector<std::string> pieces;
-    if (!SplitRecordFields(text, 5, pieces)) {
-        *this = LatticeWebTypes();
-        return;
-    }
-    LeftWebMemberType = LeadingInteger(pieces[0]);
-    RightWebMemberType = LeadingInteger(pieces[1]);
-    FrontWebMemberType = LeadingInteger(pieces[2]);
-    BackWebMemberType = LeadingInteger(pieces[3]);
-    HoriCrossSectionType = LeadingInteger(pieces[4]);
+    if (!SplitRecordFields(text, 5, pieces)) return false;
+    std::int64_t read[5] = {};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (!ParseDecimalInteger(pieces[i], INT64_MIN, INT64_MAX, read[i])) return false;
+    *this = LatticeWebTypes();
+    LeftWebMemberType = read[0];
+    RightWebMemberType = read[1];
+    FrontWebMemberType = read[2];
+    BackWebMemberType = read[3];
+    HoriCrossSectionType = read[4];
+    return true;
 }
 
 std::string ChordSectionRecord::ToText() const {
@@ -40,27 +35,25 @@ std::string ChordSectionRecord::ToText() const {
     return text;
 }
 
-void ChordSectionRecord::FromText(const std::string& text) {
-    const std::vector<std::string> pieces = StringUtil::Split_Chars(text, ",");
-    if (pieces.empty()) return;
-    section = KX_ID();
-    section.FromAStr(pieces[0]);
-    lengths.clear();
-    for (std::size_t i = 1; i < pieces.size(); ++i) lengths.push_back(StringToDouble(pieces[i]));
+bool ChordSectionRecord::FromText(const std::string& text) {
+    const std::vector<std::string> pieces = miru::SplitFields(text, ',');
+    KX_ID id;
+    if (!TextToId(pieces[0], id)) return false;
+    std::vector<double> read(pieces.size() - 1);
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        if (!ParseFiniteNumber(pieces[i], read[i - 1])) return false;
+    section = id;
+    lengths = std::move(read);
+    return true;
 }
 
 std::string TrussColumnLoadWind::ToText() const {
     return strFmt("%f,%f,%f,%f,%f,%f,%f", ShieldX, ShieldY, ShapeX, ShapeY, Vibration, DiagonalSingle, DiagonalDouble);
 }
 
-void TrussColumnLoadWind::FromText(const std::string& text) {
-    std::vector<std::string> pieces;
-    if (!SplitRecordFields(text, 7, pieces)) {
-        *this = TrussColumnLoadWind();
-        return;
-    }
-    double* fields[] = {&ShieldX, &ShieldY, &ShapeX, &ShapeY, &Vibration, &DiagonalSingle, &DiagonalDouble};
-    for (std::size_t i = 0; i < 7; ++i) *fields[i] = StringToDouble(pieces[i]);
+bool TrussColumnLoadWind::FromText(const std::string& text) {
+    return miru::ParseNumberFields(text,
+                                   {&ShieldX, &ShieldY, &ShapeX, &ShapeY, &Vibration, &DiagonalSingle, &DiagonalDouble});
 }
 
 namespace miru {

@@ -29,8 +29,7 @@ struct TrussSegmentSize {
 
 // The web pattern codes of one segment: the four faces and the inner cross-section (diaphragm). Face codes
 // 272 ... 290, diaphragm codes 10 ... 29 (see the editors); 0 is none. Text "%d,%d,%d,%d,%d" in field
-// order; a text of other than five pieces at "," reads as all zero, each piece as its leading decimal
-// integer (0 when there is none).
+// order; the reader takes exactly five decimal integers.
 struct LatticeWebTypes {
     std::int64_t LeftWebMemberType = 0;
     std::int64_t RightWebMemberType = 0;
@@ -45,14 +44,13 @@ struct LatticeWebTypes {
           HoriCrossSectionType(crossSection) {}
 
     std::string ToText() const;
-    void FromText(const std::string& text);
+    bool FromText(const std::string& text);
     friend bool operator==(const LatticeWebTypes&, const LatticeWebTypes&) = default;
 };
 
 // One chord (leg) section and the lengths of the consecutive segments it covers, bottom first. A default
 // record holds the invalid id and no lengths. Text: the id's text, then "," and each length with six
-// decimals ("%f"). Reading: the first piece at "," is the id, every further piece one length (its leading
-// number, 0 when there is none); a text without pieces leaves the record default.
+// decimals ("%f"). Reading: the first piece at "," is the id, every further piece one finite length.
 struct ChordSectionRecord {
     KX_ID section;
     std::vector<double> lengths;
@@ -62,7 +60,7 @@ struct ChordSectionRecord {
         : section(section_), lengths(std::move(lengths_)) {}
 
     std::string ToText() const;
-    void FromText(const std::string& text);
+    bool FromText(const std::string& text);
     bool IsFinite() const {
         for (double length : lengths)
             if (!std::isfinite(length)) return false;
@@ -75,7 +73,7 @@ struct ChordSectionRecord {
 // shielding coefficient along X ("TELO_DF_X") and Y ("TELO_DF_Y"), shape coefficient along X ("TELO_TX_X")
 // and Y ("TELO_TX_Y"), wind-vibration coefficient ("TELO_FZ"), and the shape coefficients for wind along
 // the diagonal on single-angle ("TELO_TX4_Sg") and double-angle members ("TELO_TX4_Db"). No check. Text
-// "%f,%f,%f,%f,%f,%f,%f"; a text of other than seven pieces reads as seven zeros.
+// "%f,%f,%f,%f,%f,%f,%f"; the reader takes exactly seven finite numbers.
 struct TrussColumnLoadWind {
     double ShieldX = 0.0;
     double ShieldY = 0.0;
@@ -89,7 +87,7 @@ struct TrussColumnLoadWind {
     static TrussColumnLoadWind Defaults() { return {1.0, 1.0, 1.0, 1.0, 1.5, 1.0, 1.0}; }
 
     std::string ToText() const;
-    void FromText(const std::string& text);
+    bool FromText(const std::string& text);
     bool IsFinite() const {
         for (double v : {ShieldX, ShieldY, ShapeX, ShapeY, Vibration, DiagonalSingle, DiagonalDouble})
             if (!std::isfinite(v)) return false;

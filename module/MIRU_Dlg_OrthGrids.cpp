@@ -132,16 +132,25 @@ void MIRU_Dlg_OrthGrids::SaveToObject() {
     MIRU_ObjPtr<MIRU_OrthGrids> grid(m_grid);
     if (!grid.Ptr()) return;
     ReadFields();
-    // An angle beyond half a turn is refused silently and the old angle stays.
+    // OK and the origin pick check the angle and the origin first (FieldsAccepted).
     (void)m_params.SaveToObject(*grid.Ptr());
 }
 
+bool MIRU_Dlg_OrthGrids::FieldsAccepted() {
+    ReadFields();
+    if (m_params.FieldsAcceptable()) return true;
+    MessageBox(L"轴网输入不正确，请更改！", L"警告", MB_ICONEXCLAMATION);
+    return false;
+}
+
 void MIRU_Dlg_OrthGrids::OnOK() {
+    if (!FieldsAccepted()) return;
     SaveToObject();
     EndDialog(IDOK);
 }
 
 void MIRU_Dlg_OrthGrids::OnPickOrigin() {
+    if (!FieldsAccepted()) return;
     SaveToObject();
     EndDialog(kOrthGridsPickResult);
 }

@@ -59,6 +59,8 @@ private:
     void OnSpacingChange(int id, MIRU_GridAxis axis);
     std::string FieldText(int id) const;
     void ReadFields();
+    // The angle and origin texts checked as OK checks them; false (warned) when one is refused.
+    bool FieldsAccepted();
 
     KX_ID m_grid;
     MIRU_OrthGridParams m_params;

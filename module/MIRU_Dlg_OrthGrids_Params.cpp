@@ -1,11 +1,13 @@
 #include "module/MIRU_Dlg_OrthGrids_Params.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_OrthGrids.h"
 #include "core/MIRU_TextCodec.h"
+#include "platform/number_text.h"
 #include "platform/string_util.h"
 
 namespace {
@@ -13,11 +15,7 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kPi = 3.141592653589793;
 
-std::string OneDecimal(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
+std::string OneDecimal(double value) { return strFmt("%.1f", value); }
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -25,14 +23,14 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The whole text is one finite decimal number, with an optional sign.
-bool WholeNumber(const std::string& text, double& value) {
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last || *first == '+') return false;
-    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    return ec == std::errc() && end == last && std::isfinite(value);
+// The whole text is one finite number (the module's reader of typed numbers).
+bool WholeNumber(const std::string& text, double& value) { return ReadTypedNumber(text, value); }
+
+// An origin text: exactly two typed numbers, x and y, separated by ",".
+bool OriginValues(const std::string& text, double& x, double& y) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
+    return WholeNumber(text.substr(0, comma), x) && WholeNumber(text.substr(comma + 1), y);
 }
 
 // One piece of a spacing list: "v" or "v*n", v a spacing the grid takes and n a whole count of at least 1.
@@ -74,11 +72,17 @@ void MIRU_OrthGridParams::SetOriginText(const std::string& text) {
         originPnt = loadedOriginPnt;
         return;
     }
-    std::vector<double> values;
-    if (!MIRU_OrthGrids::ParseSpacings(text, 2, values) || values.size() != 2) return;
-    if (!miru::IsFiniteValue(values)) return;  // "nan,0" or "1e999,0" keeps the origin it had
-    originPnt.x = values[0];
-    originPnt.y = values[1];
+    double x = 0.0, y = 0.0;
+    if (!OriginValues(text, x, y)) return;  // "nan,0" or "1e999,0" keeps the origin it had; OK refuses it
+    originPnt.x = x;
+    originPnt.y = y;
+}
+
+bool MIRU_OrthGridParams::FieldsAcceptable() const {
+    double x = 0.0, y = 0.0, degrees = 0.0;
+    if (origin != loadedOrigin && !OriginValues(origin, x, y)) return false;
+    if (angle == loadedAngle) return true;
+    return WholeNumber(angle, degrees) && MIRU_OrthGrids::IsAngleValid(degrees * kPi / 180.0);
 }
 
 bool MIRU_OrthGridParams::ParseSpacings(const std::string& text, std::vector<double>& values) {
@@ -103,8 +107,11 @@ bool MIRU_OrthGridParams::ApplySpacings(MIRU_OrthGrids& grid, MIRU_GridAxis axis
 bool MIRU_OrthGridParams::SaveToObject(MIRU_OrthGrids& grid) const {
     bool ok = ApplySpacings(grid, MIRU_GridAxis::X, xDistances);
     ok = ApplySpacings(grid, MIRU_GridAxis::Y, yDistances) && ok;
-    if (angle != loadedAngle)
-        ok = grid.SetRadianXY(StringToDouble(angle) * kPi / 180.0) && ok;
+    if (angle != loadedAngle) {
+        double degrees = std::numeric_limits<double>::quiet_NaN();  // a refused text: the setter refuses NaN
+        (void)WholeNumber(angle, degrees);
+        ok = grid.SetRadianXY(degrees * kPi / 180.0) && ok;
+    }
     grid.SetOriginPnt(originPnt);
     return ok;
 }

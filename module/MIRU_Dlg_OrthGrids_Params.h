@@ -40,6 +40,9 @@ struct MIRU_OrthGridParams {
     // The origin field changed: exactly two numbers move the insertion point, anything else leaves it.
     // The loaded text itself stands for the grid's own origin, exactly, whatever was typed before it.
     void SetOriginText(const std::string& text);
+    // What OK checks before it writes: an origin text that is not the loaded one must be two typed numbers
+    // ("x,y"), an angle text that is not the loaded one a typed number within ±180°.
+    bool FieldsAcceptable() const;
 
     // Parses a spacing text. False (nothing parsed) when it stands for more than 1000 values (the count
     // is taken before anything is expanded), or when a piece is not a number "v" or "v*n" (n a whole

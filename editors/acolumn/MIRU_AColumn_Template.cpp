@@ -59,6 +59,7 @@ void MIRU_AColumnParams::WriteTemplate(Json::Value& value) const {
 
 bool MIRU_AColumnParams::ReadTemplate(const Json::Value& value) {
     // Every check first: nothing is looked up or made for a file that is refused.
+    if (!tpl::WithinListBound(value)) return false;
     const Json::Value* root = tpl::Member(value, kRoot);
     if (!root || !root->isObject()) return false;
     if (!tpl::HasString(*root, "AColumnName")) return false;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/acolumn/MIRU_Dlg_AColumnSectionAssign.h"
 #include "editors/common/MIRU_Dlg_ChooseGCLR.h"
 #include "editors/common/MIRU_TopGCLRChoice.h"
@@ -88,7 +89,7 @@ bool MIRU_Dlg_AColumn::NamesAColumn() const {
 double MIRU_Dlg_AColumn::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 void MIRU_Dlg_AColumn::ReadNameAndWind() {
@@ -161,14 +162,19 @@ bool MIRU_Dlg_AColumn::CheckBeforeSave() {
     // closes over a value that was not taken. The brace widths count only with the brace on.
     MIRU_ObjPtr<MIRU_AColumn> column(GetObjectID());
     if (!column.Ptr()) return true;
+    ReadNameAndWind();
     if (!column->CheckLengthZs(m_params.heights)) {
         Warn(L"段高度不正确，请更改！");
         return false;
     }
     const bool brace = !m_params.hasBrace || (column->CheckLengthYB(m_params.braceBottom) &&
                                               column->CheckLengthYT(m_params.braceTop));
+    // Legs that would cross are refused too: the generation would build nothing of such a column.
+    const bool crosses = miru::AFrameCrosses(m_params.rootOpening, m_params.topWidth, m_params.hasBrace,
+                                             m_params.braceBottom, m_params.braceTop);
     if (!column->CheckLengthSoil(m_params.soil) || !column->CheckLengthXB(m_params.rootOpening) ||
-        !column->CheckLengthXT(m_params.topWidth) || !brace) {
+        !column->CheckLengthXT(m_params.topWidth) || !brace || crosses ||
+        !miru::IsFiniteValue(LoadWindPair{m_params.shape, m_params.vibration})) {
         Warn(L"参数不正确，请更改！");
         return false;
     }

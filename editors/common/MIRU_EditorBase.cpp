@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "editors/common/MIRU_TemplateJson.h"
 #include "model/MIRU_GJMgr.h"
 #include "dock.h"
 #include "generation/MIRU_ToolsHelper.h"
@@ -193,6 +194,10 @@ void MIRU_EditorBase::OnExport() {
 void MIRU_EditorBase::OnImport() {
     std::wstring path;
     if (!AskTemplatePath(m_kind, false, path)) return;
+    if (!miru::tpl::CanReadFile(path)) {
+        Warn(miru::tpl::kUnreadableTemplateFile);
+        return;
+    }
     Json::Value value;
     bool taken = false;
     try {
@@ -200,7 +205,7 @@ void MIRU_EditorBase::OnImport() {
     } catch (const std::exception&) {
         taken = false;
     }
-    if (!taken) Warn(L"模板文件读取失败，文件内容不正确！");
+    if (!taken) Warn(miru::tpl::kBadTemplateFile);
 }
 
 std::string MIRU_EditorBase::ItemText(int id) const {

@@ -88,6 +88,16 @@ KX_ID MIRU_CreateInDocument() {
     return created.Ptr() ? created->GetID() : KX_ID();
 }
 
+// The same, then T::InitDefault(defaults...) on it: the defaults run while the shell creates the object,
+// so that the sections they make are the shell's to take back on Cancel.
+template <class T, auto... defaults>
+KX_ID MIRU_CreateInDocumentWithDefaults() {
+    const KX_ID id = MIRU_CreateInDocument<T>();
+    MIRU_ObjPtr<T> created(id);
+    if (created.Ptr()) created->InitDefault(defaults...);
+    return id;
+}
+
 class MIRU_EditorBase : public CDialogEx {
 public:
     // A valid id is edited in place; an invalid one makes a new object of the kind at once.
@@ -119,7 +129,8 @@ public:
 
     // "导出": asks for a path, fills a value by WriteTemplate and writes it; a failed write gives the
     // warning "模板文件写入失败！". "导入": asks for a path, reads the file and hands it to ReadTemplate;
-    // an unreadable file or one that ReadTemplate refuses changes nothing and gives the warning
+    // a file that cannot be opened (missing, not readable) changes nothing and gives the warning
+    // "模板文件读取失败，文件不存在或无法读取！", one that is no JSON or that ReadTemplate refuses
     // "模板文件读取失败，文件内容不正确！". A cancelled file dialog does nothing.
     void OnExport();
     void OnImport();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/MIRU_TypedNumber.h"
 #include "bek.h"
 #include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
@@ -323,7 +324,8 @@ void MIRU_PaneBase::ClearHighlightOnDestroy() {
 double MIRU_PaneBase::TypedAngle() const {
     CString text;
     GetDlgItemText(m_layout.angleEditId, text);
-    return _wtof(text) * kPi / 180;
+    // NaN for a text that is no number: placing is refused with a warning until the angle is mended.
+    return TypedNumberOrNaN(text) * kPi / 180;
 }
 
 void MIRU_PaneBase::OnAngle0() {
@@ -438,7 +440,8 @@ void MIRU_PaneBase::OnDelete() {
     // The row's count, and the component's own records in case the list is older than a placement made
     // elsewhere: a placed component stays, or its host elements would name a component that is gone.
     MIRU_ObjPtr<MIRU_GJBase> component(id);
-    const bool placed = _wtoi(m_list.GetItemText(row, m_layout.countSubItem)) != 0 ||
+    int count = 0;
+    const bool placed = (ReadTypedInteger(m_list.GetItemText(row, m_layout.countSubItem), count) && count != 0) ||
                         (component.Ptr() && !component->ViewFrameID().empty());
     if (placed) {
         Warn(m_layout.deletePlacedText);
@@ -453,6 +456,10 @@ void MIRU_PaneBase::OnDelete() {
 void MIRU_PaneBase::OnPlace() {
     const int row = SelectedRowOrWarn(m_layout.placeWithoutRowText);
     if (row < 0) return;
+    if (!std::isfinite(m_angle)) {
+        Warn(L"参数不正确，请更改！");
+        return;
+    }
     qCadInterfaceMgr::AbortSCOperator(nullptr);
     {
         ModelBracket bracket;

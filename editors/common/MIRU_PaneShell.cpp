@@ -9,8 +9,8 @@ void MIRU_RemoveDrawnEntities(std::vector<qDataBlock32>& handles) {
     handles.clear();
 }
 
-MIRU_PaneShell::MIRU_PaneShell(UINT templateId, int closeButtonId, CWnd* parent)
-    : CDialogEx(templateId, parent), m_closeButtonId(closeButtonId) {}
+MIRU_PaneShell::MIRU_PaneShell(UINT templateId, int closeButtonId, CWnd* parent, bool closeAsOk)
+    : CDialogEx(templateId, parent), m_closeButtonId(closeButtonId), m_closeAsOk(closeAsOk) {}
 
 MIRU_PaneShell::~MIRU_PaneShell() {
     if (!m_ClearHighlightOnClose) return;
@@ -33,6 +33,9 @@ void MIRU_PaneShell::InitPane() {
 void MIRU_PaneShell::FillList() {}
 
 void MIRU_PaneShell::OnCloseButton() {
-    CDialogEx::OnCancel();
+    if (m_closeAsOk)
+        CDialogEx::OnOK();
+    else
+        CDialogEx::OnCancel();
     MIRU_RequestPaneRelease();
 }

@@ -13,7 +13,9 @@ void MIRU_RemoveDrawnEntities(std::vector<qDataBlock32>& handles);
 // What every manager pane shares: the template, the close button and the close-time clean-up flag.
 class MIRU_PaneShell : public CDialogEx {
 public:
-    MIRU_PaneShell(UINT templateId, int closeButtonId, CWnd* parent);
+    // closeAsOk: "关闭" ends the pane as OK does (the load panes, whose close button is IDOK), else as
+    // Cancel does.
+    MIRU_PaneShell(UINT templateId, int closeButtonId, CWnd* parent, bool closeAsOk = false);
     ~MIRU_PaneShell() override;
 
     BOOL OnInitDialog() override;  // the base, then InitPane
@@ -35,12 +37,13 @@ public:
     virtual void ClearState() { SetClearHighlightOnClose(0); }
 
 protected:
-    // "关闭": hides the pane and asks the pane manager to release itself, which destroys this pane once
-    // the handler has returned (MIRU_RequestPaneRelease).
+    // "关闭": ends (hides) the pane as OK or Cancel and asks the pane manager to release itself, which
+    // destroys this pane once the handler has returned (MIRU_RequestPaneRelease).
     afx_msg void OnCloseButton();
 
     int m_ClearHighlightOnClose = 1;
 
 private:
     int m_closeButtonId;
+    bool m_closeAsOk;
 };

@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <limits>
 
 #include "generation/MIRU_ToolsHelper.h"
+#include "platform.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace miru::tpl {
+
+bool CanReadFile(const std::wstring& path) {
+    std::ifstream file(WStrToAStr(path), std::ios::binary);
+    return file.is_open();
+}
 
 const Json::Value* Member(const Json::Value& value, const char* key) {
     if (!value.isObject()) return nullptr;
@@ -79,6 +86,14 @@ double Number(const Json::Value& value, const char* key, double fallback) {
 
 unsigned Count(const Json::Value& value, const char* key, unsigned limit, unsigned fallback) {
     return HasCount(value, key, limit) ? static_cast<unsigned>(Member(value, key)->asDouble()) : fallback;
+}
+
+bool WithinListBound(const Json::Value& value) {
+    if (value.isArray() && value.size() > kMaxListElements) return false;
+    if (!value.isArray() && !value.isObject()) return true;
+    for (const Json::Value& element : value)
+        if (!WithinListBound(element)) return false;
+    return true;
 }
 
 bool Numbers(const Json::Value& value, const char* key, std::vector<double>& out) {

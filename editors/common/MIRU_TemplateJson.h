@@ -23,6 +23,17 @@ namespace miru::tpl {
 // bound: only the entries present are read, whatever count the file gives.)
 inline constexpr unsigned kMaxListElements = 1000;
 
+// No array anywhere in the value (at any depth) has more than kMaxListElements elements. Every template
+// reader asks this first, so that a file with a longer list is refused as a whole, before anything is
+// read or made, also where a reader would otherwise only leave out the entry that holds the list.
+bool WithinListBound(const Json::Value& value);
+// The warning of an import whose file cannot be read at all (missing, or not readable by the user), beside
+// the one of a file whose content is no template.
+inline constexpr const wchar_t* kUnreadableTemplateFile = L"模板文件读取失败，文件不存在或无法读取！";
+inline constexpr const wchar_t* kBadTemplateFile = L"模板文件读取失败，文件内容不正确！";
+// The file exists and opens for reading.
+bool CanReadFile(const std::wstring& path);
+
 // The member of an object, or null when `value` is no object or has no such member.
 const Json::Value* Member(const Json::Value& value, const char* key);
 // The member is present with that JSON type.

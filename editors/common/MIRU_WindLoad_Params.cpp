@@ -1,8 +1,10 @@
 #include "editors/common/MIRU_WindLoad_Params.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cwchar>
+
+#include "core/MIRU_TypedNumber.h"
+#include "platform.h"
 
 namespace miru::wind {
 
@@ -12,10 +14,6 @@ constexpr const wchar_t* kDisabledDiagonalText = L"1";
 
 bool IsDiagonal(int field) {
     return field == kDiagonalSingle || field == kDiagonalDouble;
-}
-
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t';
 }
 
 std::vector<double> BeamFields(const TrussBeamLoadWind& r) {
@@ -32,38 +30,9 @@ double At(const std::vector<double>& values, int field) {
 
 } // namespace
 
-std::wstring FormatCoefficient(double value) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, sizeof buffer / sizeof buffer[0], L"%.3f", value);
-    return buffer;
-}
+std::wstring FormatCoefficient(double value) { return AStrToWStr(strFmt("%.3f", value)); }
 
-bool ParseCoefficient(const std::wstring& text, double& value) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    std::size_t i = begin;
-    if (i < end && (text[i] == L'+' || text[i] == L'-')) ++i;
-    bool digit = false, point = false;
-    for (; i < end; ++i) {
-        const wchar_t c = text[i];
-        if (c >= L'0' && c <= L'9')
-            digit = true;
-        else if (c == L'.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    if (!digit) return false;
-    const std::wstring number = text.substr(begin, end - begin);
-    const double parsed = std::wcstod(number.c_str(), nullptr);
-    // Hundreds of digits can still overflow to infinity.
-    if (!std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
-}
+bool ParseCoefficient(const std::wstring& text, double& value) { return ReadTypedNumber(text, value); }
 
 MIRU_WindLoadParams MIRU_WindLoadParams::ForBeam(const TrussBeamLoadWind& current,
                                                  const TrussBeamLoadWind& reference) {

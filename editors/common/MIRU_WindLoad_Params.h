@@ -26,8 +26,8 @@ inline constexpr const wchar_t* kBadCoefficient = L"参数不正确，请更改�
 
 // "%.3f".
 std::wstring FormatCoefficient(double value);
-// A typed coefficient: an optional sign, digits with at most one decimal point (at least one digit), and
-// blanks around it. False, with `value` untouched, for anything else.
+// A typed coefficient: the whole text one finite number (ReadTypedNumber). False, with `value` untouched,
+// for anything else.
 bool ParseCoefficient(const std::wstring& text, double& value);
 
 // What a current edit was last given by the dialog: the value and the text standing for it.

@@ -2,6 +2,10 @@
 
 #include <json/value.h>
 
+#include <utility>
+#include <vector>
+
+#include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_FireWall.h"
 #include "platform.h"
 
@@ -51,7 +55,7 @@ MIRU_Dlg_FireWall_RC::MIRU_Dlg_FireWall_RC(KX_ID id, CWnd* parent)
 double MIRU_Dlg_FireWall_RC::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 void MIRU_Dlg_FireWall_RC::ReadNameAndWind() {
@@ -102,11 +106,15 @@ void MIRU_Dlg_FireWall_RC::SaveToObject() {
 
 bool MIRU_Dlg_FireWall_RC::CheckBeforeSave() {
     // What the wall's setters would refuse is refused here, before anything is written, so that OK never
-    // closes over a value that was not taken.
+    // closes over a value that was not taken. The tie-beam level counts only with the tie beam: without it
+    // the level edit is greyed out and cannot be mended, and the stored level stays.
     MIRU_ObjPtr<MIRU_FireWall_RC> wall(GetObjectID());
     if (!wall.Ptr()) return true;
+    ReadNameAndWind();
     const bool accepted = wall->CheckLengthXs(m_params.spacings) && wall->CheckLengthZs(m_params.storeys) &&
-                          wall->CheckLengthZSoil(m_params.soil) && wall->CheckL0BOffsetZ(m_params.tieLevel);
+                          wall->CheckLengthZSoil(m_params.soil) &&
+                          (!m_params.hasTieBeam || wall->CheckL0BOffsetZ(m_params.tieLevel)) &&
+                          miru::IsFiniteValue(LoadWindPair{m_params.shape, m_params.vibration});
     if (!accepted) {
         Warn(L"参数不正确，请更改！");
         return false;
@@ -131,28 +139,28 @@ void MIRU_Dlg_FireWall_RC::PrepareRestore(KX_Object& object) {
 
 void MIRU_Dlg_FireWall_RC::OnSpacingsChange() {
     m_params.SetSpacingText(ItemText(IDC_FW_SPACINGS));
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnStoreysChange() {
     m_params.SetStoreyText(ItemText(IDC_FW_STOREYS));
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnSoilChange() {
     m_params.soil = EditNumber(IDC_FW_SOIL);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnTieLevelChange() {
     m_params.tieLevel = EditNumber(IDC_FW_TIELEVEL);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnTieBeamClick() {
     m_params.hasTieBeam = IsItemChecked(IDC_FW_HASTIEBEAM);
     SetCheckAndEnable(IDC_FW_HASTIEBEAM, m_params.hasTieBeam, {IDC_FW_TIELEVEL});
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_FireWall_RC::OnGradeChange() {
@@ -181,7 +189,7 @@ void MIRU_Dlg_FireWall_RC::OnReset() {
         if (IsNewObject()) wall->OnCreatePost();
         LoadFromObject();
     }
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 // --- template file --------------------------------------------------------------------------------------
@@ -223,7 +231,7 @@ bool MIRU_Dlg_FireWall_RC::ReadTemplate(const Json::Value& value) {
     }
     for (std::size_t i = 0; i < kWallSectionCount; ++i)
         (void)miru::firewall::SetSectionSize(*wall.Ptr(), SectionAt(i), sizes[i]);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     return true;
 }
 
@@ -260,17 +268,29 @@ void MIRU_Dlg_FireWallRC_SectionAssign::OnOK() {
     UpdateData(TRUE);
     MIRU_ObjPtr<MIRU_FireWall_RC> wall(m_wall);
     if (wall.Ptr()) {
+        // Every size is read before any is written: a text that is no number, or a size no section can
+        // have, keeps the dialog open and changes nothing. A text still showing its size keeps its digits.
+        std::vector<std::pair<MIRU_WallSection, MIRU_WallSectionSize>> sizes;
         for (std::size_t i = 0; i < kWallSectionCount; ++i) {
             if (!MIRU_ObjPtr<MIRU_SectionRectangle>(miru::firewall::SectionOf(*wall.Ptr(), SectionAt(i)))
                      .Ptr())
                 break;
-            CString width;
-            CString height;
-            GetDlgItemText(WidthEditId(SectionAt(i)), width);
-            GetDlgItemText(HeightEditId(SectionAt(i)), height);
-            (void)miru::firewall::SetSectionSize(*wall.Ptr(), SectionAt(i),
-                                                 {_wtof(width.GetString()), _wtof(height.GetString())});
+            MIRU_WallSectionSize size = miru::firewall::SizeOf(*wall.Ptr(), SectionAt(i));
+            bool taken = true;
+            for (auto [id, value] : {std::pair{WidthEditId(SectionAt(i)), &size.width},
+                                     std::pair{HeightEditId(SectionAt(i)), &size.height}}) {
+                CString text;
+                GetDlgItemText(id, text);
+                if (text == Wide(strFmt("%.0f", *value))) continue;
+                taken = ReadTypedNumber(text, *value) && IsSectionDimensionValid(*value) && taken;
+            }
+            if (!taken) {
+                MessageBox(L"参数不正确，请更改！", L"警告", MB_ICONEXCLAMATION);
+                return;
+            }
+            sizes.emplace_back(SectionAt(i), size);
         }
+        for (const auto& [which, size] : sizes) (void)miru::firewall::SetSectionSize(*wall.Ptr(), which, size);
     }
     CDialogEx::OnOK();
 }

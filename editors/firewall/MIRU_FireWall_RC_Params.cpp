@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
+#include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_FireWall.h"
 #include "p4k.h"
 #include "platform.h"
@@ -135,14 +137,26 @@ MIRU_FireWallParams MIRU_FireWallParams::FromObject(const MIRU_FireWall_RC& wall
     return p;
 }
 
+namespace {
+
+// A list text that is no typed list (a piece that is no number, more values than a list takes) stands as
+// one NaN, which the preview does not draw and the check at OK refuses.
+std::vector<double> TypedListOrNaN(const std::string& text) {
+    std::vector<double> values;
+    if (!ReadTypedList(text, values)) values.assign(1, std::numeric_limits<double>::quiet_NaN());
+    return values;
+}
+
+} // namespace
+
 void MIRU_FireWallParams::SetSpacingText(const std::string& text) {
     spacingText = text;
-    spacings = StringUtil::AStrToF64Vector(text);
+    spacings = TypedListOrNaN(text);
 }
 
 void MIRU_FireWallParams::SetStoreyText(const std::string& text) {
     storeyText = text;
-    storeys = StringUtil::AStrToF64Vector(text);
+    storeys = TypedListOrNaN(text);
 }
 
 bool MIRU_FireWallParams::CanDraw() const {

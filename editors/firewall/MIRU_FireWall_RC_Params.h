@@ -42,7 +42,9 @@ struct MIRU_FireWallParams {
 
     static MIRU_FireWallParams FromObject(const MIRU_FireWall_RC& wall);
 
-    // The list texts become the working lists ("4000*3" gives three spacings of 4000).
+    // The list texts become the working lists ("4000*3" gives three spacings of 4000). A text that is no
+    // typed list ("4000,abc", more than 1000 values such as "4000*1000000") gives the list of one NaN, which
+    // the preview does not draw and OK refuses.
     void SetSpacingText(const std::string& text);
     void SetStoreyText(const std::string& text);
 

@@ -43,6 +43,7 @@ void MIRU_FireWallParams::WriteTemplate(Json::Value& value, const MIRU_FireWall_
 
 bool MIRU_FireWallParams::ReadTemplate(const Json::Value& value,
                                        std::array<MIRU_WallSectionSize, kWallSectionCount>& sizes) {
+    if (!tpl::WithinListBound(value)) return false;
     const Json::Value* root = tpl::Member(value, kRoot);
     if (!root || !root->isObject()) return false;
     for (const char* key : kStringKeys)
@@ -53,7 +54,9 @@ bool MIRU_FireWallParams::ReadTemplate(const Json::Value& value,
     std::array<MIRU_WallSectionSize, kWallSectionCount> read{};
     for (std::size_t i = 0; i < kWallSectionCount; ++i) {
         std::vector<double> pair;
-        if (!tpl::Numbers(*root, kSizeKeys[i], pair) || pair.size() != 2) return false;
+        // [width, height]; a size the array lacks reads as 0, which the section refuses (it keeps that size).
+        if (!tpl::Numbers(*root, kSizeKeys[i], pair) || pair.size() > 2) return false;
+        pair.resize(2, 0.0);
         read[i] = {pair[0], pair[1]};
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_CP_SectionAssign.h"
 #include "grid/GridCellCheck.h"
 #include "model/MIRU_HangLineProgramMgr.h"
@@ -102,7 +103,7 @@ BOOL MIRU_Dlg_GCLR_CP::OnInitDialog() {
 double MIRU_Dlg_GCLR_CP::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 // --- controls <-> values ---------------------------------------------------------------------------------
@@ -131,7 +132,8 @@ void MIRU_Dlg_GCLR_CP::ShowLengths() {
         const int count = static_cast<int>(m_params.lengths.size());
         segments->SetCurSel(count <= kMostSegmentsOffered ? count : -1);
     }
-    m_lengths.ResetColumns();
+    // The rod list is a little narrower than the other editors' length lists.
+    m_lengths.ResetColumns(38, 78);
     m_lengths.FillRows(m_params.lengths);
 }
 
@@ -209,8 +211,8 @@ void MIRU_Dlg_GCLR_CP::ReadHangLineGrid() {
     std::vector<GCLRHangLineRow> rows;
     for (int r = 1; r < m_grid.GetRowCount(); ++r) {
         GCLRHangLineRow row;
-        row.height = _wtof(m_grid.GetItemText(r, 1));
-        row.angle = _wtof(m_grid.GetItemText(r, 2));
+        row.height = TypedNumberOrNaN(m_grid.GetItemText(r, 1));
+        row.angle = TypedNumberOrNaN(m_grid.GetItemText(r, 2));
         if (auto* check = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(r, 3))) row.used = check->GetCheck() != FALSE;
         rows.push_back(row);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/MIRU_TypedNumber.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
@@ -22,11 +23,13 @@ namespace {
 // What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 30;
 
-MIRU_EditorKind MakeTruss3Kind() {
+MIRU_EditorKind MakeTruss3Kind(bool single) {
     MIRU_EditorKind kind;
     kind.templateId = MIRU_Dlg_GCLR_Truss3::IDD;
     kind.objectClass = &MIRU_GCLR_Truss3::RTTI;
-    kind.create = &MIRU_CreateInDocument<MIRU_GCLR_Truss3>;
+    // A new column is a lightning rod, standalone or for a column top.
+    kind.create = single ? &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss3, true, false>
+                         : &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss3, false, false>;
     kind.kindName = L"地线柱避雷针";
     kind.nameEditId = MIRU_Dlg_GCLR_Truss3::IDC_NAME;
     kind.previewFrameId = MIRU_Dlg_GCLR_Truss3::IDC_PREVIEW_FRAME;
@@ -36,9 +39,10 @@ MIRU_EditorKind MakeTruss3Kind() {
     return kind;
 }
 
-const MIRU_EditorKind& Truss3Kind() {
-    static const MIRU_EditorKind kind = MakeTruss3Kind();
-    return kind;
+const MIRU_EditorKind& Truss3Kind(bool single) {
+    static const MIRU_EditorKind standalone = MakeTruss3Kind(true);
+    static const MIRU_EditorKind columnTop = MakeTruss3Kind(false);
+    return single ? standalone : columnTop;
 }
 
 CString Wide(const std::string& text) {
@@ -54,7 +58,7 @@ CString Format(const wchar_t* format, double value) {
 double EditNumber(const CWnd& dialog, int id) {
     CString text;
     dialog.GetDlgItemText(id, text);
-    return _wtof(text);
+    return TypedNumberOrNaN(text);
 }
 
 } // namespace
@@ -104,10 +108,8 @@ ON_BN_CLICKED(IDC_EXPORT, &MIRU_Dlg_GCLR_Truss3::OnExportTemplate)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_GCLR_Truss3::MIRU_Dlg_GCLR_Truss3(KX_ID id, bool single, CWnd* parent)
-    : MIRU_EditorBase(Truss3Kind(), id, parent), m_singleFlag(single) {
+    : MIRU_EditorBase(Truss3Kind(single), id, parent), m_singleFlag(single) {
     m_params.single = single;
-    if (IsNewObject())
-        if (MIRU_ObjPtr<MIRU_GCLR_Truss3> column(GetObjectID()); column.Ptr()) column->InitDefault(single, false);
     m_ledger.Note(GetObjectID());
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss3.h"
 #include "grid/GridCellCheck.h"
@@ -16,7 +17,7 @@ namespace {
 // A size cell left empty, zero or negative is interpolated by the column.
 double SizeCell(const CString& text) {
     if (text.IsEmpty()) return -1.0;
-    const double value = _wtof(text);
+    const double value = TypedNumberOrNaN(text);
     return value < 0.0 || std::fabs(value) < 0.001 ? -1.0 : value;
 }
 
@@ -42,7 +43,7 @@ void MIRU_Dlg_GCLR_Truss3::ReadSegmentGrid() {
     std::vector<LatticeWebTypes> webs;
     for (int r = m_grid.GetRowCount() - 1; r >= 1; --r) {
         TrussSegmentSize size;
-        size.length = _wtof(m_grid.GetItemText(r, kColLength));
+        size.length = TypedNumberOrNaN(m_grid.GetItemText(r, kColLength));
         size.width = SizeCell(m_grid.GetItemText(r, kColWidth));
         size.height = SizeCell(m_grid.GetItemText(r, kColHeight));
         LatticeWebTypes web;
@@ -155,8 +156,10 @@ void MIRU_Dlg_GCLR_Truss3::OnGridDblClk(NMHDR* header, LRESULT* result) {
 
 LRESULT MIRU_Dlg_GCLR_Truss3::OnArrayColModified(WPARAM tag, LPARAM) {
     std::map<int, double> lengths;
-    if (tag == static_cast<WPARAM>(kColLength))
-        for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults()) lengths[node] = _wtof(text);
+    if (tag == static_cast<WPARAM>(kColLength) && !MIRU_Dlg_ArrayColModify::GetNumberResults(lengths)) {
+        Warn(L"段高度不正确，请更改！");
+        return 0;
+    }
     const std::map<int, int> pictures =
         tag == static_cast<WPARAM>(kColLength) ? std::map<int, int>() : MIRU_Dlg_ArrayColModify::GetIntResults();
     m_params.leftRightReverse = IsItemChecked(IDC_LR_REVERSE);
@@ -204,7 +207,7 @@ void MIRU_Dlg_GCLR_Truss3::ReadHangLineGrid() {
     std::vector<GCLRHangLineRow> rows;
     for (int r = 1; r < m_hangGrid.GetRowCount(); ++r) {
         const auto* check = dynamic_cast<CGridCellCheck*>(m_hangGrid.GetCell(r, 3));
-        rows.emplace_back(_wtof(m_hangGrid.GetItemText(r, 1)), _wtof(m_hangGrid.GetItemText(r, 2)),
+        rows.emplace_back(TypedNumberOrNaN(m_hangGrid.GetItemText(r, 1)), TypedNumberOrNaN(m_hangGrid.GetItemText(r, 2)),
                           check && check->GetCheck() != FALSE);
     }
     m_params.rows = rows;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/MIRU_TypedNumber.h"
 #include "dock.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4_CP_SectionAssign.h"
@@ -18,18 +19,13 @@ namespace {
 // What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 30;
 
-template <bool Single> KX_ID CreateColumn() {
-    const KX_ID id = MIRU_CreateInDocument<MIRU_GCLR_Truss4>();
-    MIRU_ObjPtr<MIRU_GCLR_Truss4> column(id);
-    if (column.Ptr()) column->InitDefault(Single, false);
-    return id;
-}
-
 MIRU_EditorKind MakeKind(bool single) {
     MIRU_EditorKind kind;
     kind.templateId = IDD_MIRU_GCLR_TRUSS4;
     kind.objectClass = &MIRU_GCLR_Truss4::RTTI;
-    kind.create = single ? &CreateColumn<true> : &CreateColumn<false>;
+    // A new column is a lightning rod, standalone or for a column top.
+    kind.create = single ? &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss4, true, false>
+                         : &MIRU_CreateInDocumentWithDefaults<MIRU_GCLR_Truss4, false, false>;
     kind.kindName = L"地线柱避雷针";
     kind.nameEditId = IDC_GCLR4_NAME;
     kind.previewFrameId = IDC_GCLR4_PREVIEW_FRAME;
@@ -48,10 +44,10 @@ const MIRU_EditorKind& KindFor(bool single) {
 CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
 
 // The number a text shows: `current` while the text is the one `current` is shown as, so that a value
-// nobody touched keeps its digits; else the text read as a number (0 for none).
+// nobody touched keeps its digits; else the typed number (NaN for a text that is none, refused at OK).
 double ShownNumber(const CString& text, double current, const char* format) {
     if (std::isfinite(current) && CStringToStdString(text) == strFmt(format, current)) return current;
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 } // namespace
@@ -230,8 +226,15 @@ void MIRU_Dlg_GCLR_Truss4::ShowLightningRodControls() {
 }
 
 void MIRU_Dlg_GCLR_Truss4::EnableSingle() {
-    // Only a column made here, from the ground-wire column pane, may change whether it stands alone.
+    // A column opens with the box enabled only when made here, from the ground-wire column pane.
     if (CWnd* box = GetDlgItem(IDC_GCLR4_SINGLE)) box->EnableWindow(IsNewObject() && m_singleAtOpen ? TRUE : FALSE);
+}
+
+void MIRU_Dlg_GCLR_Truss4::EnableSingleAfterSwitch() {
+    // After the kind choices, 独立式 and 重置 (which re-initialise the column) an editor opened for a
+    // standalone column offers the box, as the triangular editor does.
+    if (!m_singleAtOpen) return;
+    if (CWnd* box = GetDlgItem(IDC_GCLR4_SINGLE)) box->EnableWindow(TRUE);
 }
 
 void MIRU_Dlg_GCLR_Truss4::ReadEdits() {
@@ -312,7 +315,7 @@ void MIRU_Dlg_GCLR_Truss4::OnGroundColumn() {
     LoadFromObject();
     ShowGroundColumnControls();
     RedrawPreview();
-    EnableSingle();
+    EnableSingleAfterSwitch();
 }
 
 void MIRU_Dlg_GCLR_Truss4::SwitchToLightningRod() {
@@ -321,7 +324,7 @@ void MIRU_Dlg_GCLR_Truss4::SwitchToLightningRod() {
     RedrawPreview();
     ShowLightningRodControls();
     HideProgramPanel();
-    EnableSingle();
+    EnableSingleAfterSwitch();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnLightningRod() {
@@ -339,8 +342,8 @@ void MIRU_Dlg_GCLR_Truss4::OnSingle() {
         m_ledger.Note(GetObjectID());
     }
     LoadFromObject();
-    RedrawPreview();
-    EnableSingle();
+    RedrawPreviewKeepingCamera();
+    EnableSingleAfterSwitch();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnReset() {
@@ -351,8 +354,8 @@ void MIRU_Dlg_GCLR_Truss4::OnReset() {
         m_ledger.Note(GetObjectID());
     }
     LoadFromObject();
-    RedrawPreview();
-    EnableSingle();
+    RedrawPreviewKeepingCamera();
+    EnableSingleAfterSwitch();
 }
 
 // --- bottom size, sections, wind ------------------------------------------------------------------------
@@ -368,12 +371,12 @@ void MIRU_Dlg_GCLR_Truss4::OnEqualSides() {
     }
     if (CWnd* height = GetDlgItem(IDC_GCLR4_HEIGHT)) height->EnableWindow(equal ? FALSE : TRUE);
     m_params.sameWidth = equal;
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnSizeEditChange() {
     ReadEdits();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnChordSections() {
@@ -417,7 +420,7 @@ void MIRU_Dlg_GCLR_Truss4::OnSegmentCountChange() {
     if (selected < 0 || !NamesColumn()) return;
     m_params.SetPipeCount(selected + 1);
     m_pipeList.FillRows(m_params.rodLengths);
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnPipeLengthEdited(NMHDR*, LRESULT* result) {
@@ -430,7 +433,7 @@ void MIRU_Dlg_GCLR_Truss4::OnPipeLengthEdited(NMHDR*, LRESULT* result) {
     }
     m_params.rodLengths = lengths;
     m_params.FitPipeSections();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     if (result) *result = 0;
 }
 
@@ -439,7 +442,7 @@ void MIRU_Dlg_GCLR_Truss4::OnPipeTop() {
         m_params.UsePipeTop();
         ShowPipes();
     }
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnDirectTip() {
@@ -447,7 +450,7 @@ void MIRU_Dlg_GCLR_Truss4::OnDirectTip() {
         m_params.UseRodTip();
         ShowPipes();
     }
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnPipeSections() {
@@ -501,6 +504,6 @@ bool MIRU_Dlg_GCLR_Truss4::ReadTemplate(const Json::Value& value) {
         FillHangLineGrid();
     }
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     return true;
 }

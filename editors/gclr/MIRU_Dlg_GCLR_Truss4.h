@@ -144,6 +144,7 @@ private:
     void ShowGroundColumnControls();
     void ShowLightningRodControls();
     void EnableSingle();
+    void EnableSingleAfterSwitch();
     // The kind switches re-initialise the column keeping the name typed.
     void ReinitialiseColumn(bool single, bool groundMode);
     void SwitchToLightningRod();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4.h"
 #include "grid/GridCellCheck.h"
@@ -18,7 +19,7 @@ constexpr int kColumnCount = 7;
 // The value a cell shows: `current` while the cell shows the text `current` is shown as.
 double CellNumber(const CString& text, double current, const char* format) {
     if (std::isfinite(current) && CStringToStdString(text) == strFmt(format, current)) return current;
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 // A width cell: a value that is negative, almost zero or missing means "follow the taper".
@@ -99,7 +100,7 @@ int MIRU_Dlg_GCLR_Truss4::SelectedRow() const {
 void MIRU_Dlg_GCLR_Truss4::AfterSegmentChange() {
     FillGrid();
     FillHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnAddSegment() {
@@ -133,13 +134,13 @@ void MIRU_Dlg_GCLR_Truss4::OnDeleteSegment() {
 void MIRU_Dlg_GCLR_Truss4::OnFrontBackReverse() {
     m_params.SetFrontBackReversed(IsItemChecked(IDC_GCLR4_FRONTBACKREVERSE));
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnLeftRightReverse() {
     m_params.SetLeftRightReversed(IsItemChecked(IDC_GCLR4_LEFTRIGHTREVERSE));
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnGridClick(NMHDR* header, LRESULT* result) {
@@ -159,14 +160,14 @@ void MIRU_Dlg_GCLR_Truss4::OnGridEndEdit(NMHDR* header, LRESULT* result) {
     // The hang points stay at the top of the lattice.
     m_params.FollowLatticeHeight();
     FillHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnGridSelChanged(NMHDR* header, LRESULT* result) {
     *result = 0;
     if (reinterpret_cast<const GridNotify*>(header)->item.column <= kColHeight) return;
     ReadGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnGridDblClk(NMHDR* header, LRESULT* result) {
@@ -196,13 +197,16 @@ LRESULT MIRU_Dlg_GCLR_Truss4::OnArrayColModify(WPARAM tag, LPARAM) {
         std::map<int, std::string> texts;
         for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults())
             texts[node] = CStringToStdString(CString(text));
-        (void)m_params.ApplyColumnTexts(texts);
+        if (!m_params.ApplyColumnTexts(texts)) {
+            Warn(L"段高度不正确，请更改！");
+            return 0;
+        }
         FillHangLineGrid();
     } else if (!m_params.ApplyColumnPictures(column, MIRU_Dlg_ArrayColModify::GetIntResults())) {
         return 0;
     }
     FillGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
     return 0;
 }
 
@@ -261,7 +265,7 @@ void MIRU_Dlg_GCLR_Truss4::OnHangGridClick(NMHDR* header, LRESULT* result) {
     const auto* notice = reinterpret_cast<const GridNotify*>(header);
     if (notice->item.row < 1) return;
     ReadHangLineGrid();
-    if (notice->item.column == 3) RedrawPreview();
+    if (notice->item.column == 3) RedrawPreviewKeepingCamera();
 }
 
 void MIRU_Dlg_GCLR_Truss4::OnHangGridEndEdit(NMHDR* header, LRESULT* result) {
@@ -269,7 +273,7 @@ void MIRU_Dlg_GCLR_Truss4::OnHangGridEndEdit(NMHDR* header, LRESULT* result) {
     const auto* notice = reinterpret_cast<const GridNotify*>(header);
     if (notice->item.row < 1 || (notice->item.column != 1 && notice->item.column != 2)) return;
     ReadHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }
 
 // --- program panel --------------------------------------------------------------------------------------
@@ -321,5 +325,5 @@ void MIRU_Dlg_GCLR_Truss4::OnDeleteProgram() {
 void MIRU_Dlg_GCLR_Truss4::OnProgramSelChange() {
     m_params.rows = m_params.RowsOf(SelectedProgram());
     FillHangLineGrid();
-    RedrawPreview();
+    RedrawPreviewKeepingCamera();
 }

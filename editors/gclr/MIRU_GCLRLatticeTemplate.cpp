@@ -188,6 +188,7 @@ Json::Value Write(const MIRU_GCLRLatticeValues& v, const Kind& kind) {
 }
 
 bool Parse(const Json::Value& value, const Kind& kind, Read& out) {
+    if (!tpl::WithinListBound(value)) return false;
     const Keys k{kind.prefix};
     const Json::Value* t = tpl::Member(value, kind.root);
     if (!t || !t->isObject()) return false;

@@ -128,6 +128,7 @@ void MIRU_GCLR_CP_Params::WriteTemplate(Json::Value& value) const {
 
 bool MIRU_GCLR_CP_Params::ReadTemplate(const Json::Value& value) {
     // Every check first: nothing is looked up or made for a file whose form is wrong.
+    if (!tpl::WithinListBound(value)) return false;
     const Json::Value* root = tpl::Member(value, kRoot);
     if (!root || !root->isObject()) return false;
     if (!tpl::HasString(*root, kName)) return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/gclr/MIRU_GCLRLatticeObject.h"
 #include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_GJBase.h"
@@ -99,7 +100,8 @@ void MIRU_GCLR_Truss4Params::SetLeftRightReversed(bool reversed) {
 
 bool MIRU_GCLR_Truss4Params::ApplyColumnTexts(const std::map<int, std::string>& texts) {
     std::map<int, double> lengths;
-    for (const auto& [node, text] : texts) lengths[node] = std::atof(text.c_str());
+    for (const auto& [node, text] : texts)
+        if (!ReadTypedNumber(text, lengths[node])) return false;
     miru::latticesegments::ApplyColumnLengths(segments, segments.size(), lengths);
     FollowLatticeHeight();
     return true;

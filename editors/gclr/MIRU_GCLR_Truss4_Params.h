@@ -80,7 +80,7 @@ struct MIRU_GCLR_Truss4Params : MIRU_GCLRLatticeValues {
     void SetLeftRightReversed(bool reversed);
     // The column edit's results for grid column `column` (1 heights, 4 front/back, 5 left/right, 6
     // diaphragms), node n being segment n - 1; nodes outside the segments are skipped. False for another
-    // column.
+    // column, and false with nothing changed when a height text is no number.
     bool ApplyColumnTexts(const std::map<int, std::string>& texts);
     bool ApplyColumnPictures(int column, const std::map<int, int>& pictures);
     // The four section lists at one entry per segment: padded with their last entry (else "L45X5"),

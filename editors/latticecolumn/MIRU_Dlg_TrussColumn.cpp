@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
+#include "core/MIRU_TypedNumber.h"
 #include "dock.h"
 #include "editors/common/MIRU_LatticeSegmentGrid.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
@@ -37,9 +39,10 @@ CString Format(const wchar_t* format, double value) {
 }
 
 // A size cell's value: the value it was filled with while its text still shows it, so that reading the
-// grid back does not round what the user did not touch; otherwise the typed number.
+// grid back does not round what the user did not touch; otherwise the typed number (NaN when the text is
+// no number, which the check at OK refuses).
 double CellValue(const CString& text, double shown) {
-    return text == Format(L"%.0f", shown) ? shown : _wtof(text);
+    return text == Format(L"%.0f", shown) ? shown : TypedNumberOrNaN(text);
 }
 
 void BuildImages(CImageList& list, const std::vector<int>& ids) {
@@ -144,7 +147,7 @@ void MIRU_Dlg_TrussColumn::ShowValues() {
 double MIRU_Dlg_TrussColumn::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text);
+    return TypedNumberOrNaN(text);
 }
 
 double MIRU_Dlg_TrussColumn::GetInputEarthingDepth() const { return EditNumber(IDC_TC_DEPTH); }
@@ -231,8 +234,12 @@ void MIRU_Dlg_TrussColumn::ReadGrid() {
         MIRU_TrussColumnGridRow row;
         const MIRU_TrussColumnGridRow shown = known ? v.GridRow(static_cast<std::size_t>(n - r)) : row;
         row.length = CellValue(m_grid.GetItemText(r, kTCColLength), shown.length);
-        row.width = CellValue(m_grid.GetItemText(r, kTCColWidth), shown.width);
-        row.height = CellValue(m_grid.GetItemText(r, kTCColHeight), shown.height);
+        // An empty size cell is a size not given (the column interpolates it).
+        for (auto [column, size, was] : {std::tuple{kTCColWidth, &row.width, shown.width},
+                                         std::tuple{kTCColHeight, &row.height, shown.height}}) {
+            CString text = m_grid.GetItemText(r, column);
+            *size = text.Trim().IsEmpty() ? 0.0 : CellValue(m_grid.GetItemText(r, column), was);
+        }
         row.frontPicture = m_grid.GetItemImage(r, kTCColFront);
         row.leftPicture = m_grid.GetItemImage(r, kTCColLeft);
         row.diaphragmPicture = m_grid.GetItemImage(r, kTCColDiaphragm);
@@ -330,7 +337,10 @@ LRESULT MIRU_Dlg_TrussColumn::OnArrayColModify(WPARAM tag, LPARAM) {
     MIRU_TrussColumn_Params& v = MutableValues();
     if (column == kTCColLength) {
         std::map<int, double> heights;
-        for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults()) heights[node] = _wtof(text);
+        if (!MIRU_Dlg_ArrayColModify::GetNumberResults(heights)) {
+            Warn(L"参数不正确，请更改！");
+            return 0;
+        }
         v.ApplyColumnHeights(heights);
     } else if (!v.ApplyColumnPictures(column, MIRU_Dlg_ArrayColModify::GetIntResults())) {
         return 0;

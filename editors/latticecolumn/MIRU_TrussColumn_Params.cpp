@@ -11,7 +11,8 @@
 namespace miru::lattice {
 
 double GridWidth(double typed) {
-    // NaN fails the comparison too and is "not given".
+    // NaN stands for a text that is no number and stays, so that OK refuses it.
+    if (std::isnan(typed)) return typed;
     return typed >= 0.001 ? typed : -1.0;
 }
 

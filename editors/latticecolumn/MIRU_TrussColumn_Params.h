@@ -8,7 +8,7 @@
 // data. Per-segment lists run from the bottom segment (index 0); the grid shows the top segment first.
 //
 // The dialog moves texts between its controls and these values: the dimension fields are the numbers
-// their texts give (_wtof), the ground-wire column is the one the combo names (invalid for "无"), so that
+// their texts give (NaN for a text that is no number, refused at OK), the ground-wire column is the one the combo names (invalid for "无"), so that
 // the preview and the wind reference values read the dialog as typed.
 #pragma once
 

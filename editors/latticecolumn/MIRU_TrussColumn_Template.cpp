@@ -243,6 +243,7 @@ void WriteTemplate(const MIRU_TrussColumn_Params& v, Json::Value& file) {
 }
 
 bool ReadTemplate(const Json::Value& file, MIRU_TrussColumn_Params& values) {
+    if (!tpl::WithinListBound(file)) return false;
     if (!tpl::HasObject(file, kRoot)) return false;
     const Json::Value& root = *tpl::Member(file, kRoot);
     Parsed p;

@@ -10,6 +10,7 @@
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "model/MIRU_HangLineProgram.h"
 #include "model/MIRU_HangLineProgramMgr.h"
+#include "platform.h"
 
 namespace miru::cld {
 
@@ -74,24 +75,7 @@ bool ReadFinite(const Json::Value& sub, const std::string& key, double& out) {
 
 } // namespace
 
-bool ReadCellNumber(const std::wstring& text, double& value) {
-    const wchar_t* begin = text.c_str();
-    wchar_t* end = nullptr;
-    const double read = std::wcstod(begin, &end);
-    if (end == begin) {
-        value = 0.0;
-        return true;
-    }
-    if (!std::isfinite(read)) return false;
-    value = read;
-    return true;
-}
-
-std::wstring CellText(double value) {
-    wchar_t buffer[64];
-    std::swprintf(buffer, 64, L"%.1f", value);
-    return buffer;
-}
+std::wstring CellText(double value) { return AStrToWStr(strFmt("%.1f", value)); }
 
 bool IsCellUsed(int kind, int row, int field) {
     if (row < 0 || row >= kRowCount || field < kH || field > kV) return false;
@@ -221,6 +205,7 @@ Json::Value WriteTemplate(const ConductorLoadValues& values) {
 }
 
 bool ReadTemplate(const Json::Value& root, ConductorLoadValues& out) {
+    if (!tpl::WithinListBound(root)) return false;
     if (!root.isObject()) return false;
     int kind = -1;
     if (tpl::HasObject(root, "BeamConductorLoad")) kind = kBeamLoad;

@@ -47,10 +47,6 @@ struct ConductorLoadValues {
     friend bool operator==(const ConductorLoadValues&, const ConductorLoadValues&) = default;
 };
 
-// A cell's text read as a decimal number from its start; whatever follows is ignored, and a text that
-// does not start with a number reads as 0. False for a number that is not finite ("inf", "1e999"), which
-// no value of a load may take.
-bool ReadCellNumber(const std::wstring& text, double& value);
 // "%.1f" of a value, as every cell shows it.
 std::wstring CellText(double value);
 

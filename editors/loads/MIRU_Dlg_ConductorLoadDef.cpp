@@ -3,6 +3,8 @@
 #include <exception>
 #include <vector>
 
+#include "editors/common/MIRU_TemplateJson.h"
+#include "core/MIRU_TypedNumber.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "generation/MIRU_ToolsHelper.h"
@@ -44,6 +46,9 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_ConductorLoadDef, CDialogEx)
     ON_CONTROL_RANGE(EN_CHANGE, MIRU_Dlg_ConductorLoadDef::IDC_FIRST_CELL, MIRU_Dlg_ConductorLoadDef::IDC_LAST_CELL,
                      &MIRU_Dlg_ConductorLoadDef::OnValueChange)
     ON_CONTROL_RANGE(EN_CHANGE, kAngleCellId, kWeightCellId, &MIRU_Dlg_ConductorLoadDef::OnValueChange)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, MIRU_Dlg_ConductorLoadDef::IDC_FIRST_CELL,
+                     MIRU_Dlg_ConductorLoadDef::IDC_LAST_CELL, &MIRU_Dlg_ConductorLoadDef::OnValueLeave)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, kAngleCellId, kWeightCellId, &MIRU_Dlg_ConductorLoadDef::OnValueLeave)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_ConductorLoadDef::MIRU_Dlg_ConductorLoadDef(CWnd* parent) : CDialogEx(IDD, parent) {}
@@ -113,6 +118,8 @@ void MIRU_Dlg_ConductorLoadDef::SetCell(int id, const std::wstring& text, bool e
 void MIRU_Dlg_ConductorLoadDef::ShowLoad(const KX_ID& id) {
     ConductorLoadValues values;
     if (!LoadValues(id, values)) return;
+    // The cells show the load's own values again: no refused text is left in them.
+    m_RefusedCells.clear();
     m_ValuesShown = false;
     for (int row = 0; row < kRowCount; ++row)
         for (int field = 0; field < 3; ++field) {
@@ -141,22 +148,27 @@ std::wstring MIRU_Dlg_ConductorLoadDef::CellString(int id) const {
     return std::wstring(text.GetString());
 }
 
-double MIRU_Dlg_ConductorLoadDef::CellNumber(int id) const {
-    double value = 0.0;
-    return ReadCellNumber(CellString(id), value) ? value : 0.0;
+double MIRU_Dlg_ConductorLoadDef::CellNumber(int id, double kept) const {
+    double value = kept;
+    (void)ReadTypedNumber(CellString(id), value);
+    return value;
 }
 
 ConductorLoadValues MIRU_Dlg_ConductorLoadDef::ShownValues() const {
     ConductorLoadValues values;
+    ConductorLoadValues kept;
+    if (!LoadValues(SelectedLoad(), kept)) kept = ConductorLoadValues();
     values.kind = IsDlgButtonChecked(IDC_BEAM_RADIO) == BST_CHECKED ? kBeamLoad : kGroundLoad;
     CString name;
     GetDlgItemText(IDC_NAME, name);
     values.name = CStringToStdString(name);
     for (int row = 0; row < kRowCount; ++row)
         for (int field = 0; field < 3; ++field)
-            values.values[row][field] = IsCellUsed(values.kind, row, field) ? CellNumber(kCellIds[row][field]) : 0.0;
-    values.angleDegrees = CellNumber(kAngleCellId);
-    values.weight = CellNumber(kWeightCellId);
+            values.values[row][field] = IsCellUsed(values.kind, row, field)
+                                            ? CellNumber(kCellIds[row][field], kept.values[row][field])
+                                            : 0.0;
+    values.angleDegrees = CellNumber(kAngleCellId, kept.angleDegrees);
+    values.weight = CellNumber(kWeightCellId, kept.weight);
     return values;
 }
 
@@ -286,15 +298,38 @@ void MIRU_Dlg_ConductorLoadDef::OnDelete() {
     m_LoadList.SetFocus();
 }
 
-void MIRU_Dlg_ConductorLoadDef::OnBnClickedClose() { CDialogEx::OnOK(); }
+void MIRU_Dlg_ConductorLoadDef::TellRefused() {
+    if (m_RefusedCells.empty()) return;
+    m_RefusedCells.clear();
+    Warn(L"参数不正确，请更改！");
+}
+
+void MIRU_Dlg_ConductorLoadDef::OnBnClickedClose() {
+    TellRefused();
+    CDialogEx::OnOK();
+}
+
+void MIRU_Dlg_ConductorLoadDef::OnCancel() {
+    TellRefused();
+    CDialogEx::OnCancel();
+}
+
+void MIRU_Dlg_ConductorLoadDef::OnValueLeave(UINT id) {
+    if (m_RefusedCells.count(static_cast<int>(id)) != 0) TellRefused();
+}
 
 void MIRU_Dlg_ConductorLoadDef::OnValueChange(UINT id) {
     if (!m_ValuesShown) return;
     const KX_ID load = SelectedLoad();
     if (!load.IsValid()) return;
     double value = 0.0;
-    // A number that is not finite ("inf", "1e999") is no value of a load: the load keeps its value.
-    if (!ReadCellNumber(CellString(static_cast<int>(id)), value)) return;
+    // A text that is no number ("12OO", "8,5", "", "nan", "1e999") changes nothing: the load keeps its
+    // value, and the user is told when the cell is left or the dialog closes.
+    if (!ReadTypedNumber(CellString(static_cast<int>(id)), value)) {
+        m_RefusedCells.insert(static_cast<int>(id));
+        return;
+    }
+    m_RefusedCells.erase(static_cast<int>(id));
     if (static_cast<int>(id) == kAngleCellId) {
         (void)ApplyAngleDegrees(load, value);
         return;
@@ -328,6 +363,10 @@ void MIRU_Dlg_ConductorLoadDef::OnImport() {
     std::wstring path;
     const std::wstring filter = TemplateFilter();
     if (!MIRU_ToolsHelper::Instance()->SelectOpenFile(path, filter.c_str())) return;
+    if (!miru::tpl::CanReadFile(path)) {
+        Warn(miru::tpl::kUnreadableTemplateFile);
+        return;
+    }
     bool taken = false;
     try {
         Json::Value root;
@@ -335,7 +374,7 @@ void MIRU_Dlg_ConductorLoadDef::OnImport() {
     } catch (const std::exception&) {
         taken = false;
     }
-    if (!taken) Warn(L"模板文件读取失败，文件内容不正确！");
+    if (!taken) Warn(miru::tpl::kBadTemplateFile);
 }
 
 void MIRU_Dlg_ConductorLoadDef::OnExport() {

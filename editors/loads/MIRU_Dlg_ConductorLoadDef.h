@@ -9,6 +9,7 @@
 
 #include <json/value.h>
 
+#include <set>
 #include <string>
 
 #include "editors/loads/MIRU_ConductorLoadDef_Params.h"
@@ -43,7 +44,8 @@ public:
     // Shows the load's values in the cells and its kind in the radio buttons; nothing for another id.
     void ShowLoad(const KX_ID& load);
 
-    // What the cells, the kind buttons and the name edit show, read as the template export reads them.
+    // What the cells, the kind buttons and the name edit show, read as the template export reads them; a
+    // cell whose text is no number gives the selected load's value (0 without one).
     miru::cld::ConductorLoadValues ShownValues() const;
     // The file's load, made as 增加 makes one and shown; false, nothing made, for a refused file.
     bool ReadTemplate(const Json::Value& root);
@@ -68,6 +70,8 @@ protected:
     afx_msg void OnExport();
     afx_msg void OnBnClickedClose();
     afx_msg void OnValueChange(UINT id);
+    afx_msg void OnValueLeave(UINT id);
+    void OnCancel() override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -76,14 +80,20 @@ private:
     KX_ID RowLoad(int row) const;
     int SelectedRow() const;
     std::wstring CellString(int id) const;
-    double CellNumber(int id) const;
+    // The cell's number, or `kept` when its text is none.
+    double CellNumber(int id, double kept) const;
     void SetCell(int id, const std::wstring& text, bool enabled);
     void Warn(const wchar_t* text);
+    // Tells the user once about the cells whose text was refused (no number), which changed nothing.
+    void TellRefused();
 
     long long m_LoadKind = miru::cld::kBeamLoad;
     CListCtrl m_LoadList;
     int m_KindRadio = 0;
     bool m_ValuesShown = false;
+    // The value cells whose text is no number: the load kept its value, and the user is told when the
+    // cell is left or the dialog closes.
+    std::set<int> m_RefusedCells;
 };
 
 // The command ConductorLoad: the dialog, modal and without a parent.

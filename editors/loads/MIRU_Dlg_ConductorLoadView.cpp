@@ -20,7 +20,7 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_ConductorLoadView, MIRU_PaneShell)
     ON_NOTIFY(NM_SETFOCUS, MIRU_Dlg_ConductorLoadView::IDC_TREE, &MIRU_Dlg_ConductorLoadView::OnTreeSetFocus)
 END_MESSAGE_MAP()
 
-MIRU_Dlg_ConductorLoadView::MIRU_Dlg_ConductorLoadView(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {
+MIRU_Dlg_ConductorLoadView::MIRU_Dlg_ConductorLoadView(CWnd* parent) : MIRU_PaneShell(IDD, IDC_CLOSE, parent, true) {
     // This pane highlights nothing; its drawing goes with it.
     m_ClearHighlightOnClose = 0;
     (void)MIRU_ConductorLoadMgr::Instance();

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "core/MIRU_TypedNumber.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "grid/GridCellCombo.h"
@@ -48,12 +49,10 @@ CString LoadText(const KX_ID& id, const KX_RTTI* record) {
     return Wide(load->GetLoadName());
 }
 
-// A text read as a decimal integer from its start; 0 when it does not start with one.
+// The whole number of a cell the pane fills itself; 0 when the text holds none.
 int IntOfText(const CString& text) {
-    const std::wstring s(text.GetString());
-    wchar_t* end = nullptr;
-    const long value = std::wcstol(s.c_str(), &end, 10);
-    return end == s.c_str() ? 0 : static_cast<int>(value);
+    int value = 0;
+    return ReadTypedInteger(text, value) ? value : 0;
 }
 
 } // namespace
@@ -138,7 +137,7 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_HangLineProgramAssign, MIRU_PaneShell)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_HangLineProgramAssign::MIRU_Dlg_HangLineProgramAssign(CWnd* parent)
-    : MIRU_PaneShell(IDD, IDC_CLOSE, parent) {}
+    : MIRU_PaneShell(IDD, IDC_CLOSE, parent, true) {}
 
 MIRU_Dlg_HangLineProgramAssign::~MIRU_Dlg_HangLineProgramAssign() {
     // What the pane drew after the module's drawing was cleared (a refresh after a document read draws
@@ -346,6 +345,8 @@ void MIRU_Dlg_HangLineProgramAssign::FillGrid(const KX_ID& member, bool currentP
         makeCombo(r, 2, LoadText(left, loadClass), loads);
         if (beam) makeCombo(r, 3, LoadText(right, loadClass), loads);
         m_grid.SetItemText(r, columns - 1, Number(g));
+        // The copy's group is the pane's own record of the row, not a value the user types.
+        if (CGridCellBase* cell = m_grid.GetCell(r, columns - 1)) cell->SetState(GridCellState::ReadOnly);
     }
     if (copies.empty()) SetDlgItemText(IDC_GRID_GROUP, kNone);
     CRect client;
@@ -445,6 +446,10 @@ void MIRU_Dlg_HangLineProgramAssign::UnhighlightMembers() { miru::preview::Unhig
 
 void MIRU_Dlg_HangLineProgramAssign::OnSize(UINT type, int cx, int cy) {
     CDialogEx::OnSize(type, cx, cy);
+    // The pane fills its bar from the corner: it moves onto its own client rectangle first.
+    CRect client;
+    GetClientRect(&client);
+    MoveWindow(&client, TRUE);
     auto place = [&](int id, int x, int y, bool size, int h) {
         CWnd* control = GetDlgItem(id);
         if (!control) return;

@@ -9,6 +9,7 @@
 #include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
+#include "platform.h"
 
 namespace miru::combo {
 
@@ -16,10 +17,7 @@ namespace {
 
 std::string FactorText(double factor) {
     const double a = std::fabs(factor);
-    char buffer[64];
-    if (a - std::floor(a) < 1e-6) std::snprintf(buffer, sizeof buffer, "%.1f", factor);
-    else std::snprintf(buffer, sizeof buffer, "%g", factor);
-    return buffer;
+    return strFmt(a - std::floor(a) < 1e-6 ? "%.1f" : "%g", factor);
 }
 
 void AddRows(CombinationList& list, const std::vector<LoadCombination>& combinations, const char* group,

@@ -121,6 +121,7 @@ Json::Value WriteTemplate(const MIRU_CirclePipeBeamParams& params) {
 }
 
 bool ReadTemplate(const Json::Value& document, MIRU_CirclePipeBeamParams& params) {
+    if (!tpl::WithinListBound(document)) return false;
     if (!tpl::HasObject(document, kRoot)) return false;
     const Json::Value& beam = *tpl::Member(document, kRoot);
     std::vector<double> segments;

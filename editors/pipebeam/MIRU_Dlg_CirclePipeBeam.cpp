@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
@@ -179,9 +180,9 @@ void MIRU_Dlg_CirclePipeBeam::ReadFields() {
     }
     CString text;
     GetDlgItemText(IDC_CPB_VIBRATION, text);
-    m_params.vibration = _wtof(text);
+    m_params.vibration = TypedNumberOrNaN(text);
     GetDlgItemText(IDC_CPB_SHAPE, text);
-    m_params.shape = _wtof(text);
+    m_params.shape = TypedNumberOrNaN(text);
     m_params.symmetric = IsItemChecked(IDC_CPB_SYMMETRIC);
     ReadNodeGrid();
 }
@@ -220,7 +221,7 @@ void MIRU_Dlg_CirclePipeBeam::ReadNodeGrid() {
     std::vector<BeamHangLineNode> read;
     for (int r = 1; r < m_grid.GetRowCount(); ++r) {
         BeamHangLineNode node;
-        node.length = _wtof(m_grid.GetItemText(r, 1));
+        node.length = TypedNumberOrNaN(m_grid.GetItemText(r, 1));
         bool* flags[3] = {&node.left, &node.right, &node.vertical};
         for (int c = 2; c < kColumns; ++c)
             if (auto* check = dynamic_cast<CGridCellCheck*>(m_grid.GetCell(r, c))) *flags[c - 2] = check->GetCheck() != FALSE;
@@ -440,7 +441,12 @@ bool MIRU_Dlg_CirclePipeBeam::CheckBeforeSave() {
     if (m_lengthGiven) {
         CString text;
         GetDlgItemText(IDC_CPB_TARGET, text);
-        if (!m_params.AdjustToTarget(_wtof(text)) &&
+        double target = 0.0;
+        if (!ReadTypedNumber(text, target)) {
+            Warn(L"参数不正确，请更改！");
+            return false;
+        }
+        if (!m_params.AdjustToTarget(target) &&
             MessageBox(L"定义的梁长与目标长度不一致(容差1mm)，是否创建梁？", L"警告", MB_OKCANCEL | MB_ICONEXCLAMATION) !=
                 IDOK)
             return false;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_GJMgr.h"
 #include "editors/common/MIRU_Dlg_ChooseGCLR.h"
 #include "editors/common/MIRU_TopGCLRChoice.h"
@@ -76,7 +77,7 @@ bool MIRU_Dlg_CirclePipeColumn::NamesPipeColumn() const {
 double MIRU_Dlg_CirclePipeColumn::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 void MIRU_Dlg_CirclePipeColumn::ReadNameAndWind() {

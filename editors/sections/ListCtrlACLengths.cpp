@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MIRU_TypedNumber.h"
 #include "platform.h"
 
 namespace {
@@ -126,8 +127,12 @@ void ListCtrlACLengths::Renumber() {
     }
     DeleteAllItems();
     for (int r = 0; r < rows; ++r) {
-        const double a = r > 0 ? _wtof(GetItemText(r - 1, 2).GetString()) : 0.0;
-        const double b = r > 0 ? _wtof(GetItemText(r - 1, 3).GetString()) : 0.0;
+        // The running total is shown only: a cell that holds no number adds nothing to it.
+        double a = 0.0, b = 0.0;
+        if (r > 0) {
+            (void)ReadTypedNumber(GetItemText(r - 1, 2), a);
+            (void)ReadTypedNumber(GetItemText(r - 1, 3), b);
+        }
         const int row = InsertItem(r, Number(r + 1));
         SetItemText(row, 1, first[static_cast<std::size_t>(r)]);
         SetItemText(row, 2, second[static_cast<std::size_t>(r)]);
@@ -238,7 +243,7 @@ bool ListCtrlACLengths::EndCellEdit(int row, int column, const std::wstring& tex
 
 std::vector<double> ListCtrlACLengths::ColumnValues(int column) const {
     std::vector<double> values;
-    for (int r = 0; r < GetItemCount(); ++r) values.push_back(_wtof(GetItemText(r, column).GetString()));
+    for (int r = 0; r < GetItemCount(); ++r) values.push_back(TypedNumberOrNaN(GetItemText(r, column)));
     return values;
 }
 
@@ -252,10 +257,10 @@ void ListCtrlACLengths::FillRows(const std::vector<double>& values) {
     }
 }
 
-void ListCtrlACLengths::ResetColumns() {
+void ListCtrlACLengths::ResetColumns(int numberWidth, int lengthWidth) {
     SetExtendedStyle(GetExtendedStyle() | kLengthListExStyle);
     DeleteAllItems();
     while (GetColumnCount() > 0) DeleteColumn(0);
-    InsertColumn(0, L"序号", LVCFMT_LEFT, 40);
-    InsertColumn(1, L"段高度(mm)", LVCFMT_LEFT, 80);
+    InsertColumn(0, L"序号", LVCFMT_LEFT, numberWidth);
+    InsertColumn(1, L"段高度(mm)", LVCFMT_LEFT, lengthWidth);
 }

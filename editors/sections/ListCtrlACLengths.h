@@ -43,13 +43,13 @@ public:
     // nothing and notifies nothing, and neither does column 0 (the number, which renumbering rewrites).
     bool EndCellEdit(int row, int column, const std::wstring& text);
 
-    // The numbers of a column in row order (text that is no number reads as 0).
+    // The numbers of a column in row order (NaN for a text that is no number, which every check refuses).
     std::vector<double> ColumnValues(int column = 1) const;
     // Replaces every row: one per value, "%d" of the row number from 1 and the value as "%.0f".
     void FillRows(const std::vector<double>& values);
-    // Empties the list and sets up its two columns ("序号" 40 and "段高度(mm)" 80, left-aligned) with
-    // grid lines, full-row select and info tips added to its extended style.
-    void ResetColumns();
+    // Empties the list and sets up its two columns ("序号" and "段高度(mm)", left-aligned, 40 and 80 pixels
+    // unless given) with grid lines, full-row select and info tips added to its extended style.
+    void ResetColumns(int numberWidth = 40, int lengthWidth = 80);
 
     // The selected cell (-1 when none), whether it shows as selected, and whether the list is active.
     int SelectedItem() const { return m_selItem; }

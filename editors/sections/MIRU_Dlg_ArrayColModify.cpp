@@ -1,5 +1,6 @@
 #include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 
+#include "core/MIRU_TypedNumber.h"
 #include "grid/GridCellCombo.h"
 #include "grid/GridCellComboEx.h"
 
@@ -52,6 +53,19 @@ MIRU_Dlg_ArrayColModify::MIRU_Dlg_ArrayColModify(const CString& title, int maxNo
 
 std::map<int, int> MIRU_Dlg_ArrayColModify::GetIntResults() { return IntResults(); }
 std::map<int, CString> MIRU_Dlg_ArrayColModify::GetTextResults() { return TextResults(); }
+
+bool MIRU_Dlg_ArrayColModify::GetNumberResults(std::map<int, double>& numbers) {
+    numbers.clear();
+    for (const auto& [node, text] : TextResults()) {
+        double value = 0.0;
+        if (!ReadTypedNumber(text, value)) {
+            numbers.clear();
+            return false;
+        }
+        numbers[node] = value;
+    }
+    return true;
+}
 
 void MIRU_Dlg_ArrayColModify::DoDataExchange(CDataExchange* dx) {
     CDialogEx::DoDataExchange(dx);

@@ -38,6 +38,9 @@ public:
 
     static std::map<int, int> GetIntResults();
     static std::map<int, CString> GetTextResults();
+    // The text results read as typed numbers: false, with `numbers` empty, when any text is no number, so
+    // that the caller warns and changes nothing.
+    static bool GetNumberResults(std::map<int, double>& numbers);
 
     BOOL OnInitDialog() override;
     void OnOK() override;

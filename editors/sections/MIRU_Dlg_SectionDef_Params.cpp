@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "platform.h"
@@ -117,24 +117,6 @@ const KindOps* OpsOf(int bit) {
     }
 }
 
-// The decimal number at the start of the text (characters after it are ignored); false when the text
-// does not begin with one. Words such as "inf" and "nan" and hexadecimal forms are not numbers here.
-bool LeadingNumber(const std::string& value, double& out) {
-    const char* start = value.c_str();
-    while (*start == ' ' || *start == '\t') ++start;
-    const char* p = start;
-    if (*p == '+' || *p == '-') ++p;
-    if (*p == '.') ++p;
-    if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        out = 0.0;
-        return true;
-    }
-    char* end = nullptr;
-    out = std::strtod(start, &end);
-    return end != start && std::isfinite(out);
-}
-
 // Every dimension within the setters' range and positive, every thickness below half its widths.
 bool DimensionsSound(const KindOps& ops, const std::vector<double>& values) {
     for (double v : values)
@@ -145,11 +127,7 @@ bool DimensionsSound(const KindOps& ops, const std::vector<double>& values) {
     return true;
 }
 
-std::string FormatValue(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    return buffer;
-}
+std::string FormatValue(double value) { return strFmt("%.1f", value); }
 
 SectionDefOutcome Done(const KX_ID& id) {
     SectionDefOutcome outcome;
@@ -260,8 +238,9 @@ SectionDefOutcome MIRU_SectionDefParams::ReadDimensions(const std::wstring& kind
             values.push_back(shownValues[i - 1]);
             continue;
         }
+        // The whole text must be the number ("100x", "8,5" and "nan" are none).
         double v = 0.0;
-        if (!LeadingNumber(rows[i].value, v)) return {};
+        if (!ReadTypedNumber(rows[i].value, v)) return SectionDefOutcome::Refuse(text::kBadDimensions);
         values.push_back(v);
     }
     if (!DimensionsSound(*ops, values)) return SectionDefOutcome::Refuse(text::kBadDimensions);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/MIRU_TypedNumber.h"
 #include "platform.h"
 #include "editors/sections/MIRU_Dlg_SectionAssign_Grid.h"
 #include "editors/sections/MIRU_Dlg_SectionAssign_Params.h"
@@ -78,32 +79,38 @@ void MIRU_Dlg_TrussColumnChordSectionAssign::FillGrid() {
     UpdateData(FALSE);
 }
 
-void MIRU_Dlg_TrussColumnChordSectionAssign::SaveToMembers() {
+bool MIRU_Dlg_TrussColumnChordSectionAssign::SaveToMembers() {
     UpdateData(TRUE);
-    if (m_params.records.empty()) return;
+    if (m_params.records.empty()) return true;
     std::vector<std::pair<int, std::string>> rows;
     for (int row = 1; row < m_grid.GetRowCount(); ++row) {
-        const CString end = m_grid.GetItemText(row, 1);
-        rows.emplace_back(static_cast<int>(std::wcstol(end, nullptr, 10)), assign::CellName(m_grid, row, 2));
+        int end = 0;
+        // An end that is no whole number changes nothing: the user is warned and mends it.
+        if (!ReadTypedInteger(m_grid.GetItemText(row, 1), end)) {
+            MessageBox(L"参数不正确，请更改！", L"警告", MB_ICONEXCLAMATION);
+            return false;
+        }
+        rows.emplace_back(end, assign::CellName(m_grid, row, 2));
     }
     if (!rows.empty()) m_params.Rebuild(rows);
+    return true;
 }
 
 int MIRU_Dlg_TrussColumnChordSectionAssign::SelectedRow() const { return m_grid.GetSelectedCellRange().GetMinRow(); }
 
 void MIRU_Dlg_TrussColumnChordSectionAssign::OnOK() {
-    SaveToMembers();
+    if (!SaveToMembers()) return;
     m_params.Commit();
     EndDialog(IDOK);
 }
 
 void MIRU_Dlg_TrussColumnChordSectionAssign::OnAddSegment() {
-    SaveToMembers();
+    if (!SaveToMembers()) return;
     if (m_params.AddSegment()) FillGrid();
 }
 
 void MIRU_Dlg_TrussColumnChordSectionAssign::OnInsertSegment() {
-    SaveToMembers();
+    if (!SaveToMembers()) return;
     if (m_params.InsertSegment(SelectedRow())) FillGrid();
 }
 
@@ -111,7 +118,7 @@ void MIRU_Dlg_TrussColumnChordSectionAssign::OnDeleteSegment() {
     const int row = SelectedRow();
     if (row < 1 || row >= m_grid.GetRowCount() - 1) return;
     // The rows as shown count, so that unsaved choices of the other rows survive the deletion.
-    SaveToMembers();
+    if (!SaveToMembers()) return;
     if (m_params.DeleteSegment(row)) FillGrid();
 }
 

@@ -43,7 +43,8 @@ protected:
 
 private:
     void FillGrid();
-    void SaveToMembers();
+    // The grid into the records; false (warned, nothing changed) when an end is no whole number.
+    bool SaveToMembers();
     int SelectedRow() const;
 
     MIRU_ChordSectionAssignParams m_params;

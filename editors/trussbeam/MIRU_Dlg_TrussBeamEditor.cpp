@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/MIRU_Object.h"
+#include "core/MIRU_TypedNumber.h"
 #include "dock.h"
 #include "editors/common/MIRU_WindLoadEdit.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Params.h"
@@ -50,7 +51,7 @@ CString FormatInt(int value) {
 double EditNumber(const CWnd& dialog, int id) {
     CString text;
     dialog.GetDlgItemText(id, text);
-    return _wtof(text);
+    return TypedNumberOrNaN(text);
 }
 
 // The sections of the document now, to see afterwards which a call made.
@@ -228,7 +229,9 @@ template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetEdgeWidth() 
 template <class Params> int MIRU_Dlg_TrussBeamEditor<Params>::GetEdgeShrinkNum() const {
     CString text;
     GetDlgItemText(m_truss.ids.shrinkNum, text);
-    return _wtoi(text);
+    // A text that is no whole number reads as -1, which no beam takes: OK refuses it.
+    int count = -1;
+    return ReadTypedInteger(text, count) ? count : -1;
 }
 
 template <class Params> double MIRU_Dlg_TrussBeamEditor<Params>::GetTotalLength() {
@@ -424,7 +427,12 @@ template <class Params> bool MIRU_Dlg_TrussBeamEditor<Params>::CheckBeforeSave()
     if (IsNewObject() && m_hasTargetLength) {
         CString text;
         GetDlgItemText(m_truss.ids.target, text);
-        if (m_params.AdjustToTarget(_wtof(text))) {
+        double target = 0.0;
+        if (!ReadTypedNumber(text, target)) {
+            Warn(L"参数不正确，请更改！");
+            return false;
+        }
+        if (m_params.AdjustToTarget(target)) {
             FillPanelGrid();
         } else if (MessageBox(L"定义的梁长与目标长度不一致(容差1mm)，是否创建梁？", L"警告",
                               MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/MIRU_TypedNumber.h"
 #include "editors/trussbeam/MIRU_Dlg_TrussBeamEditor.h"
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Params.h"
@@ -111,7 +112,7 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::ReadPanelGrid() {
     };
     for (int r = 1; r < m_grid.GetRowCount(); ++r) {
         TrussBeamSecLengthNodeInfo node;
-        node.SecLen = _wtof(m_grid.GetItemText(r, kColLength));
+        node.SecLen = TypedNumberOrNaN(m_grid.GetItemText(r, kColLength));
         node.NodeInfo.LeftHang = checked(r, kColLeftHang);
         node.NodeInfo.RightHang = checked(r, kColRightHang);
         node.NodeInfo.VerticalHang = checked(r, kColVerticalHang);

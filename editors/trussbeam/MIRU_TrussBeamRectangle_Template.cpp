@@ -334,6 +334,7 @@ bool ReadPanels(const Json::Value& beam, const std::string& p, std::vector<SecLe
 
 bool ReadRectangleTemplate(const Json::Value& document, MIRU_TrussBeamRectangleParams& values,
                            double* fileLength) {
+    if (!tpl::WithinListBound(document)) return false;
     const std::string& p = kPrefix;
     if (!tpl::HasObject(document, kRoot)) return false;
     const Json::Value& beam = *tpl::Member(document, kRoot);

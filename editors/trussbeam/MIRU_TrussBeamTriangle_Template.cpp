@@ -112,6 +112,7 @@ Json::Value WriteTriangleTemplate(TriangleKind kind, const MIRU_TrussBeamTriangl
 
 bool ReadTriangleTemplate(TriangleKind kind, const Json::Value& document, MIRU_TrussBeamTriangleParams& values,
                           double* fileLength) {
+    if (!tpl::WithinListBound(document)) return false;
     const std::string p = Prefix(kind);
     const Json::Value* found = TemplateObject(kind, document);
     if (!found) return false;

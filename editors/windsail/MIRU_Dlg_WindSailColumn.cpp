@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/MIRU_TypedNumber.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
 #include "editors/common/MIRU_TopGCLRChoice.h"
@@ -95,7 +96,7 @@ MIRU_WindSailColumn* MIRU_Dlg_WindSailColumn::Column() const {
 double MIRU_Dlg_WindSailColumn::EditNumber(int id) const {
     CString text;
     GetDlgItemText(id, text);
-    return _wtof(text.GetString());
+    return TypedNumberOrNaN(text);
 }
 
 // --- controls <-> values -----------------------------------------------------------------------------------
@@ -195,7 +196,7 @@ void MIRU_Dlg_WindSailColumn::ReadGrid() {
         const std::size_t segment = static_cast<std::size_t>(m_params.SegmentOfRow(r));
         // A height whose text is untouched keeps its digits beyond the whole millimetres shown.
         const CString text = m_grid.GetItemText(r, kColHeight);
-        if (text != Height(m_params.heights[segment])) m_params.heights[segment] = _wtof(text.GetString());
+        if (text != Height(m_params.heights[segment])) m_params.heights[segment] = TypedNumberOrNaN(text);
         m_params.patterns[segment] =
             MIRU_WindSailColumnParams::PatternOfPicture(m_grid.GetItemImage(r, kColPattern));
     }
@@ -384,9 +385,14 @@ void MIRU_Dlg_WindSailColumn::OnGridDblClk(NMHDR* header, LRESULT* result) {
 
 LRESULT MIRU_Dlg_WindSailColumn::OnArrayColModified(WPARAM tag, LPARAM) {
     if (tag == 1) {
-        for (const auto& [node, text] : MIRU_Dlg_ArrayColModify::GetTextResults()) {
+        std::map<int, double> heights;
+        if (!MIRU_Dlg_ArrayColModify::GetNumberResults(heights)) {
+            Warn(L"段高度不正确，请更改！");
+            return 0;
+        }
+        for (const auto& [node, height] : heights) {
             const int segment = m_params.SegmentOfNode(node);
-            if (segment >= 0) m_params.heights[static_cast<std::size_t>(segment)] = _wtof(text.GetString());
+            if (segment >= 0) m_params.heights[static_cast<std::size_t>(segment)] = height;
         }
     } else if (tag == 2) {
         for (const auto& [node, picture] : MIRU_Dlg_ArrayColModify::GetIntResults()) {

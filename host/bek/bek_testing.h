@@ -234,17 +234,24 @@ void failNextSection();
 void failSectionAfter(int successes);
 
 // The model as the host's project file (model_file.cpp): every record without rounding and the last id
-// given of each kind, as JSON.
-std::string modelFileText();
+// given of each kind, as JSON. `document`, when not empty, names the document saved with it (kept as the
+// file's "document" text, for the project to pair the two files).
+std::string modelFileText(const std::string& document = {});
 // The same text, written record by record into the stream.
-void writeModelFile(std::ostream& out);
+void writeModelFile(std::ostream& out, const std::string& document = {});
 // The processor time spent writing the model files (writeModelFile and host::testing::writeModelJson)
 // since the program started, so that a benchmark can tell their share of a session.
 double modelFileSeconds();
 // Replaces the model with the one a project file holds, so that ids and group numbers go on after the ones
-// read. A text that is not such a file, or whose records are not consistent, is refused: false with the
-// first reason in `error`, and the model stays as it was.
-bool readModelFile(const std::string& text, std::string& error);
+// read. A text that is not such a file, or whose records are not consistent (a number that is not finite
+// among them), is refused: false with the first reason in `error`, and the model stays as it was. With
+// `document`, a file that names another document than that is refused too.
+bool readModelFile(const std::string& text, std::string& error, const std::string* document = nullptr);
+// The "document" text of a project file; empty when the file names none or is no JSON object.
+std::string modelFileDocument(const std::string& text);
+// Whether every number of the model is finite, so that its project file reads back; false with the first
+// one that is not ("element 3: double \"HNTDJ\" is not finite").
+bool modelNumbersFinite(std::string& error);
 
 // The picture of the model (model_picture.cpp): an isometric, a front and a plan view of every element,
 // coloured by element kind and section, the supports (member ends at the model's lowest level) marked, the

@@ -9,6 +9,30 @@
 
 namespace host::bek::detail {
 
+void countGroupUse(const Element& e, int step) {
+    auto group = e.properties.find("TELO_ID");
+    if (group == e.properties.end()) return;
+    State& s = state();
+    for (const int node : {e.node1, e.node2}) {
+        if (node == 0 || (node == e.node2 && e.node2 == e.node1)) continue;
+        auto uses = s.groupUses.find(node);
+        if (step > 0) {
+            ++s.groupUses[node][group->second];
+            continue;
+        }
+        if (uses == s.groupUses.end()) continue;
+        auto count = uses->second.find(group->second);
+        if (count == uses->second.end() || --count->second > 0) continue;
+        // The last element of the group at this node is gone: so is the group's block on the node.
+        uses->second.erase(count);
+        if (uses->second.empty()) s.groupUses.erase(uses);
+        if (auto n = s.model.nodes.find(node); n != s.model.nodes.end()) {
+            const std::string key = "TELO_ID:" + group->second;
+            if (n->second.blocks().contains(key)) n->second.changeBlocks().erase(key);
+        }
+    }
+}
+
 Element* findElement(int id) {
     auto& elements = state().model.elements;
     auto it = elements.find(id);
@@ -28,6 +52,7 @@ int addElement(ElementKind kind, int node1, int node2, int section, double angle
     e.properties = properties;
     ++s.uses[node1];
     ++s.uses[node2];
+    countGroupUse(e, 1);
     if (kind != ElementKind::Column) {
         Grid g{++s.lastGrid, node1, node2};
         s.gridsByNodes[std::minmax(node1, node2)].insert(g.id);
@@ -69,6 +94,7 @@ void removeElement(int id, ElementKind kind, std::string_view call) {
     State& s = state();
     --s.uses[e->node1];
     --s.uses[e->node2];
+    countGroupUse(*e, -1);
     s.model.highlighted.erase(id);
     s.model.elements.erase(id);
 }

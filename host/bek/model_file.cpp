@@ -1,14 +1,17 @@
 // The model as the host's project file, and reading it back.
 //
 // The file holds every record of the model as it stands, numbers with 17 significant digits (so that each
-// double reads back as the same double; a value that is not finite is written as NaN or Infinity), and the
-// last id given of each kind, so that ids and group numbers go on after the ones read. Unlike the canonical
-// dump (dump.cpp), which is for people and golden tests, nothing is rounded or left out.
+// double reads back as the same double), and the last id given of each kind, so that ids and group numbers
+// go on after the ones read, and optionally the "document" text that names the document saved with it.
+// Unlike the canonical dump (dump.cpp), which is for people and golden tests, nothing is rounded or left
+// out. A value that is not finite is written as NaN or Infinity, which the reader refuses; the project
+// checks the model first (modelNumbersFinite), so such a model is not saved at all.
 //
-// The reader checks the whole file before it changes anything: the header, the type of every field, unique
-// positive ids, references to nodes and elements that the file holds, node points that are finite and
-// within the model's extent and that no two nodes share. A file that fails any check is refused with the
-// first reason and the model stays as it was.
+// The reader checks the whole file before it changes anything: the header, the type of every field (a
+// number must be finite: NaN, Infinity and numbers beyond the double range such as 1e9999 are refused like
+// a value of another type), unique positive ids, references to nodes and elements that the file holds,
+// node points within the model's extent and that no two nodes share. A file that fails any check is
+// refused with the first reason and the model stays as it was.
 #include "bek/bek_testing.h"
 #include "bek/model_state.h"
 #include "bek/styled_json.h"
@@ -16,6 +19,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <sstream>
@@ -214,9 +218,15 @@ int intField(const Json::Value& object, const char* key, const std::string& wher
     return v.asInt();
 }
 
+// A finite number, or the reason it is none: "is not a number" or "is not a finite number".
+const char* numberFault(const Json::Value& v) {
+    if (!v.isNumeric()) return "is not a number";
+    return std::isfinite(v.asDouble()) ? nullptr : "is not a finite number";
+}
+
 double numberField(const Json::Value& object, const char* key, const std::string& where) {
     const Json::Value& v = field(object, key, where);
-    if (!v.isNumeric()) refuse(where + ": \"" + key + "\" is not a number");
+    if (const char* fault = numberFault(v)) refuse(where + ": \"" + key + "\" " + fault);
     return v.asDouble();
 }
 
@@ -259,7 +269,7 @@ std::vector<double> numberList(const Json::Value& list, const std::string& where
     if (!list.isArray()) refuse(where + " is not a list");
     std::vector<double> values;
     for (const Json::Value& v : list) {
-        if (!v.isNumeric()) refuse(where + " holds an entry that is not a number");
+        if (const char* fault = numberFault(v)) refuse(where + " holds an entry that " + fault);
         values.push_back(v.asDouble());
     }
     return values;
@@ -342,7 +352,7 @@ void readElements(const Json::Value& root, FileContent& c) {
         }
         const Json::Value& doubles = objectField(v, "doubles", where);
         for (const std::string& key : doubles.getMemberNames()) {
-            if (!doubles[key].isNumeric()) refuse(where + ": double \"" + key + "\" is not a number");
+            if (const char* fault = numberFault(doubles[key])) refuse(where + ": double \"" + key + "\" " + fault);
             e.doubles[key] = doubles[key].asDouble();
         }
         const Json::Value& ints = objectField(v, "ints", where);
@@ -365,7 +375,8 @@ void readSections(const Json::Value& root, FileContent& c) {
         s.material = intField(v, "material", where);
         const Json::Value& dimensions = objectField(v, "dimensions", where);
         for (const std::string& name : dimensions.getMemberNames()) {
-            if (!dimensions[name].isNumeric()) refuse(where + ": dimension \"" + name + "\" is not a number");
+            if (const char* fault = numberFault(dimensions[name]))
+                refuse(where + ": dimension \"" + name + "\" " + fault);
             s.dimensions[name] = dimensions[name].asDouble();
         }
         s.libraryName = textField(v, "libraryName", where);
@@ -461,6 +472,7 @@ FileContent readContent(const Json::Value& root) {
         refuse("it is not a miru-host model file");
     if (!root["version"].isInt() || root["version"].asInt() != kVersion)
         refuse("its version is not " + std::to_string(kVersion));
+    if (root.isMember("document") && !root["document"].isString()) refuse("\"document\" is not a text");
     FileContent c;
     readNodes(root, c);
     readElements(root, c);
@@ -486,6 +498,36 @@ FileContent readContent(const Json::Value& root) {
     if (lastGroup < 0) refuse("\"last\": \"group\" is negative");
     c.lastGroup = std::max(lastGroup, groups.empty() ? 0 : groups.back());
     return c;
+}
+
+bool parseFile(const std::string& text, Json::Value& root, std::string& error) {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["allowSpecialFloats"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    if (reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return true;
+    const auto eol = errors.find('\n');
+    error = "it is not valid JSON (" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + ")";
+    return false;
+}
+
+bool readChecked(const std::string& text, const std::string* document, FileContent& c, std::string& error) {
+    Json::Value root;
+    if (!parseFile(text, root, error)) return false;
+    try {
+        c = readContent(root);
+        if (document && root.isMember("document") && root["document"].asString() != *document)
+            refuse("it was saved with another document (the document was saved again without it, or one of "
+                   "the two was replaced)");
+    } catch (const Refusal& r) {
+        error = r.reason;
+        return false;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -515,13 +557,17 @@ double modelFileSeconds() {
     return fileSeconds();
 }
 
-void writeModelFile(std::ostream& stream) {
+void writeModelFile(std::ostream& stream, const std::string& document) {
     const detail::ModelFileClock clock;
     const detail::State& s = detail::state();
     const Model& m = s.model;
     // The keys of the file in sorted order, as the reader's JSON library keeps them.
     Out out(stream, Out::Style{" ", 17, true});
     out.beginObject();
+    if (!document.empty()) {
+        out.key("document");
+        out.text(document);
+    }
     writeRecords(out, "elements", m.elements, writeElement);
     out.key("format");
     out.text(kFormat);
@@ -549,37 +595,52 @@ void writeModelFile(std::ostream& stream) {
     out.finish();
 }
 
-std::string modelFileText() {
+std::string modelFileText(const std::string& document) {
     std::ostringstream text;
-    writeModelFile(text);
+    writeModelFile(text, document);
     return std::move(text).str();
 }
 
-bool readModelFile(const std::string& text, std::string& error) {
+bool modelNumbersFinite(std::string& error) {
+    const Model& m = detail::state().model;
+    const auto fault = [&](const std::string& record, int id, const std::string& what) {
+        error = record + " " + std::to_string(id) + ": " + what + " is not finite";
+        return false;
+    };
+    const auto finite = [](const std::vector<double>& values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    for (const auto& [id, e] : m.elements) {
+        if (!std::isfinite(e.angle)) return fault("element", id, "\"angle\"");
+        for (const auto& [key, values] : e.releases)
+            if (!finite(values)) return fault("element", id, "release \"" + key + "\"");
+        for (const auto& [key, value] : e.doubles)
+            if (!std::isfinite(value)) return fault("element", id, "double \"" + key + "\"");
+    }
+    for (const auto& [id, s] : m.sections)
+        for (const auto& [name, value] : s.dimensions)
+            if (!std::isfinite(value)) return fault("section", id, "dimension \"" + name + "\"");
+    for (const auto& [id, c] : m.loadCases)
+        if (!finite(c.factors) || !finite({c.a, c.b, c.c})) return fault("load case", id, "a factor");
+    for (const auto& [id, l] : m.nodeLoads) {
+        if (!finite({l.x, l.y, l.z})) return fault("node load", id, "the point");
+        for (const auto& vector : l.vectors)
+            if (!finite(vector)) return fault("node load", id, "a load vector");
+    }
+    error.clear();
+    return true;
+}
+
+std::string modelFileDocument(const std::string& text) {
     Json::Value root;
-    {
-        Json::CharReaderBuilder builder;
-        Json::CharReaderBuilder::strictMode(&builder.settings_);
-        builder["allowSpecialFloats"] = true;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        std::string errors;
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-            const auto eol = errors.find('\n');
-            error =
-                "it is not valid JSON (" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + ")";
-            return false;
-        }
-    }
+    std::string error;
+    if (!parseFile(text, root, error) || !root.isObject() || !root["document"].isString()) return {};
+    return root["document"].asString();
+}
+
+bool readModelFile(const std::string& text, std::string& error, const std::string* document) {
     FileContent c;
-    try {
-        c = readContent(root);
-    } catch (const Refusal& r) {
-        error = r.reason;
-        return false;
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
-    }
+    if (!readChecked(text, document, c, error)) return false;
 
     // The checked content replaces the model; the bracket, the armed failures and the scripted selections
     // stay as they are. Two nodes within the tolerance of each other are found as the index is rebuilt.
@@ -603,6 +664,7 @@ bool readModelFile(const std::string& text, std::string& error) {
     for (const auto& [id, e] : c.model.elements) {
         ++s.uses[e.node1];
         ++s.uses[e.node2];
+        detail::countGroupUse(e, 1);
     }
     for (const auto& [id, g] : c.model.grids)
         s.gridsByNodes[std::minmax(g.node1, g.node2)].insert(id);

@@ -5,11 +5,11 @@
 #include "bek/bek_testing.h"
 #include "bek/sketch.h"
 
+#include "platform/number_text.h"
 #include "testing.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,9 +52,7 @@ constexpr Colour kLoad = 0xd62728, kInk = 0x222222, kMuted = 0x666666, kFrame = 
 constexpr int kPageWidth = 1400, kLegendTop = 820, kRow = 20;
 
 std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
-    std::string s = buf;
+    std::string s = strFmt("%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.') s.pop_back();

@@ -113,6 +113,9 @@ struct State {
         lastNodeLoad = 0;
     CellTable cells;                                           // nodes by cell
     std::unordered_map<int, int> uses;                         // elements ending at a node, by node id
+    // Elements of each group ("TELO_ID" text) ending at a node, by node id: the node keeps a group's block
+    // only while an element of that group ends there.
+    std::unordered_map<int, std::map<std::string, int>> groupUses;
     std::map<std::pair<int, int>, std::set<int>> gridsByNodes; // grid ids by (lower, higher) node id
 };
 
@@ -182,5 +185,8 @@ int addElement(ElementKind kind, int node1, int node2, int section, double angle
 
 // The element of that id, or null.
 Element* findElement(int id);
+// Counts an element of a group ("TELO_ID") at its end nodes (step 1) or takes it off (step -1); taking off
+// the last one at a node removes the group's block "TELO_ID:<group>" from that node.
+void countGroupUse(const Element& e, int step);
 
 } // namespace host::bek::detail

@@ -1,6 +1,7 @@
 // The flat drawing of the model picture, written as SVG text and drawn with cairo.
 #include "bek/sketch.h"
 
+#include "platform/number_text.h"
 #include "win/picture_canvas.h"
 
 #include <cairo.h>
@@ -56,9 +57,7 @@ void Sketch::text(Point baseline, std::string t, Colour c, double size, Shape::A
 namespace {
 
 std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
+    std::string s = strFmt("%.2f", v);
     while (!s.empty() && s.back() == '0')
         s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();

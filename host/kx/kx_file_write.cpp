@@ -131,6 +131,7 @@ bool KX_Domain::DataToFile(const std::wstring& path) {
     std::size_t written = 0;
     try {
         const std::string text = documentText(m_version, written);
+        tellFileObserver(false, true, narrow, written, &text);
         if (writeFileAtomically(narrow, text, reason)) {
             diagnostics().lastError.clear();
             tellFileObserver(false, true, narrow, written);

@@ -82,7 +82,8 @@ struct Diagnostics {
     std::function<void(const host::kx::FileEvent&)> fileObserver;
 };
 // Tells the file observer, when there is one, how a read or write ended.
-void tellFileObserver(bool reading, bool ok, const std::string& path, std::size_t objects);
+void tellFileObserver(bool reading, bool ok, const std::string& path, std::size_t objects,
+                      const std::string* text = nullptr);
 Diagnostics& diagnostics();
 
 } // namespace kx_detail

@@ -7,10 +7,11 @@
 
 using namespace kx_detail;
 
-void kx_detail::tellFileObserver(bool reading, bool ok, const std::string& path, std::size_t objects) {
+void kx_detail::tellFileObserver(bool reading, bool ok, const std::string& path, std::size_t objects,
+                                 const std::string* text) {
     // A copy, so that an observer that replaces itself does not destroy the function it runs in.
     const auto observer = diagnostics().fileObserver;
-    if (observer) observer(host::kx::FileEvent{reading, ok, path, objects});
+    if (observer) observer(host::kx::FileEvent{reading, ok, path, objects, text});
 }
 
 namespace host::kx {

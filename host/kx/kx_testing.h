@@ -24,11 +24,15 @@ void failCreation(const std::string& className, bool fail = true);
 void failWrites(bool fail);
 
 // A document read or write as it ended, told to the file observer after each DataToFile and FileToData.
+// A DataToFile is also told before it writes anything: then `text` is the whole text it is about to put in
+// place of the file (`ok` true, `objects` the count it holds), so that a file that belongs with the
+// document can be made ready first; the event as the write ended follows as always.
 struct FileEvent {
     bool reading = false;
     bool ok = false;
     std::string path;         // UTF-8, as given
     std::size_t objects = 0;  // written, or read into the domain
+    const std::string* text = nullptr;  // only before a write
 };
 // The one observer of document reads and writes (none while empty; reset clears it).
 void setFileObserver(std::function<void(const FileEvent&)> observer);

@@ -4,11 +4,11 @@
 #include "p4k/p4k_testing.h"
 #include "scene.h"
 
+#include "platform/number_text.h"
 #include "testing.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -70,9 +70,7 @@ std::string colourOf(int index) {
     if (auto it = palette.find(index); it != palette.end()) return it->second;
     // Other indexes: a hue of their own, spread by the golden angle, dark enough for a white page.
     const double h = std::fmod(index * 137.508, 360.0);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "hsl(%.0f,70%%,38%%)", h);
-    return buf;
+    return strFmt("hsl(%.0f,70%%,38%%)", h);
 }
 
 std::string escape(std::string_view text) {
@@ -99,9 +97,7 @@ std::string escape(std::string_view text) {
 }
 
 std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
+    std::string s = strFmt("%.2f", v);
     while (!s.empty() && s.back() == '0')
         s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();

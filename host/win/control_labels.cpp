@@ -60,7 +60,9 @@ std::wstring shownText(const std::wstring& text) {
 
 namespace {
 
-std::wstring cleaned(const std::wstring& text) { return shownText(text); }
+// "Static" is the text a dialog editor gives a new static or group box; a dialog that keeps it sets the real
+// text when it runs (a pane's group box naming the selected member), so it names nothing in a template.
+std::wstring cleaned(const std::wstring& text) { return text == L"Static" ? std::wstring() : shownText(text); }
 
 long width(const RECT& r) { return r.right - r.left; }
 long height(const RECT& r) { return r.bottom - r.top; }
@@ -93,10 +95,13 @@ const LaidControl* nearest(const std::vector<LaidControl>& controls, const LaidC
     return best;
 }
 
-// A static text that stands on the left of another control on its line labels that control.
+// A static text that is the nearest control on the left of another control on its line labels that
+// control (and so no control below it).
 bool labelsOnItsRight(const std::vector<LaidControl>& controls, const LaidControl& text) {
+    auto righter = [](const RECT& a, const RECT& b) { return a.right > b.right; };
     return std::any_of(controls.begin(), controls.end(), [&](const LaidControl& c) {
-        return &c != &text && c.visible && !isBackdrop(c) && !isTextStatic(c) && onTheLeft(text.rect, c.rect);
+        return &c != &text && c.visible && !isBackdrop(c) && !isTextStatic(c) && onTheLeft(text.rect, c.rect) &&
+               nearest(controls, c, onTheLeft, righter) == &text;
     });
 }
 
@@ -105,6 +110,60 @@ std::optional<std::wstring> textOf(const LaidControl* c) {
     std::wstring text = cleaned(c->text);
     if (text.empty()) return std::nullopt;
     return text;
+}
+
+bool isInput(const LaidControl& c) { return c.visible && !isBackdrop(c) && !isTextStatic(c); }
+
+// The nearest visible text static in one direction, passing over the inputs between; null when none.
+template <class Before, class Nearer>
+const LaidControl* nearestText(const std::vector<LaidControl>& controls, const LaidControl& self, Before before,
+                               Nearer nearer) {
+    const LaidControl* best = nullptr;
+    for (const LaidControl& other : controls) {
+        if (&other == &self || !other.visible || !isTextStatic(other) || cleaned(other.text).empty() ||
+            !before(other.rect, self.rect))
+            continue;
+        if (!best || nearer(other.rect, best->rect)) best = &other;
+    }
+    return best;
+}
+
+bool aboveIt(const RECT& other, const RECT& me) {
+    return overlapsHorizontally(other, me) && middleY(other) < me.top && !sameLine(other, me);
+}
+
+const LaidControl* rowText(const std::vector<LaidControl>& controls, const LaidControl& c) {
+    return nearestText(controls, c, onTheLeft, [](const RECT& a, const RECT& b) { return a.right > b.right; });
+}
+// A text that ends with a colon labels what follows it ("矩形单角钢："); a column heading has none.
+bool endsWithColon(const std::wstring& text) {
+    std::wstring t = text;
+    while (!t.empty() && (t.back() == L' ' || t.back() == L'\u3000')) t.pop_back();
+    return !t.empty() && (t.back() == L':' || t.back() == L'\uFF1A');
+}
+
+const LaidControl* columnText(const std::vector<LaidControl>& controls, const LaidControl& c) {
+    const LaidControl* heading =
+        nearestText(controls, c, aboveIt, [](const RECT& a, const RECT& b) { return a.bottom > b.bottom; });
+    return heading && !endsWithColon(heading->text) ? heading : nullptr;
+}
+
+// A control of a table of like controls ("最大风速(D11) 垂直荷载R"): its row's text on the left and its
+// column's heading above, when another control of its kind shares the row text on its line and another
+// one the heading below it.
+std::optional<std::wstring> tableLabel(const std::vector<LaidControl>& controls, const LaidControl& self) {
+    if (!isInput(self) || isClass(self, WC_BUTTON)) return std::nullopt;
+    const LaidControl* row = rowText(controls, self);
+    const LaidControl* column = columnText(controls, self);
+    if (!row || !column) return std::nullopt;
+    bool rowShared = false, columnShared = false;
+    for (const LaidControl& other : controls) {
+        if (&other == &self || !isInput(other) || other.className != self.className) continue;
+        rowShared = rowShared || (sameLine(other.rect, self.rect) && rowText(controls, other) == row);
+        columnShared = columnShared || (!sameLine(other.rect, self.rect) && columnText(controls, other) == column);
+    }
+    if (!rowShared || !columnShared) return std::nullopt;
+    return cleaned(row->text) + L" " + cleaned(column->text);
 }
 
 } // namespace
@@ -116,6 +175,7 @@ std::wstring controlLabel(const std::vector<LaidControl>& controls, std::size_t 
         std::wstring own = cleaned(self.text);
         if (!own.empty() || isBackdrop(self)) return own;
     }
+    if (auto cell = tableLabel(controls, self)) return *cell;
     const RECT& r = self.rect;
     auto righter = [](const RECT& a, const RECT& b) { return a.right > b.right; };
     if (auto text = textOf(nearest(controls, self, onTheLeft, righter))) return *text;

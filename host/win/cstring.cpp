@@ -21,6 +21,18 @@ std::wstring padded(std::wstring body, int width, bool left) {
 
 bool inSet(wchar_t c, const wchar_t* set) { return set && std::wcschr(set, c) != nullptr && c != 0; }
 
+// One conversion printed whole, however long ("%f" of 1e308 has 316 characters, and a width or
+// precision may ask for more): measured first, then written into a buffer of that size.
+template <class T>
+std::wstring printed(const std::string& pattern, T value) {
+    const int n = std::snprintf(nullptr, 0, pattern.c_str(), value);
+    if (n <= 0) return {};
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), pattern.c_str(), value);
+    text.resize(static_cast<std::size_t>(n));
+    return host::win::wide(text);
+}
+
 } // namespace
 
 std::wstring FormatWide(const wchar_t* format, va_list args) {
@@ -89,7 +101,6 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
         }
         wchar_t conv = *p;
         if (!conv) break;
-        char buf[512];
         switch (conv) {
         case L'd':
         case L'i': {
@@ -98,8 +109,7 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
                         : length == Size     ? static_cast<long long>(va_arg(args, std::intptr_t))
                                              : va_arg(args, int);
             if (length == Short) v = static_cast<short>(v);
-            std::snprintf(buf, sizeof buf, (pattern + "lld").c_str(), v);
-            out += host::win::wide(buf);
+            out += printed(pattern + "lld", v);
             break;
         }
         case L'u':
@@ -111,8 +121,7 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
                                  : length == Size     ? static_cast<unsigned long long>(va_arg(args, std::uintptr_t))
                                                       : va_arg(args, unsigned int);
             if (length == Short) v = static_cast<unsigned short>(v);
-            std::snprintf(buf, sizeof buf, (pattern + "ll" + static_cast<char>(conv)).c_str(), v);
-            out += host::win::wide(buf);
+            out += printed(pattern + "ll" + static_cast<char>(conv), v);
             break;
         }
         case L'f':
@@ -124,14 +133,13 @@ std::wstring FormatWide(const wchar_t* format, va_list args) {
         case L'a':
         case L'A': {
             double v = va_arg(args, double);
-            std::snprintf(buf, sizeof buf, (pattern + static_cast<char>(conv)).c_str(), v);
-            out += host::win::wide(buf);
+            out += printed(pattern + static_cast<char>(conv), v);
             break;
         }
         case L'p': {
             void* v = va_arg(args, void*);
-            std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(v)));
-            out += padded(host::win::wide(buf), width, left);
+            out += padded(printed("%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(v))), width,
+                          left);
             break;
         }
         case L'c':

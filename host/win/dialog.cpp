@@ -120,10 +120,14 @@ INT_PTR CDialog::DoModal() {
         m_bModal = FALSE;
         return -1;
     }
-    const std::string title = host::win::shownTitle(h);
-    testing::transcript(title + " opened");
+    // The dialog is named by the caption it shows once it has set it up (an editor may set its own title
+    // when it opens); the "opened" line still comes before whatever the set-up wrote.
+    std::string title = host::win::shownTitle(h);
+    const std::size_t opening = testing::transcriptLines().size();
     HWND previousFocus = host::win::focus();
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
+    if (find(h)) title = host::win::shownTitle(h);
+    testing::transcriptAt(opening, title + " opened");
     if (!m_bEnded && focusDefault && find(h)) host::win::setFocus(host::win::firstTabStop(h));
     if (!m_bEnded && find(h)) ShowWindow(SW_SHOW);
 
@@ -173,8 +177,13 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     w.modeless = true;
     // A pane is named as its bar shows it; other modeless dialogs say that they are modeless.
     w.title = host::win::shownTitle(h);
-    testing::transcript(w.title + (host::win::isPaneStyle(w.style) ? " opened" : " opened (modeless)"));
+    const bool pane = host::win::isPaneStyle(w.style);
+    std::string title = w.title;
+    const std::size_t opening = testing::transcriptLines().size();
     LRESULT focusDefault = host::win::send(h, WM_INITDIALOG, 0, 0);
+    // Named, as a modal dialog is, by the caption it shows once set up.
+    if (host::win::Window* shown = find(h)) shown->title = title = host::win::shownTitle(h);
+    testing::transcriptAt(opening, title + (pane ? " opened" : " opened (modeless)"));
     if (!find(h)) return FALSE;
     if (focusDefault && (t->style & WS_VISIBLE)) host::win::setFocus(host::win::firstTabStop(h));
     if (t->style & WS_VISIBLE) ShowWindow(SW_SHOW);

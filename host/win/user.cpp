@@ -297,8 +297,14 @@ Refusal answer(HWND dialog, const testing::Answer& a) {
     case K::Cell: return editCell(dialog, a.id, a.row, a.column, wide(a.text));
     case K::CellClick: return clickCell(dialog, a.id, a.row, a.column, false);
     case K::CellDoubleClick: return clickCell(dialog, a.id, a.row, a.column, true);
-    case K::Ok: return okIn(dialog);
-    case K::Cancel: userCancel(dialog); return {};
+    case K::Ok:
+    case K::Cancel:
+        // A manager pane stays open until its own close button: an ok or cancel there ends nothing.
+        if (Window* w = find(dialog); w && w->modeless && isPaneStyle(w->style))
+            return shownTitle(dialog) + " takes no " + testing::kindName(a.kind) + " answer: a pane stays open until its own button closes it";
+        if (a.kind == K::Ok) return okIn(dialog);
+        userCancel(dialog);
+        return {};
     default: return std::string("a dialog takes no ") + testing::kindName(a.kind) + " answer";
     }
 }

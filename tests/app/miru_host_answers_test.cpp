@@ -144,4 +144,22 @@ TEST_F(MiruHostAnswers, AnswersAPaneCannotUseAreReportedWithTheUnusedOnesAndTheR
     EXPECT_NE(t.find("pane 115 \"圆管柱\" closed\n> stop\n"), std::string::npos) << t;
 }
 
+TEST_F(MiruHostAnswers, AStrayOkOrCancelGivenToAPaneIsUnusable) {
+    const Outcome o = session("start\nok\ncancel\ncommand CirclePipeColumn\nstop\n");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.err, "miru-host: 2 answers could not be used:\n"
+                     "  2: ok: pane 115 \"圆管柱\" takes no ok answer: a pane stays open until its own button "
+                     "closes it\n"
+                     "  3: cancel: pane 115 \"圆管柱\" takes no cancel answer: a pane stays open until its own "
+                     "button closes it\n");
+    const std::string t = transcript();
+    EXPECT_NE(t.find("pane 115 \"圆管柱\" opened\n"
+                     "> ok\n"
+                     "miru-host: unusable answer: 2: ok: pane 115 \"圆管柱\" takes no ok answer"),
+              std::string::npos)
+        << t;
+    // The pane stayed open until the module was deactivated.
+    EXPECT_NE(t.find("> stop\n"), std::string::npos) << t;
+}
+
 } // namespace

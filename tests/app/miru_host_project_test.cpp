@@ -110,7 +110,8 @@ TEST_F(MiruHostProject, ASecondRunIntoTheFolderAddsToTheModelWithItsOwnGroups) {
 
 // The outputs of a run, with the two things in the document that belong to the run and not to the session
 // left out: its time stamp, and the token of the view's entity handles that the axis grids keep (new in
-// every process, so that handles of an earlier run never name an entity of this one).
+// every process, so that handles of an earlier run never name an entity of this one); and so the mark of
+// that document that the model file keeps.
 std::map<std::string, std::string> outputs(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -120,6 +121,8 @@ std::map<std::string, std::string> outputs(const fs::path& folder) {
             content = std::regex_replace(
                 std::regex_replace(content, std::regex(R"("Time":"[^"]*")"), "\"Time\":\"\""),
                 std::regex("[0-9a-f]{8}-([0-9]+);"), "RUN-$1;");
+        if (entry.path().filename() == "miru.model.json")
+            content = std::regex_replace(content, std::regex(R"("document" : "[0-9]+:[0-9a-f]{16}")"), "MARK");
         files[fs::relative(entry.path(), folder).string()] = content;
     }
     return files;
@@ -155,6 +158,11 @@ TEST_F(MiruHostProject, AModelFileThatCannotBeReadStopsTheRunBeforeAnythingRuns)
         {std::regex_replace(model, std::regex("\"z\" : 0.0"), "\"z\" : \"0\"",
                             std::regex_constants::format_first_only),
          "nodes entry 1: \"z\" is not a number"},
+        {std::regex_replace(model, std::regex("\"z\" : 0.0"), "\"z\" : NaN", std::regex_constants::format_first_only),
+         "nodes entry 1: \"z\" is not a finite number"},
+        {std::regex_replace(model, std::regex("\"z\" : 0.0"), "\"z\" : -Infinity",
+                            std::regex_constants::format_first_only),
+         "nodes entry 1: \"z\" is not a finite number"},
         {"{}", "it is not a miru-host model file"},
     };
     for (const auto& c : cases) {
@@ -201,6 +209,33 @@ TEST_F(MiruHostProject, ModifyingAPlacedColumnTellsTheCopiesRebuilt) {
     EXPECT_NE(transcript().find("dialog 114 \"圆管柱\" closed: IDOK\n重新生成 GZ_1 的 1 个布置\n"),
               std::string::npos)
         << transcript();
+}
+
+TEST_F(MiruHostProject, TheSummaryCountsACopyOfNoElementsWhoseGroupIsInTheModelAsSuch) {
+    // After a modify the first copies' groups are drawn and empty; a record of no elements naming one is a
+    // copy made of nothing (as a column top with neither part is), not a group the model lacks.
+    ASSERT_EQ(session(placeANewColumn("0 0 0")).code, 0);
+    ASSERT_EQ(session("start\nchoose 10117 \"#0\"\nclick 10114\nok\ncommand CirclePipeColumn\nstop\n").code, 0);
+    Json::Value document = parseJson(readText(dir / "out/miru.nadu"));
+    bool edited = false;
+    for (Json::Value& o : document["objects"])
+        if (o["class"].asString() == "MIRU_GCLR_CP") {
+            o["members"]["FrameID"] = o["members"]["FrameID"].asString() + "2,;";
+            edited = true;
+        }
+    ASSERT_TRUE(edited);
+    writeText(dir / "out/miru.nadu", Json::writeString(Json::StreamWriterBuilder(), document));
+    // The edited document is no longer the one the model file names; without that mark (as an older model
+    // file) the pair is read as it is.
+    const std::string model = readText(dir / "out/miru.model.json");
+    writeText(dir / "out/miru.model.json",
+              std::regex_replace(model, std::regex(R"( *"document" : "[^"]*",\n)"), ""));
+    const Outcome o = session("start\nstop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string text = transcript();
+    EXPECT_NE(text.find("summary: MIRU_GCLR_CP: 1 defined, 2 placed (1 without elements)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("summary: MIRU_CirclePipeColumn: 1 defined, 1 placed\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("the model lacks"), std::string::npos) << text;
 }
 
 // scripts/run.sh in a copy of the tree whose set-up and cmake are stand-ins: it builds only miru-host and

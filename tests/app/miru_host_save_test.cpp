@@ -47,6 +47,8 @@ TEST_F(MiruHostSave, AGridOfAMillionSpacingsIsRefusedWhenRead) {
     for (int i = 0; i < 1000000; ++i) huge += "1.;";
     document.replace(at, spacings.size(), huge + "\"");
     writeText(dir / "out/miru.nadu", document);
+    // The model file was saved with the document as it was, not with this one.
+    miru::testing::fs::remove(dir / "out/miru.model.json");
 
     const Outcome o = session("start\nstop\n");
     EXPECT_EQ(o.code, 0) << o.err;

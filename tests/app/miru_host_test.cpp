@@ -325,6 +325,25 @@ TEST_F(MiruHost, UnusedAnswersFailTheRun) {
         << transcript;
 }
 
+TEST_F(MiruHost, ACommandWithoutAnActiveModuleSaysSo) {
+    const struct {
+        const char* session;
+        const char* error;
+    } cases[] = {
+        {"command OrthoGrids1\nstart\nstop\n",
+         "1: command OrthoGrids1: the module is not active yet (start activates it and registers its commands)"},
+        {"start\nstop\ncommand CirclePipeColumn\n",
+         "3: command CirclePipeColumn: the module is not active any more (stop deactivated it and removed its "
+         "commands)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = session(c.session);
+        EXPECT_EQ(o.code, 1) << c.session;
+        EXPECT_NE(o.err.find(c.error), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("unknown command"), std::string::npos) << o.err;
+    }
+}
+
 TEST_F(MiruHost, UnknownCommandStopsTheRun) {
     const Outcome o = session("start\ncommand NoSuchThing\nstop\n");
     EXPECT_EQ(o.code, 1);
@@ -381,6 +400,23 @@ TEST_F(MiruHost, ControlsListEveryDialogAndPaneWithTheLabelsTheTranscriptShows) 
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(outTranscript().find("> set 10048 (X向网格尺寸) \"6000\"\n"), std::string::npos) << outTranscript();
     EXPECT_FALSE(fs::exists(dir / "miru-out"));  // a listing writes nothing
+    // Every cell of a table of edits by its row and its column, and a list by the text above it.
+    EXPECT_NE(o.out.find("   10308  edit           \"\" (最大风速(D11) 垂直荷载R)\n"), std::string::npos);
+    EXPECT_NE(o.out.find("   10327  edit           \"\" (非紧线相(D22) 侧向风压V)\n"), std::string::npos);
+    EXPECT_NE(o.out.find("   10257  list view      \"\" (已定义荷载)\n"), std::string::npos);
+    EXPECT_EQ(o.out.find("(Static)"), std::string::npos);
+}
+
+TEST_F(MiruHost, ADialogIsNamedByTheCaptionItShowsOnceOpen) {
+    // The lattice editor's column editor takes its title from the heading double-clicked.
+    const Outcome o = session("start\nclick 10186\ncelldblclick 10221 0 1\ncancel\ncancel\ncommand TrussColumn\nstop\n");
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::string t = outTranscript();
+    EXPECT_NE(t.find("> celldblclick 10221 0 1\n"
+                     "dialog 172 \"矩形格构柱：高度\" opened (modeless)\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("dialog 172 \"矩形格构柱：高度\" closed\n"), std::string::npos) << t;
 }
 
 TEST_F(MiruHost, CommandsListEveryCommandASessionCanRun) {

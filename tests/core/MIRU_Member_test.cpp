@@ -282,16 +282,16 @@ TEST_F(Members, ReadersGoThroughTheSetters) {
         {"Width", "0"},               // refused: the old width stays
         {"Lengths", "3.;-1.;"},       // one bad element: the whole list is refused
         {"Values", ""},               // a plain list takes the empty list
-        {"Where", "1,2"},             // a bad point reads as the default point, which a plain value takes
-        {"Count", "12abc"},
+        {"Where", "1,2"},             // not a point: refused before the setter, the point stays
+        {"Count", "12abc"},           // not a whole number: refused
         {"Doc", "123456789"},         // names no live object: refused
     };
     EXPECT_FALSE(miru::RestoreMembers(*p, stored));
     EXPECT_EQ(p->GetWidth(), 5.0);
     EXPECT_EQ(p->GetLengths(), (std::vector<double>{1, 2}));
     EXPECT_TRUE(p->GetValues().empty());
-    EXPECT_EQ(p->GetWhere(), gePoint3d());
-    EXPECT_EQ(p->GetCount(), 12);
+    EXPECT_EQ(p->GetWhere(), gePoint3d(7, 8, 9));
+    EXPECT_EQ(p->GetCount(), 0);
     EXPECT_FALSE(p->GetDoc().IsValid());
 
     EXPECT_TRUE(miru::RestoreMembers(*p, {{"Width", "2.5"}, {"Lengths", "3.;4.;"}}));

@@ -1,4 +1,5 @@
-// The text forms of member values: exact texts, the readers' leniency, and exact round trips.
+// The text forms of member values: exact texts, what the strict readers take and refuse, and exact round
+// trips.
 #include "core/MIRU_TextCodec.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MIRU_Object.h"
 #include "platform.h"
 #include "testing.h"
 
@@ -69,15 +71,9 @@ std::vector<double> SpreadDoubles(unsigned seed, int maxExponent) {
 TEST_F(TextCodec, DoubleTextsReadBackExactly) {
     for (const double v : SpreadDoubles(7, 30)) {
         double back = 1.0;
-        TextToDouble(DoubleToText(v), back);
+        ASSERT_TRUE(TextToDouble(DoubleToText(v), back)) << DoubleToText(v);
         ASSERT_EQ(back, v) << DoubleToText(v);
     }
-    double nan = 0;
-    TextToDouble("nan", nan);
-    EXPECT_TRUE(std::isnan(nan));
-    double inf = 0;
-    TextToDouble("-inf", inf);
-    EXPECT_EQ(inf, -std::numeric_limits<double>::infinity());
 }
 
 TEST_F(TextCodec, DoubleTextsAgreeWithTheHostForm) {
@@ -86,59 +82,94 @@ TEST_F(TextCodec, DoubleTextsAgreeWithTheHostForm) {
     }
 }
 
-TEST_F(TextCodec, NumberReadersTakeTheLeadingNumber) {
-    double d = 5;
-    TextToDouble("12.5abc", d);
-    EXPECT_EQ(d, 12.5);
-    TextToDouble("abc", d);
-    EXPECT_EQ(d, 0.0);
-    TextToDouble("null", d);
-    EXPECT_EQ(d, 0.0);
+// A reader takes the text when it is wholly in its kind's form and sets the value; otherwise it refuses
+// the text and leaves the value as it was (`kept`).
+template <class T>
+struct Texts {
+    std::vector<std::pair<std::string, T>> taken;
+    std::vector<std::string> refused;
+    T kept;
+};
 
-    std::int32_t i = 5;
-    TextToInt("-12", i);
-    EXPECT_EQ(i, -12);
-    TextToInt("7x", i);
-    EXPECT_EQ(i, 7);
-    TextToInt("", i);
-    EXPECT_EQ(i, 0);
-    TextToInt("99999999999", i);
-    EXPECT_EQ(i, std::numeric_limits<std::int32_t>::max());
-
-    std::string text;
-    IntToText(-12, text);
-    EXPECT_EQ(text, "-12");
-    UInt64ToText(1004, text);
-    EXPECT_EQ(text, "1004");
-
-    std::uint64_t u = 1;
-    TextToUInt64("010", u);
-    EXPECT_EQ(u, 8u);
-    TextToUInt64("0x10", u);
-    EXPECT_EQ(u, 16u);
-    TextToUInt64("0X1f", u);
-    EXPECT_EQ(u, 31u);
-    TextToUInt64("1004", u);
-    EXPECT_EQ(u, 1004u);
-    TextToUInt64("18446744073709551615", u);
-    EXPECT_EQ(u, std::numeric_limits<std::uint64_t>::max());
+template <class T>
+void ExpectReadings(const Texts<T>& texts) {
+    for (const auto& [text, expected] : texts.taken) {
+        T value = texts.kept;
+        EXPECT_TRUE(miru::Codec<T>::Read(text, value)) << '"' << text << '"';
+        EXPECT_EQ(value, expected) << '"' << text << '"';
+    }
+    for (const std::string& text : texts.refused) {
+        T value = texts.kept;
+        EXPECT_FALSE(miru::Codec<T>::Read(text, value)) << '"' << text << '"';
+        EXPECT_EQ(value, texts.kept) << '"' << text << '"';
+    }
 }
 
-TEST_F(TextCodec, FlagsReadTrueExactlyWhenTheTextStartsWithT) {
-    const std::pair<const char*, bool> cases[] = {
-        {"true", true}, {"True", true}, {"TRUE", true}, {"t", true},   {"tx", true},
-        {"false", false}, {"1", false}, {"yes", false}, {"", false}, {" true", false},
-    };
-    for (const auto& [text, expected] : cases) {
-        bool value = !expected;
-        EXPECT_EQ(TextToBool(text, value), expected) << text;
-        EXPECT_EQ(value, expected) << text;
-    }
+TEST_F(TextCodec, NumbersAreReadWholeAndFiniteOrRefused) {
+    ExpectReadings(Texts<double>{
+        {{"8000.", 8000},
+         {"-0.5", -0.5},
+         {"1.e-003", 0.001},
+         {"5.0000000000000003e-002", 0.05},
+         {"12.500000", 12.5},
+         {".5", 0.5},
+         {"7", 7},
+         {"1e5", 1e5},
+         {"4.9406564584124654e-324", 4.9406564584124654e-324},
+         {"-1.7976931348623157e+308", -1.7976931348623157e+308}},
+        {"", " 1", "1 ", "+1", "0x10", "1;x;2;", "12.5abc", "abc", "null", "nan", "inf", "-inf", "infinity",
+         "1e400", "-1e400", "1e", "1e+", "--1", "1,5", "1.2.3", ".", "-", "e5"},
+        3.0});
+    ExpectReadings(Texts<std::int32_t>{
+        {{"0", 0}, {"-12", -12}, {"1004", 1004}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}},
+        {"", "12abc", "7x", "+1", "010", "-0", "00", "2147483648", "-2147483649", "99999999999", "1e400", "1.0",
+         " 1", "0x10", "-"},
+        5});
+    ExpectReadings(Texts<std::uint64_t>{
+        {{"0", 0u}, {"1004", 1004u}, {"18446744073709551615", std::numeric_limits<std::uint64_t>::max()}},
+        {"", "-1", "010", "0x10", "0X1f", "18446744073709551616", "1e400", "1e3", "16 ", "+16"},
+        9u});
+}
+
+TEST_F(TextCodec, FlagsAreTrueOrFalseExactly) {
+    ExpectReadings(Texts<bool>{{{"true", true}, {"false", false}},
+                               {"True", "TRUE", "t", "tx", "1", "0", "yes", "nan", "", " true", "truex", "False"},
+                               true});
+    ExpectReadings(Texts<bool>{{{"true", true}}, {"false "}, false});
     std::string text;
     BoolToText(true, text);
     EXPECT_EQ(text, "true");
     BoolToText(false, text);
     EXPECT_EQ(text, "false");
+}
+
+TEST_F(TextCodec, PointsWindPairsListsAndHandlesAreReadWholeOrRefused) {
+    ExpectReadings(Texts<gePoint3d>{{{"1.,2.5,-3.", gePoint3d(1, 2.5, -3)}, {"0,0,0", gePoint3d()}},
+                                    {"1,2", "1,2,3,4", "", "1,,2", "1,2,nan", "1,2,3x", ",1,2,3", "1,2,3,"},
+                                    gePoint3d(7, 8, 9)});
+    ExpectReadings(Texts<LoadWindPair>{{{"2.000000,1.300000", {2.0, 1.3}}, {"1.5,0.25", {1.5, 0.25}}},
+                                       {"nan", "2.0", "1,2,3", "", "1,", ",1", "1,0x10", "1,inf", "1;2"},
+                                       {4.0, 5.0}});
+    ExpectReadings(Texts<std::vector<double>>{
+        {{"", {9}}, {"8000.;0.10000000000000001;", {9, 8000, 0.1}}},  // list readers append
+        {"1;x;2;", "1;2", "1", ";", "1;;2;", "nan;", "0x10;", "1,5;"},
+        {9}});
+    ExpectReadings(Texts<std::vector<std::uint64_t>>{{{"2;3;", {2, 3}}}, {"0x10;010;x;", ";;4;", "-1;"}, {}});
+    ExpectReadings(Texts<std::vector<gePoint3d>>{
+        {{"1.,2.,3.;0.,0.5,0.;", {gePoint3d(1, 2, 3), gePoint3d(0, 0.5, 0)}}}, {"1.,2.,3.;1,2;"}, {}});
+
+    const qDataBlock32 handle(0x1a, 7);
+    ExpectReadings(Texts<qDataBlock32>{{{"0", qDataBlock32()}, {handle.ToqAStr(), handle}},
+                                       {"", "garbage", handle.ToqAStr() + "x", "00"},
+                                       qDataBlock32(3, 4)});
+}
+
+TEST_F(TextCodec, IdsAreDecimalDigitsAndAGoneObjectReadsAsTheInvalidId) {
+    const KX_ID doc = cur_rq_doc()->GetID();
+    ExpectReadings(Texts<KX_ID>{{{"0", KX_ID()}, {doc.ToAStr(), doc}, {"123456789", KX_ID()}},
+                                {"-5", "", "abc", "1.5", "0x10", "007", "99999999999999999999999", "无", " 1"},
+                                doc});
+    ExpectReadings(Texts<std::vector<KX_ID>>{{{doc.ToAStr() + ";0;", {doc, KX_ID()}}}, {"-5;", "1;x;"}, {}});
 }
 
 TEST_F(TextCodec, TextsPassUnchanged) {
@@ -148,22 +179,6 @@ TEST_F(TextCodec, TextsPassUnchanged) {
     std::string value = "old";
     TextToString("", value);
     EXPECT_EQ(value, "");
-}
-
-TEST_F(TextCodec, PointsAreThreeCommaSeparatedCoordinates) {
-    std::string text;
-    PointToText(gePoint3d(1, 2.5, -3), text);
-    EXPECT_EQ(text, "1.,2.5,-3.");
-
-    gePoint3d p(9, 9, 9);
-    TextToPoint("1.,2.5,-3.", p);
-    EXPECT_EQ(p, gePoint3d(1, 2.5, -3));
-
-    for (const char* bad : {"1,2", "1,2,3,4", "", "1,,2"}) {
-        gePoint3d q(7, 8, 9);
-        TextToPoint(bad, q);
-        EXPECT_EQ(q, gePoint3d(7, 8, 9)) << bad;
-    }
 }
 
 TEST_F(TextCodec, ListsAreElementsEachFollowedBySemicolon) {
@@ -180,39 +195,18 @@ TEST_F(TextCodec, ListsAreElementsEachFollowedBySemicolon) {
     DoubleVectorToText({}, text);
     EXPECT_EQ(text, "");
 
-    std::vector<double> list;
-    TextToDoubleVector("", list);
-    EXPECT_TRUE(list.empty());
-    TextToDoubleVector("8000.;0.10000000000000001;5.0000000000000003e-002;", list);
-    EXPECT_EQ(list, (std::vector<double>{8000, 0.1, 0.05}));
-    list = {1};
-    TextToDoubleVector("2;x;", list);  // readers append; an unreadable piece is 0
-    EXPECT_EQ(list, (std::vector<double>{1, 2, 0}));
-
     std::string points;
     PointListToText({gePoint3d(1, 2, 3), gePoint3d(0, 0.5, 0)}, points);
     EXPECT_EQ(points, "1.,2.,3.;0.,0.5,0.;");
-    std::vector<gePoint3d> read;
-    TextToPointList(points + "1,2;", read);  // a bad piece gives the default point
-    EXPECT_EQ(read, (std::vector<gePoint3d>{gePoint3d(1, 2, 3), gePoint3d(0, 0.5, 0), gePoint3d()}));
-}
-
-TEST_F(TextCodec, WindPairsHaveSixDecimalsAndNeedExactlyTwoFields) {
+    PointToText(gePoint3d(1, 2.5, -3), text);
+    EXPECT_EQ(text, "1.,2.5,-3.");
     EXPECT_EQ((LoadWindPair{2.0, 1.3}).ToText(), "2.000000,1.300000");
-    EXPECT_EQ((LoadWindPair{1.3, 2.0}).ToText(), "1.300000,2.000000");
-
-    const std::pair<const char*, LoadWindPair> cases[] = {
-        {"2.000000,1.300000", {2.0, 1.3}},
-        {"1.5,0.25", {1.5, 0.25}},
-        {"2.0", {0, 0}},
-        {"1,2,3", {0, 0}},
-        {"", {0, 0}},
-    };
-    for (const auto& [text, expected] : cases) {
-        LoadWindPair pair;
-        miru::Codec<LoadWindPair>::Read(text, pair);
-        EXPECT_EQ(pair, expected) << text;
-    }
+    IntToText(-12, text);
+    EXPECT_EQ(text, "-12");
+    UInt64ToText(1004, text);
+    EXPECT_EQ(text, "1004");
+    IdToText(KX_ID(), text);
+    EXPECT_EQ(text, "0");
 }
 
 TEST_F(TextCodec, SharedNumberHelpers) {
@@ -274,21 +268,6 @@ TEST_F(TextCodec, NumberWritersAtEdgeValues) {
         EXPECT_EQ(DoubleToText(c.value), c.text) << c.text;
         EXPECT_EQ(DoubleToString(c.value), c.fixed) << c.text;
     }
-}
-
-TEST_F(TextCodec, IdsAndHandlesReadFromFreshValues) {
-    KX_ID id;
-    std::string text;
-    IdToText(id, text);
-    KX_ID back;
-    TextToId(text, back);
-    EXPECT_FALSE(back.IsValid());
-    TextToId("not an id", back);
-    EXPECT_FALSE(back.IsValid());
-
-    qDataBlock32 handle;
-    TextToDataBlock("garbage", handle);
-    EXPECT_TRUE(handle.IsNull());
 }
 
 } // namespace

@@ -149,7 +149,10 @@ TEST_F(PipeColumnGen, AGroundWireColumnOnTopGetsItsOwnGroupWhichGoesOut) {
     const KX_ID id = Listed<MIRU_CirclePipeColumn>();
     const KX_ID gclr = Of(id).GetGCLR();
     ASSERT_TRUE(gclr.IsExactly(MIRU_GCLR_CP::RTTI()));
+    const int brackets = host::bek::bracketsOpened();
     const int out = PlaceColumn(id, {0.0, 0.0, 0.0}, kPi / 2.0);
+    // The column's generation holds the one database bracket; the ground-wire column on top opens none.
+    EXPECT_EQ(host::bek::bracketsOpened(), brackets + 1);
     ASSERT_EQ(1u, Records(id).size());
     ASSERT_EQ(1u, Records(gclr).size());
     EXPECT_EQ(Records(gclr)[0].GetGroupId(), out);

@@ -23,6 +23,7 @@
 #include "model/MIRU_Component_fixture.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "model/MIRU_GJBase.h"
+#include "platform/number_text.h"
 #include "sections/MIRU_Section.h"
 #include "testing.h"
 
@@ -101,9 +102,7 @@ inline bool Near(const gePoint3d& a, const gePoint3d& b) {
 }
 
 inline std::string Text(const gePoint3d& p) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "(%.3f,%.3f,%.3f)", p.x, p.y, p.z);
-    return buffer;
+    return strFmt("(%.3f,%.3f,%.3f)", p.x, p.y, p.z);
 }
 
 // Differences between the plan placed at angle a and the plan placed at 0 turned by a about the base:

@@ -435,6 +435,16 @@ TEST_F(GCLRGen, LatticeColumnsWithTooFewRodSectionsOrBadListsMakeNothing) {
     EXPECT_NE(prompts.find("格构段数据不完整，构件未生成"), std::string::npos) << prompts;
 }
 
+TEST_F(GCLRGen, OnAColumnTopTheGeneratorWritesIntoTheCallersBracketAndOpensNoneOfItsOwn) {
+    for (const KX_ID& id : {Pipe(3000, {3000}), Lattice<MIRU_GCLR_Truss4>({1000, 1000}, 272, 28, {1000})}) {
+        const int brackets = host::bek::bracketsOpened();
+        EXPECT_GT(Place(id, {0, 0, 6000}, 0.0, false, true), 0);
+        EXPECT_EQ(host::bek::bracketsOpened(), brackets + 1);  // the caller's
+        EXPECT_EQ(Frames(id).size(), 1u);
+    }
+    EXPECT_TRUE(host::testing::violations().empty());
+}
+
 TEST_F(GCLRGen, InvalidIdsAndOtherClassesGenerateNothing) {
     EXPECT_EQ(Place(KX_ID(), {0, 0, 0}, 0.0), -7);
     EXPECT_EQ(host::bek::bracketsOpened(), 0);  // not even the bracket

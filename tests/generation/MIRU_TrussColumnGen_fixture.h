@@ -20,6 +20,7 @@
 #include "generation/frame_checks.h"
 #include "model/MIRU_Component_fixture.h"
 #include "model/MIRU_GJBase.h"
+#include "platform/number_text.h"
 #include "testing.h"
 
 // Helpers live in their own namespace: other generator fixtures have helpers of the same names.
@@ -175,9 +176,7 @@ inline int ExpectPlacedTurned(const Json::Value& model0, int group0, const Json:
         else
             EXPECT_EQ(angle, angle0) << "element " << i;
         EXPECT_EQ(MapText(e["properties"], skip), MapText(e0["properties"], skip)) << "element " << i;
-        char angleText[32];
-        std::snprintf(angleText, sizeof angleText, "%f", a);
-        EXPECT_EQ(e["properties"]["TELO_ANGLE"].asString(), angleText) << "element " << i;
+        EXPECT_EQ(e["properties"]["TELO_ANGLE"].asString(), strFmt("%f", a)) << "element " << i;
     }
     return turnedLegs;
 }

@@ -355,7 +355,10 @@ TEST_F(TrussColumnGen, APipeGroundWireColumnStandsOnTheAxisAtTheTopAndReportsIts
     const KX_ID gclr = PipeGroundWireColumn();
     ASSERT_TRUE(ObjectOf<MIRU_TrussColumnRectangle>(id).SetGCLR(gclr));
     int out = -7;
+    const int brackets = host::bek::bracketsOpened();
     const int group = Place(id, {100, 200, 0}, 0.9, &out);
+    // One database bracket for the column and the ground-wire column on its top.
+    EXPECT_EQ(host::bek::bracketsOpened(), brackets + 1);
     const auto gframes = Frames(gclr);
     ASSERT_EQ(gframes.size(), 1u);
     EXPECT_EQ(out, gframes[0].GetGroupId());

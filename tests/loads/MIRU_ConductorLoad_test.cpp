@@ -25,7 +25,7 @@ TEST(ConductorLoadCoef, TextHasTheLabelAndSixDecimalsAndReadsBack) {
     EXPECT_EQ(coef, read);
 }
 
-TEST(ConductorLoadCoef, TextsWithoutFourPiecesLeaveTheRecordAndNonNumbersReadAsZero) {
+TEST(ConductorLoadCoef, TextsOtherThanALabelAndThreeNumbersAreRefusedAndLeaveTheRecord) {
     const ConductorLoadCoef before("最大风速D11k", 1.0, 2.0, 3.0);
     struct Case {
         const char* text;
@@ -35,14 +35,20 @@ TEST(ConductorLoadCoef, TextsWithoutFourPiecesLeaveTheRecordAndNonNumbersReadAsZ
         {"", before},
         {"最大风速D11k,23,6", before},
         {"a,1,2,3,4", before},
-        {"a,,1,2", before},  // an empty number piece is no record of four values
-        {"a,x,2,y", ConductorLoadCoef("a", 0.0, 2.0, 0.0)},
+        {"a,,1,2", before},  // an empty number piece is no number
+        {"a,x,2,y", before},
+        {"a,1,2,3x", before},
+        {"a,1,nan,3", before},
+        {"a,12abc,2,3", before},
+        {"a,1,inf,3", before},
+        {"a,1,2,1e400", before},
+        {"a,0x10,2,3", before},
         {"最大覆冰D12k,29.5,7,-1e3", ConductorLoadCoef("最大覆冰D12k", 29.5, 7.0, -1000.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ConductorLoadCoef coef = before;
-        coef.FromText(c.text);
+        EXPECT_EQ(coef.FromText(c.text), !(c.expected == before));
         EXPECT_EQ(c.expected, coef);
     }
 }
@@ -188,11 +194,12 @@ TEST_F(ConductorLoadTest, FindCoefByCaseTestsTheLabelsInOrder) {
     EXPECT_TRUE(MIRU_ConductorLoadMgr::Exists());  // asked for the labels
 }
 
-TEST_F(ConductorLoadTest, StoredRecordTextsReadBackAndBadOnesReadAsTheEmptyRecord) {
+TEST_F(ConductorLoadTest, StoredRecordTextsReadBackAndBadOnesAreRefused) {
     MIRU_ObjPtr<MIRU_BeamConductorLoad> beam(New<MIRU_BeamConductorLoad>());
     beam->InitDefault(false);
-    EXPECT_TRUE(miru::RestoreMembers(*beam.Ptr(), {{"D11k", "a,1"}, {"D32k", "单相上人D32k,30,7.5,0"}}));
-    EXPECT_EQ(ConductorLoadCoef(), beam->GetD11k());
+    const ConductorLoadCoef d11k = beam->GetD11k();
+    EXPECT_FALSE(miru::RestoreMembers(*beam.Ptr(), {{"D11k", "a,1"}, {"D32k", "单相上人D32k,30,7.5,0"}}));
+    EXPECT_EQ(d11k, beam->GetD11k());
     EXPECT_EQ(ConductorLoadCoef("单相上人D32k", 30, 7.5, 0), beam->GetD32k());
 }
 

@@ -66,10 +66,10 @@ TEST_F(Programs, PointListTexts) {
     ASSERT_TRUE(ReadMember(id, "RightHangLinePoint", MemberText(id, "LeftHangLinePoint")));
     EXPECT_EQ(Obj<MIRU_BeamOneHangLineProgram>(id).GetRightHangLinePoint(),
               (std::vector<gePoint3d>{{1000, 0, -2.5}, {1000, 0, -2.5}}));
-    // A point text without three coordinates reads as the default point; every text gives one point.
-    ASSERT_TRUE(ReadMember(id, "VerticalHangLinePoint", "1,2;3,4,5;"));
-    EXPECT_EQ(Obj<MIRU_BeamOneHangLineProgram>(id).GetVerticalHangLinePoint(),
-              (std::vector<gePoint3d>{{0, 0, 0}, {3, 4, 5}}));
+    // A point text without three coordinates refuses the whole list, which stays as it was.
+    ASSERT_TRUE(ReadMember(id, "VerticalHangLinePoint", "3,4,5;"));
+    EXPECT_FALSE(ReadMember(id, "VerticalHangLinePoint", "1,2;3,4,5;"));
+    EXPECT_EQ(Obj<MIRU_BeamOneHangLineProgram>(id).GetVerticalHangLinePoint(), (std::vector<gePoint3d>{{3, 4, 5}}));
     ASSERT_TRUE(ReadMember(id, "VerticalHangLinePoint", ""));
     EXPECT_TRUE(Obj<MIRU_BeamOneHangLineProgram>(id).GetVerticalHangLinePoint().empty());
 

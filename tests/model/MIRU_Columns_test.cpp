@@ -203,15 +203,15 @@ TYPED_TEST(Column, StoredTextsThatFailTheChecksAreNotTaken) {
     const std::vector<std::string> kept = {MemberText(id, "LengthZs"), MemberText(id, "BeamSecSub"),
                                            MemberText(id, "GCLR"), MemberText(id, "LengthSoil")};
     EXPECT_FALSE(miru::RestoreMembers(c, {{"LengthZs", ""}}));
-    EXPECT_FALSE(miru::RestoreMembers(c, {{"LengthZs", "100.;x;"}})); // "x" reads as 0
+    EXPECT_FALSE(miru::RestoreMembers(c, {{"LengthZs", "100.;x;"}})); // "x" is no number
     EXPECT_FALSE(miru::RestoreMembers(c, {{"BeamSecSub", goneText + ";"}}));
     EXPECT_FALSE(miru::RestoreMembers(c, {{"GCLR", c.GetColumnSec().ToAStr()}}));
     EXPECT_FALSE(miru::RestoreMembers(c, {{"LengthSoil", "-5"}}));
     EXPECT_EQ(kept, (std::vector<std::string>{MemberText(id, "LengthZs"), MemberText(id, "BeamSecSub"),
                                               MemberText(id, "GCLR"), MemberText(id, "LengthSoil")}));
-    EXPECT_TRUE(miru::RestoreMembers(c, {{"LoadWind", "2.0"}}));
-    EXPECT_EQ((LoadWindPair{0.0, 0.0}), c.GetLoadWind());
     c.SetLoadWind(1.0, 2.5);
+    EXPECT_FALSE(miru::RestoreMembers(c, {{"LoadWind", "2.0"}})); // one number of two: the pair stays
+    EXPECT_EQ((LoadWindPair{1.0, 2.5}), c.GetLoadWind());
     EXPECT_EQ("1.000000,2.500000", MemberText(id, "LoadWind"));
 }
 

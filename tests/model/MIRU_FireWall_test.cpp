@@ -53,25 +53,15 @@ TEST(ConcreteGrade, NamesAndTheRangeOfGrades) {
 }
 
 TEST(ConcreteGrade, StoredTexts) {
+    // A grade number reads; any other text is refused and the grade stays (60 here).
     const std::pair<const char*, std::uint64_t> cases[] = {
-        {"35", 35},
-        {"15", 15},
-        {"100", 100},
-        {"40x", 40}, // the leading number
-        {"1,2", 30},
-        {"", 30},
-        {",", 30},
-        {"abc", 30}, // not one number
-        {"300", 30},
-        {"14", 30},
-        {"101", 30},
-        {"-35", 30}, // no grade: not 300 mod 256 = 44
-        {"99999999999999999999", 30},
-        {",50,", 50}, // pieces are the non-empty ones
+        {"35", 35},   {"15", 15},   {"100", 100}, {"40x", 60}, {"1,2", 60},
+        {"", 60},     {",", 60},    {"abc", 60},  {"300", 60}, {"14", 60},
+        {"101", 60},  {"-35", 60},  {"99999999999999999999", 60}, {",50,", 60}, {"035", 60},
     };
     for (const auto& [text, value] : cases) {
         MIRU_ConcreteGrade grade(60);
-        TextToConcreteGrade(text, grade);
+        EXPECT_EQ(TextToConcreteGrade(text, grade), value != 60) << '"' << text << '"';
         EXPECT_EQ(value, grade.GetValue()) << '"' << text << '"';
     }
     std::string text = "old";
@@ -215,8 +205,8 @@ TEST_F(FireWall, StoredTexts) {
         const char* text;
         std::uint64_t grade;
     };
-    for (const Case& k : {Case{"35", 35}, Case{"1,2", 30}, Case{"300", 30}}) {
-        EXPECT_TRUE(miru::RestoreMembers(w, {{"ConcreteGrade", k.text}}));
+    for (const Case& k : {Case{"35", 35}, Case{"1,2", 35}, Case{"300", 35}}) {
+        EXPECT_EQ(miru::RestoreMembers(w, {{"ConcreteGrade", k.text}}), k.text == std::string("35")) << k.text;
         EXPECT_EQ(k.grade, w.GetConcreteGrade().GetValue()) << k.text;
     }
 
@@ -226,14 +216,14 @@ TEST_F(FireWall, StoredTexts) {
                                               "SecBeamTop"};
     const std::vector<std::string> kept = MemberTextsOf(id, members);
     EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthXs", ""}}));
-    EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZs", "3000.;x;"}})); // "x" reads as 0
+    EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZs", "3000.;x;"}})); // "x" is no number
     EXPECT_FALSE(miru::RestoreMembers(w, {{"LengthZSoil", "0"}}));
     EXPECT_FALSE(miru::RestoreMembers(w, {{"L0BOffsetZ", "nan"}}));
     EXPECT_FALSE(miru::RestoreMembers(w, {{"SecBeamTop", pipe.ToAStr()}}));
     EXPECT_EQ(kept, MemberTextsOf(id, members));
 
-    EXPECT_TRUE(miru::RestoreMembers(w, {{"LoadWind", "1.5"}}));
-    EXPECT_EQ((LoadWindPair{0.0, 0.0}), w.GetLoadWind());
+    EXPECT_FALSE(miru::RestoreMembers(w, {{"LoadWind", "1.5"}}));
+    EXPECT_EQ((LoadWindPair{2.0, 1.3}), w.GetLoadWind());
 }
 
 TEST_F(FireWall, CopyTakesEverythingButThePlacedInstances) {

@@ -209,12 +209,12 @@ TEST_F(LatticeGroundColumn, MemberChecksAndTexts) {
     EXPECT_FALSE(column.AppendLR_InsideWebSec(KX_ID()));
 
     const KX_ID id = column.GetID();
-    EXPECT_TRUE(ReadMember(id, "LR_SecInfo", "290,290,290,290,28;1,2;"));
-    ASSERT_EQ(2u, column.GetLR_SecInfo().size());
-    EXPECT_EQ(LatticeWebTypes(290, 28), column.GetLR_SecInfo()[0]);
-    EXPECT_EQ(LatticeWebTypes(), column.GetLR_SecInfo()[1]);
-    EXPECT_TRUE(ReadMember(id, "LoadWind", "1,1,1,1,1.5,1"));
-    EXPECT_EQ(TrussColumnLoadWind(), column.GetLoadWind());
+    EXPECT_TRUE(ReadMember(id, "LR_SecInfo", "290,290,290,290,28;"));
+    EXPECT_FALSE(ReadMember(id, "LR_SecInfo", "290,290,290,290,28;1,2;"));  // a record of two fields
+    EXPECT_EQ(std::vector<LatticeWebTypes>{LatticeWebTypes(290, 28)}, column.GetLR_SecInfo());
+    const TrussColumnLoadWind wind = column.GetLoadWind();
+    EXPECT_FALSE(ReadMember(id, "LoadWind", "1,1,1,1,1.5,1"));  // six numbers of seven
+    EXPECT_EQ(wind, column.GetLoadWind());
     EXPECT_FALSE(ReadMember(id, "GC_BtmWidth", "abc"));
     EXPECT_EQ(-500.0, column.GetGC_BtmWidth());
     EXPECT_FALSE(ReadMember(id, "LengthZs", ""));

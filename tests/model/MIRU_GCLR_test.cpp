@@ -138,10 +138,11 @@ TEST_F(GroundColumn, MemberChecks) {
     EXPECT_EQ(column().GetGroundColumnSec(), section);
     EXPECT_FALSE(ReadMember(columnId, "LightningRodsSec", ""));
     EXPECT_EQ(column().GetLightningRodsSec(), std::vector<KX_ID>{section});
-    EXPECT_TRUE(ReadMember(columnId, "LightningRodSegCount", "abc"));
-    EXPECT_EQ(column().GetLightningRodSegCount(), 0);
-    EXPECT_TRUE(ReadMember(columnId, "LoadWind", "1.3"));
-    EXPECT_EQ(MemberText(columnId, "LoadWind"), "0.000000,0.000000");
+    const std::int32_t segments = column().GetLightningRodSegCount();
+    EXPECT_FALSE(ReadMember(columnId, "LightningRodSegCount", "abc"));
+    EXPECT_EQ(column().GetLightningRodSegCount(), segments);
+    EXPECT_FALSE(ReadMember(columnId, "LoadWind", "1.3"));
+    EXPECT_EQ(MemberText(columnId, "LoadWind"), "2.000000,1.300000");
     EXPECT_TRUE(ReadMember(columnId, "LoadWind", "1.3,2.0"));
     EXPECT_EQ(MemberText(columnId, "LoadWind"), "1.300000,2.000000");
 }

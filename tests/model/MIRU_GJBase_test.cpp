@@ -36,21 +36,22 @@ TEST_F(GJBase, RecordTexts) {
     const std::pair<const char*, std::pair<int, std::vector<int>>> cases[] = {
         {"12,301,302", {12, {301, 302}}},
         {"7,", {7, {}}},
-        {"12,301,x", {12, {301, 0}}},
-        {"5,+6", {5, {6}}},
-        {" 8 ,-9", {8, {-9}}},
-        {"4294967297,1", {1, {1}}},  // the 64-bit reading kept in 32 bits
+        {"-1,", {-1, {}}},
+        {"8,-9", {8, {-9}}},
     };
     for (const auto& [text, expected] : cases) {
         FrameRecord record;
-        record.FromText(text);
+        EXPECT_TRUE(record.FromText(text)) << text;
         EXPECT_EQ(record.GetGroupId(), expected.first) << text;
         EXPECT_EQ(record.GetElementIds(), expected.second) << text;
     }
-    FrameRecord kept(3, {4});
-    kept.FromText(",,");
-    EXPECT_EQ(kept.GetGroupId(), 3);
-    EXPECT_EQ(kept.GetElementIds(), std::vector<int>{4});
+    // Anything else is refused and the record stays as it was.
+    for (const char* bad : {"12,301,x", "5,+6", " 8 ,-9", "4294967297,1", ",,", "", "7", "7,1,", "7,,1", "x,"}) {
+        FrameRecord kept(3, {4});
+        EXPECT_FALSE(kept.FromText(bad)) << bad;
+        EXPECT_EQ(kept.GetGroupId(), 3) << bad;
+        EXPECT_EQ(kept.GetElementIds(), std::vector<int>{4}) << bad;
+    }
 }
 
 TEST_F(GJBase, TheFrameListTextAndItsReading) {

@@ -66,30 +66,35 @@ TEST_F(HangLineProgramTest, EntryTextsWriteIdsCountsAndRowsAndReadBack) {
     EXPECT_EQ(empty, readEmpty);
 }
 
-TEST_F(HangLineProgramTest, EntryTextsThatDoNotFitReadAsTheSpecifiedPartialEntries) {
+TEST_F(HangLineProgramTest, EntryTextsThatDoNotFitAreRefusedAndLeaveTheEntry) {
     const KX_ID beam = New<MIRU_CirclePipeBeam>();
     const KX_ID gx = BeamProgram("GX_1", 1, 1, beam);
     const std::string b = beam.ToAStr(), p = gx.ToAStr();
-    struct Case {
-        std::string text;
-        GJHangLineEntry expected;
+    const std::string bad[] = {
+        "",
+        b,                                              // fewer than three pieces
+        b + ",0",                                       // no rows without the closing ","
+        b + ",2,1," + p + ",无,无",                     // count and pieces disagree
+        b + ",1,1," + p + ",无",
+        b + ",0,1",
+        b + ",-1,1,2,3",
+        b + ",2147483647999,1," + p + ",无,无",          // an absurd count
+        b + ",1,x," + p + ",无,无",                      // a frame that is no number
+        b + ",1,1," + p + ",无,junk",                    // an id that is no id
+        b + ",1,1,-5,无,无",
+        "x,0,",
     };
-    const Case cases[] = {
-        {"", {}},
-        {b, {}},                                              // fewer than two pieces
-        {b + ",2,1," + p + ",无,无", {beam, {}}},            // count and pieces disagree
-        {b + ",1,1," + p + ",无", {beam, {}}},
-        {b + ",-1,1,2,3", {beam, {}}},
-        {b + ",2147483647999,1," + p + ",无,无", {beam, {}}},  // an absurd count
-        {b + ",1,x," + p + ",无,junk", {beam, {{0, gx, KX_ID(), KX_ID()}}}},
-        {"999999,1,4," + p + ",无,无", {KX_ID(), {{4, gx, KX_ID(), KX_ID()}}}},  // a component no longer there
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        GJHangLineEntry entry;
-        entry.FromText(c.text);
-        EXPECT_EQ(c.expected, entry);
+    const GJHangLineEntry kept(beam, {{2, gx, KX_ID(), KX_ID()}});
+    for (const std::string& text : bad) {
+        SCOPED_TRACE(text);
+        GJHangLineEntry entry = kept;
+        EXPECT_FALSE(entry.FromText(text));
+        EXPECT_EQ(kept, entry);
     }
+    // A component that is no longer there reads as the invalid id, as the writer writes it now.
+    GJHangLineEntry entry;
+    EXPECT_TRUE(entry.FromText("999999,1,4," + p + ",无,无"));
+    EXPECT_EQ((GJHangLineEntry(KX_ID(), {{4, gx, KX_ID(), KX_ID()}})), entry);
 }
 
 // An entry whose component is gone is written without its id; its rows still read back at their places

@@ -6,15 +6,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
+#include "model/MIRU_AColumn.h"
+#include "model/MIRU_CirclePipeBeam.h"
+#include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GJMgr.h"
+#include "model/MIRU_TrussBeamRectangle.h"
 #include "core/MIRU_Object.h"
 #include "module/miru_system.h"
 #include "model/MIRU_OrthGrids.h"
 #include "kx/kx_testing.h"
+#include "platform/platform_testing.h"
 #include "model/MIRU_Component_fixture.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"
@@ -206,6 +214,74 @@ TEST_F(RoundTrip, EveryClassInOneDocument) {
     for (const auto& [id, refs] : made) {
         EXPECT_TRUE(id.IsValid());
         ExpectResolved(refs);
+    }
+}
+
+// A stored text that is not in its member's form is named in the read report, and the member keeps the
+// value a freshly read object has, whatever kind of value the member holds.
+TEST_F(RoundTrip, RefusedStoredTextsOfEveryKindAreReportedAndTheMemberStaysDefault) {
+    struct Case {
+        const KX_RTTI* record;
+        const char* member;
+        const char* stored;
+        const char* kept;  // the text of the member after the read
+    };
+    const Case cases[] = {
+        {MIRU_CirclePipeColumn::RTTI(), "HasBrace", "nan", "false"},                // a flag
+        {MIRU_CirclePipeColumn::RTTI(), "HasBrace", "1", "false"},
+        {MIRU_CirclePipeBeam::RTTI(), "Section", "-5", "0"},                        // an id
+        {MIRU_CirclePipeColumn::RTTI(), "BeamSecSub", "-5;", ""},                   // an id list
+        {MIRU_CirclePipeColumn::RTTI(), "LoadWind", "nan", "0.000000,0.000000"},    // a record of two fields
+        {MIRU_AColumn::RTTI(), "LoadWind", "1,2,3", "0.000000,0.000000"},
+        {MIRU_TrussBeamRectangle::RTTI(), "TBeamType", "1e400", "0"},              // an integer
+        {MIRU_TrussBeamRectangle::RTTI(), "TBeamType", "0x10", "0"},
+        {MIRU_CirclePipeColumn::RTTI(), "LengthSoil", "1;x;2;", "0."},              // numbers by their prefix
+        {MIRU_CirclePipeColumn::RTTI(), "LengthSoil", "0x10", "0."},
+        {MIRU_CirclePipeColumn::RTTI(), "LengthZs", "1000.;x;", ""},                // a number list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " \"" + c.stored + "\"");
+        Fresh();
+        host::testing::setProject(m_folder.string() + "/", "P1");
+        const auto row = std::find_if(miru::testing::RoundTripRows().begin(), miru::testing::RoundTripRows().end(),
+                                      [&](const RoundTripRow& r) { return r.record == c.record; });
+        ASSERT_NE(row, miru::testing::RoundTripRows().end());
+        const KX_ID id = MakeAndFill(*row);
+        ASSERT_TRUE(id.IsValid());
+        ASSERT_TRUE(SaveDocument());
+
+        // The object's own line of the file takes the bad text.
+        const std::filesystem::path file = m_folder / "P1.nadu";
+        std::stringstream content;
+        content << std::ifstream(file).rdbuf();
+        std::string text = content.str();
+        const std::size_t at = text.find("\"id\":\"" + id.ToAStr() + "\"");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t begin = text.rfind('\n', at) + 1, end = text.find('\n', at);
+        const std::string line = text.substr(begin, end - begin);
+        const std::string damaged = std::regex_replace(
+            line, std::regex("\"" + std::string(c.member) + "\":\"[^\"]*\""),
+            "\"" + std::string(c.member) + "\":\"" + c.stored + "\"");
+        ASSERT_NE(damaged, line);
+        text.replace(begin, end - begin, damaged);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+        ClearDocument();
+        MIRU_GJMgr::Release();
+        MIRU_SectionMgr::Release();
+        const std::size_t mark = host::platform::commandPrompt().size();
+        ASSERT_TRUE(ReadDocument()) << host::kx::lastFileError();
+        const std::string prompt = host::platform::commandPrompt().substr(mark);
+        EXPECT_NE(prompt.find("成员值不被接受"), std::string::npos) << prompt;
+        EXPECT_NE(prompt.find(std::string(c.record->GetName()) + " " + id.ToAStr() + " " + c.member + " \"" +
+                              c.stored + "\""),
+                  std::string::npos)
+            << prompt;
+        ASSERT_TRUE(id.IsExactly(c.record));
+        std::string held;
+        for (const auto& [name, value] : miru::SnapshotMembers(*id.GetObj()))
+            if (name == c.member) held = value;
+        EXPECT_EQ(held, c.kept);
     }
 }
 

@@ -340,17 +340,16 @@ TEST_F(TrussBeamKinds, PanelGrids) {
     r.SetSecLengthSectionInfo({});
     EXPECT_EQ(r.GetSectionInfoCount(), 0u);
 
-    // Stored texts: records and malformed parts.
+    // Stored texts: records, and malformed ones that are refused and leave the list.
     EXPECT_TRUE(ReadMember(tri, "SectionInfo", "6,1,1;6,2,2;"));
     EXPECT_EQ(t.GetSectionInfo(), (std::vector<TrussBeamTriSectionInfo>{{6, 1, 1}, {6, 2, 2}}));
-    EXPECT_TRUE(ReadMember(tri, "SectionInfo", "6,1;"));
-    EXPECT_EQ(t.GetSectionInfo(), std::vector<TrussBeamTriSectionInfo>{TrussBeamTriSectionInfo()});
-    EXPECT_TRUE(ReadMember(tri, "SectionInfo", "6,257,1;"));
-    EXPECT_EQ(t.GetSectionInfo()[0].VertFrontWebType, 1);
+    EXPECT_FALSE(ReadMember(tri, "SectionInfo", "6,1;"));
+    EXPECT_FALSE(ReadMember(tri, "SectionInfo", "6,2x,1;"));
+    EXPECT_EQ(t.GetSectionInfo(), (std::vector<TrussBeamTriSectionInfo>{{6, 1, 1}, {6, 2, 2}}));
     EXPECT_TRUE(ReadMember(rect, "SectionInfo", "6,6,1,1;6,6,2,2;"));
     EXPECT_EQ(r.GetSectionInfoCount(), 2u);
-    EXPECT_TRUE(ReadMember(rect, "SectionInfo", "6,6,1;"));
-    EXPECT_EQ(r.GetSectionInfo(), std::vector<TrussBeamRectSectionInfo>{TrussBeamRectSectionInfo()});
+    EXPECT_FALSE(ReadMember(rect, "SectionInfo", "6,6,1;"));
+    EXPECT_EQ(r.GetSectionInfoCount(), 2u);
     EXPECT_TRUE(ReadMember(rect, "SectionInfo", ""));
     EXPECT_EQ(r.GetSectionInfoCount(), 0u);
 }

@@ -47,18 +47,18 @@ protected:
 TEST(TrussBeamRecords, NodeRecordTexts) {
     EXPECT_EQ(TrussBeamNodeInfo(true, false, false, true, true, 2).ToText(), "1,0,0,1,1,2");
     EXPECT_EQ(TrussBeamNodeInfo().ToText(), "0,0,0,0,0,0");
+    // Flags "0" or "1", a decimal code as written; anything else is refused and the record stays.
+    const TrussBeamNodeInfo kept(true, true, true, true, true, 9);
     const std::pair<const char*, TrussBeamNodeInfo> cases[] = {
         {"1,0,0,1,1,2", {true, false, false, true, true, 2}},
-        {"5,-1,0,0,7,257", {true, true, false, false, true, 1}},  // any non-zero flag; the low 8 bits
-        {"0,0,0,0,0,-1", {false, false, false, false, false, 255}},
-        {"1,1,1", {}},                                             // three parts: all false and 0
-        {"1,1,1,1,1,1,1", {}},
-        {"", {}},
-        {"x,1,y,1,z,w", {false, true, false, true, false, 0}},
+        {"0,0,0,0,0,257", {false, false, false, false, false, 257}},
+        {"0,0,0,0,0,-1", {false, false, false, false, false, -1}},
+        {"5,-1,0,0,7,257", kept}, {"0,0,0,0,0,1e3", kept}, {"1,1,1", kept},   {"1,1,1,1,1,1,1", kept},
+        {"", kept},               {"x,1,y,1,z,w", kept},  {"1,0,0,1,1,02", kept}, {"1,0,0,1,1,", kept},
     };
     for (const auto& [text, expected] : cases) {
-        TrussBeamNodeInfo read(true, true, true, true, true, 9);
-        read.FromText(text);
+        TrussBeamNodeInfo read = kept;
+        EXPECT_EQ(read.FromText(text), !(expected == kept)) << text;
         EXPECT_EQ(read, expected) << text;
     }
 }
@@ -68,21 +68,26 @@ TEST(TrussBeamRecords, WindAndWebPatternTexts) {
     TrussBeamLoadWind wind(1, 2, 3, 4, 5);
     wind.FromText("0.5,0.25,2,3,1.25");
     EXPECT_EQ(wind, TrussBeamLoadWind(0.5, 0.25, 2, 3, 1.25));
-    wind.FromText("1,1,1,1");  // four numbers: five zeros
-    EXPECT_EQ(wind, TrussBeamLoadWind());
+    EXPECT_FALSE(wind.FromText("1,1,1,1"));  // four numbers of five: the factors stay
+    EXPECT_FALSE(wind.FromText("1,1,1,1,0x10"));
+    EXPECT_EQ(wind, TrussBeamLoadWind(0.5, 0.25, 2, 3, 1.25));
 
     EXPECT_EQ(TrussBeamTriSectionInfo(6, 1, 1).ToText(), "6,1,1");
     EXPECT_EQ(TrussBeamRectSectionInfo(6, 6, 2, 2).ToText(), "6,6,2,2");
     TrussBeamTriSectionInfo tri(1, 1, 1);
-    tri.FromText("257,2,255");
-    EXPECT_EQ(tri, TrussBeamTriSectionInfo(1, 2, 255));
-    tri.FromText("6,1");
-    EXPECT_EQ(tri, TrussBeamTriSectionInfo());
+    EXPECT_TRUE(tri.FromText("0,2,255"));
+    EXPECT_EQ(tri, TrussBeamTriSectionInfo(0, 2, 255));
+    EXPECT_TRUE(tri.FromText("257,2,-1"));  // codes read as written, with no range of their own
+    EXPECT_EQ(tri, TrussBeamTriSectionInfo(257, 2, -1));
+    EXPECT_FALSE(tri.FromText("6,1"));
+    EXPECT_FALSE(tri.FromText("6,1,0x10"));
+    EXPECT_EQ(tri, TrussBeamTriSectionInfo(257, 2, -1));
     TrussBeamRectSectionInfo rect(1, 1, 1, 1);
-    rect.FromText("6,6,1,1");
+    EXPECT_TRUE(rect.FromText("6,6,1,1"));
     EXPECT_EQ(rect, TrussBeamRectSectionInfo(6, 6, 1, 1));
-    rect.FromText("6,6,1");
-    EXPECT_EQ(rect, TrussBeamRectSectionInfo());
+    EXPECT_FALSE(rect.FromText("6,6,1"));
+    EXPECT_FALSE(rect.FromText("6,6,1,1,"));
+    EXPECT_EQ(rect, TrussBeamRectSectionInfo(6, 6, 1, 1));
 }
 
 // --- member checks ------------------------------------------------------------------------------------------
@@ -154,9 +159,11 @@ TEST_F(TrussBeam, FiveWindFactorsInRecordOrder) {
     double v[5] = {};
     b.GetLoadWind(v[0], v[1], v[2], v[3], v[4]);
     EXPECT_EQ(std::vector<double>(v, v + 5), (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5}));
-    EXPECT_TRUE(ReadMember(b.GetID(), "LoadWind", "1,2,3,4"));
-    EXPECT_EQ(b.GetLoadWind(), TrussBeamLoadWind());
-    EXPECT_TRUE(ReadMember(b.GetID(), "NodeInfo", "1,0,0,1,1,2;1,1,1;"));
+    EXPECT_FALSE(ReadMember(b.GetID(), "LoadWind", "1,2,3,4"));
+    EXPECT_EQ(b.GetLoadWind(), TrussBeamLoadWind(0.1, 0.2, 0.3, 0.4, 0.5));
+    EXPECT_TRUE(ReadMember(b.GetID(), "NodeInfo", "1,0,0,1,1,2;0,0,0,0,0,0;"));
+    EXPECT_EQ(b.GetNodeInfo(), (std::vector<TrussBeamNodeInfo>{{true, false, false, true, true, 2}, {}}));
+    EXPECT_FALSE(ReadMember(b.GetID(), "NodeInfo", "1,0,0,1,1,2;1,1,1;"));
     EXPECT_EQ(b.GetNodeInfo(), (std::vector<TrussBeamNodeInfo>{{true, false, false, true, true, 2}, {}}));
 }
 
@@ -462,6 +469,7 @@ TEST_F(TrussBeam, BadStoredTextsAreRefusedAndLeaveTheMember) {
         {"EdgeShrinkNum", "100000"}, {"TBeamLeftOffset", "1.e+005"}, {"BeamEndOffset", "inf"},
         {"UpChordSec", program.ToAStr()}, {"DownChordSec", "999999"}, {"HoriPoleSec", ""},
         {"VertWebSec", section.ToAStr() + ";" + program.ToAStr() + ";"},
+        {"TBeamType", "0x10"},     {"TBeamType", "1e400"},         {"TBeamType", "010"},
     };
     for (const auto& [member, text] : cases) {
         const std::string before = MemberText(id, member);
@@ -472,7 +480,7 @@ TEST_F(TrussBeam, BadStoredTextsAreRefusedAndLeaveTheMember) {
     // Texts of the right form are taken.
     EXPECT_TRUE(ReadMember(id, "VertWebSec", section.ToAStr() + ";" + section.ToAStr() + ";"));
     EXPECT_EQ(Beam(id).GetVertWebSec().size(), 2u);
-    EXPECT_TRUE(ReadMember(id, "TBeamType", "0x10"));
+    EXPECT_TRUE(ReadMember(id, "TBeamType", "16"));
     EXPECT_EQ(Beam(id).GetTBeamType(), 16u);
 }
 

@@ -89,33 +89,36 @@ TEST(LatticeTaper, EdgeCases) {
 
 TEST(LatticeRecords, WindFactorText) {
     TrussColumnLoadWind wind;
-    wind.FromText("1,1,1,1,1.5,1,1");
+    EXPECT_TRUE(wind.FromText("1,1,1,1,1.5,1,1"));
     EXPECT_EQ(TrussColumnLoadWind::Defaults(), wind);
     EXPECT_EQ("1.000000,1.000000,1.000000,1.000000,1.500000,1.000000,1.000000", wind.ToText());
-    for (const char* bad : {"1,2,3", "1,1,1,1,1.5,1", "1,1,1,1,1.5,1,1,1", ""}) {
+    for (const char* bad : {"1,2,3", "1,1,1,1,1.5,1", "1,1,1,1,1.5,1,1,1", "", "1,1,1,1,nan,1,1", "1,1,1,1,1.5x,1,1"}) {
         TrussColumnLoadWind read = TrussColumnLoadWind::Defaults();
-        read.FromText(bad);
-        EXPECT_EQ(TrussColumnLoadWind(), read) << bad;
+        EXPECT_FALSE(read.FromText(bad)) << bad;
+        EXPECT_EQ(TrussColumnLoadWind::Defaults(), read) << bad;
     }
 }
 
 TEST(LatticeRecords, WebTypesText) {
     LatticeWebTypes types;
-    types.FromText("290,-273,274,x,10");
+    EXPECT_TRUE(types.FromText("290,-273,274,0,10"));
     EXPECT_EQ(290, types.LeftWebMemberType);
     EXPECT_EQ(-273, types.RightWebMemberType);
     EXPECT_EQ(274, types.FrontWebMemberType);
     EXPECT_EQ(0, types.BackWebMemberType);
     EXPECT_EQ(10, types.HoriCrossSectionType);
     EXPECT_EQ("290,-273,274,0,10", types.ToText());
-    types.FromText("272,10");
-    EXPECT_EQ(LatticeWebTypes(), types);
+    const LatticeWebTypes kept = types;
+    for (const char* bad : {"272,10", "290,-273,274,x,10", "290,290,290,290,10x", "290,290,,290,10"}) {
+        EXPECT_FALSE(types.FromText(bad)) << bad;
+        EXPECT_EQ(kept, types) << bad;
+    }
 
     std::vector<LatticeWebTypes> list;
-    TextToRecordList("290,290,290,290,10;272;", list);
-    ASSERT_EQ(2u, list.size());
-    EXPECT_EQ(LatticeWebTypes(290, 10), list[0]);
-    EXPECT_EQ(LatticeWebTypes(), list[1]);
+    EXPECT_TRUE(TextToRecordList("290,290,290,290,10;272,272,272,272,0;", list));
+    EXPECT_EQ((std::vector<LatticeWebTypes>{LatticeWebTypes(290, 10), LatticeWebTypes(272, 0)}), list);
+    EXPECT_FALSE(TextToRecordList("290,290,290,290,10;272;", list));  // one record of one field: no list
+    EXPECT_EQ(2u, list.size());
 }
 
 TEST(LatticeRecords, ChordRecordText) {
@@ -125,9 +128,12 @@ TEST(LatticeRecords, ChordRecordText) {
     ChordSectionRecord read;
     read.FromText(record.ToText());
     EXPECT_EQ(record, read);
-    read.FromText("x,abc,7");
-    EXPECT_FALSE(read.section.IsValid());
-    EXPECT_EQ((std::vector<double>{0.0, 7.0}), read.lengths);
+    for (const char* bad : {"x,abc,7", "0,abc,7", "", "0,1200,", "-5,1"}) {
+        EXPECT_FALSE(read.FromText(bad)) << bad;
+        EXPECT_EQ(record, read) << bad;
+    }
+    EXPECT_TRUE(read.FromText("0"));  // a section over no segments
+    EXPECT_TRUE(read.lengths.empty());
 }
 
 // --- the classes --------------------------------------------------------------------------------------------
@@ -176,8 +182,9 @@ TEST_F(LatticeColumn, MemberChecks) {
     EXPECT_EQ(2u, column.GetHoriPoleSec().size());
     EXPECT_FALSE(ReadMember(id, "BaseWidth", "nan"));
     EXPECT_EQ(999999.0, column.GetBaseWidth());
-    EXPECT_TRUE(ReadMember(id, "LoadWind", "1,2,3"));
-    EXPECT_EQ(TrussColumnLoadWind(), column.GetLoadWind());
+    const TrussColumnLoadWind wind = column.GetLoadWind();
+    EXPECT_FALSE(ReadMember(id, "LoadWind", "1,2,3"));
+    EXPECT_EQ(wind, column.GetLoadWind());
     EXPECT_TRUE(ReadMember(id, "ChordSecInfo", ""));
     EXPECT_TRUE(column.GetChordSecInfo().empty());
 }

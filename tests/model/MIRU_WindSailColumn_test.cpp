@@ -305,12 +305,15 @@ TEST_F(WindSail, StoredTexts) {
     const std::pair<const char*, Patterns> patterns[] = {
         {"", {}},
         {"2;3;", {2, 3}},
-        {"0x10;010;x;", {16, 8, 0}},
-        {";;4;", {4}},
     };
     for (const auto& [text, expected] : patterns) {
         EXPECT_TRUE(miru::RestoreMembers(s, {{"SecInfo", text}}));
         EXPECT_EQ(expected, s.GetSecInfo()) << text;
+    }
+    // Lists with an element that is no decimal pattern are refused whole.
+    for (const char* bad : {"0x10;010;x;", ";;4;", "2;3", "2;-3;"}) {
+        EXPECT_FALSE(miru::RestoreMembers(s, {{"SecInfo", bad}})) << bad;
+        EXPECT_EQ((Patterns{2, 3}), s.GetSecInfo()) << bad;
     }
 
     const KX_ID gone = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_Angle, "L50X5");
@@ -321,14 +324,14 @@ TEST_F(WindSail, StoredTexts) {
     const std::vector<std::string> kept = MemberTextsOf(id, members);
     EXPECT_FALSE(miru::RestoreMembers(s, {{"BaseWidth", "0"}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"TopLengthZs", ""}}));
-    EXPECT_FALSE(miru::RestoreMembers(s, {{"BotLengthZs", "100.;x;"}})); // "x" reads as 0
+    EXPECT_FALSE(miru::RestoreMembers(s, {{"BotLengthZs", "100.;x;"}})); // "x" is no number
     EXPECT_FALSE(miru::RestoreMembers(s, {{"GCLR", s.GetColumnSec().ToAStr()}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"ColumnSec", goneText}}));
     EXPECT_FALSE(miru::RestoreMembers(s, {{"BeamSecSub", goneText + ";"}}));
     EXPECT_EQ(kept, MemberTextsOf(id, members));
 
-    EXPECT_TRUE(miru::RestoreMembers(s, {{"LoadWind", "1,2,3"}}));
-    EXPECT_EQ((LoadWindPair{0.0, 0.0}), s.GetLoadWind());
+    EXPECT_FALSE(miru::RestoreMembers(s, {{"LoadWind", "1,2,3"}}));
+    EXPECT_EQ((LoadWindPair{2.0, 1.3}), s.GetLoadWind());
 }
 
 // --- round-trip row ---------------------------------------------------------------------------------------

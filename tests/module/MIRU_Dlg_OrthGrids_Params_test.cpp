@@ -105,7 +105,10 @@ TEST_F(OrthGridParams, OriginTextNeedsExactlyTwoNumbers) {
         {"100,200,300", {7, 8, 500}},
         {"abc", {7, 8, 500}},
         {"1*2000000000", {7, 8, 500}},
-        {"-5.5,300*1", {-5.5, 300, 500}},
+        {"-5.5, 300 ", {-5.5, 300, 500}},
+        {"-5.5,300*1", {7, 8, 500}},
+        {"100a,200", {7, 8, 500}},
+        {"nan,nan", {7, 8, 500}},
         {"nan,0", {7, 8, 500}},
         {"0,inf", {7, 8, 500}},
         {"1e999,0", {7, 8, 500}},
@@ -115,6 +118,27 @@ TEST_F(OrthGridParams, OriginTextNeedsExactlyTwoNumbers) {
         p.SetOriginText(c.text);
         EXPECT_EQ(p.originPnt, c.expected) << c.text;
         EXPECT_EQ(p.origin, c.text);
+    }
+}
+
+TEST_F(OrthGridParams, OkTakesOnlyTypedNumbersForTheOriginAndTheAngle) {
+    MIRU_OrthGrids& grid = NewGrid();
+    const struct {
+        const char* origin;  // null: the loaded text
+        const char* angle;   // null: the loaded text
+        bool acceptable;
+    } cases[] = {
+        {nullptr, nullptr, true},   {"100,200", nullptr, true}, {" -5 , 1e3 ", nullptr, true},
+        {"nan,nan", nullptr, false}, {"100", nullptr, false},    {"1,2,3", nullptr, false},
+        {"8,5a", nullptr, false},    {"", nullptr, false},       {nullptr, "30", true},
+        {nullptr, "-180", true},     {nullptr, "200", false},    {nullptr, "nan", false},
+        {nullptr, "30deg", false},   {nullptr, "", false},
+    };
+    for (const auto& c : cases) {
+        MIRU_OrthGridParams p = MIRU_OrthGridParams::FromObject(grid);
+        if (c.origin) p.SetOriginText(c.origin);
+        if (c.angle) p.angle = c.angle;
+        EXPECT_EQ(p.FieldsAcceptable(), c.acceptable) << (c.origin ? c.origin : "-") << " " << (c.angle ? c.angle : "-");
     }
 }
 

@@ -179,6 +179,36 @@ TEST_F(OrthGridsDialog, RefusedSpacingTextsWarnOnceAndResetTheField) {
     }
 }
 
+// An origin or angle text that is no number keeps the dialog open at OK with its warning; the grid takes
+// nothing until the text is mended.
+TEST_F(OrthGridsDialog, ARefusedOriginOrAngleKeepsTheDialogOpenAtOk) {
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {{IDC_ORTHGRIDS_ORIGIN, "nan,nan"}, {IDC_ORTHGRIDS_ORIGIN, "100a,200"},
+                 {IDC_ORTHGRIDS_ORIGIN, "100"},     {IDC_ORTHGRIDS_ANGLE, "12OO"},
+                 {IDC_ORTHGRIDS_ANGLE, "inf"},      {IDC_ORTHGRIDS_ANGLE, "200"}};
+    for (const auto& c : cases) {
+        Reset();
+        Set(c.id, c.text);
+        Ok();
+        Set(c.id, c.id == IDC_ORTHGRIDS_ORIGIN ? "100,200" : "30");
+        Ok();
+        CmdOrthoGrids();
+        EXPECT_NE(host::testing::transcriptText().find("> ok\n"
+                                                       "box \"警告\" \"轴网输入不正确，请更改！\"\n"
+                                                       "> box ok (default)\n"),
+                  std::string::npos)
+            << c.text << "\n" << host::testing::transcriptText();
+        ASSERT_EQ(ListedGrids().size(), 1u) << c.text;
+        MIRU_ObjPtr<MIRU_OrthGrids> grid(ListedGrids().front());
+        if (c.id == IDC_ORTHGRIDS_ORIGIN)
+            EXPECT_EQ(grid->GetOriginPnt(), gePoint3d(100, 200, 0)) << c.text;
+        else
+            EXPECT_EQ(grid->GetRadianXY(), 0.5235987755982988) << c.text;
+    }
+}
+
 TEST_F(OrthGridsDialog, AThousandSpacingsAreAccepted) {
     Set(IDC_ORTHGRIDS_XDISTANCES, "1000*1000");
     Ok();

@@ -139,8 +139,10 @@ TEST_F(PaneMgr, TheCloseButtonReleasesOnlyAfterItsHandlerReturned) {
         // The assignment pane switches the highlights of its copies off as it fills itself.
         const std::size_t opened = Brackets();
         ClickClose(pane);
-        // Still there while the click is being handled; hidden.
+        // Still there while the click is being handled; hidden, ended as OK where the close button is IDOK
+        // (the load panes), else as Cancel.
         ASSERT_TRUE(MIRU_PaneMgr::Exists()) << row.name;
+        EXPECT_EQ(pane->GetModalResult(), row.closeId == IDOK ? IDOK : IDCANCEL) << row.name;
         EXPECT_TRUE(IsWindow(wnd)) << row.name;
         EXPECT_FALSE(pane->IsWindowVisible()) << row.name;
         EXPECT_EQ(Brackets(), opened) << row.name;

@@ -141,7 +141,9 @@ TEST_F(Sections, StoredTextsRoundTripAndRefusedTextsKeepTheValue) {
         EXPECT_FALSE(miru::RestoreMembers(copy, {{"Thickness", text}})) << text;
         EXPECT_EQ(copy.GetThickness(), 0.1) << text;
     }
-    EXPECT_TRUE(miru::RestoreMembers(copy, {{"BeUser", "False"}, {"Thickness", "-3"}}));
+    EXPECT_FALSE(miru::RestoreMembers(copy, {{"BeUser", "False"}}));  // not the written form
+    EXPECT_TRUE(copy.GetBeUser());
+    EXPECT_TRUE(miru::RestoreMembers(copy, {{"BeUser", "false"}, {"Thickness", "-3"}}));
     EXPECT_FALSE(copy.GetBeUser());
     EXPECT_EQ(copy.GetThickness(), -3.0);
 }

@@ -115,6 +115,14 @@ TEST_F(AColumnDialog, TheNameIsCheckedAndRefusedValuesKeepTheDialogOpen) {
         {"taken name", [] { Set(IDC_AC_NAME, "TAKEN"); }, "人字柱名称已存在，请更改！"},
         {"zero height", [] { Cell(IDC_AC_HEIGHTS, 1, 1, "0"); }, "段高度不正确，请更改！"},
         {"zero root opening", [] { Set(IDC_AC_ROOTOPENING, "0"); }, "参数不正确，请更改！"},
+        {"height with letters", [] { Cell(IDC_AC_HEIGHTS, 1, 1, "12OO"); }, "段高度不正确，请更改！"},
+        {"height inf", [] { Cell(IDC_AC_HEIGHTS, 1, 1, "inf"); }, "段高度不正确，请更改！"},
+        {"root opening hexadecimal", [] { Set(IDC_AC_ROOTOPENING, "0x10"); }, "参数不正确，请更改！"},
+        {"soil with a comma", [] { Set(IDC_AC_SOIL, "8,5"); }, "参数不正确，请更改！"},
+        {"top width crossing the legs", [] { Set(IDC_AC_TOPWIDTH, "-1e308"); }, "参数不正确，请更改！"},
+        {"shape nan", [] { Set(IDC_AC_SHAPE, "nan"); }, "参数不正确，请更改！"},
+        {"vibration inf", [] { Set(IDC_AC_VIBRATION, "inf"); }, "参数不正确，请更改！"},
+        {"vibration abc", [] { Set(IDC_AC_VIBRATION, "abc"); }, "参数不正确，请更改！"},
     };
     for (const auto& c : cases) {
         c.answers();
@@ -128,6 +136,24 @@ TEST_F(AColumnDialog, TheNameIsCheckedAndRefusedValuesKeepTheDialogOpen) {
         // The cancelled new column is gone again.
         EXPECT_EQ(CountOf<MIRU_AColumn>(), columns) << c.what;
     }
+}
+
+TEST_F(AColumnDialog, ABadTextKeepsTheEditedColumnAsItWasAndACorrectedOneIsTaken) {
+    const KX_ID id = ListedNew<MIRU_AColumn>("A1");
+    const std::vector<std::string> before = Texts(id);
+    Set(IDC_AC_SOIL, "12OO");
+    Ok();
+    Box();
+    Cancel();
+    EXPECT_EQ(IDCANCEL, Run(id));
+    EXPECT_EQ(Texts(id), before);
+    Set(IDC_AC_SOIL, "12OO");
+    Ok();
+    Box();
+    Set(IDC_AC_SOIL, " 1200 ");
+    Ok();
+    EXPECT_EQ(IDOK, Run(id));
+    EXPECT_EQ(Column(id).GetLengthSoil(), 1200);
 }
 
 TEST_F(AColumnDialog, CancelRestoresAnEditedColumnExactly) {
@@ -234,11 +260,15 @@ TEST_F(AColumnDialog, ExportThenImportGivesTheSameColumnAndABadFileChangesNothin
     File(PathOf("bad.miru_ac.config"));
     Box();
     Click(IDC_AC_IMPORT);
+    File(PathOf("missing.miru_ac.config"));
+    Box();
+    Click(IDC_AC_IMPORT);
     File(PathOf("a.miru_ac.config"));
     Set(IDC_AC_NAME, "A2");
     Ok();
     ASSERT_EQ(IDOK, Run(other));
     EXPECT_EQ(Seen("模板文件读取失败，文件内容不正确！"), 1u);
+    EXPECT_EQ(Seen("模板文件读取失败，文件不存在或无法读取！"), 1u);
     std::vector<std::string> imported = Texts(other);
     std::vector<std::string> expected = exported;
     // Name, ids and placements are the column's own; the ground-wire column and wall do not travel.

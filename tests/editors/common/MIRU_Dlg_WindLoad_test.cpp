@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,7 +90,7 @@ TEST(WindLoadCoefficientText, OnlyAFiniteDecimalNumberIsTaken) {
     const Case cases[] = {
         {L"0.25", true, 0.25}, {L" -1.5 ", true, -1.5}, {L"+.5", true, 0.5}, {L"3", true, 3.0},
         {L"2.", true, 2.0},    {L"", false, 0},         {L"  ", false, 0},   {L"abc", false, 0},
-        {L"1.2.3", false, 0},  {L"1e3", false, 0},      {L".", false, 0},    {L"-", false, 0},
+        {L"1.2.3", false, 0},  {L"1e3", true, 1000.0},  {L".", false, 0},    {L"-", false, 0},
         {L"nan", false, 0},    {L"inf", false, 0},      {L"0x10", false, 0}, {L"1,5", false, 0},
     };
     for (const Case& c : cases) {
@@ -102,6 +103,9 @@ TEST(WindLoadCoefficientText, OnlyAFiniteDecimalNumberIsTaken) {
     EXPECT_FALSE(miru::wind::ParseCoefficient(std::wstring(400, L'9'), value));
     EXPECT_EQ(L"1.235", miru::wind::FormatCoefficient(1.2346));
     EXPECT_EQ(L"-0.100", miru::wind::FormatCoefficient(-0.1));
+    // 1e308 in fixed notation: 309 digits, the point and three decimals.
+    EXPECT_EQ(miru::wind::FormatCoefficient(1e308).size(), 313u);
+    EXPECT_EQ(std::wcstod(miru::wind::FormatCoefficient(1e308).c_str(), nullptr), 1e308);
 }
 
 TEST_F(WindLoadDialogs, TheColumnDialogShowsBothRecordsWithThreeDecimalsUnderTheCallersTitle) {
@@ -171,7 +175,10 @@ TEST_F(WindLoadDialogs, OkKeepsTheExactValueOfEveryTextTheUserLeftAlone) {
     expected.ShieldX = 1.2345;
     expected.ShapeX = 2.5;
     EXPECT_EQ(expected, current);
-    EXPECT_EQ(1, Seen("dialog 135 \"格构柱风荷载参数设置\" closed: IDOK"));
+    // The transcript names the dialog by the caption it shows, the editor's, not its template's.
+    EXPECT_EQ(1, Seen("dialog 135 \"三角形格构柱风荷载参数设置\" opened"));
+    EXPECT_EQ(1, Seen("dialog 135 \"三角形格构柱风荷载参数设置\" closed: IDOK"));
+    EXPECT_EQ(0, Seen("\"格构柱风荷载参数设置\""));
 
     // "同参考值" takes the reference values exactly, beyond the three decimals shown.
     Queue(Answer::Kind::Click, IDC_WIND_SHAPE_FROM_REFERENCE);
@@ -207,7 +214,7 @@ TEST_F(WindLoadDialogs, ATextThatIsNoNumberIsRefusedAndTheDialogStaysOpen) {
         const char* typed;
     };
     for (const Case& c : {Case{IDC_WIND_SHAPE_X, "abc"}, Case{IDC_WIND_SHIELD_Y, ""},
-                          Case{IDC_WIND_VIBRATION, "1e9"}, Case{IDC_WIND_DIAGONAL_DOUBLE, "2,5"}}) {
+                          Case{IDC_WIND_VIBRATION, "1e999"}, Case{IDC_WIND_DIAGONAL_DOUBLE, "2,5"}}) {
         host::testing::clearAnswers();
         const int before = Seen("参数不正确，请更改！");
         TrussColumnLoadWind current = kColumn;

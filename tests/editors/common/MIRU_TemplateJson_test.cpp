@@ -56,6 +56,30 @@ TEST_F(TemplateJson, MembersCountOnlyWithTheirType) {
     EXPECT_EQ((std::vector<double>{1, 2}), numbers);
 }
 
+// The bound holds for every array of the file, however deep it lies and whatever it holds.
+TEST_F(TemplateJson, NoListAnywhereHoldsMoreThanTheBound) {
+    const Json::Value empty(Json::arrayValue);
+    auto list = [](unsigned count, const Json::Value& element) {
+        Json::Value array(Json::arrayValue);
+        for (unsigned i = 0; i < count; ++i) array.append(element);
+        return array;
+    };
+    Json::Value deep(Json::objectValue);
+    deep["a"]["b"]["c"] = list(tpl::kMaxListElements, 1.0);
+    deep["d"] = list(3, list(tpl::kMaxListElements, true));
+    EXPECT_TRUE(tpl::WithinListBound(deep));
+    EXPECT_TRUE(tpl::WithinListBound(Json::Value(5)));
+    EXPECT_TRUE(tpl::WithinListBound(empty));
+
+    for (auto spoil : {+[](Json::Value& v) { v["a"]["b"]["c"].append(1.0); },
+                       +[](Json::Value& v) { v["d"][2].append(true); },
+                       +[](Json::Value& v) { v["e"][1000u]["f"] = "x"; }}) {
+        Json::Value spoiled = deep;
+        spoil(spoiled);
+        EXPECT_FALSE(tpl::WithinListBound(spoiled)) << spoiled.toStyledString().substr(0, 200);
+    }
+}
+
 TEST_F(TemplateJson, SectionReferencesResolveByTheManagersRulesAndMakeNoJunk) {
     const tpl::SectionKeys keys{"N", "L", "T"};
     MIRU_SectionMgr& sections = *MIRU_SectionMgr::Instance();

@@ -81,6 +81,16 @@ TEST_F(FireWallEditor, RefusedValuesAndNamesKeepTheDialogOpen) {
         {"taken name", [] { Set(IDC_FW_NAME, "TAKEN"); }, "防火墙名称已存在，请更改！"},
         {"no spacings", [] { Set(IDC_FW_SPACINGS, ""); }, "参数不正确，请更改！"},
         {"zero soil", [] { Set(IDC_FW_SOIL, "0"); }, "参数不正确，请更改！"},
+        {"zero tie-beam level with the tie beam", [] { Set(IDC_FW_TIELEVEL, "0"); }, "参数不正确，请更改！"},
+        {"soil with letters", [] { Set(IDC_FW_SOIL, "12OO"); }, "参数不正确，请更改！"},
+        {"soil with a comma", [] { Set(IDC_FW_SOIL, "8,5"); }, "参数不正确，请更改！"},
+        {"tie level nan", [] { Set(IDC_FW_TIELEVEL, "nan"); }, "参数不正确，请更改！"},
+        {"spacing no number", [] { Set(IDC_FW_SPACINGS, "4000,abc"); }, "参数不正确，请更改！"},
+        {"spacing count cut", [] { Set(IDC_FW_SPACINGS, "4000*1000000"); }, "参数不正确，请更改！"},
+        {"storey with a blank", [] { Set(IDC_FW_STOREYS, "1 200"); }, "参数不正确，请更改！"},
+        {"shape nan", [] { Set(IDC_FW_SHAPE, "nan"); }, "参数不正确，请更改！"},
+        {"vibration inf", [] { Set(IDC_FW_VIBRATION, "inf"); }, "参数不正确，请更改！"},
+        {"vibration empty", [] { Set(IDC_FW_VIBRATION, ""); }, "参数不正确，请更改！"},
     };
     for (const auto& c : cases) {
         c.answers();
@@ -94,6 +104,32 @@ TEST_F(FireWallEditor, RefusedValuesAndNamesKeepTheDialogOpen) {
     }
 }
 
+TEST_F(FireWallEditor, ALevelGreyedOutWithTheTieBeamOffIsNotRefused) {
+    // The level edit is disabled without the tie beam: a level it holds that the wall would refuse cannot
+    // be mended there, so OK takes the wall without the tie beam and keeps the stored level.
+    const KX_ID id = ListedNew<MIRU_FireWall_RC>("A");
+    Set(IDC_FW_TIELEVEL, "0");
+    Check(IDC_FW_HASTIEBEAM, false);
+    Ok();
+    ASSERT_EQ(IDOK, Run(id));
+    EXPECT_EQ(MemberTextsOf(id, {"HasL0Beam", "L0BOffsetZ"}), (std::vector<std::string>{"false", "100."}));
+}
+
+TEST_F(FireWallEditor, ThePreviewKeepsTheUsersViewAfterOpening) {
+    const KX_ID id = ListedNew<MIRU_FireWall_RC>("A");
+    Set(IDC_FW_SPACINGS, "3000,4500");
+    Set(IDC_FW_SOIL, "800");
+    Check(IDC_FW_HASTIEBEAM, false);
+    Click(IDC_FW_RESET);
+    Cancel();
+    ASSERT_EQ(IDCANCEL, Run(id));
+    const host::p4k::View& preview = *host::p4k::previews().back();
+    EXPECT_GT(preview.batches, 4);
+    ASSERT_EQ(preview.cameraCalls.size(), 1u);
+    EXPECT_EQ(preview.cameraCalls.front().view, 0);
+    EXPECT_EQ(preview.zoomAlls, 1);
+}
+
 TEST_F(FireWallEditor, SectionSizesGiveTheWallItsOwnRectangleAndLeaveSharedOnesAlone) {
     const KX_ID a = ListedNew<MIRU_FireWall_RC>("A");
     const KX_ID b = ListedNew<MIRU_FireWall_RC>("B");
@@ -102,7 +138,23 @@ TEST_F(FireWallEditor, SectionSizesGiveTheWallItsOwnRectangleAndLeaveSharedOnesA
     Click(IDC_FW_SECTIONS);
     Set(IDC_FWSEC_FIRST, "700");
     Set(IDC_FWSEC_FIRST + 1, "700");
-    Set(IDC_FWSEC_FIRST + 2, "abc"); // no number: the middle columns keep their width
+    Set(IDC_FWSEC_FIRST + 2, "abc"); // no number: the sizes dialog warns, stays open and writes nothing
+    Ok();
+    Box();
+    Set(IDC_FWSEC_FIRST + 2, "8,5");
+    Ok();
+    Box();
+    Ok();  // the middle width left as "8,5" is still refused: Cancel ends the sizes dialog
+    Box();
+    Cancel();
+    Ok();
+    const std::size_t seen = Seen("参数不正确，请更改！");
+    ASSERT_EQ(IDOK, Run(a));
+    EXPECT_EQ(Seen("参数不正确，请更改！"), seen + 3);
+    EXPECT_EQ(Size(Wall(a).GetSecColumnEdge()), "600X600 600x600") << "a refused size changes nothing";
+    Click(IDC_FW_SECTIONS);
+    Set(IDC_FWSEC_FIRST, "700");
+    Set(IDC_FWSEC_FIRST + 1, "700");
     Ok();
     Ok();
     ASSERT_EQ(IDOK, Run(a));
@@ -169,6 +221,25 @@ TEST_F(FireWallEditor, ExportThenImportGivesTheSameWallAndBadFilesChangeNothing)
     ASSERT_EQ(IDOK, Run(b));
     EXPECT_EQ(Seen("模板文件读取失败，文件内容不正确！"), 3u);
     EXPECT_EQ(Texts(b), bBefore);
+
+    // A size array that lacks an element is taken; the size it lacks reads as 0 and is refused, so that
+    // dimension stays as it is.
+    Json::Value shortPairs = written;
+    shortPairs["MIRU_FireWall_Rc"]["FireWall_RC_MidCol"] = Json::Value(Json::arrayValue);
+    shortPairs["MIRU_FireWall_Rc"]["FireWall_RC_MidCol"].append(550.0);
+    shortPairs["MIRU_FireWall_Rc"]["FireWall_RC_BeamTop"] = Json::Value(Json::arrayValue);
+    std::ofstream(PathOf("short.miru_firewall_rc.config")) << Text(shortPairs);
+    const KX_ID c = ListedNew<MIRU_FireWall_RC>("C");
+    Click(IDC_FW_IMPORT);
+    File(PathOf("short.miru_firewall_rc.config"));
+    Set(IDC_FW_NAME, "C");
+    Ok();
+    ASSERT_EQ(IDOK, Run(c));
+    EXPECT_EQ(Seen("模板文件读取失败，文件内容不正确！"), 3u);
+    EXPECT_EQ(Size(Wall(c).GetSecColumnMid()), "550X500 550x500");
+    EXPECT_EQ(Size(Wall(c).GetSecBeamTop()), "300X600 300x600");
+    EXPECT_EQ(Size(Wall(c).GetSecBeamBase()), "320X500 320x500");
+    EXPECT_EQ(MemberTextsOf(c, {"LengthXs", "ConcreteGrade"}), (std::vector<std::string>{"3000.;4500.;", "35"}));
 
     Click(IDC_FW_IMPORT);
     File(PathOf("w.miru_firewall_rc.config"));

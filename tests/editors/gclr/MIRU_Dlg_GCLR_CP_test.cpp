@@ -70,6 +70,8 @@ TEST_F(GCLRDialog, ANewStandaloneColumnFromThePane) {
     EXPECT_EQ(11u, segments.items.size());
     EXPECT_EQ(3, segments.selected);
     EXPECT_EQ((std::vector<std::string>{"1\t3000", "2\t3000", "3\t3000"}), open.Control(IDC_GCLRCP_LENGTHS).items);
+    EXPECT_EQ(38, open.dlg->LengthList().GetColumnWidth(0));
+    EXPECT_EQ(78, open.dlg->LengthList().GetColumnWidth(1));
     EXPECT_EQ(1, open.Control(IDC_GCLRCP_SINGLE).check);
     EXPECT_TRUE(open.Control(IDC_GCLRCP_SINGLE).enabled);
     EXPECT_EQ("1.30", open.Control(IDC_GCLRCP_VIBRATION).text);
@@ -114,6 +116,11 @@ TEST_F(GCLRDialog, OkChecksTheNameAndThePartsAndKeepsTheDialogOpen) {
         {"neither part", false, {[] { Choose(IDC_GCLRCP_SEGMENTS, "0"); }}, "地线柱避雷针不能同时不存在，请更改！"},
         {"a ground-wire part of 0", false,
          {[] { Check(IDC_GCLRCP_HASGC, true); }, [] { Set(IDC_GCLRCP_HEIGHT, "0"); }}, "参数不正确，请更改！"},
+        {"a ground-wire part of no number", false,
+         {[] { Check(IDC_GCLRCP_HASGC, true); }, [] { Set(IDC_GCLRCP_HEIGHT, "12OO"); }}, "参数不正确，请更改！"},
+        {"a shape coefficient nan", false, {[] { Set(IDC_GCLRCP_SHAPE, "nan"); }}, "参数不正确，请更改！"},
+        {"a vibration coefficient with a comma", true, {[] { Set(IDC_GCLRCP_VIBRATION, "8,5"); }},
+         "参数不正确，请更改！"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> before = MemberTexts(b);

@@ -78,11 +78,19 @@ TEST_F(Truss3Dialog, ANewColumnIsMadeAtOnceAndCancelTakesItAndItsProgramsBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The defaults' sections (chords, webs, the rod pipe) go too: none was in the document before.
+        const std::vector<KX_ID> sections = MIRU_SectionMgr::Instance()->GetSectionIDs();
         c.answers();
         EXPECT_EQ(Run(KX_ID(), true), IDCANCEL);
         EXPECT_EQ(Columns(), 0u);
         EXPECT_EQ(Programs(), 0u);
+        EXPECT_EQ(MIRU_SectionMgr::Instance()->GetSectionIDs(), sections);
     }
+    // A section that was there before stays.
+    const KX_ID chord = MIRU_SectionMgr::Instance()->CreateLibrarySection(1, "L70X6");
+    Cancel();
+    EXPECT_EQ(Run(KX_ID(), true), IDCANCEL);
+    EXPECT_EQ(MIRU_SectionMgr::Instance()->GetSectionIDs(), std::vector<KX_ID>{chord});
 }
 
 TEST_F(Truss3Dialog, ANewStandaloneColumnOpensInTheLightningRodModeWithItsRodAndGrid) {
@@ -205,7 +213,7 @@ TEST_F(Truss3Dialog, NamesAreCheckedAtOkAmongTriangularColumns) {
 TEST_F(Truss3Dialog, ARefusedValueKeepsTheDialogOpenAndTheColumnAsItWas) {
     const KX_ID id = ListedColumn("A", true, false);
     const std::vector<std::string> before = Texts(id);
-    for (const char* width : {"0", "abc", "100000"}) {
+    for (const char* width : {"0", "abc", "100000", "12OO", "8,5", "nan", "", "0x10"}) {
         SCOPED_TRACE(width);
         const std::size_t warned = Seen("参数不正确，请更改！");
         Set(Dlg::IDC_WIDTH, width);

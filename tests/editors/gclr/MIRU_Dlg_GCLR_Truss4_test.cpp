@@ -121,6 +121,60 @@ TEST_F(GCLRTruss4Dialog, FromAColumnEditorStandaloneIsOffAndCannotBeChanged) {
     EXPECT_EQ(L"1000", Text(IDC_GCLR4_WIDTH));
 }
 
+TEST_F(GCLRTruss4Dialog, StandaloneIsEnabledAfterEverySwitchWhenOpenedStandalone) {
+    // An edited column opens with the box disabled; the kind choices, reset and the box itself enable it
+    // when the editor was opened for a standalone column, and never when opened for a column top.
+    const struct {
+        const char* what;
+        int button;
+    } switches[] = {{"地线柱", IDC_GCLR4_GROUNDCOLUMN}, {"避雷针", IDC_GCLR4_LIGHTNINGROD}, {"重置", IDC_GCLR4_RESET}};
+    for (const bool single : {true, false}) {
+        for (const auto& s : switches) {
+            SCOPED_TRACE(std::string(s.what) + (single ? ", standalone" : ", column top"));
+            const KX_ID id = ListedColumn("塔", single, false);
+            Open(id, single);
+            EXPECT_FALSE(Enabled(IDC_GCLR4_SINGLE));
+            UserClick(s.button);
+            EXPECT_EQ(single, Enabled(IDC_GCLR4_SINGLE));
+            if (single) {
+                UserClick(IDC_GCLR4_SINGLE);
+                EXPECT_TRUE(Enabled(IDC_GCLR4_SINGLE));
+            }
+            m_dialog->DestroyWindow();
+            m_dialog.reset();
+        }
+    }
+}
+
+TEST_F(GCLRTruss4Dialog, ThePreviewKeepsTheUsersViewButAtOpeningAndOnTheKindChoices) {
+    Dlg& dialog = Open(KX_ID(), true);
+    const host::p4k::View* preview = host::p4k::currentPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(1u, preview->cameraCalls.size());
+    EXPECT_EQ(1, preview->zoomAlls);
+    const int batches = preview->batches;
+    UserClick(IDC_GCLR4_EQUALSIDES);
+    UserClick(IDC_GCLR4_FRONTBACKREVERSE);
+    UserClick(IDC_GCLR4_ADD);
+    ASSERT_TRUE(host::win::userSet(dialog.GetSafeHwnd(), IDC_GCLR4_WIDTH, L"1500"));
+    ASSERT_TRUE(host::win::userChoose(dialog.GetSafeHwnd(), IDC_GCLR4_PIPECOUNT, L"2"));
+    UserClick(IDC_GCLR4_DIRECTTIP);
+    UserClick(IDC_GCLR4_PIPETOP);
+    UserClick(IDC_GCLR4_SINGLE);
+    UserClick(IDC_GCLR4_RESET);
+    EXPECT_LT(batches + 8, preview->batches);
+    EXPECT_EQ(1u, preview->cameraCalls.size());
+    EXPECT_EQ(1, preview->zoomAlls);
+    UserClick(IDC_GCLR4_GROUNDCOLUMN);
+    EXPECT_EQ(2u, preview->cameraCalls.size());
+    EXPECT_EQ(2, preview->zoomAlls);
+    ASSERT_TRUE(host::win::userCellClick(dialog.GetSafeHwnd(), IDC_GCLR4_HANGGRID, 1, 3));
+    EXPECT_EQ(2u, preview->cameraCalls.size());
+    UserClick(IDC_GCLR4_LIGHTNINGROD);
+    EXPECT_EQ(3u, preview->cameraCalls.size());
+    EXPECT_EQ(3, preview->zoomAlls);
+}
+
 TEST_F(GCLRTruss4Dialog, SwitchingToAGroundWireColumnKeepsTheTypedNameAndShowsItsProgram) {
     Set(IDC_GCLR4_NAME, "塔1");
     Click(IDC_GCLR4_GROUNDCOLUMN);
@@ -430,6 +484,27 @@ TEST_F(GCLRTruss4PipeSections, ACancelledChoiceLeavesTheEditorsSections) {
     KX_ID id;
     ASSERT_EQ(IDOK, Run(id, true));
     EXPECT_EQ((std::vector<std::string>{"D70X5.0", "D89X5.0"}), SectionNames(Column(id).GetLightningRodsSec()));
+}
+
+TEST_F(GCLRTruss4Dialog, ATextThatIsNoNumberKeepsTheDialogOpenAndTheColumnAsItWas) {
+    const KX_ID id = ListedColumn("BLZ_5", true, false);
+    const std::vector<std::string> before = Texts(id);
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {{IDC_GCLR4_WIDTH, "12OO"}, {IDC_GCLR4_WIDTH, "8,5"}, {IDC_GCLR4_HEIGHT, "abc"},
+                 {IDC_GCLR4_HEIGHT, "inf"},  {IDC_GCLR4_WIDTH, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t warned = Seen("参数不正确，请更改！");
+        Set(c.id, c.text);
+        Ok();
+        Cancel();
+        KX_ID edited = id;
+        EXPECT_EQ(IDCANCEL, Run(edited, true));
+        EXPECT_EQ(Seen("参数不正确，请更改！"), warned + 1);
+        EXPECT_EQ(Texts(id), before);
+    }
 }
 
 } // namespace

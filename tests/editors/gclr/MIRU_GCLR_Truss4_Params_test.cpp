@@ -285,6 +285,18 @@ TEST_F(GCLRTruss4Template, BadFilesAreRefusedAndChangeNothing) {
         {"no programs", [](Json::Value& v) { v["MIRU_GCLR_Rec"].removeMember("GCLR_RecHangLinePro"); }},
         {"chord count text", [](Json::Value& v) { v["MIRU_GCLR_Rec"]["GCLR_RecSections"]["ChordSections"]["ChordSecNum"] = "2"; }},
         {"rod lengths text", [](Json::Value& v) { v["MIRU_GCLR_Rec"]["CPLengths"] = "3000"; }},
+        {"1001 chord lengths",
+         [](Json::Value& v) {
+             Json::Value& lengths = v["MIRU_GCLR_Rec"]["GCLR_RecSections"]["ChordSections"]["ChordSections0"]["ChordSecLengths"];
+             for (int i = 0; i < 1001; ++i) lengths.append(100.0);
+         }},
+        {"a program of 1001 heights",
+         [](Json::Value& v) {
+             Json::Value& program = v["MIRU_GCLR_Rec"]["GCLR_RecHangLinePro"]["GCLR_RecHangLinePro1"];
+             for (const char* key : {"GCLR_RecHangLineProHeight", "GCLR_RecHangLineProRad", "GCLR_RecHangLineProBeHL"})
+                 for (int i = 0; i < 1001; ++i) program[key].append(std::string(key).ends_with("BeHL") ? Json::Value(true)
+                                                                                       : Json::Value(3000.0));
+         }},
     };
     for (const auto& c : cases) {
         Json::Value file = base;

@@ -211,6 +211,50 @@ TEST_F(TrussColumnDialog, OkTakesChordStretchesThatDoNotCoverTheSegments) {
               "D325X12.0:11 D325X10.0:8");
 }
 
+// A segment height, a cell size or a dimension edit whose text is no number keeps the dialog open with
+// the warning and the column as it was; the mended text is then taken.
+TEST_F(TrussColumnDialog, ATextThatIsNoNumberKeepsTheDialogOpenAndTheColumnAsItWas) {
+    const KX_ID id = ListedColumn<MIRU_TrussColumnRectangle>("R");
+    const struct {
+        int grid;  // 0: the edit `id`
+        int id, row, column;
+        const char* text;
+    } cases[] = {
+        {Rect::IDC_GRID, 0, 1, 1, "12OO"}, {Rect::IDC_GRID, 0, 20, 1, "8,5"}, {Rect::IDC_GRID, 0, 5, 2, "abc"},
+        {Rect::IDC_GRID, 0, 5, 3, "nan"},  {0, IDC_TC_DEPTH, 0, 0, "abc"},  {0, IDC_TC_DEPTH, 0, 0, "8,5"},
+        {0, Rect::IDC_WIDTH, 0, 0, "inf"}, {0, Rect::IDC_HEIGHT, 0, 0, "1 200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const miru::MemberTexts before = miru::SnapshotMembers(*id.GetObj());
+        const int seen = Seen("参数不正确，请更改！");
+        if (c.grid != 0)
+            QueueCell(c.grid, c.row, c.column, c.text);
+        else
+            Queue(Answer::Kind::Set, c.id, c.text);
+        Queue(Answer::Kind::Ok);
+        Queue(Answer::Kind::Box, 0, "ok");
+        Queue(Answer::Kind::Cancel);
+        Rect dialog(id, nullptr);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(Seen("参数不正确，请更改！"), seen + 1);
+        EXPECT_EQ(miru::SnapshotMembers(*id.GetObj()), before);
+        EXPECT_EQ(host::testing::unusableAnswers(), std::vector<std::string>{});
+    }
+    QueueCell(Rect::IDC_GRID, 1, 1, "12OO");
+    Queue(Answer::Kind::Ok);
+    Queue(Answer::Kind::Box, 0, "ok");
+    QueueCell(Rect::IDC_GRID, 1, 1, "1200");
+    Queue(Answer::Kind::Set, IDC_TC_DEPTH, " 850 ");
+    Queue(Answer::Kind::Ok);
+    Rect dialog(id, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    MIRU_TrussColumnRect_Params stored;
+    stored.LoadFromObject(Column<MIRU_TrussColumnRectangle>(id));
+    EXPECT_EQ(stored.sizes.back().length, 1200.0) << "row 1 is the top segment";
+    EXPECT_EQ(stored.earthingDepth, 850.0);
+}
+
 TEST_F(TrussColumnDialog, TheGroundWireColumnAndTheConnectionTypeWorkTogether) {
     TopGroundWireColumn("DXZ_1");
     Rect& dialog = Open<Rect>(KX_ID());
@@ -261,9 +305,11 @@ TEST_F(TrussColumnDialog, CancelledSectionAndWindDialogsChangeNothing) {
     EXPECT_EQ(LatticeChordText(dialog.Values().chords), LatticeChordText(before.chords));
     EXPECT_EQ(dialog.Values().horiPoleSec, before.horiPoleSec);
     EXPECT_EQ(dialog.Values().loadWind, before.loadWind);
-    EXPECT_EQ(Seen("dialog 162 \"格构柱主杆截面\" closed: IDCANCEL"), 1);
-    EXPECT_EQ(Seen("dialog 161 \"格构柱截面\" closed: IDCANCEL"), 1);
-    EXPECT_EQ(Seen("dialog 135 \"格构柱风荷载参数设置\" closed: IDCANCEL"), 1);
+    // Each is named by the title the editor gave it.
+    EXPECT_EQ(Seen("dialog 162 \"三角形格构柱主杆截面\" opened"), 1);
+    EXPECT_EQ(Seen("dialog 162 \"三角形格构柱主杆截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 161 \"三角形格构柱腹杆截面\" closed: IDCANCEL"), 1);
+    EXPECT_EQ(Seen("dialog 135 \"三角形格构柱风荷载参数设置\" closed: IDCANCEL"), 1);
     // The reference values come from what the dialog shows.
     const TrussColumnLoadWind reference = dialog.CalcWindReference();
     EXPECT_TRUE(reference.IsFinite());

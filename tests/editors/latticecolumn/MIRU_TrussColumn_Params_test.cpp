@@ -158,7 +158,8 @@ TEST_F(TrussColumnParams, ReadingTheGridCompletesWidthsMirrorsFacesAndMovesChord
         {3000, 700, 700, 3, 0, 0},
     };
     p.ReadGrid(rows);
-    EXPECT_EQ(LatticeSizeText(p.sizes), "1500/-1x-1 2500/-1x-1 3000/700x700");
+    // NaN, a typed text that is no number, stays for OK to refuse; zero and negatives are "not given".
+    EXPECT_EQ(LatticeSizeText(p.sizes), "1500/-1x-1 2500/-1xnan 3000/700x700");
     EXPECT_EQ(LatticePatternText(p.patterns), "276,276,290,290,11 272,272,272,272,27 0,0,274,274,0");
     EXPECT_EQ(p.chords[0].lengths, (std::vector<double>{1500}));
     EXPECT_EQ(p.chords[1].lengths, (std::vector<double>{2500, 3000}));

@@ -248,6 +248,16 @@ TEST_F(TrussColumnTemplate, BadFilesAreRefusedAndChangeNothing) {
         {"node codes as texts", [](Json::Value&, Json::Value& r) { r["TCRecNodeInfo"]["TCRecLeftWebMemberType"][0] = "a"; }},
         {"no sizes", [](Json::Value&, Json::Value& r) { r.removeMember("TCRecSectionInfo"); }},
         {"sizes as an array", [](Json::Value&, Json::Value& r) { r["TCRecSectionInfo"] = Json::Value(Json::arrayValue); }},
+        {"1001 chord lengths",
+         [](Json::Value&, Json::Value& r) {
+             Json::Value& chords = r["TC_RecSections"]["ChordSections"];
+             chords["ChordSecNum"] = 1;
+             Json::Value& chord = chords["ChordSections0"];
+             chord["ChordSecName"] = "L90X8";
+             chord["ChordSecFromDLL"] = true;
+             chord["ChordSecType"] = 1;
+             for (int i = 0; i < 1001; ++i) chord["ChordSecLengths"].append(100.0);
+         }},
     };
     for (const Case& c : cases) {
         Json::Value spoiled = file;

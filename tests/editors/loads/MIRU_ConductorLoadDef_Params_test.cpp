@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/MIRU_TypedNumber.h"
 #include "loads/MIRU_ConductorLoad.h"
 #include "model/MIRU_HangLineProgram.h"
 #include "tests/loads/MIRU_Loads_fixture.h"
@@ -22,25 +23,22 @@ protected:
     static MIRU_ConductorLoad& Load(const KX_ID& id) { return *MIRU_ObjPtr<MIRU_ConductorLoad>(id).Ptr(); }
 };
 
-TEST_F(ConductorLoadDefParams, ACellReadsTheNumberAtItsStart) {
-    struct Row {
-        const wchar_t* text;
-        bool usable;
-        double value;
-    };
-    const Row rows[] = {{L"12.5", true, 12.5},    {L"12abc", true, 12.0}, {L"abc", true, 0.0}, {L"", true, 0.0},
-                        {L"/", true, 0.0},        {L"-3.25", true, -3.25}, {L" 7", true, 7.0},
-                        {L"inf", false, 0.0},     {L"1e999", false, 0.0},  {L"nan", false, 0.0}};
-    for (const Row& row : rows) {
-        double value = 99.0;
-        const std::wstring text = row.text;
-        EXPECT_EQ(ReadCellNumber(text, value), row.usable) << text.size();
-        if (row.usable) {
-            EXPECT_EQ(value, row.value) << text.size();
-        }
-    }
+TEST_F(ConductorLoadDefParams, CellsShowOneDecimal) {
     EXPECT_EQ(CellText(23.456), L"23.5");
     EXPECT_EQ(CellText(5.0), L"5.0");
+}
+
+TEST_F(ConductorLoadDefParams, ACellShowsEveryDigitOfAHugeValue) {
+    // Fixed notation of 1e62 and more is longer than any small text buffer; the cell holds all of it, and
+    // the text reads back as the value.
+    for (double v : {1e62, -1e62, 1e308, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        const std::wstring text = CellText(v);
+        EXPECT_EQ(text.size(), static_cast<std::size_t>(std::floor(std::log10(std::fabs(v)))) + 3 + (v < 0)) << v;
+        EXPECT_EQ(text.substr(text.size() - 2), L".0") << v;
+        double read = 0.0;
+        ASSERT_TRUE(ReadTypedNumber(text, read)) << v;
+        EXPECT_EQ(read, v);
+    }
 }
 
 TEST_F(ConductorLoadDefParams, AnEditedCellWritesOnlyItsOwnValue) {
@@ -161,6 +159,9 @@ TEST_F(ConductorLoadDefParams, ABadTemplateIsRefusedAndAnArrayOfAnotherLengthRea
         edited([&](Json::Value& s) { s[k + "D13k"] = 3.0; }),
         edited([&](Json::Value& s) { s[k + "Angle"] = std::numeric_limits<double>::infinity(); }),
         edited([&](Json::Value& s) { s = Json::Value(Json::arrayValue); }),
+        edited([&](Json::Value& s) {  // more numbers than any template list holds
+            for (int i = 0; i < 1001; ++i) s[k + "D12k"].append(1.0);
+        }),
     };
     for (const Json::Value& file : refused) {
         ConductorLoadValues untouched;

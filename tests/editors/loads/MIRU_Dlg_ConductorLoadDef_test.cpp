@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/MIRU_Member.h"
 #include "loads/MIRU_ConductorLoad.h"
 #include "model/MIRU_HangLineProgram.h"
 #include "platform.h"
@@ -103,14 +105,48 @@ TEST_F(ConductorLoadDialog, TypingWritesTheTypedValueAndLeavesTheOthersUnrounded
     EXPECT_EQ(Load(beam).GetAddedWeight(), 2.345);
     ASSERT_TRUE(host::win::userSet(Hwnd(), 10262, L"10"));
     EXPECT_DOUBLE_EQ(Load(beam).GetLineAngle(), 10.0 * 3.141592653589793 / 180.0);
-    // Text that does not start with a number reads as 0, and what starts with one reads that number; a
-    // number that is not finite changes nothing.
-    ASSERT_TRUE(host::win::userSet(Hwnd(), 10308, L"abc"));
-    EXPECT_EQ(Load(beam).GetD11k().GetVerticalLoad(), 0.0);
-    ASSERT_TRUE(host::win::userSet(Hwnd(), 10315, L"12abc")); // D13k H
+    ASSERT_TRUE(host::win::userSet(Hwnd(), 10315, L" 12 ")); // D13k H
     EXPECT_EQ(Load(beam).GetD13k().GetHorizontalTension(), 12.0);
-    ASSERT_TRUE(host::win::userSet(Hwnd(), 10263, L"1e999"));
-    EXPECT_EQ(Load(beam).GetAddedWeight(), 2.345);
+}
+
+// Every value cell, the angle and the weight: a text that is no number changes nothing, and the user is
+// told when the cell is left; a corrected text is taken.
+TEST_F(ConductorLoadDialog, ATextThatIsNoNumberChangesNothingAndIsReportedWhenTheCellIsLeft) {
+    const KX_ID beam = Beam();
+    Open();
+    const int cells[] = {10307, 10308, 10309, 10315, 10322, 10262, 10263};
+    const wchar_t* const texts[] = {L"abc", L"12abc", L"12OO", L"8,5", L"", L"nan", L"inf", L"1e999", L"0x10", L"1 200"};
+    for (int cell : cells)
+        for (const wchar_t* const& text : texts) {
+            SCOPED_TRACE(testing::Message() << cell << " #" << (&text - texts));
+            const int other = cell == 10307 ? 10263 : 10307;
+            const miru::MemberTexts before = miru::SnapshotMembers(*beam.GetObj());
+            const std::wstring shown = Text(cell);
+            const int warnings = Lines("参数不正确，请更改！");
+            ASSERT_TRUE(host::win::userSet(Hwnd(), cell, text));
+            EXPECT_EQ(miru::SnapshotMembers(*beam.GetObj()), before);
+            EXPECT_EQ(Lines("参数不正确，请更改！"), warnings) << "not while the cell is typed in";
+            Queue(Answer::Kind::Box, "ok");
+            ASSERT_TRUE(host::win::userSet(Hwnd(), other, Text(other).c_str()));
+            EXPECT_EQ(Lines("参数不正确，请更改！"), warnings + 1) << "leaving the cell tells";
+            EXPECT_EQ(miru::SnapshotMembers(*beam.GetObj()), before);
+            ASSERT_TRUE(host::win::userSet(Hwnd(), cell, shown.c_str()));
+        }
+    ASSERT_TRUE(host::win::userSet(Hwnd(), 10307, L"abc"));
+    ASSERT_TRUE(host::win::userSet(Hwnd(), 10307, L"3.5"));
+    EXPECT_EQ(Load(beam).GetD11k().GetHorizontalTension(), 3.5);
+}
+
+TEST_F(ConductorLoadDialog, ARefusedTextStillInItsCellIsReportedWhenTheDialogCloses) {
+    const KX_ID beam = Beam();
+    Open();
+    const miru::MemberTexts before = miru::SnapshotMembers(*beam.GetObj());
+    ASSERT_TRUE(host::win::userSet(Hwnd(), 10308, L"abc"));
+    Queue(Answer::Kind::Box, "ok");
+    // Closing without leaving the cell first: the close itself tells, once.
+    m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(Lines("参数不正确，请更改！"), 1);
+    EXPECT_EQ(miru::SnapshotMembers(*beam.GetObj()), before);
 }
 
 TEST_F(ConductorLoadDialog, AddAndCopyMakeUniquelyNamedLoadsOfTheKindOnShow) {
@@ -178,6 +214,36 @@ TEST_F(ConductorLoadDialog, AnExportedLoadImportsAsANewLoadOfItsKindAndABadFileC
     ASSERT_TRUE(host::win::userClick(Hwnd(), MIRU_Dlg_ConductorLoadDef::IDC_IMPORT));
     EXPECT_EQ(Lines("模板文件读取失败，文件内容不正确！"), 1);
     EXPECT_EQ(Names(), before);
+    std::remove(path.c_str());
+    // A file that is not there: the warning says it cannot be read, not that its content is wrong.
+    Queue(Answer::Kind::File, path);
+    Queue(Answer::Kind::Box, "ok");
+    ASSERT_TRUE(host::win::userClick(Hwnd(), MIRU_Dlg_ConductorLoadDef::IDC_IMPORT));
+    EXPECT_EQ(Lines("模板文件读取失败，文件不存在或无法读取！"), 1);
+    EXPECT_EQ(Lines("模板文件读取失败，文件内容不正确！"), 1);
+    EXPECT_EQ(Names(), before);
+}
+
+TEST_F(ConductorLoadDialog, AnImportedHugeValueIsShownWhole) {
+    // A template's value of 1e308 is a finite number the load takes; its cell shows all 309 digits.
+    const std::string path = ::testing::TempDir() + "huge.ConductorLoad.config";
+    Open();
+    Json::Value root = m_dialog->WriteTemplate();
+    root["BeamConductorLoad"]["BeamConductorLoadD11k"] = Json::Value(Json::arrayValue);
+    for (double v : {1e308, 6.0, 1.2}) root["BeamConductorLoad"]["BeamConductorLoadD11k"].append(v);
+    {
+        std::ofstream file(path, std::ios::trunc);
+        file << root.toStyledString();
+    }
+    Queue(Answer::Kind::File, path);
+    ASSERT_TRUE(host::win::userClick(Hwnd(), MIRU_Dlg_ConductorLoadDef::IDC_IMPORT));
+    const KX_ID imported = m_dialog->SelectedLoad();
+    EXPECT_EQ(Load(imported).GetD11k().GetHorizontalTension(), 1e308);
+    const std::wstring shown = Text(miru::cld::kCellIds[0][0]);
+    EXPECT_EQ(shown.size(), 311u);
+    EXPECT_EQ(std::wcstod(shown.c_str(), nullptr), 1e308);
+    EXPECT_EQ(Text(miru::cld::kCellIds[0][1]), L"6.0");
+    EXPECT_EQ(Text(miru::cld::kCellIds[0][2]), L"1.2");
     std::remove(path.c_str());
 }
 

@@ -90,9 +90,33 @@ TEST_F(AssignPane, ListsThePlacedMembersAndTheFirstOnesCopies) {
     EXPECT_EQ(GridText(), "序号|挂线|左侧荷载|右侧荷载|id|\n"
                           "1|无|无|无|5|\n"
                           "2|无|无|无|6|\n");
+    // The copies' groups are the pane's own: no one types over them.
+    for (int r : {1, 2})
+        EXPECT_NE(pane->Grid().GetItemState(r, 4) & GridCellState::ReadOnly, 0u) << r;
     ASSERT_TRUE(host::win::userClickRow(Hwnd(), MIRU_Dlg_HangLineProgramAssign::IDC_LIST, 2, 0));
     EXPECT_EQ(GridText(), "序号|挂线|地线荷载|id|\n"
                           "1|无|无|2|\n");
+}
+
+TEST_F(AssignPane, ResizingMovesThePaneOntoItsClientRectangleAndPlacesItsControls) {
+    Show();
+    // Moved inside its bar without a new size, then resized: the pane comes back to the bar's corner.
+    pane->SetWindowPos(nullptr, 25, 35, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    pane->SetWindowPos(nullptr, 0, 0, 300, 800, SWP_NOMOVE | SWP_NOZORDER);
+    CRect placed;
+    pane->GetWindowRect(&placed);
+    pane->GetParent()->ScreenToClient(&placed);
+    EXPECT_EQ(placed, CRect(0, 0, 300, 800));
+    const auto at = [&](int id) {
+        CRect rect;
+        pane->GetDlgItem(id)->GetWindowRect(&rect);
+        pane->ScreenToClient(&rect);
+        return rect.TopLeft();
+    };
+    CRect client;
+    pane->GetClientRect(&client);
+    EXPECT_EQ(at(MIRU_Dlg_HangLineProgramAssign::IDC_GRID), CPoint(10, static_cast<int>(0.3 * client.Height() + 120)));
+    EXPECT_EQ(at(MIRU_Dlg_HangLineProgramAssign::IDC_CLOSE), CPoint(client.Width() - 80, client.Height() - 30));
 }
 
 TEST_F(AssignPane, ApplyStoresTheRowsWhoseProgramIsChosenAndABeamRowTakesTheBeamLoadOfAName) {

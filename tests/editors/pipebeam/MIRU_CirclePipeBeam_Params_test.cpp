@@ -7,6 +7,7 @@
 
 #include "editors/pipebeam/MIRU_CirclePipeBeam_fixture.h"
 #include "model/MIRU_HangLineProgram.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -66,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(, PipeBeamRows,
                                            RowCase{"delete", 1, false, "0 1000 2000:L 3000"},
                                            RowCase{"delete", 2, true, "0 2000:L 3000"},
                                            RowCase{"delete", 4, true, "0 1000 2000:L"},
-                                           RowCase{"delete", 5, false, "0 1000 2000:L 3000"}));
+                                           RowCase{"delete", 5, false, "0 1000 2000:L 3000"}),
+                         [](const auto& info) {
+                             return miru::testing::WordsName(std::string(info.param.what) + " row " +
+                                                             std::to_string(info.param.row));
+                         });
 
 TEST_F(PipeBeamParams, InsertTakesTheFlagsTheGridShowsForEveryProgram) {
     MIRU_CirclePipeBeamParams p;
@@ -175,7 +180,11 @@ INSTANTIATE_TEST_SUITE_P(, PipeBeamTarget,
                                            TargetCase{true, 9999.2, true, 9999.2},
                                            TargetCase{true, 10001.5, false, 10000.0},
                                            TargetCase{false, 5001.0, true, 5001.0},
-                                           TargetCase{false, 4998.5, false, 5000.0}));
+                                           TargetCase{false, 4998.5, false, 5000.0}),
+                         [](const auto& info) {
+                             return miru::testing::WordsName((info.param.symmetric ? "symmetric to " : "to ") +
+                                                             ::testing::PrintToString(info.param.target));
+                         });
 
 TEST_F(PipeBeamParams, TheSectionAtOkIsAPipeOfThatNameOrTheStoredOne) {
     const KX_ID stored = MIRU_SectionMgr::Instance()->CreateLibrarySection(SectionType_CirclePipe, "D194X10.0");

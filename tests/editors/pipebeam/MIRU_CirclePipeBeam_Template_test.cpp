@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 
 #include "editors/pipebeam/MIRU_CirclePipeBeam_fixture.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -270,12 +270,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"count 1e20", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = 1e20; }},
         BadFile{"negative count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = -1; }},
         BadFile{"fractional count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = 1.5; }},
-        BadFile{"text count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = "1"; }}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+        BadFile{"text count", [](Json::Value& f) { BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = "1"; }},
+        BadFile{"a program of 1001 nodes",
+                [](Json::Value& f) {
+                    BeamOf(f)["CPBeamHangLinePro"]["CPBeamHangLineProNum"] = 1;
+                    Json::Value& program = BeamOf(f)["CPBeamHangLinePro"]["1"];
+                    program["CPBeamHangLineProName"] = "GX_9";
+                    for (const char* key : {"CPBeamHangLineProSecLen", "CPBeamHangLineProLeft", "CPBeamHangLineProRight",
+                                            "CPBeamHangLineProVertical"}) {
+                        program[key] = Json::Value(Json::arrayValue);
+                        for (int i = 0; i < 1001; ++i)
+                            program[key].append(std::string(key).ends_with("SecLen") ? Json::Value(i == 0 ? 0.0 : 10.0)
+                                                                                   : Json::Value(false));
+                    }
+                }}),
+    miru::testing::NamedByWhat());
 
 TEST_F(PipeBeamTemplate, AHugeProgramCountReadsOnlyTheProgramsPresent) {
     MIRU_CirclePipeBeamParams p = Loaded(DefaultBeam());

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "p4k/p4k_testing.h"
 #include "platform.h"
 #include "win/user.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(, PipeBeamNames,
                                            NameCase{"taken by another", "B", false, "梁名称已存在，请更改！"},
                                            NameCase{"renamed to another", "B", true, "梁名称已存在，请更改！"},
                                            NameCase{"kept own", nullptr, true, nullptr},
-                                           NameCase{"new unique", "C", false, nullptr}));
+                                           NameCase{"new unique", "C", false, nullptr}), miru::testing::NamedByWhat());
 
 TEST_F(PipeBeamDialog, ATargetWithinOneMillimetreIsMetWithoutAQuestion) {
     MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID(), 15000.0);
@@ -274,11 +274,26 @@ TEST_F(PipeBeamDialog, ALengthTheBeamRefusesKeepsTheDialogOpen) {
     ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
 }
 
+TEST_F(PipeBeamDialog, ALengthThatIsNoNumberKeepsTheDialogOpen) {
+    for (const wchar_t* text : {L"12OO", L"abc", L"8,5", L"nan", L"1e400"}) {
+        MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
+        const int boxes = Boxes("参数不正确，请更改！");
+        TypeLength(2, text);
+        ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_OK));
+        EXPECT_EQ(Boxes("参数不正确，请更改！"), boxes + 1);
+        EXPECT_EQ(Beam(dialog.GetObjectID()).GetBeamLength(), 20000.0); // nothing written
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        ASSERT_TRUE(host::win::userClick(Hwnd(), IDC_CPB_CANCEL));
+    }
+}
+
 TEST_F(PipeBeamDialog, WindCoefficientsThatAreNotNumbersKeepTheDialogOpen) {
     const struct {
         int id;
         const wchar_t* text;
-    } cases[] = {{IDC_CPB_SHAPE, L"nan"}, {IDC_CPB_VIBRATION, L"inf"}, {IDC_CPB_SHAPE, L"-1e999"}};
+    } cases[] = {{IDC_CPB_SHAPE, L"nan"},     {IDC_CPB_VIBRATION, L"inf"}, {IDC_CPB_SHAPE, L"-1e999"},
+                 {IDC_CPB_SHAPE, L"1.3abc"},  {IDC_CPB_VIBRATION, L"8,5"}, {IDC_CPB_VIBRATION, L""},
+                 {IDC_CPB_SHAPE, L"0x10"}};
     for (const auto& c : cases) {
         MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID());
         const LoadWindPair before = Beam(dialog.GetObjectID()).GetLoadWind();
@@ -463,11 +478,7 @@ INSTANTIATE_TEST_SUITE_P(
                        auto& c = static_cast<PipeBeamCancel&>(t);
                        host::win::userClick(c.Hwnd(), IDC_CPB_RESET);
                    }}),
-    [](const ::testing::TestParamInfo<CancelCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    miru::testing::NamedByWhat());
 
 TEST_F(PipeBeamDialog, ResetOfANewBeamThenOkLeavesEveryProgramListedOnce) {
     MIRU_Dlg_CirclePipeBeam& dialog = Open(KX_ID(), 12000.0);

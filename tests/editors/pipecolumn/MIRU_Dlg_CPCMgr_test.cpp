@@ -161,7 +161,7 @@ TEST_F(CPCMgr, ClickingIntoTheAngleEditUnchecksTheRadios) {
     ASSERT_TRUE(host::win::userSet(pane->m_hWnd, Pane::IDC_ANGLE_EDIT, L""));
     for (int radio : {Pane::IDC_ANGLE0, Pane::IDC_ANGLE90, Pane::IDC_ANGLE180, Pane::IDC_ANGLE270})
         EXPECT_EQ(pane->IsDlgButtonChecked(radio), static_cast<UINT>(BST_UNCHECKED)) << radio;
-    EXPECT_EQ(pane->PlacingAngle(), 0.0);
+    EXPECT_TRUE(std::isnan(pane->PlacingAngle())) << "an empty angle edit is no angle";
 }
 
 TEST_F(CPCMgr, EscAtTheFirstPromptPlacesNothing) {
@@ -402,6 +402,13 @@ TEST_F(CPCMgr, ModifyOfColumnsCarryingABeamKeepsTheBeamOnTheirTopNodes) {
         EXPECT_EQ(topNodes(), topsBefore) << round;
         for (int node : topsBefore)
             EXPECT_TRUE(beamNodes.count(node)) << round;
+        // The shared top nodes carry the blocks of the copies standing there now, none of the removed ones.
+        std::set<std::string> placed;
+        for (const KX_ID& component : {id, beam, ObjectOf<MIRU_CirclePipeColumn>(id).GetGCLR()})
+            for (const FrameRecord& copy : Records(component))
+                placed.insert("TELO_ID:" + std::to_string(copy.GetGroupId()));
+        for (const auto& [node, n] : host::bek::model().nodes)
+            for (const auto& [key, block] : n.blocks()) EXPECT_TRUE(placed.count(key)) << round << " " << key;
     }
 }
 

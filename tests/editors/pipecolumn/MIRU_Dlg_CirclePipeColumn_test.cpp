@@ -4,6 +4,8 @@
 #include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <json/value.h>
 
 #include <fstream>
@@ -231,8 +233,10 @@ TEST_F(PipeColumnDialog, HeightsTheColumnWouldRefuseKeepTheDialogOpenAndTheColum
     const std::vector<std::string> before = Texts(id);
     Open open{id};
     ASSERT_TRUE(open.dlg->HeightList().EndCellEdit(1, 1, L"abc"));
-    EXPECT_EQ((std::vector<double>{8000, 0, 8000}), open.dlg->Params().heights);
-    // Nothing can be drawn from a zero height.
+    // A text that is no number is no height: it stands as NaN until it is mended.
+    ASSERT_EQ(open.dlg->Params().heights.size(), 3u);
+    EXPECT_TRUE(std::isnan(open.dlg->Params().heights[1]));
+    // Nothing can be drawn without the height.
     EXPECT_EQ("EditEnd 0", host::p4k::previews().back()->redrawCalls[host::p4k::previews().back()->redrawCalls.size() - 2]);
     ASSERT_TRUE(host::win::userClick(open.Hwnd(), IDC_CPC_OK));
     EXPECT_EQ(1u, Seen("box \"警告\" \"段高度不正确，请更改！\""));
@@ -252,7 +256,11 @@ TEST_F(PipeColumnDialog, SizesTheColumnWouldRefuseKeepTheDialogOpen) {
         {"bottom width 0", [] { Set(IDC_CPC_BRACEBOTTOM, "0"); }, true},
         {"top width 100000", [] { Set(IDC_CPC_BRACETOP, "100000"); }, true},
         {"soil 100000", [] { Set(IDC_CPC_SOIL, "100000"); }, true},
-        {"soil no number", [] { Set(IDC_CPC_SOIL, "abc"); }, false},
+        {"soil no number", [] { Set(IDC_CPC_SOIL, "abc"); }, true},
+        {"soil with letters", [] { Set(IDC_CPC_SOIL, "12OO"); }, true},
+        {"top width with a comma", [] { Set(IDC_CPC_BRACETOP, "8,5"); }, true},
+        {"shape empty", [] { Set(IDC_CPC_SHAPE, ""); }, true},
+        {"soil with blanks around", [] { Set(IDC_CPC_SOIL, " 1200 "); }, false},
         {"shape not a number", [] { Set(IDC_CPC_SHAPE, "nan"); }, true},
         {"vibration infinite", [] { Set(IDC_CPC_VIBRATION, "1e999"); }, true},
         {"bottom width 0, brace off", [] { Set(IDC_CPC_BRACEBOTTOM, "0"), Check(IDC_CPC_HASBRACE, false); }, false},

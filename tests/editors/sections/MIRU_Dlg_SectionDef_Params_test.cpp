@@ -88,7 +88,7 @@ TEST_F(SectionDefParams, UniqueNamesLookAtEveryKind) {
 
 TEST_F(SectionDefParams, AddCreatesARegisteredUserSection) {
     MIRU_SectionDefParams params;
-    const SectionDefOutcome outcome = params.Add(kPipe, Rows("P1", {"120.5", "4.25mm"}));
+    const SectionDefOutcome outcome = params.Add(kPipe, Rows("P1", {"120.5", " 4.25"}));
     ASSERT_TRUE(outcome.done());
     MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(Mgr().FindByName("P1"));
     ASSERT_NE(pipe.Ptr(), nullptr);
@@ -119,7 +119,12 @@ TEST_F(SectionDefParams, AddRefusesTakenEmptyNamesAndBadDimensions) {
         {kBox, "B1", {"100", "8", "4.5"}, text::kBadDimensions},
         {kAngle, "A1", {"70", "70", "35", "6"}, text::kBadDimensions},
         {kPipe, "P2", {"abc", "x"}, nullptr},
-        {kPipe, "P2", {"100", "x"}, nullptr},
+        {kPipe, "P2", {"100", "x"}, text::kBadDimensions},
+        {kPipe, "P2", {"100", "4mm"}, text::kBadDimensions},
+        {kPipe, "P2", {"12OO", "4"}, text::kBadDimensions},
+        {kPipe, "P2", {"100", "8,5"}, text::kBadDimensions},
+        {kPipe, "P2", {"100", "nan"}, text::kBadDimensions},
+        {kPipe, "P2", {"0x10", "4"}, text::kBadDimensions},
     };
     const std::size_t before = SectionCount();
     for (const Case& c : cases) {

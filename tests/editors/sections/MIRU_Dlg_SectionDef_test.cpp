@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "model/MIRU_GJMgr.h"
 #include "host/win/user.h"
 #include "model/MIRU_CirclePipeBeam.h"
+#include "platform/number_text.h"
 #include "platform/platform_testing.h"
 #include "tests/editors/sections/MIRU_Dlg_Section_fixture.h"
 
@@ -80,11 +80,8 @@ TEST_F(SectionDefDialog, PipeMaskListsLibraryPipesInBlackThenUserPipesInBlue) {
     EXPECT_EQ(View(IDC_SECTIONDEF_NAMES).selected, 0);
     const std::vector<double> numbers = MIRU_SectionMgr::ParseNameNumbers(names[0]);
     ASSERT_EQ(numbers.size(), 2u);
-    char d[32], t[32];
-    std::snprintf(d, sizeof d, "%.1f", numbers[0]);
-    std::snprintf(t, sizeof t, "%.1f", numbers[1]);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"截面名称：\t" + names[0], std::string("直径：\t") + d,
-                                                std::string("厚度：\t") + t}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"截面名称：\t" + names[0], "直径：\t" + strFmt("%.1f", numbers[0]),
+                                                "厚度：\t" + strFmt("%.1f", numbers[1])}));
     EXPECT_FALSE(Enabled(IDC_SECTIONDEF_ADD));
     EXPECT_TRUE(Enabled(IDC_SECTIONDEF_COPY));
     EXPECT_FALSE(Enabled(IDC_SECTIONDEF_MODIFY));

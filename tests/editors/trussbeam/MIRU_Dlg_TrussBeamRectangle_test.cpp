@@ -20,6 +20,7 @@
 #include "p4k/p4k_testing.h"
 #include "platform.h"
 #include "win/user.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"a triangular beam's", "T", false, "梁名称已存在，请更改！"},
                       NameCase{"renamed to another kind's", "T", true, "梁名称已存在，请更改！"},
                       NameCase{"kept own", nullptr, true, nullptr},
-                      NameCase{"new unique", "C", false, nullptr}));
+                      NameCase{"new unique", "C", false, nullptr}), miru::testing::NamedByWhat());
 
 TEST_F(TrussBeamDialog, AValueTheBeamRefusesKeepsTheDialogOpenAndTheBeamUnchanged) {
     const KX_ID beam = ListedRectangle("A");
@@ -201,6 +202,37 @@ TEST_F(TrussBeamDialog, AValueTheBeamRefusesKeepsTheDialogOpenAndTheBeamUnchange
     Click(IDOK);
     EXPECT_EQ(Rectangle(beam).GetTBeamWidth(), 1300.0);
     EXPECT_EQ(Rectangle(beam).GetTBeamHeight(), 2500.0);
+}
+
+TEST_F(TrussBeamDialog, ATextThatIsNoNumberKeepsTheDialogOpenAndTheBeamUnchanged) {
+    const struct {
+        int id;  // an edit, or 0 for the length cell of the second panel
+        const wchar_t* text;
+        bool shrinking;
+    } cases[] = {
+        {Dlg::IDC_WIDTH, L"12OO", false},     {Dlg::IDC_HEIGHT, L"8,5", false},
+        {Dlg::IDC_LEFT_OFFSET, L"abc", false}, {Dlg::IDC_RIGHT_OFFSET, L"", false},
+        {Dlg::IDC_SHRINK_NUM, L"nan", true},  {Dlg::IDC_SHRINK_NUM, L"2.5", true},
+        {Dlg::IDC_EDGE_WIDTH, L"inf", true},  {0, L"1 200", false},
+        {0, L"nan", false},
+    };
+    const KX_ID beam = ListedRectangle("A");
+    const miru::MemberTexts before = miru::SnapshotMembers(*beam.GetObj());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case #" << (&c - cases));
+        Dlg& dialog = Open(beam);
+        if (c.shrinking) Click(Dlg::IDC_EDGE_SHRINK);
+        if (c.id != 0)
+            Type(c.id, c.text);
+        else
+            dialog.Grid().SetItemText(2, Dlg::kColLength, c.text);
+        const int seen = Seen("参数不正确，请更改！");
+        Click(IDOK);
+        EXPECT_EQ(Seen("参数不正确，请更改！"), seen + 1);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_EQ(miru::SnapshotMembers(*beam.GetObj()), before);
+        Click(IDCANCEL);
+    }
 }
 
 TEST_F(TrussBeamDialog, ATargetWithinOneMillimetreIsMetAlsoOnASymmetricBeam) {

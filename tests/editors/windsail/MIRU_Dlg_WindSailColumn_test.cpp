@@ -235,6 +235,12 @@ TEST_F(WindSailDialog, ValuesTheColumnWouldRefuseKeepTheDialogOpenWithAWarning) 
         {"shape not finite", [] { Set(Dlg::IDC_SHAPE, "1e999"); }, "参数不正确，请更改！"},
         {"a segment height 0", [] { Cell(2, 1, "0"); }, "段高度不正确，请更改！"},
         {"a segment height that is no number", [] { Cell(4, 1, "abc"); }, "段高度不正确，请更改！"},
+        {"a segment height with letters O", [] { Cell(4, 1, "12OO"); }, "段高度不正确，请更改！"},
+        {"a segment height with a comma", [] { Cell(2, 1, "8,5"); }, "段高度不正确，请更改！"},
+        {"a segment height inf", [] { Cell(2, 1, "inf"); }, "段高度不正确，请更改！"},
+        {"base width no number", [] { Set(Dlg::IDC_BASE_WIDTH, "abc"); }, "参数不正确，请更改！"},
+        {"soil cover with letters", [] { Set(Dlg::IDC_EARTHING_DEPTH, "12OO"); }, "参数不正确，请更改！"},
+        {"vibration nan", [] { Set(Dlg::IDC_VIBRATION, "nan"); }, "参数不正确，请更改！"},
         {"main brace width 0 with the brace off",
          [] { Check(Dlg::IDC_HAS_MAIN_BRACE, false), Set(Dlg::IDC_MAIN_BRACE_WIDTH, "0"); }, nullptr},
         {"soil cover 0", [] { Set(Dlg::IDC_EARTHING_DEPTH, "0"); }, nullptr},
@@ -372,6 +378,17 @@ TEST_F(WindSailDialog, TheBatchEditorSetsSegmentsByTheirNodeNumbers) {
         editor->OnOK();
     }
     // Node 2 is the lower part's second segment, shown in the fourth row.
+    EXPECT_EQ((std::vector<double>{11000, 7777, 11000, 4500, 4500}), open.dlg->Params().heights);
+    // A height that is no number changes no segment: the editor warns.
+    doubleClickHeading(Dlg::kColHeight);
+    MIRU_Dlg_ArrayColModify* editor = open.dlg->ColumnEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(host::win::userClick(editor->GetSafeHwnd(), IDC_ARRAYCOL_ADD));
+    ASSERT_TRUE(host::win::userCell(editor->GetSafeHwnd(), IDC_ARRAYCOL_GRID, 1, 0, L"1"));
+    ASSERT_TRUE(host::win::userCell(editor->GetSafeHwnd(), IDC_ARRAYCOL_GRID, 1, 1, L"12OO"));
+    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Box, 0, "ok"));
+    editor->OnOK();
+    EXPECT_EQ(1u, Seen("box \"警告\" \"段高度不正确，请更改！\""));
     EXPECT_EQ((std::vector<double>{11000, 7777, 11000, 4500, 4500}), open.dlg->Params().heights);
     EXPECT_EQ((std::vector<std::uint64_t>{1, 2, 1, 1, 1}), open.dlg->Params().patterns);
     EXPECT_EQ("7777", CStringToStdString(grid.GetItemText(4, Dlg::kColHeight)));

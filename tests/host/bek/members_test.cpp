@@ -129,6 +129,29 @@ TEST_F(BekMembers, RemovalLeavesNodesAndIgnoresWrongKinds) {
     EXPECT_TRUE(violations().empty());
 }
 
+TEST_F(BekMembers, ANodeKeepsAGroupsBlockOnlyWhileAnElementOfThatGroupEndsThere) {
+    // Group 1 (two braces) and group 2 (one brace) meet at (1000 0 0), which both tag.
+    const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 1, 0, {{"TELO_ID", "1"}}, nullptr);
+    const int b = libBEK::AddBrace1({1000, 0, 0}, {1000, 1000, 0}, 1, 0, {{"TELO_ID", "1"}}, nullptr);
+    const int c = libBEK::AddBrace1({1000, 0, 0}, {2000, 0, 0}, 1, 0, {{"TELO_ID", "2"}}, nullptr);
+    const int shared = model().elements.at(a).node2;
+    libBEK::AddProperty_TELO_Json2(shared, "TELO_ID:1", "Config", "GJModel", "Origin", "0.,0.,0.;");
+    libBEK::AddProperty_TELO_Json2(shared, "TELO_ID:2", "Config", "GJModel", "Origin", "1000.,0.,0.;");
+    libBEK::AddProperty_TELO_Flag(shared, "TELO_ID:1", "kept");
+    const auto keys = [&] {
+        std::string text;
+        for (const auto& [key, block] : model().nodes.at(shared).blocks()) text += key + " ";
+        return text;
+    };
+    libBEK::BraceRemove(a);
+    EXPECT_EQ(keys(), "TELO_ID:1 TELO_ID:2 ");  // b of group 1 still ends there
+    libBEK::BraceRemove(b);
+    EXPECT_EQ(keys(), "TELO_ID:2 ");
+    EXPECT_EQ(model().nodes.at(shared).flags().size(), 1u);  // flags are not group blocks
+    libBEK::BraceRemove(c);
+    EXPECT_EQ(keys(), "");
+}
+
 TEST_F(BekMembers, HighlightingFollowsTheCallsAndIgnoresUnknownIds) {
     const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 1, 0, kMap, nullptr);
     const int b = libBEK::AddBrace1({0, 0, 0}, {0, 1000, 0}, 1, 0, kMap, nullptr);

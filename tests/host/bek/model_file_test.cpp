@@ -1,8 +1,12 @@
 // The model as the host's project file: a lossless round trip that ids go on from, and a strict reader.
 #include "bek_fixture.h"
 
+#include <json/json.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -20,7 +24,7 @@ void buildModel() {
     const int b1 = libBEK::AddBrace1({0, 0, 0}, {1.0 / 3.0, 2000.123456789012, 0}, pipe, 0.1, map, nullptr);
     libBEK::AddBrace1({0, 2000, 0}, {0, 2000, 1500}, pipe, 90, map, &releases);
     const int c = libBEK::AddColumn1({0, 4000, 0}, rect, 1, 2, 3000, 0, {{"TELO_CT", "列"}}, nullptr).at(0);
-    libBEK::SetProperty_DOUBLE(c, L"HNTDJ", std::numeric_limits<double>::quiet_NaN());
+    libBEK::SetProperty_DOUBLE(c, L"HNTDJ", -1e-300);
     libBEK::SetProperty_INT(c, L"GANGH", -3);
     libBEK::AddProperty_TELO_Flag(1, "TBSupport", "1");
     libBEK::AddProperty_TELO_Json2(1, "TELO_ID:1", "Config", "GJModel", "Origin", "0,0,0;");
@@ -44,7 +48,7 @@ TEST_F(BekModelFile, ReadsBackWhatItSavedAndIdsGoOnAfterTheOnesRead) {
     EXPECT_EQ(host::testing::modelJson(), dump);
     EXPECT_EQ(host::bek::modelFileText(), saved);
     const host::bek::Element& column = model().elements.at(3);
-    EXPECT_TRUE(std::isnan(column.doubles.at("HNTDJ")));
+    EXPECT_EQ(column.doubles.at("HNTDJ"), -1e-300);
     EXPECT_EQ(model().nodes.at(2).y, 2000.123456789012);
 
     // New records take the ids after the ones read; the node index and the element ends are rebuilt, so a
@@ -92,7 +96,7 @@ TEST_F(BekModelFile, RefusesABadFileAndKeepsTheModel) {
         {replaced("\"version\" : 1", "\"version\" : \"1\""), "its version is not 1"},
         {replaced("\"nodes\" :", "\"nodez\" :"), "the model has no \"nodes\""},
         {replaced("\"x\" : 0.0", "\"x\" : \"0\"", nodes), "nodes entry 1: \"x\" is not a number"},
-        {replaced("\"x\" : 0.0", "\"x\" : NaN", nodes), "nodes entry 1: the point is not finite"},
+        {replaced("\"x\" : 0.0", "\"x\" : NaN", nodes), "nodes entry 1: \"x\" is not a finite number"},
         {replaced("\"x\" : 0.0", "\"x\" : 1e13", nodes), "lies beyond 1e12 mm"},
         {replaced("\"id\" : 2,", "\"id\" : 1,", nodes), "nodes entry 2: id 1 is given twice"},
         {replaced("\"id\" : 2,", "\"id\" : -2,", nodes), "nodes entry 2: \"id\" is not positive"},
@@ -124,6 +128,108 @@ TEST_F(BekModelFile, RefusesABadFileAndKeepsTheModel) {
     // Still usable afterwards: the node index was kept.
     EXPECT_EQ(libBEK::AddNode({0, 0, 0}), 1);
     EXPECT_EQ(libBEK::AddNode({9, 9, 9}), 7);
+}
+
+// NaN and infinity are refused wherever the file holds a number, as a value of another type is, and so is
+// a number beyond the double range (which this JsonCpp refuses as no JSON number, and another might read
+// as infinity); the model stays as it was.
+TEST_F(BekModelFile, RefusesNumbersThatAreNotFinite) {
+    buildModel();
+    const std::string good = host::bek::modelFileText();
+    const std::string before = host::testing::modelJson();
+    Json::Value root;
+    {
+        std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        ASSERT_TRUE(reader->parse(good.data(), good.data() + good.size(), &root, nullptr));
+    }
+    const std::string dimension = root["sections"][0]["dimensions"].getMemberNames().at(0);
+    const struct {
+        std::function<Json::Value&(Json::Value&)> at;
+        std::string reason;
+    } places[] = {
+        {[](Json::Value& r) -> Json::Value& { return r["nodes"][0]["x"]; }, "nodes entry 1: \"x\""},
+        {[](Json::Value& r) -> Json::Value& { return r["elements"][0]["angle"]; }, "elements entry 1: \"angle\""},
+        {[](Json::Value& r) -> Json::Value& { return r["elements"][1]["releases"]["SpBrac"][3]; },
+         "elements entry 2: release \"SpBrac\" holds an entry that"},
+        {[](Json::Value& r) -> Json::Value& { return r["elements"][2]["doubles"]["HNTDJ"]; },
+         "elements entry 3: double \"HNTDJ\""},
+        {[&](Json::Value& r) -> Json::Value& { return r["sections"][0]["dimensions"][dimension]; },
+         "sections entry 1: dimension \"" + dimension + "\""},
+        {[](Json::Value& r) -> Json::Value& { return r["loadCases"][0]["factors"][1]; },
+         "loadCases entry 1: \"factors\" holds an entry that"},
+        {[](Json::Value& r) -> Json::Value& { return r["loadCases"][0]["b"]; }, "loadCases entry 1: \"b\""},
+        {[](Json::Value& r) -> Json::Value& { return r["nodeLoads"][0]["z"]; }, "nodeLoads entry 1: \"z\""},
+        {[](Json::Value& r) -> Json::Value& { return r["nodeLoads"][0]["vectors"][1][2]; },
+         "nodeLoads entry 1: a load vector holds an entry that"},
+    };
+    Json::StreamWriterBuilder writer;
+    writer["useSpecialFloats"] = true;
+    for (const auto& place : places) {
+        for (const char* number : {"NaN", "Infinity", "-Infinity", "1e9999", "-1e400"}) {
+            Json::Value edited = root;
+            place.at(edited) = std::numeric_limits<double>::quiet_NaN();
+            std::string text = Json::writeString(writer, edited);
+            const auto at = text.find("NaN");
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, 3, number);
+            std::string error;
+            EXPECT_FALSE(host::bek::readModelFile(text, error)) << place.reason << " " << number;
+            const bool outOfRange = number[0] == '1' || number[1] == '1';
+            if (!outOfRange || error.find("not valid JSON") == std::string::npos) {
+                EXPECT_EQ(error, place.reason + " is not a finite number") << number;
+            }
+            EXPECT_EQ(host::testing::modelJson(), before) << place.reason << " " << number;
+        }
+    }
+}
+
+// A model that holds a number that is not finite would give a file that does not read back: the check
+// names the number, so that the project does not save it.
+TEST_F(BekModelFile, TheCheckNamesANumberOfTheModelThatIsNotFinite) {
+    buildModel();
+    std::string error;
+    EXPECT_TRUE(host::bek::modelNumbersFinite(error)) << error;
+    const double inf = std::numeric_limits<double>::infinity();
+    libBEK::SetProperty_DOUBLE(3, L"HNTDJ", inf);
+    EXPECT_FALSE(host::bek::modelNumbersFinite(error));
+    EXPECT_EQ(error, "element 3: double \"HNTDJ\" is not finite");
+    std::string reason;
+    EXPECT_FALSE(host::bek::readModelFile(host::bek::modelFileText(), reason));
+    libBEK::SetProperty_DOUBLE(3, L"HNTDJ", 0.5);
+    EXPECT_TRUE(host::bek::modelNumbersFinite(error));
+    const double factors[9] = {1, std::nan(""), 0, 0, 0, 0, 0, 0, 0};
+    libBEK::AddPMByName("D12k", factors, 1, 0, 0, 0);
+    EXPECT_FALSE(host::bek::modelNumbersFinite(error));
+    EXPECT_EQ(error, "load case 2: a factor is not finite");
+}
+
+// The document a model file was saved with is kept as its "document" text and read back as it was given.
+TEST_F(BekModelFile, KeepsTheDocumentItWasSavedWith) {
+    buildModel();
+    const std::string saved = host::bek::modelFileText("1234:00ff00ff00ff00ff");
+    EXPECT_EQ(host::bek::modelFileDocument(saved), "1234:00ff00ff00ff00ff");
+    // It is the file's first key (in the sorted order of the others), on a line of its own.
+    const std::string unmarked = host::bek::modelFileText();
+    ASSERT_EQ(unmarked.rfind("{\n", 0), 0u);
+    EXPECT_EQ(saved, "{\n \"document\" : \"1234:00ff00ff00ff00ff\",\n" + unmarked.substr(2));
+    EXPECT_EQ(host::bek::modelFileDocument(host::bek::modelFileText()), "");
+    EXPECT_EQ(host::bek::modelFileDocument("not json"), "");
+    std::string error;
+    ASSERT_TRUE(host::bek::readModelFile(saved, error)) << error;
+    EXPECT_EQ(host::bek::modelFileText(), host::bek::modelFileText(std::string()));
+    // Read for a given document: a file that names another one is refused, one that names none is taken.
+    const std::string other = "1234:00ff00ff00ff00fe";
+    const std::string before = host::testing::modelJson();
+    EXPECT_FALSE(host::bek::readModelFile(saved, error, &other));
+    EXPECT_EQ(error.rfind("it was saved with another document", 0), 0u) << error;
+    EXPECT_EQ(host::testing::modelJson(), before);
+    const std::string same = "1234:00ff00ff00ff00ff";
+    EXPECT_TRUE(host::bek::readModelFile(saved, error, &same)) << error;
+    EXPECT_TRUE(host::bek::readModelFile(host::bek::modelFileText(), error, &other)) << error;
+    std::string numbered = saved;
+    numbered.replace(numbered.find("\"1234:00ff00ff00ff00ff\""), 23, "1234");
+    EXPECT_FALSE(host::bek::readModelFile(numbered, error));
+    EXPECT_EQ(error, "\"document\" is not a text");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The section library stand-in: its lists, their entries' names against their dimensions, and lookup.
 #include "pive.h"
+#include "platform/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,12 @@ std::string Number(double v) {
 
 // The library name an entry of that shape and those dimensions must carry.
 std::string ExpectedName(Shape shape, const std::vector<double>& d) {
-    char wall[32];
     switch (shape) {
     case Shape::L:
         return d.size() == 2 ? "L" + Number(d[0]) + "X" + Number(d[1]) : "?";
     case Shape::CirclePipe:
         if (d.size() != 2) return "?";
-        std::snprintf(wall, sizeof wall, "%.1f", d[1]);
-        return "D" + Number(d[0]) + "X" + wall;
+        return "D" + Number(d[0]) + "X" + strFmt("%.1f", d[1]);
     case Shape::Circle:
         return d.size() == 1 ? "D" + Number(d[0]) : "?";
     case Shape::RectanglePipe:

@@ -2,6 +2,9 @@
 // posted messages, CString formatting.
 #include "win_fixture.h"
 
+#include <cwchar>
+#include <limits>
+
 namespace wintest {
 namespace {
 
@@ -262,6 +265,24 @@ TEST_F(WinTest, FormatFollowsTheWideRuntimeFormat) {
     out.Format(L"C%d", 30);
     out.AppendFormat(L"/%s", L"x");
     EXPECT_EQ(out, L"C30/x");
+}
+
+TEST_F(WinTest, FormatWritesLongConversionsWhole) {
+    auto format = [](const wchar_t* f, auto... args) {
+        CString s;
+        s.Format(f, args...);
+        return s.str();
+    };
+    // The largest doubles in fixed notation: 309 digits before the point, read back exactly.
+    for (double v : {1e308, -std::numeric_limits<double>::max()}) {
+        const std::wstring text = format(L"%.1f|", v);
+        ASSERT_EQ(text.size(), (v < 0 ? 313u : 312u)) << v;
+        EXPECT_EQ(text.substr(text.size() - 3), L".0|");
+        EXPECT_EQ(std::wcstod(text.c_str(), nullptr), v);
+    }
+    // A width and a precision beyond any small buffer.
+    EXPECT_EQ(format(L"%600d", 7), std::wstring(599, L' ') + L"7");
+    EXPECT_EQ(format(L"%.*f", 700, 0.5), L"0.5" + std::wstring(699, L'0'));
 }
 
 TEST_F(WinTest, CStringBasicsAndNarrowTextIsUtf8) {
