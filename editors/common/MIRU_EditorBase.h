@@ -19,13 +19,18 @@
 //
 // A kind derives from MIRU_EditorBase, passes its MIRU_EditorKind (static data) and implements
 // LoadFromObject, SaveToObject, DrawPreview, WriteTemplate and ReadTemplate; the values live in a plain
-// parameters struct that tests drive without a window.
+// parameters struct that tests drive without a window. The controls that only store their value in that
+// struct are declared once, as MIRU_FieldBinding rows given to BindFields; the shell handles their
+// notifications. Controls that do more keep handlers of their own in the kind's message map.
 #pragma once
 
 #include <json/forwards.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/MIRU_Object.h"
@@ -76,6 +81,33 @@ inline constexpr const wchar_t* kProgramPanelHidden = L"方案指定▶";
 inline constexpr const wchar_t* kProgramPanelShown = L"方案指定◀";
 inline constexpr int kProgramPanelShownMargin = 118;
 inline constexpr int kProgramPanelPreviewGrowth = 108;
+
+// One control whose notification only stores its value in the editor's working values; the preview is
+// redrawn after it:
+// - Number: an edit (EN_CHANGE) read as a typed number; a refused text is stored as NaN, which the kind's
+//   check at OK refuses with its warning;
+// - Text: an edit (EN_CHANGE) whose text goes to a setter of the working values;
+// - Flag: a check box (BN_CLICKED) whose state is stored and enables the controls it governs.
+// The targets live in the editor, which must outlive its bindings (they are members of the same dialog).
+struct MIRU_FieldBinding {
+    using TextSetter = std::function<void(const std::string&)>;
+
+    static MIRU_FieldBinding Number(int id, double& value) { return {id, &value, {}}; }
+    static MIRU_FieldBinding Text(int id, TextSetter setter) { return {id, std::move(setter), {}}; }
+    static MIRU_FieldBinding Flag(int id, bool& value, std::initializer_list<int> governed = {}) {
+        return {id, &value, governed};
+    }
+
+    int controlId = 0;
+    std::variant<double*, TextSetter, bool*> target;
+    std::vector<int> governed;
+};
+
+// How the shell redraws the preview after a bound control changed.
+enum class MIRU_FieldRedraw {
+    ResetCamera, // RedrawPreview
+    KeepCamera,  // RedrawPreviewKeepingCamera
+};
 
 // The child id and style of every editor's preview window.
 inline constexpr UINT kEditorPreviewChildId = 3028;
@@ -139,8 +171,17 @@ public:
     std::string ItemText(int id) const;
     void SetItemText(int id, const std::string& text);
     bool IsItemChecked(int id) const;
+    // The text of an edit as a typed number; NaN when the text is refused.
+    double ItemNumber(int id) const;
     // Checks the box and enables the controls it governs, as a click does, without a notification.
     void SetCheckAndEnable(int checkId, bool checked, std::initializer_list<int> governed);
+    // The same for a bound check box, with the governed controls of its binding.
+    void ShowFlag(int checkId, bool checked);
+
+    // EN_CHANGE of a bound edit and BN_CLICKED of a bound check box store the value as their binding says
+    // and redraw the preview, unless a row of the kind's message map (or the control itself) handles the
+    // notification first; every other command goes the usual way.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     // Object to controls (also after "重置"); the kind calls RememberOpeningName for an edited object.
@@ -165,6 +206,10 @@ protected:
     virtual void DestroyCreated();
 
     void RememberOpeningName(const std::string& name) { m_openingName = name; }
+
+    // Declares the kind's bound controls, once (in its constructor).
+    void BindFields(std::vector<MIRU_FieldBinding> bindings,
+                    MIRU_FieldRedraw redraw = MIRU_FieldRedraw::ResetCamera);
 
     // Runs a nested modal dialog of the module as a button does: the host's running interactive command
     // is cancelled first and the module's resources are current while it runs. With restorePreview the
@@ -192,6 +237,10 @@ private:
     // The name checks of OK; false (with the warning shown) when the name is refused.
     bool CheckName(const std::string& name);
     void RestoreEdited();
+    const MIRU_FieldBinding* BindingOf(int id) const;
+    // Stores the value of a bound control for its notification and redraws; false when the notification
+    // is not the one of the binding.
+    bool ApplyBinding(const MIRU_FieldBinding& binding, UINT code);
 
     const MIRU_EditorKind& m_kind;
     KX_ID m_id;
@@ -209,4 +258,6 @@ private:
     // The sections that the defaults of a new object made, and the components they listed.
     std::vector<KX_ID> m_createdComponents;
     std::vector<KX_ID> m_createdSections;
+    std::vector<MIRU_FieldBinding> m_bindings;
+    MIRU_FieldRedraw m_fieldRedraw = MIRU_FieldRedraw::ResetCamera;
 };
