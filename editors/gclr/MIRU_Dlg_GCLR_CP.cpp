@@ -100,12 +100,6 @@ BOOL MIRU_Dlg_GCLR_CP::OnInitDialog() {
     return TRUE;
 }
 
-double MIRU_Dlg_GCLR_CP::EditNumber(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return TypedNumberOrNaN(text);
-}
-
 // --- controls <-> values ---------------------------------------------------------------------------------
 
 void MIRU_Dlg_GCLR_CP::LoadFromObject() {
@@ -221,8 +215,8 @@ void MIRU_Dlg_GCLR_CP::ReadHangLineGrid() {
 
 void MIRU_Dlg_GCLR_CP::ReadFields() {
     m_params.name = ItemText(IDC_GCLRCP_NAME);
-    m_params.vibration = EditNumber(IDC_GCLRCP_VIBRATION);
-    m_params.shape = EditNumber(IDC_GCLRCP_SHAPE);
+    m_params.vibration = ItemNumber(IDC_GCLRCP_VIBRATION);
+    m_params.shape = ItemNumber(IDC_GCLRCP_SHAPE);
     ReadHangLineGrid();
 }
 
@@ -285,7 +279,7 @@ void MIRU_Dlg_GCLR_CP::OnGroundColumnClick() {
 
 void MIRU_Dlg_GCLR_CP::OnHeightChange() {
     if (m_showing) return;
-    m_params.SetHeight(EditNumber(IDC_GCLRCP_HEIGHT));
+    m_params.SetHeight(ItemNumber(IDC_GCLRCP_HEIGHT));
     FillHangLineGrid();
     RedrawPreview();
 }

@@ -95,7 +95,6 @@ private:
     void ReadHangLineGrid();
     // Name, wind coefficients and rod lengths from their controls.
     void ReadFields();
-    double EditNumber(int id) const;
 
     MIRU_GCLR_CP_Params m_params;
     ListCtrlACLengths m_lengths;

@@ -149,7 +149,6 @@ private:
     int SelectedRow() const;
     // After a change of the lists: the grid, then the preview.
     void AfterListChange();
-    double EditNumber(int id) const;
 
     const MIRU_TrussColumnEditorKind& m_tcKind;
     bool m_controlsSetUp = false;

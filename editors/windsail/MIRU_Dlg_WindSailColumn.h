@@ -106,7 +106,6 @@ private:
     void SetUpControls();
     void FillGCLRCombo();
     // The number an edit shows (text that is no number reads as 0).
-    double EditNumber(int id) const;
     // A live edit: the shown number through the column's setter (a refused value changes nothing), then
     // the preview.
     void WriteLive(int id, bool (MIRU_WindSailColumn::*setter)(const double&));
