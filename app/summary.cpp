@@ -31,9 +31,10 @@ std::size_t nodeLoadRows() {
 std::optional<int> groupOf(const host::bek::Element& e) {
     auto it = e.properties.find("TELO_ID");
     if (it == e.properties.end()) return std::nullopt;
+    const std::string text(it->second);
     char* end = nullptr;
-    const long group = std::strtol(it->second.c_str(), &end, 10);
-    if (end == it->second.c_str() || *end != '\0') return std::nullopt;
+    const long group = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0') return std::nullopt;
     return static_cast<int>(group);
 }
 

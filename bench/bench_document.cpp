@@ -1,7 +1,7 @@
 // Document file cost: saving and reading a domain of 20,000 small objects through the object framework,
 // against JsonCpp alone writing and parsing the same JSON text. Both sides do the same file work (a
 // temporary file flushed to disk and renamed; the whole file read at once) and run by turns within each
-// iteration. At the end the ratios of the summed times are printed; save + read is held to at most 1.5
+// iteration. At the end the ratios of the summed times are printed; save + read is held to at most 1.2
 // times JsonCpp's write + parse.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
@@ -176,22 +176,26 @@ void BM_DocumentSideBySide(benchmark::State& state) {
         if (host::kx::objectCount() != kObjects + 1) state.SkipWithError("read lost objects");
 
         // JsonCpp alone: parse the file the framework wrote, visiting every member text, and write the
-        // parsed document back to a file, as a program that keeps its data as JSON would.
+        // parsed document back to a file, as a program that keeps its data as JSON would; its tree is freed
+        // within the time, as the framework frees the tree it read.
         Clock::time_point t4 = Clock::now();
-        Json::Value root;
+        Clock::time_point t5;
         {
-            const std::string text = readPlain(docPath());
-            std::unique_ptr<Json::CharReader> reader(readerBuilder.newCharReader());
-            if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr))
-                state.SkipWithError("parse failed");
-            std::size_t chars = 0;
-            for (const Json::Value& o : root["objects"])
-                for (const Json::Value& m : o["members"])
-                    chars += m.asString().size();
-            benchmark::DoNotOptimize(chars);
+            Json::Value root;
+            {
+                const std::string text = readPlain(docPath());
+                std::unique_ptr<Json::CharReader> reader(readerBuilder.newCharReader());
+                if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr))
+                    state.SkipWithError("parse failed");
+                std::size_t chars = 0;
+                for (const Json::Value& o : root["objects"])
+                    for (const Json::Value& m : o["members"])
+                        chars += m.asString().size();
+                benchmark::DoNotOptimize(chars);
+            }
+            t5 = Clock::now(); // the write's time includes freeing the tree
+            if (!writePlain(plainPath, Json::writeString(builder, root))) state.SkipWithError("write failed");
         }
-        Clock::time_point t5 = Clock::now();
-        if (!writePlain(plainPath, Json::writeString(builder, root))) state.SkipWithError("write failed");
         Clock::time_point t6 = Clock::now();
 
         Sums& s = sums();
@@ -220,8 +224,8 @@ int main(int argc, char** argv) {
         std::printf("save / JsonCpp write = %.2f\n", s.save / s.write);
         std::printf("read / JsonCpp parse = %.2f\n", s.read / s.parse);
         const double both = (s.save + s.read) / (s.write + s.parse);
-        std::printf("save + read / JsonCpp write + parse = %.2f (goal <= 1.50: %s)\n", both,
-                    both <= 1.5 ? "held" : "missed");
+        std::printf("save + read / JsonCpp write + parse = %.2f (goal <= 1.20: %s)\n", both,
+                    both <= 1.2 ? "held" : "missed");
     }
     host::kx::reset();
     std::filesystem::remove_all(benchDir());

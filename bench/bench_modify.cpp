@@ -3,13 +3,17 @@
 // clicked and 修改 is pressed with the editor closed by OK, so that every copy and the ground-wire copy on
 // its top are generated anew. The copies of the ground-wire column are read once per modify, not once per
 // column copy, so the modify is linear in the copies: 3,000 copies within 11 times 300. The time of a run
-// is the process's processor time of the modify alone (the placing is not timed), the fastest of three
-// modifies of the same copies, as the machine may be loaded by other work.
+// is the process's processor time of the modify alone (the placing is not timed), the fastest of five
+// modifies of the same copies, as the machine may be loaded by other work. Beside it the work ratio is
+// printed: the host model calls of one more modify, counted (not timed), 3,000 copies against 300.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <map>
 
+#include "bek/bek_testing.h"
 #include "bench_ratios.h"
 #include "core/MIRU_Object.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
@@ -34,7 +38,19 @@ void Fresh() {
 
 // Each size is modified this many times on the same copies; the fastest modify is its time, as the
 // machine's other work only ever adds to a run.
-constexpr int kModifies = 3;
+constexpr int kModifies = 5;
+
+// The host model calls of a modify, by copies.
+std::map<int, long long>& CallsOfModify() {
+    static std::map<int, long long> calls;
+    return calls;
+}
+
+bool Modify(Pane* pane) {
+    if (!host::win::userClickRow(pane->m_hWnd, Pane::IDC_LIST, 0, 0)) return false;
+    host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
+    return host::win::userClick(pane->m_hWnd, Pane::IDC_MODIFY);
+}
 
 double ProcessSeconds() {
     timespec t{};
@@ -57,10 +73,8 @@ void BM_ModifyPipeColumn(benchmark::State& state) {
         pane->FillList();
         double fastest = 0;
         for (int run = 0; run < kModifies; ++run) {
-            if (!host::win::userClickRow(pane->m_hWnd, Pane::IDC_LIST, 0, 0)) state.SkipWithError("no row");
-            host::testing::queueAnswer(host::testing::Answer::make(host::testing::Answer::Kind::Ok));
             const double start = ProcessSeconds();
-            if (!host::win::userClick(pane->m_hWnd, Pane::IDC_MODIFY)) state.SkipWithError("no 修改");
+            if (!Modify(pane)) state.SkipWithError("no row or no 修改");
             const double seconds = ProcessSeconds() - start;
             fastest = run == 0 ? seconds : std::min(fastest, seconds);
             MIRU_ObjPtr<MIRU_CirclePipeColumn> after(id);
@@ -68,6 +82,11 @@ void BM_ModifyPipeColumn(benchmark::State& state) {
                 state.SkipWithError("the copies were not all generated anew");
         }
         state.SetIterationTime(fastest);
+        host::bek::setCallTiming(true);
+        if (!Modify(pane)) state.SkipWithError("no row or no 修改");
+        CallsOfModify()[copies] = host::bek::callCount();
+        host::bek::setCallTiming(false);
+        state.counters["host_calls"] = static_cast<double>(CallsOfModify()[copies]);
     }
     Fresh();
 }
@@ -81,6 +100,10 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"BM_ModifyPipeColumn/3000/iterations:1/manual_time", "BM_ModifyPipeColumn/300/iterations:1/manual_time",
           11.0, "modify of a pipe column, 3,000 copies against 300, processor time"}});
+    const auto& calls = CallsOfModify();
+    if (calls.contains(300) && calls.contains(3000) && calls.at(300) > 0)
+        std::printf("work ratio: host model calls of a modify, 3,000 copies against 300 = %.2f\n",
+                    static_cast<double>(calls.at(3000)) / static_cast<double>(calls.at(300)));
     placement_bench::ReleaseManagers();
     host::testing::resetHost();
     return result;

@@ -174,11 +174,20 @@ bool MIRU_WriteMemberPlanInOpenDatabase(const MemberPlan& plan, int* outGroup, s
 
     std::vector<int> elements;
     elements.reserve(plan.braces.size());
+    // The run's map with the element's own keys over it, made once and put back after each element, as
+    // copying the whole map for every element of a large placement costs more than the element.
+    PropertyMap map = run;
     for (const PlannedBrace& brace : plan.braces) {
-        PropertyMap map = run;
         for (const auto& [key, value] : brace.keys)
             map[key] = value;
         const std::vector<int> ids = CreateElement(brace, hostSections[brace.section], map);
+        for (const auto& [key, value] : brace.keys) {
+            const auto own = run.find(key);
+            if (own == run.end())
+                map.erase(key);
+            else
+                map[key] = own->second;
+        }
         const bool refused = std::find(ids.begin(), ids.end(), 0) != ids.end() ||
                              (brace.kind == PlannedBrace::Kind::Chain ? ids.size() != brace.chain.size() : ids.empty());
         if (refused) {

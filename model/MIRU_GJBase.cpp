@@ -1,6 +1,7 @@
 #include "model/MIRU_GJBase.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_FireWall.h"
@@ -80,4 +81,15 @@ void MIRU_GJBase::RemoveFrame(int groupId) {
     const auto it = std::find_if(m_FrameID.begin(), m_FrameID.end(),
                                  [&](const FrameRecord& record) { return record.GetGroupId() == groupId; });
     if (it != m_FrameID.end()) m_FrameID.erase(it);
+}
+
+void MIRU_GJBase::RemoveFrames(const std::vector<int>& groupIds) {
+    std::unordered_map<int, std::size_t> left; // records still to remove, by group
+    for (const int group : groupIds) ++left[group];
+    std::erase_if(m_FrameID, [&](const FrameRecord& record) {
+        const auto it = left.find(record.GetGroupId());
+        if (it == left.end() || it->second == 0) return false;
+        --it->second;
+        return true;
+    });
 }

@@ -84,6 +84,9 @@ public:
     std::vector<int> GetFrameGroupIDs() const;
     // Removes the first record of the group; nothing when there is none.
     void RemoveFrame(int groupId);
+    // Removes the first record of each group given, as RemoveFrame for each in turn would (a group given
+    // twice removes its first two records), in one pass over the list.
+    void RemoveFrames(const std::vector<int>& groupIds);
 
     // The sections the component uses (none for the base).
     virtual std::vector<KX_ID> GetSectionIDs() const { return {}; }

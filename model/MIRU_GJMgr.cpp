@@ -119,6 +119,13 @@ void MIRU_GJMgr::RemoveFrame(const KX_ID& id, int group) {
     if (component.Ptr()) component->RemoveFrame(group);
 }
 
+void MIRU_GJMgr::RemoveFrames(const KX_ID& id, const std::vector<int>& groups) {
+    std::size_t index = 0;
+    if (!IndexOf(id, index)) return;
+    MIRU_ObjPtr<MIRU_GJBase> component(id);
+    if (component.Ptr()) component->RemoveFrames(groups);
+}
+
 bool MIRU_GJMgr::IsNameTaken(const std::string& name, const KX_RTTI* record) const {
     std::vector<KX_ID> same;
     Filter(same, record, true);

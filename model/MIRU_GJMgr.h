@@ -40,6 +40,8 @@ public:
     // from, its "FrameID". Nothing for an id that is not listed or not a component.
     void AddFrame(const KX_ID& id, int group, const std::vector<int>& elementIds);
     void RemoveFrame(const KX_ID& id, int group);
+    // The first record of each group given removed, in one pass (MIRU_GJBase::RemoveFrames).
+    void RemoveFrames(const KX_ID& id, const std::vector<int>& groups);
 
     // A "FrameName" that no listed component of the class (or of a class derived from it) has: the name
     // itself, else the name's stem with its trailing decimal number counted on ("GZ_1" -> "GZ_2",

@@ -1,5 +1,8 @@
 #include "editors/common/MIRU_ColumnCopies.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "editors/common/MIRU_PaneBase.h"
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_FireWallGen.h"
@@ -26,11 +29,33 @@ bool WallPoint(const std::vector<gePoint3d>& origin, gePoint3d& at) {
 }
 
 // The tables of the open modify: the copies of the ground-wire column and of the wall as they stood before
-// the modify, each read when first asked for (again when another component is asked for).
+// the modify, each read when first asked for (again when another component is asked for); and the records
+// of the copies it replaced, by component, which leave the components' lists in one pass when the modify
+// closes, since removing each from the front of a long list would move every record after it.
 struct ModifyTables {
     KX_ID groundWire, wall;
     bool hasTops = false, hasWalls = false;
     CopiesByPoint tops, walls;
+    struct Replaced {
+        KX_ID component;
+        std::vector<int> groups;          // in the order replaced
+        std::unordered_set<int> lookup;   // the same groups
+    };
+    std::vector<Replaced> replaced; // a few components: the column, its ground-wire column, its wall
+
+    void Replace(const KX_ID& component, int group) {
+        auto it = std::find_if(replaced.begin(), replaced.end(),
+                               [&](const Replaced& r) { return r.component == component; });
+        if (it == replaced.end()) it = replaced.insert(replaced.end(), Replaced{component, {}, {}});
+        it->groups.push_back(group);
+        it->lookup.insert(group);
+    }
+    // Whether the record was replaced in this modify (its host elements are gone already).
+    bool IsReplaced(const KX_ID& component, int group) const {
+        for (const Replaced& r : replaced)
+            if (r.component == component) return r.lookup.contains(group);
+        return false;
+    }
 
     CopiesByPoint& Tops(const KX_ID& id) {
         if (!hasTops || id != groundWire) {
@@ -53,7 +78,10 @@ struct ModifyTables {
 ModifyTables* g_modify = nullptr;
 
 void RemoveCopy(const KX_ID& component, const FrameRecord& copy) {
-    MIRU_GJMgr::Instance()->RemoveFrame(component, copy.GetGroupId());
+    if (g_modify)
+        g_modify->Replace(component, copy.GetGroupId());
+    else
+        MIRU_GJMgr::Instance()->RemoveFrame(component, copy.GetGroupId());
     MIRU_ToolsHelper::Instance()->RemoveHostElements(copy.GetElementIds());
 }
 
@@ -77,6 +105,7 @@ ColumnModifyScope::ColumnModifyScope() {
 
 ColumnModifyScope::~ColumnModifyScope() {
     if (!m_outermost) return;
+    for (const ModifyTables::Replaced& r : g_modify->replaced) MIRU_GJMgr::Instance()->RemoveFrames(r.component, r.groups);
     delete g_modify;
     g_modify = nullptr;
 }
@@ -158,6 +187,7 @@ bool FindAColumnOnWallCopy(const KX_ID& wall, const FrameRecord& wallCopy, KX_ID
         MIRU_ObjPtr<MIRU_AColumn> object(id);
         if (!object.Ptr() || object->GetFireWall_RC() != wall) continue;
         for (const FrameRecord& record : object->ViewFrameID()) {
+            if (g_modify && g_modify->IsReplaced(id, record.GetGroupId())) continue;
             gePoint3d base;
             if (AColumnBase(record, base) && base.IsEqualTo(mid)) {
                 column = id;

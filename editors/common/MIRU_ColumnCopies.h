@@ -31,8 +31,9 @@ bool FindWallCopyAt(const KX_ID& wall, const gePoint3d& base, FrameRecord& found
 
 // While one lives, the regenerations of a modify find what stood on and under each old copy in tables of
 // the ground-wire and wall copies read once, so that a modify of N copies stays linear in N; without one,
-// each regeneration reads every copy of the ground-wire column and of the wall again. Scopes nest: the
-// outermost one holds the tables.
+// each regeneration reads every copy of the ground-wire column and of the wall again. The records of the
+// replaced copies (whose host elements are gone at once) leave the components' lists together when the
+// outermost scope closes. Scopes nest: the outermost one holds the tables.
 class ColumnModifyScope {
 public:
     ColumnModifyScope();

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "bek/property_texts.h"
+
 namespace host::bek {
 
 // The host coordinate tolerance (mm): points closer than this are one node.
@@ -154,7 +156,7 @@ struct Element {
     int node1 = 0, node2 = 0; // start and end; a column's base and top
     int section = 0;
     double angle = 0; // degrees
-    std::map<std::string, std::string> properties;
+    PropertyTexts properties;
     bool hasReleases = false;
     std::map<std::string, std::vector<double>> releases;
     std::vector<int> hostArgs;             // the host integers of a column or beam, as passed
@@ -223,6 +225,7 @@ int lineStateSwitches(); // SwitchLineState calls since the last reset; even whe
 // from inside another is counted with the outer one. Resets leave it as it is.
 void setCallTiming(bool on);
 double callSeconds();
+long long callCount(); // the calls timed (a call made inside another counts with it)
 
 // For model calls that belong inside the bracket: records a violation naming the call when the bracket is
 // closed, and says whether it is open.

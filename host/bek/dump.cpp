@@ -26,15 +26,6 @@ void writeNumbers(Out& out, const std::vector<double>& values) {
     out.scalars(values, [](Out& o, double v) { o.appendNumber(shown(v)); });
 }
 
-void writeTexts(Out& out, const std::map<std::string, std::string>& map) {
-    out.beginObject();
-    for (const auto& [key, value] : map) {
-        out.key(key);
-        out.text(value);
-    }
-    out.endObject();
-}
-
 void writePair(Out& out, int a, int b) {
     out.scalars(std::initializer_list<int>{a, b}, [](Out& o, int v) { o.appendInteger(v); });
 }
@@ -56,7 +47,7 @@ void writeNodeProperties(Out& out, const Node& n) {
         }
         if (f != flags.end() && f->first == b->first) ++f;
         out.key(b->first);
-        writeTexts(out, b->second);
+        out.textsObject(b->second);
         ++b;
     }
     out.endObject();
@@ -114,7 +105,7 @@ void writeElement(Out& out, const Element& e, bool highlighted) {
     out.key("nodes");
     writePair(out, e.node1, e.node2);
     out.key("properties");
-    writeTexts(out, e.properties);
+    out.textsObject(e.properties);
     if (e.hasReleases) {
         out.key("releases");
         out.beginObject();
@@ -258,7 +249,7 @@ void writeModelJson(std::ostream& stream) {
     for (const auto& [id, e] : m.elements) {
         out.item();
         writeElement(out, e, m.highlighted.contains(id));
-        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[it->second].push_back(id);
+        if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[std::string(it->second)].push_back(id);
     }
     out.endList();
     out.key("groups");

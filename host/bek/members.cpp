@@ -10,24 +10,25 @@
 namespace host::bek::detail {
 
 void countGroupUse(const Element& e, int step) {
-    auto group = e.properties.find("TELO_ID");
-    if (group == e.properties.end()) return;
+    auto found = e.properties.find("TELO_ID");
+    if (found == e.properties.end()) return;
+    const std::string group(found->second);
     State& s = state();
     for (const int node : {e.node1, e.node2}) {
         if (node == 0 || (node == e.node2 && e.node2 == e.node1)) continue;
         auto uses = s.groupUses.find(node);
         if (step > 0) {
-            ++s.groupUses[node][group->second];
+            ++s.groupUses[node][group];
             continue;
         }
         if (uses == s.groupUses.end()) continue;
-        auto count = uses->second.find(group->second);
+        auto count = uses->second.find(group);
         if (count == uses->second.end() || --count->second > 0) continue;
         // The last element of the group at this node is gone: so is the group's block on the node.
         uses->second.erase(count);
         if (uses->second.empty()) s.groupUses.erase(uses);
         if (auto n = s.model.nodes.find(node); n != s.model.nodes.end()) {
-            const std::string key = "TELO_ID:" + group->second;
+            const std::string key = "TELO_ID:" + group;
             if (n->second.blocks().contains(key)) n->second.changeBlocks().erase(key);
         }
     }

@@ -52,6 +52,10 @@ double callSeconds() {
     return std::chrono::duration<double>(detail::callTiming().total).count();
 }
 
+long long callCount() {
+    return detail::callTiming().calls;
+}
+
 const char* kindName(ElementKind kind) {
     switch (kind) {
     case ElementKind::Brace:

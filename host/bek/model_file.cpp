@@ -33,26 +33,17 @@ constexpr int kVersion = 1;
 
 using Out = StyledJson;
 
-void writeTexts(Out& out, const std::map<std::string, std::string>& map) {
-    out.beginObject();
-    for (const auto& [key, value] : map) {
-        out.key(key);
-        out.text(value);
-    }
-    out.endObject();
-}
-
 void writeNode(Out& out, const Node& n) {
     out.beginObject();
     out.key("blocks");
     out.beginObject();
     for (const auto& [key, block] : n.blocks()) {
         out.key(key);
-        writeTexts(out, block);
+        out.textsObject(block);
     }
     out.endObject();
     out.key("flags");
-    writeTexts(out, n.flags());
+    out.textsObject(n.flags());
     out.key("id");
     out.integer(n.id);
     out.key("x");
@@ -93,7 +84,7 @@ void writeElement(Out& out, const Element& e) {
     out.key("node2");
     out.integer(e.node2);
     out.key("properties");
-    writeTexts(out, e.properties);
+    out.textsObject(e.properties);
     if (e.hasReleases) {
         out.key("releases");
         out.beginObject();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -252,7 +253,7 @@ private:
     void supports() {
         auto groupOf = [](const Element& e) {
             auto g = e.properties.find("TELO_ID");
-            return g == e.properties.end() ? std::string() : g->second;
+            return g == e.properties.end() ? std::string() : std::string(g->second);
         };
         struct Group {
             std::vector<int> elements;
@@ -476,11 +477,13 @@ Sketch modelSketch() {
     return ModelPicture(model()).build();
 }
 
-bool writeText(const std::filesystem::path& path, const std::string& text, std::string* error) {
+// Writes the file beside the path and moves it over the path when whole; false with a message on failure.
+bool writeFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& write,
+               std::string* error) {
     const std::filesystem::path temp = path.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
+        write(out);
         out.flush();
         if (!out) {
             if (error) *error = "cannot write " + temp.string();
@@ -517,7 +520,8 @@ namespace host::testing {
 bool writeModelPictures(const std::string& dir, std::string* error) {
     const host::bek::sketch::Sketch picture = host::bek::modelSketch();
     const std::filesystem::path folder(dir);
-    return host::bek::writeText(folder / "model.svg", host::bek::sketch::svg(picture), error) &&
+    return host::bek::writeFile(
+               folder / "model.svg", [&](std::ostream& out) { host::bek::sketch::writeSvg(picture, out); }, error) &&
            host::bek::sketch::writePng(picture, (folder / "model.png").string(), error);
 }
 

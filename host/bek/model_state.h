@@ -127,6 +127,7 @@ struct CallTiming {
     int depth = 0; // calls open: a call made inside another counts once, with the outer one
     std::chrono::steady_clock::time_point start;
     std::chrono::steady_clock::duration total{};
+    long long calls = 0; // outermost calls
 };
 CallTiming& callTiming();
 
@@ -135,7 +136,10 @@ class CallClock {
 public:
     CallClock() {
         CallTiming& t = callTiming();
-        if (t.on && t.depth++ == 0) t.start = std::chrono::steady_clock::now();
+        if (t.on && t.depth++ == 0) {
+            ++t.calls;
+            t.start = std::chrono::steady_clock::now();
+        }
     }
     ~CallClock() {
         CallTiming& t = callTiming();

@@ -18,7 +18,7 @@ using host::bek::Element;
 using host::bek::detail::findElement;
 
 // A whole text as a finite decimal number; nothing for an empty text, trailing characters or overflow.
-std::optional<double> parseNumber(const std::string& text) {
+std::optional<double> parseNumber(std::string_view text) {
     double v = 0;
     const char* first = text.data();
     const char* last = first + text.size();

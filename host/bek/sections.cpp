@@ -33,12 +33,14 @@ bool defineByDimensions(std::string_view call, const char* kind, int material, c
     host::bek::Section section;
     section.kind = kind;
     section.material = material;
-    std::string args;
+    std::string args; // for the call log only
+    const bool logged = host::testing::callLogOn();
     for (const auto& [name, value] : dimensions) {
         section.dimensions[name] = value;
-        args += host::bek::detail::text(value) + ", ";
+        if (logged) args += host::bek::detail::text(value) + ", ";
     }
-    return define(call, args + std::to_string(material), std::move(section), id);
+    if (logged) args += std::to_string(material);
+    return define(call, std::move(args), std::move(section), id);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/number_text.h"
 #include "win/picture_canvas.h"
 
+#include <sstream>
+
 #include <cairo.h>
 
 #include <cmath>
@@ -176,14 +178,17 @@ void draw(const Sketch& sketch, cairo_t* cr) {
 
 } // namespace
 
-std::string svg(const Sketch& sketch) {
+void writeSvg(const Sketch& sketch, std::ostream& stream) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(sketch.width) +
            "\" height=\"" + std::to_string(sketch.height) + "\" viewBox=\"0 0 " +
            std::to_string(sketch.width) + " " + std::to_string(sketch.height) + "\" font-family=\"'" +
            host::win::picture::kFontFamily + "',sans-serif\">\n";
     out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    stream << out;
+    // Each shape's element is written as it is made, so that a large picture's text is never held whole.
     for (const Shape& s : sketch.shapes) {
+        out.clear();
         switch (s.kind) {
         case Shape::Kind::Line:
             out += "<line x1=\"" + num(s.points[0].x) + "\" y1=\"" + num(s.points[0].y) + "\" x2=\"" +
@@ -211,8 +216,15 @@ std::string svg(const Sketch& sketch) {
                    (s.bold ? " font-weight=\"bold\"" : "") + ">" + escape(s.text) + "</text>\n";
             break;
         }
+        stream << out;
     }
-    return out + "</svg>\n";
+    stream << "</svg>\n";
+}
+
+std::string svg(const Sketch& sketch) {
+    std::ostringstream text;
+    writeSvg(sketch, text);
+    return std::move(text).str();
 }
 
 Raster raster(const Sketch& sketch) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct Sketch {
 
 // The sketch as SVG text; numbers with at most two decimals, so the text is stable.
 std::string svg(const Sketch& sketch);
+// The same text, written element by element into the stream.
+void writeSvg(const Sketch& sketch, std::ostream& out);
 
 // The sketch drawn with cairo on a white page of its size, in the pinned picture font.
 struct Raster {

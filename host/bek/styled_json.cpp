@@ -2,6 +2,7 @@
 
 #include "kx/kx_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -15,7 +16,7 @@ constexpr std::size_t kRightMargin = 74;
 
 } // namespace
 
-StyledJson::StyledJson(std::ostream& out, Style style) : m_out(out), m_style(style) {
+StyledJson::StyledJson(std::ostream& out, Style style) : m_out(out), m_style(style), m_indent("\n") {
     m_buffer.reserve(kSpill + 4096);
 }
 
@@ -30,7 +31,6 @@ void StyledJson::spill() {
 }
 
 void StyledJson::writeIndent() {
-    m_buffer += '\n';
     m_buffer += m_indent;
 }
 
@@ -70,10 +70,18 @@ void StyledJson::beginObject() {
 
 void StyledJson::key(std::string_view name) {
     open('{');
-    if (!m_indented) writeIndent();
+    if (!m_indented) m_buffer += m_indent;
     appendQuoted(m_buffer, name);
     m_indented = false;
-    m_buffer += " : ";
+    m_buffer.append(" : ", 3);
+}
+
+void StyledJson::quotedKey(std::string_view json) {
+    open('{');
+    if (!m_indented) m_buffer += m_indent;
+    m_buffer += json;
+    m_indented = false;
+    m_buffer.append(" : ", 3);
 }
 
 void StyledJson::endObject() {
@@ -172,6 +180,19 @@ void StyledJson::appendNumberText(std::string& out, double value) const {
             out += m_style.specialFloats ? "-Infinity" : "-1e+9999";
         else
             out += m_style.specialFloats ? "Infinity" : "1e+9999";
+        return;
+    }
+    // A whole number of no more digits than the precision is written as its digits, as "%.*g" writes it
+    // (the most numbers of a model: ids, counts, whole millimetres).
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    const int digitsAtMost = std::clamp(m_style.precision, 1, 17);
+    if (value == std::trunc(value) && std::fabs(value) < kPowers[digitsAtMost]) {
+        if (value == 0)
+            out += std::signbit(value) ? "-0" : "0";
+        else
+            appendIntegerText(out, static_cast<long long>(value));
+        out += ".0";
         return;
     }
     // The general format with a precision gives what printf's "%.*g" gives, without its parsing of a format.

@@ -28,11 +28,27 @@ public:
     // An object as a value (of the key given last, of the list entry opened last, or the root).
     void beginObject();
     void key(std::string_view name);
+    // A key given as its JSON text, quotes and escapes included.
+    void quotedKey(std::string_view json);
     void endObject();
     // A list whose entries are objects or lists; item() comes before each entry.
     void beginList();
     void item();
     void endList();
+
+    // A map of texts (a std::map of strings, or a PropertyTexts, whose keys come quoted) as an object in
+    // key order.
+    template <class Texts> void textsObject(const Texts& texts) {
+        beginObject();
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            if constexpr (requires { it.quotedKey(); })
+                quotedKey(it.quotedKey());
+            else
+                key((*it).first);
+            text((*it).second);
+        }
+        endObject();
+    }
 
     // Scalars as a value.
     void text(std::string_view value);
@@ -78,7 +94,7 @@ private:
     std::ostream& m_out;
     Style m_style;
     std::string m_buffer;
-    std::string m_indent; // the current indentation
+    std::string m_indent; // a line feed and the current indentation
     bool m_indented = true;
     std::vector<Frame> m_frames;
     std::string m_scratch;           // the texts of a list of scalars, one after another

@@ -77,8 +77,9 @@ bool checkDocument(const Json::Value& root, std::vector<Item>& items, std::strin
     items.resize(objects.size());
     std::unordered_map<std::uint64_t, std::size_t> byNumber;
     byNumber.reserve(items.size());
-    for (Json::ArrayIndex i = 0; i < objects.size(); ++i) {
-        const Json::Value& o = objects[i];
+    Json::ArrayIndex i = 0;
+    for (auto at = objects.begin(); at != objects.end(); ++at, ++i) { // in index order, without a search each
+        const Json::Value& o = *at;
         Item& item = items[i];
         item.json = &o;
         if (!o.isObject()) return fail(reason, nth(i) + "不是 JSON 对象");

@@ -5,6 +5,8 @@
 //   {"class":"MIRU_Document","id":"1","members":{"Name":""},"owner":"0"}
 // Member texts are whatever the class's registered writers produce.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -100,9 +102,40 @@ std::string documentText(const kxVersion& version, std::size_t& written) {
 
 void kx_detail::appendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    // The first byte that needs an escape (a control character, a quote or a backslash), or the end: eight
+    // bytes at a time, the last word overlapping the one before (each test is exact: a byte of 0x80 or
+    // more passes); a text shorter than a word byte by byte.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto plainWord = [&](std::size_t at) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, text.data() + at, 8);
+        const std::uint64_t quote = v ^ (kOnes * '"'), backslash = v ^ (kOnes * '\\');
+        const std::uint64_t special = ((v - kOnes * 0x20) & ~v) | ((quote - kOnes) & ~quote) |
+                                      ((backslash - kOnes) & ~backslash);
+        return (special & kHighs) == 0;
+    };
+    const auto plainByte = [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c != '"' && c != '\\';
+    };
+    std::size_t first = 0;
+    if (text.size() >= 8) {
+        while (first + 8 <= text.size() && plainWord(first)) first += 8;
+        if (first + 8 > text.size() && plainWord(text.size() - 8)) first = text.size();
+    }
+    while (first < text.size() && plainByte(text[first])) ++first;
+    if (first == text.size()) { // most texts need no escape: the quotes and the text in one step
+        const std::size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* p = out.data() + at;
+        *p = '"';
+        if (!text.empty()) std::memcpy(p + 1, text.data(), text.size());
+        p[text.size() + 1] = '"';
+        return;
+    }
     out += '"';
     std::size_t plain = 0; // start of the run of bytes that need no escape
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = first; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text, plain, i - plain);

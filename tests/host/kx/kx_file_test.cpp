@@ -401,6 +401,15 @@ TEST(KxFileText, TextsAreQuotedAsJsonCppQuotesThem) {
     std::string every;
     for (int c = 0; c < 256; ++c) every += static_cast<char>(c);
     cases.push_back(every);
+    // Each byte that needs an escape at each place of texts up to three words long, among bytes that need
+    // none (high bytes too), as texts are searched a word at a time.
+    for (const char special : {'"', '\\', '\0', '\x1f', '\n'})
+        for (std::size_t length = 1; length <= 24; ++length)
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, at % 2 ? 'a' : '\xe4');
+                text[at] = special;
+                cases.push_back(text);
+            }
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     builder["emitUTF8"] = true;
