@@ -8,7 +8,7 @@
 #include "bench_ratios.h"
 #include "core/MIRU_Object.h"
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GJMgr.h"
 #include "module/MIRU_PaneMgr.h"
@@ -36,7 +36,7 @@ void PlaceCopies(int copies) {
     Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
     for (int i = 0; i < copies; ++i) {
         int group = -1;
-        pane->PlaceAt(id, gePoint3d(5000.0 * i, 0.0, 0.0), 0.0, &group, false);
+        pane->PlaceColumnAt(id, gePoint3d(5000.0 * i, 0.0, 0.0), 0.0, &group, false);
     }
     pane->FillList();
 }

@@ -4,7 +4,7 @@
 
 #include "core/MIRU_Object.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "pelmar.h"
 #include "platform.h"
@@ -137,13 +137,15 @@ void FillLoadCombinationTemplate(KX_ID program, PMTemplete* t) {
     const MIRU_LoadCombinationParaMgr* combinations = MIRU_LoadCombinationParaMgr::Instance();
     CombinationTemplateInputs in;
     in.programName = p->GetProgramName();
-    in.programCases = p->GetLoadCaseNames();
-    p->GetHangPointCaseNames(in.installation, in.maintenance);
+    const ProgramCaseNames cases = p->GetCombinationCaseNames();
+    in.programCases = cases.cases;
+    in.installation = cases.installation;
+    in.maintenance = cases.maintenance;
     in.hostCases = loads->GetLoadCaseNames();
     in.kinds = loads->GetLoadCaseKinds();
     in.factors = loads->GetLoadCaseFactors();
-    in.basic = combinations->MakeAllBasicCombinations(program, false);
-    in.serviceability = combinations->MakeServiceabilityCombinations(program, false);
+    in.basic = combinations->MakeAllBasicCombinations(cases, false);
+    in.serviceability = combinations->MakeServiceabilityCombinations(cases, false);
     WriteLoadCombinationTemplate(PlanLoadCombinationTemplate(in), *t);
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kx.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "loads/MIRU_LoadCombinationGenerators.h"
 #include "loads/MIRU_LoadTables.h"
 

@@ -11,7 +11,7 @@
 
 #include "geo.h"
 #include "kx.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "loads/MIRU_LoadTables.h"
 
 class MIRU_BeamOneHangLineProgram;

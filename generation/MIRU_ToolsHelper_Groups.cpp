@@ -17,7 +17,7 @@
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_PickCycle.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_CirclePipeColumn.h"

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "core/MIRU_Object.h"
-#include "loads/MIRU_HangLineProgram.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 
@@ -110,14 +109,14 @@ void AddScaledWindPairs(Combinations& out, const Inputs& in, const LoadCombinati
             AddWindPair(out, in, d, gamma, caseTerms, true, in.PsiW());
 }
 
-// Steps shared by every generator: the program, its case names and the switch object; none when the id
-// names no hang-line program or the switch object is gone.
-std::optional<Inputs> GatherInputs(const KX_ID& program, const KX_ID& paraId, double w0, bool display) {
-    MIRU_ObjPtr<MIRU_HangLineProgram> p(program);
-    if (!p.Ptr()) return std::nullopt;
+// Steps shared by every generator: the program's case names and the switch object; none when the names
+// are not those of a program (not the thirteen conductor-load cases) or the switch object is gone.
+std::optional<Inputs> GatherInputs(const ProgramCaseNames& program, const KX_ID& paraId, double w0,
+                                   bool display) {
     Inputs in;
-    in.cases = p->GetLoadCaseNames();
-    p->GetHangPointCaseNames(in.installation, in.maintenance);
+    in.cases = program.cases;
+    in.installation = program.installation;
+    in.maintenance = program.maintenance;
     MIRU_ObjPtr<MIRU_LoadCombinationPara> para(paraId);
     if (!para.Ptr() || in.cases.size() != ConductorLoadCaseNames.size()) return std::nullopt;
     in.para = para.Ptr();
@@ -128,7 +127,8 @@ std::optional<Inputs> GatherInputs(const KX_ID& program, const KX_ID& paraId, do
 
 } // namespace
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeStrongWindCombinations(KX_ID program) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeStrongWindCombinations(const ProgramCaseNames& program) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, false);
     if (!in) return out;
@@ -138,8 +138,8 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeStrongWindCombinat
     return out;
 }
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeIcingWindCombinations(KX_ID program,
-                                                                                    bool display) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeIcingWindCombinations(const ProgramCaseNames& program, bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in) return out;
@@ -147,8 +147,9 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeIcingWindCombinati
     return out;
 }
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeTemperatureCombinations(KX_ID program,
-                                                                                      bool display) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeTemperatureCombinations(const ProgramCaseNames& program,
+                                                         bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in) return out;
@@ -167,8 +168,9 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeTemperatureCombina
     return out;
 }
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeEarthquakeCombinations(KX_ID program,
-                                                                                     bool /*display*/) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeEarthquakeCombinations(const ProgramCaseNames& program,
+                                                        bool /*display*/) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, false);
     if (!in) return out;
@@ -191,8 +193,9 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeEarthquakeCombinat
     return out;
 }
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeInstallationCombinations(KX_ID program,
-                                                                                       bool display) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeInstallationCombinations(const ProgramCaseNames& program,
+                                                          bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in || !in->para->GetBeCombineConstruction()) return out;
@@ -201,8 +204,9 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeInstallationCombin
     return out;
 }
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeMaintenanceCombinations(KX_ID program,
-                                                                                      bool display) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeMaintenanceCombinations(const ProgramCaseNames& program,
+                                                         bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in || !in->para->GetBeCombineFix()) return out;
@@ -212,8 +216,8 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeMaintenanceCombina
     return out;
 }
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeAllBasicCombinations(KX_ID program,
-                                                                                   bool display) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeAllBasicCombinations(const ProgramCaseNames& program, bool display) const {
     Combinations out = MakeStrongWindCombinations(program);
     for (const Combinations& part :
          {MakeIcingWindCombinations(program, display), MakeTemperatureCombinations(program, display),
@@ -223,8 +227,9 @@ std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeAllBasicCombinatio
     return out;
 }
 
-std::vector<LoadCombination> MIRU_LoadCombinationParaMgr::MakeServiceabilityCombinations(KX_ID program,
-                                                                                         bool display) const {
+std::vector<LoadCombination>
+MIRU_LoadCombinationParaMgr::MakeServiceabilityCombinations(const ProgramCaseNames& program,
+                                                            bool display) const {
     Combinations out;
     const auto in = GatherInputs(program, m_paraId, m_w0, display);
     if (!in) return out;

@@ -23,3 +23,19 @@ struct LoadCombinationTerm {
 
 // One combination: its terms in order; no case name occurs twice.
 using LoadCombination = std::vector<LoadCombinationTerm>;
+
+struct LeftRightNameLists {
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+    friend bool operator==(const LeftRightNameLists&, const LeftRightNameLists&) = default;
+};
+
+// The load-case names of one hang-line program that its combinations are made of: the thirteen
+// conductor-load cases, and per hang point the installation (D21k) and maintenance (D32k) case. The
+// program hands them out (MIRU_HangLineProgram::GetCombinationCaseNames); empty lists stand for no program.
+struct ProgramCaseNames {
+    std::vector<std::string> cases;
+    LeftRightNameLists installation;
+    LeftRightNameLists maintenance;
+    friend bool operator==(const ProgramCaseNames&, const ProgramCaseNames&) = default;
+};

@@ -30,19 +30,27 @@ public:
     static constexpr double kFallbackWindPressure = 0.5;
 
     // The standard combinations of one hang-line program that the switches ask for (defined in
-    // MIRU_LoadCombinationGenerators.cpp). Each is empty for an id that names no hang-line program, and
-    // when the switch object is gone. `display` picks the display form; the host form reads w0, so
+    // MIRU_LoadCombinationGenerators.cpp), made of the program's case names. Each is empty for names that
+    // are not a program's (the empty lists that stand for no program), and when the switch object is
+    // gone. `display` picks the display form; the host form reads w0, so
     // UpdateBasicWindPressure runs before it. The strong-wind list always has the host names and no scale,
     // and the earthquake list is the same in both forms.
-    std::vector<LoadCombination> MakeStrongWindCombinations(KX_ID program) const;
-    std::vector<LoadCombination> MakeIcingWindCombinations(KX_ID program, bool display) const;
-    std::vector<LoadCombination> MakeTemperatureCombinations(KX_ID program, bool display) const;
-    std::vector<LoadCombination> MakeEarthquakeCombinations(KX_ID program, bool display) const;
-    std::vector<LoadCombination> MakeInstallationCombinations(KX_ID program, bool display) const;
-    std::vector<LoadCombination> MakeMaintenanceCombinations(KX_ID program, bool display) const;
+    std::vector<LoadCombination> MakeStrongWindCombinations(const ProgramCaseNames& program) const;
+    std::vector<LoadCombination> MakeIcingWindCombinations(const ProgramCaseNames& program,
+                                                           bool display) const;
+    std::vector<LoadCombination> MakeTemperatureCombinations(const ProgramCaseNames& program,
+                                                             bool display) const;
+    std::vector<LoadCombination> MakeEarthquakeCombinations(const ProgramCaseNames& program,
+                                                            bool display) const;
+    std::vector<LoadCombination> MakeInstallationCombinations(const ProgramCaseNames& program,
+                                                              bool display) const;
+    std::vector<LoadCombination> MakeMaintenanceCombinations(const ProgramCaseNames& program,
+                                                             bool display) const;
     // The six lists above joined, in that order.
-    std::vector<LoadCombination> MakeAllBasicCombinations(KX_ID program, bool display) const;
-    std::vector<LoadCombination> MakeServiceabilityCombinations(KX_ID program, bool display) const;
+    std::vector<LoadCombination> MakeAllBasicCombinations(const ProgramCaseNames& program,
+                                                          bool display) const;
+    std::vector<LoadCombination> MakeServiceabilityCombinations(const ProgramCaseNames& program,
+                                                                bool display) const;
 
 private:
     friend class MIRU_Singleton<MIRU_LoadCombinationParaMgr>;

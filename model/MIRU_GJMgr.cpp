@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_CirclePipeColumn.h"

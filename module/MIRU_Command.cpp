@@ -11,7 +11,7 @@
 #include "module/MIRU_PaneMgr.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "p4k.h"
 #include "platform.h"

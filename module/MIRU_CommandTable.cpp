@@ -16,7 +16,7 @@
 #include "generation/MIRU_ToolsHelper.h"
 #include "p4k.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
+#include "editors/sections/MIRU_Dlg_SectionDef.h"
 #include "win.h"
 
 namespace {

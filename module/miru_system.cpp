@@ -17,7 +17,7 @@
 #include "kx.h"
 #include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_BeamBase.h"

@@ -6,9 +6,6 @@
 // ("AColSecUser", "AColSupportSecUser"), which the reader prefers.
 #include <json/value.h>
 
-#include <limits>
-#include <map>
-
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/common/MIRU_TemplateJson.h"
 
@@ -18,51 +15,20 @@ namespace tpl = miru::tpl;
 
 constexpr const char* kRoot = "MIRU_AColumn";
 constexpr const char* kSections = "AColumnSection";
-constexpr const char* kJoints = "AColumnBeamSections";
-constexpr const char* kJointCount = "AColumnBeamSecNum";
-constexpr const char* kLegUser = "AColSecUser";
-constexpr const char* kBraceUser = "AColSupportSecUser";
-constexpr const char* kMainUser = "AColumnBeamSecMainUser";
-constexpr const char* kSubUser = "AColumnBeamSecSubUser";
-constexpr unsigned kCountLimit = std::numeric_limits<unsigned>::max();
 
-const tpl::SectionKeys kLegKeys{"AColSecName", "AColSecFromDLL", "AColSecSecType"};
-const tpl::SectionKeys kBraceKeys{"AColSupportSecName", "AColSupportSecFromDLL", "AColSupportSecSecType"};
-const tpl::SectionKeys kMainKeys{"AColumnBeamSecMainName", "AColumnBeamSecMainFromDLL",
-                                 "AColumnBeamSecMainType"};
-const tpl::SectionKeys kSubKeys{"AColumnBeamSecSubName", "AColumnBeamSecSubFromDLL", "AColumnBeamSecSubType"};
+const tpl::SectionRole kLeg{{"AColSecName", "AColSecFromDLL", "AColSecSecType"}, "AColSecUser"};
+const tpl::SectionRole kBrace{{"AColSupportSecName", "AColSupportSecFromDLL", "AColSupportSecSecType"},
+                              "AColSupportSecUser"};
+const tpl::SectionListKeys kJoints{
+    "AColumnBeamSections",
+    "AColumnBeamSecNum",
+    {{{"AColumnBeamSecMainName", "AColumnBeamSecMainFromDLL", "AColumnBeamSecMainType"},
+      "AColumnBeamSecMainUser"},
+     {{"AColumnBeamSecSubName", "AColumnBeamSecSubFromDLL", "AColumnBeamSecSubType"},
+      "AColumnBeamSecSubUser"}}};
 
 const char* const kNumberKeys[] = {"AColumnFengZhen", "AColumnTiXing",   "ACWidthTop",     "ACWidthBtm",
                                    "ACDepthSoil",     "ACBraceWidthTop", "ACBraceWidthBtm"};
-
-// Writes a leg or brace section: the reference, and for a user section its fields both into the shared
-// "AColumnSection" and under the role's own member. No section writes a reference that names none, so
-// that the file is still read back (and the member is then left as it is).
-void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const KX_ID& id,
-                      const char* userKey) {
-    if (!tpl::WriteSectionRef(sections, keys, id, &sections)) {
-        sections[keys.name] = "";
-        sections[keys.fromLibrary] = true;
-        sections[keys.type] = 0u;
-        return;
-    }
-    Json::Value own;
-    if (tpl::WriteSectionRef(own, keys, id, &own)) {
-        for (const char* key : {keys.name, keys.fromLibrary, keys.type})
-            own.removeMember(key);
-        if (!own.empty()) sections[userKey] = own;
-    }
-}
-
-const Json::Value& RoleUserData(const Json::Value& sections, const char* userKey) {
-    const Json::Value* own = tpl::Member(sections, userKey);
-    return own && own->isObject() ? *own : sections;
-}
-
-KX_ID ReadJointSection(const Json::Value& entry, const tpl::SectionKeys& keys, const char* userKey) {
-    const Json::Value* user = tpl::Member(entry, userKey);
-    return tpl::ReadSectionRef(entry, keys, user ? *user : Json::Value());
-}
 
 } // namespace
 
@@ -85,24 +51,10 @@ void MIRU_AColumnParams::WriteTemplate(Json::Value& value) const {
 
     Json::Value& sections = root[kSections];
     sections = Json::Value(Json::objectValue);
-    WriteRoleSection(sections, kLegKeys, columnSec, kLegUser);
-    WriteRoleSection(sections, kBraceKeys, braceSec, kBraceUser);
-
-    const std::size_t joints = JointCount(heights.size());
-    Json::Value& entries = sections[kJoints];
-    entries = Json::Value(Json::objectValue);
-    entries[kJointCount] = static_cast<Json::UInt>(joints);
-    for (std::size_t j = 0; j < joints && j < mainSecs.size() && j < subSecs.size(); ++j) {
-        // A joint gets an entry only when both of its sections exist.
-        Json::Value entry;
-        Json::Value mainUser;
-        Json::Value subUser;
-        if (!tpl::WriteSectionRef(entry, kMainKeys, mainSecs[j], &mainUser)) continue;
-        if (!tpl::WriteSectionRef(entry, kSubKeys, subSecs[j], &subUser)) continue;
-        if (!mainUser.isNull()) entry[kMainUser] = mainUser;
-        if (!subUser.isNull()) entry[kSubUser] = subUser;
-        entries[kJoints + std::to_string(j)] = entry;
-    }
+    tpl::WriteRoleSection(sections, kLeg, columnSec);
+    tpl::WriteRoleSection(sections, kBrace, braceSec);
+    // A joint gets an entry only when both of its sections exist.
+    tpl::WriteSectionList(sections, kJoints, JointCount(heights.size()), {&mainSecs, &subSecs});
 }
 
 bool MIRU_AColumnParams::ReadTemplate(const Json::Value& value) {
@@ -120,33 +72,21 @@ bool MIRU_AColumnParams::ReadTemplate(const Json::Value& value) {
     if (lengths.empty()) return false;
     const Json::Value* sections = tpl::Member(*root, kSections);
     if (!sections || !sections->isObject()) return false;
-    if (!tpl::HasSectionRef(*sections, kLegKeys) || !tpl::HasSectionRef(*sections, kBraceKeys)) return false;
-    const Json::Value* joints = tpl::Member(*sections, kJoints);
-    if (joints && !(joints->isObject() && tpl::HasCount(*joints, kJointCount, kCountLimit))) return false;
+    if (!tpl::HasSectionRef(*sections, kLeg.keys) || !tpl::HasSectionRef(*sections, kBrace.keys))
+        return false;
+    if (!tpl::SectionListReadable(*sections, kJoints)) return false;
 
     // The sections the file names, found or made; one that cannot be had refuses the file, for its member
     // would be left without a section and an export would write another file than the one read.
     const tpl::SectionsMade made;
-    const KX_ID fileLegSec = tpl::ReadSectionRef(*sections, kLegKeys, RoleUserData(*sections, kLegUser));
-    const KX_ID fileBraceSec = tpl::ReadSectionRef(*sections, kBraceKeys, RoleUserData(*sections, kBraceUser));
+    const KX_ID fileLegSec = tpl::ReadRoleSection(*sections, kLeg);
+    const KX_ID fileBraceSec = tpl::ReadRoleSection(*sections, kBrace);
     // A reference with no name stands for no section, as the export writes it.
-    if (tpl::NamesMissingSection(*sections, kLegKeys, fileLegSec) || tpl::NamesMissingSection(*sections, kBraceKeys, fileBraceSec))
+    if (tpl::NamesMissingSection(*sections, kLeg.keys, fileLegSec) ||
+        tpl::NamesMissingSection(*sections, kBrace.keys, fileBraceSec))
         return made.TakeBack();
-    std::vector<KX_ID> fileMainSecs, fileSubSecs;
-    if (joints) {
-        const unsigned count = tpl::Count(*joints, kJointCount, kCountLimit);
-        // Joints 0 to count - 1, as far as the file has them.
-        const auto entries = count == 0 ? std::map<unsigned, const Json::Value*>()
-                                        : tpl::NumberedMembers(*joints, kJoints, 0, count - 1);
-        for (const auto& [joint, entry] : entries) {
-            if (!tpl::HasSectionRef(*entry, kMainKeys) || !tpl::HasSectionRef(*entry, kSubKeys)) continue;
-            const KX_ID main = ReadJointSection(*entry, kMainKeys, kMainUser);
-            const KX_ID sub = ReadJointSection(*entry, kSubKeys, kSubUser);
-            if (!main.IsValid() || !sub.IsValid()) return made.TakeBack();
-            fileMainSecs.push_back(main);
-            fileSubSecs.push_back(sub);
-        }
-    }
+    std::vector<std::vector<KX_ID>> fileJointSecs;
+    if (!tpl::ReadSectionList(*sections, kJoints, fileJointSecs)) return made.TakeBack();
 
     name = tpl::String(*root, "AColumnName");
     vibration = tpl::Number(*root, "AColumnFengZhen");
@@ -162,8 +102,8 @@ bool MIRU_AColumnParams::ReadTemplate(const Json::Value& value) {
 
     columnSec = fileLegSec;
     braceSec = fileBraceSec;
-    mainSecs = std::move(fileMainSecs);
-    subSecs = std::move(fileSubSecs);
+    mainSecs = std::move(fileJointSecs[0]);
+    subSecs = std::move(fileJointSecs[1]);
     FitDiaphragmSections();
     return true;
 }

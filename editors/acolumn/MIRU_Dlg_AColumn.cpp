@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/MIRU_TypedNumber.h"
 #include "editors/acolumn/MIRU_Dlg_AColumnSectionAssign.h"
 #include "editors/common/MIRU_Dlg_ChooseGCLR.h"
 #include "editors/common/MIRU_TopGCLRChoice.h"
@@ -45,13 +44,6 @@ std::vector<KX_ID> ListedWalls(bool derived) {
 BEGIN_MESSAGE_MAP(MIRU_Dlg_AColumn, MIRU_EditorBase)
 ON_CBN_SELCHANGE(IDC_AC_SEGMENTS, &MIRU_Dlg_AColumn::OnSegmentCountChange)
 ON_NOTIFY(LVN_ENDLABELEDIT, IDC_AC_HEIGHTS, &MIRU_Dlg_AColumn::OnHeightEdited)
-ON_EN_CHANGE(IDC_AC_TOPWIDTH, &MIRU_Dlg_AColumn::OnTopWidthChange)
-ON_EN_CHANGE(IDC_AC_ROOTOPENING, &MIRU_Dlg_AColumn::OnRootOpeningChange)
-ON_EN_CHANGE(IDC_AC_SOIL, &MIRU_Dlg_AColumn::OnSoilChange)
-ON_EN_CHANGE(IDC_AC_BRACETOP, &MIRU_Dlg_AColumn::OnBraceTopChange)
-ON_EN_CHANGE(IDC_AC_BRACEBOTTOM, &MIRU_Dlg_AColumn::OnBraceBottomChange)
-ON_BN_CLICKED(IDC_AC_HASBRACE, &MIRU_Dlg_AColumn::OnBraceClick)
-ON_BN_CLICKED(IDC_AC_HASGCLR, &MIRU_Dlg_AColumn::OnGCLRClick)
 ON_CBN_SELCHANGE(IDC_AC_GCLR, &MIRU_Dlg_AColumn::OnGCLRChange)
 ON_BN_CLICKED(IDC_AC_ADDGCLR, &MIRU_Dlg_AColumn::OnAddGCLR)
 ON_CBN_SELCHANGE(IDC_AC_FIREWALL, &MIRU_Dlg_AColumn::OnFireWallChange)
@@ -65,6 +57,15 @@ ON_BN_CLICKED(IDC_AC_CANCEL, &MIRU_Dlg_AColumn::OnCancel)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_AColumn::MIRU_Dlg_AColumn(KX_ID id, CWnd* parent) : MIRU_EditorBase(kAColumnKind, id, parent) {
+    BindFields({
+        MIRU_FieldBinding::Number(IDC_AC_TOPWIDTH, m_params.topWidth),
+        MIRU_FieldBinding::Number(IDC_AC_ROOTOPENING, m_params.rootOpening),
+        MIRU_FieldBinding::Number(IDC_AC_SOIL, m_params.soil),
+        MIRU_FieldBinding::Number(IDC_AC_BRACETOP, m_params.braceTop),
+        MIRU_FieldBinding::Number(IDC_AC_BRACEBOTTOM, m_params.braceBottom),
+        MIRU_FieldBinding::Flag(IDC_AC_HASBRACE, m_params.hasBrace, {IDC_AC_BRACETOP, IDC_AC_BRACEBOTTOM}),
+        MIRU_FieldBinding::Flag(IDC_AC_HASGCLR, m_params.hasExtra, {IDC_AC_GCLR, IDC_AC_ADDGCLR}),
+    });
     m_params.hasBrace = true;
     MIRU_ObjPtr<MIRU_AColumn> column(GetObjectID());
     if (column.Ptr()) {
@@ -86,16 +87,10 @@ bool MIRU_Dlg_AColumn::NamesAColumn() const {
     return MIRU_ObjPtr<MIRU_AColumn>(GetObjectID()).Ptr() != nullptr;
 }
 
-double MIRU_Dlg_AColumn::EditNumber(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return TypedNumberOrNaN(text);
-}
-
 void MIRU_Dlg_AColumn::ReadNameAndWind() {
     m_params.name = ItemText(IDC_AC_NAME);
-    m_params.shape = EditNumber(IDC_AC_SHAPE);
-    m_params.vibration = EditNumber(IDC_AC_VIBRATION);
+    m_params.shape = ItemNumber(IDC_AC_SHAPE);
+    m_params.vibration = ItemNumber(IDC_AC_VIBRATION);
 }
 
 void MIRU_Dlg_AColumn::LoadFromObject() {
@@ -140,14 +135,14 @@ void MIRU_Dlg_AColumn::ShowValues() {
     SetItemText(IDC_AC_NAME, shown.name);
     SetItemText(IDC_AC_VIBRATION, strFmt("%.2f", shown.vibration));
     SetItemText(IDC_AC_SHAPE, strFmt("%.2f", shown.shape));
-    // The change handlers store what these edits show, in whole millimetres.
+    // Being bound, these edits store what they show, in whole millimetres.
     SetItemText(IDC_AC_TOPWIDTH, strFmt("%.0f", shown.topWidth));
     SetItemText(IDC_AC_ROOTOPENING, strFmt("%.0f", shown.rootOpening));
     SetItemText(IDC_AC_SOIL, strFmt("%.0f", shown.soil));
     SetItemText(IDC_AC_BRACETOP, strFmt("%.0f", shown.braceTop));
     SetItemText(IDC_AC_BRACEBOTTOM, strFmt("%.0f", shown.braceBottom));
-    SetCheckAndEnable(IDC_AC_HASBRACE, shown.hasBrace, {IDC_AC_BRACETOP, IDC_AC_BRACEBOTTOM});
-    SetCheckAndEnable(IDC_AC_HASGCLR, shown.hasExtra, {IDC_AC_GCLR, IDC_AC_ADDGCLR});
+    ShowFlag(IDC_AC_HASBRACE, shown.hasBrace);
+    ShowFlag(IDC_AC_HASGCLR, shown.hasExtra);
 }
 
 void MIRU_Dlg_AColumn::SaveToObject() {
@@ -220,43 +215,6 @@ void MIRU_Dlg_AColumn::OnHeightEdited(NMHDR*, LRESULT* result) {
     m_params.heights = m_heights.ColumnValues();
     RedrawPreview();
     if (result) *result = 0;
-}
-
-void MIRU_Dlg_AColumn::OnTopWidthChange() {
-    m_params.topWidth = EditNumber(IDC_AC_TOPWIDTH);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_AColumn::OnRootOpeningChange() {
-    m_params.rootOpening = EditNumber(IDC_AC_ROOTOPENING);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_AColumn::OnSoilChange() {
-    m_params.soil = EditNumber(IDC_AC_SOIL);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_AColumn::OnBraceTopChange() {
-    m_params.braceTop = EditNumber(IDC_AC_BRACETOP);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_AColumn::OnBraceBottomChange() {
-    m_params.braceBottom = EditNumber(IDC_AC_BRACEBOTTOM);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_AColumn::OnBraceClick() {
-    m_params.hasBrace = IsItemChecked(IDC_AC_HASBRACE);
-    SetCheckAndEnable(IDC_AC_HASBRACE, m_params.hasBrace, {IDC_AC_BRACETOP, IDC_AC_BRACEBOTTOM});
-    RedrawPreview();
-}
-
-void MIRU_Dlg_AColumn::OnGCLRClick() {
-    m_params.hasExtra = IsItemChecked(IDC_AC_HASGCLR);
-    SetCheckAndEnable(IDC_AC_HASGCLR, m_params.hasExtra, {IDC_AC_GCLR, IDC_AC_ADDGCLR});
-    RedrawPreview();
 }
 
 void MIRU_Dlg_AColumn::OnGCLRChange() {
@@ -343,11 +301,11 @@ void MIRU_Dlg_AColumn::WriteTemplate(Json::Value& value) {
     // What the controls show: the heights of the list, the sizes and switches of their controls.
     MIRU_AColumnParams shown = m_params;
     shown.heights = m_heights.ColumnValues();
-    shown.topWidth = EditNumber(IDC_AC_TOPWIDTH);
-    shown.rootOpening = EditNumber(IDC_AC_ROOTOPENING);
-    shown.soil = EditNumber(IDC_AC_SOIL);
-    shown.braceTop = EditNumber(IDC_AC_BRACETOP);
-    shown.braceBottom = EditNumber(IDC_AC_BRACEBOTTOM);
+    shown.topWidth = ItemNumber(IDC_AC_TOPWIDTH);
+    shown.rootOpening = ItemNumber(IDC_AC_ROOTOPENING);
+    shown.soil = ItemNumber(IDC_AC_SOIL);
+    shown.braceTop = ItemNumber(IDC_AC_BRACETOP);
+    shown.braceBottom = ItemNumber(IDC_AC_BRACEBOTTOM);
     shown.hasBrace = IsItemChecked(IDC_AC_HASBRACE);
     shown.hasExtra = IsItemChecked(IDC_AC_HASGCLR);
     shown.WriteTemplate(value);
@@ -359,7 +317,7 @@ bool MIRU_Dlg_AColumn::ReadTemplate(const Json::Value& value) {
     m_params = next;
     ShowHeights();
     SetItemText(IDC_AC_NAME, next.name);
-    // The change handlers put the values back into the working members.
+    // Being bound, the edits put the values back into the working members.
     SetItemText(IDC_AC_TOPWIDTH, qToAStr(next.topWidth));
     SetItemText(IDC_AC_ROOTOPENING, qToAStr(next.rootOpening));
     SetItemText(IDC_AC_SOIL, qToAStr(next.soil));
@@ -367,8 +325,8 @@ bool MIRU_Dlg_AColumn::ReadTemplate(const Json::Value& value) {
     SetItemText(IDC_AC_BRACEBOTTOM, qToAStr(next.braceBottom));
     SetItemText(IDC_AC_VIBRATION, strFmt("%.2f", next.vibration));
     SetItemText(IDC_AC_SHAPE, strFmt("%.2f", next.shape));
-    SetCheckAndEnable(IDC_AC_HASBRACE, next.hasBrace, {IDC_AC_BRACETOP, IDC_AC_BRACEBOTTOM});
-    SetCheckAndEnable(IDC_AC_HASGCLR, next.hasExtra, {IDC_AC_GCLR, IDC_AC_ADDGCLR});
+    ShowFlag(IDC_AC_HASBRACE, next.hasBrace);
+    ShowFlag(IDC_AC_HASGCLR, next.hasExtra);
     RedrawPreview();
     return true;
 }

@@ -7,7 +7,7 @@
 
 #include "editors/acolumn/MIRU_AColumn_Params.h"
 #include "editors/common/MIRU_EditorBase.h"
-#include "sections/ListCtrlACLengths.h"
+#include "editors/sections/ListCtrlACLengths.h"
 
 // Control ids of template 105.
 enum : int {
@@ -61,13 +61,6 @@ protected:
 
     afx_msg void OnSegmentCountChange();
     afx_msg void OnHeightEdited(NMHDR* header, LRESULT* result);
-    afx_msg void OnTopWidthChange();
-    afx_msg void OnRootOpeningChange();
-    afx_msg void OnSoilChange();
-    afx_msg void OnBraceTopChange();
-    afx_msg void OnBraceBottomChange();
-    afx_msg void OnBraceClick();
-    afx_msg void OnGCLRClick();
     afx_msg void OnGCLRChange();
     afx_msg void OnAddGCLR();
     afx_msg void OnFireWallChange();
@@ -79,14 +72,13 @@ protected:
 private:
     bool NamesAColumn() const;
     void ReadNameAndWind();
-    // The controls from the working values: segment combo and height rows, size edits (their change
-    // handlers then store the shown whole millimetres), wind edits, both switches.
+    // The controls from the working values: segment combo and height rows, size edits (being bound, they
+    // then store the shown whole millimetres), wind edits, both switches.
     void ShowValues();
     void ShowHeights();
     // "无" and every listed fire wall (`noneLast`: the walls first, as after "+"); the working wall, or
     // "无" without one, selected.
     void FillFireWallCombo(bool noneLast);
-    double EditNumber(int id) const;
 
     MIRU_AColumnParams m_params;
     ListCtrlACLengths m_heights;

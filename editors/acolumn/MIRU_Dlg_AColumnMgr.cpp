@@ -1,9 +1,7 @@
 #include "editors/acolumn/MIRU_Dlg_AColumnMgr.h"
 
-#include "bek.h"
 #include "core/MIRU_Object.h"
 #include "editors/acolumn/MIRU_Dlg_AColumn.h"
-#include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_FireWallGen.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_AColumn.h"
@@ -73,24 +71,6 @@ bool MIRU_Dlg_AColumnMgr::RunEditor(const KX_ID& component, KX_ID& result) {
 
 KX_ID MIRU_Dlg_AColumnMgr::MakeCopy(const KX_ID& source) {
     return NewCopyOf<MIRU_AColumn>(source);
-}
-
-void MIRU_Dlg_AColumnMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup,
-                                  bool refill) {
-    GeometryCreateColumn generator(column, point, angle);
-    generator.Generate(outGroup);
-    if (refill) {
-        FillList();
-        UpdateData(FALSE);
-    }
-}
-
-bool MIRU_Dlg_AColumnMgr::PlaceOneTurn(const KX_ID& component) {
-    gePoint3d point;
-    if (!libBEK::PickPoint(point, kPanePickInsertionPoint)) return false;
-    int group = -1;
-    PlaceAt(component, point, PlacingAngle(), &group, true);
-    return true;
 }
 
 void MIRU_Dlg_AColumnMgr::RememberBeforeEdit(const KX_ID& component) {

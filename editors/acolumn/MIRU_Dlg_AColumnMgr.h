@@ -28,17 +28,13 @@ public:
     explicit MIRU_Dlg_AColumnMgr(CWnd* parent);
     ~MIRU_Dlg_AColumnMgr() override;
 
-    // One placement: the column generator at the point and angle (radians); outGroup receives the group
-    // of a ground-wire column built on the top. With refill the list shows the new count at once.
-    void PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup, bool refill);
-
     static const MIRU_PaneLayout& PaneLayout();
 
 protected:
     std::vector<CString> RowTexts(const KX_ID& component) const override;
     bool RunEditor(const KX_ID& component, KX_ID& result) override;
     KX_ID MakeCopy(const KX_ID& source) override;
-    bool PlaceOneTurn(const KX_ID& component) override;
+    bool PlaceOneTurn(const KX_ID& component) override { return PlaceColumnTurn(component); }
     void RememberBeforeEdit(const KX_ID& component) override;
     bool RegenerateCopy(const KX_ID& component, const FrameRecord& copy,
                         const std::vector<gePoint3d>& origin) override;

@@ -1,9 +1,7 @@
 #include "editors/acolumn/MIRU_Dlg_AColumnSectionAssign.h"
 
-#include "dock.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionAssign_Grid.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Grid.h"
 
 using namespace miru::sectionassign;
 
@@ -83,18 +81,12 @@ void MIRU_Dlg_AColumnSectionAssign::GetResult(KX_ID& column, KX_ID& brace, std::
 }
 
 void MIRU_Dlg_AColumnSectionAssign::OnDefineSections() {
-    qCadInterfaceMgr::AbortSCOperator(nullptr);
-    {
-        AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        MIRU_Dlg_SectionDef dialog(kDefinableKinds, nullptr);
-        (void)dialog.DoModal();
-    }
+    RunSectionDefinition(kDefinableKinds);
     // Sections defined or deleted there join or leave the lists; the choices survive by name.
     ReadBack();
     Fill();
 }
 
 void MIRU_Dlg_AColumnSectionAssign::OnColumnModify() {
-    auto* box = static_cast<CButton*>(GetDlgItem(IDC_ACSECTION_COLUMNMODIFY));
-    SetColumnModify(m_grid, box ? box->GetCheck() : 0);
+    FollowColumnModifyBox(m_grid, GetDlgItem(IDC_ACSECTION_COLUMNMODIFY));
 }

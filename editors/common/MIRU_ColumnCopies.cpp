@@ -7,7 +7,7 @@
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_FireWallGen.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_FireWall.h"
 #include "model/MIRU_GJMgr.h"

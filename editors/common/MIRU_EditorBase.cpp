@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
+#include "core/MIRU_Assert.h"
+#include "core/MIRU_TypedNumber.h"
 #include "editors/common/MIRU_TemplateJson.h"
 #include "model/MIRU_GJMgr.h"
 #include "dock.h"
@@ -220,8 +223,106 @@ void MIRU_EditorBase::SetItemText(int id, const std::string& text) {
 
 bool MIRU_EditorBase::IsItemChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
 
+double MIRU_EditorBase::ItemNumber(int id) const {
+    CString text;
+    GetDlgItemText(id, text);
+    return TypedNumberOrNaN(text);
+}
+
 void MIRU_EditorBase::SetCheckAndEnable(int checkId, bool checked, std::initializer_list<int> governed) {
     CheckDlgButton(checkId, checked ? BST_CHECKED : BST_UNCHECKED);
     for (int id : governed)
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(checked ? TRUE : FALSE);
+}
+
+void MIRU_EditorBase::InitProgramPanel(const MIRU_ProgramPanel& panel) {
+    m_programPanel = panel;
+    GetWindowRect(&m_panelDialogRect);
+    if (CWnd* parameters = GetDlgItem(panel.parametersId)) parameters->GetWindowRect(&m_panelParametersRect);
+    OnToggleProgramPanel();
+}
+
+void MIRU_EditorBase::OnToggleProgramPanel() {
+    const MIRU_ProgramPanel& p = m_programPanel;
+    CWnd* toggle = GetDlgItem(p.toggleId);
+    if (!toggle) return;
+    CString old;
+    toggle->GetWindowText(old);
+    const bool show = old == kProgramPanelHidden;
+    toggle->SetWindowText(show ? kProgramPanelShown : kProgramPanelHidden);
+    CRect area;
+    if (p.gridAreaId != 0) {
+        if (CWnd* box = GetDlgItem(p.gridAreaId)) box->GetWindowRect(&area);
+    }
+    CRect frame;
+    if (CWnd* place = GetDlgItem(m_kind.previewFrameId)) {
+        place->GetWindowRect(&frame);
+        ScreenToClient(&frame);
+    }
+    const int right = p.gridAreaId != 0 ? area.right : m_panelParametersRect.right;
+    const int hiddenWidth = m_panelParametersRect.Width() + (p.gridAreaId != 0 ? area.Width() : 0) +
+                            (p.previewBesideParameters ? frame.Width() : 0) + p.hiddenMargin;
+    const int width = show ? right + kProgramPanelShownMargin - m_panelDialogRect.left : hiddenWidth;
+    SetWindowPos(nullptr, 0, 0, width, m_panelDialogRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    CWnd* preview = PreviewWindow();
+    if (!p.previewBesideParameters && preview && preview->GetSafeHwnd()) {
+        if (show)
+            preview->MoveWindow(frame.left, frame.top, frame.Width() + kProgramPanelPreviewGrowth, frame.Height());
+        else
+            preview->MoveWindow(&frame);
+        preview->RedrawWindow();
+    }
+    if (CWnd* panel = GetDlgItem(p.panelId)) panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void MIRU_EditorBase::HideProgramPanel() {
+    if (CWnd* toggle = GetDlgItem(m_programPanel.toggleId)) toggle->SetWindowText(kProgramPanelShown);
+    OnToggleProgramPanel();
+}
+
+// --- bound controls -------------------------------------------------------------------------------------
+
+void MIRU_EditorBase::BindFields(std::vector<MIRU_FieldBinding> bindings, MIRU_FieldRedraw redraw) {
+    m_bindings = std::move(bindings);
+    m_fieldRedraw = redraw;
+}
+
+const MIRU_FieldBinding* MIRU_EditorBase::BindingOf(int id) const {
+    for (const MIRU_FieldBinding& binding : m_bindings)
+        if (binding.controlId == id) return &binding;
+    return nullptr;
+}
+
+void MIRU_EditorBase::ShowFlag(int checkId, bool checked) {
+    const MIRU_FieldBinding* binding = BindingOf(checkId);
+    MIRU_BUG_IF(!binding || !std::holds_alternative<bool*>(binding->target));
+    CheckDlgButton(checkId, checked ? BST_CHECKED : BST_UNCHECKED);
+    for (int id : binding->governed)
+        if (CWnd* control = GetDlgItem(id)) control->EnableWindow(checked ? TRUE : FALSE);
+}
+
+bool MIRU_EditorBase::ApplyBinding(const MIRU_FieldBinding& binding, UINT code) {
+    const int id = binding.controlId;
+    if (double* const* number = std::get_if<double*>(&binding.target)) {
+        if (code != EN_CHANGE) return false;
+        **number = ItemNumber(id);
+    } else if (const auto* setter = std::get_if<MIRU_FieldBinding::TextSetter>(&binding.target)) {
+        if (code != EN_CHANGE) return false;
+        (*setter)(ItemText(id));
+    } else if (bool* const* flag = std::get_if<bool*>(&binding.target)) {
+        if (code != BN_CLICKED) return false;
+        **flag = IsItemChecked(id);
+        ShowFlag(id, **flag);
+    }
+    if (m_fieldRedraw == MIRU_FieldRedraw::KeepCamera)
+        RedrawPreviewKeepingCamera();
+    else
+        RedrawPreview();
+    return true;
+}
+
+BOOL MIRU_EditorBase::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CDialogEx::OnCommand(wParam, lParam)) return TRUE;
+    const MIRU_FieldBinding* binding = BindingOf(LOWORD(wParam));
+    return binding && ApplyBinding(*binding, HIWORD(wParam)) ? TRUE : FALSE;
 }

@@ -19,13 +19,18 @@
 //
 // A kind derives from MIRU_EditorBase, passes its MIRU_EditorKind (static data) and implements
 // LoadFromObject, SaveToObject, DrawPreview, WriteTemplate and ReadTemplate; the values live in a plain
-// parameters struct that tests drive without a window.
+// parameters struct that tests drive without a window. The controls that only store their value in that
+// struct are declared once, as MIRU_FieldBinding rows given to BindFields; the shell handles their
+// notifications. Controls that do more keep handlers of their own in the kind's message map.
 #pragma once
 
 #include <json/forwards.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/MIRU_Object.h"
@@ -52,6 +57,56 @@ struct MIRU_EditorKind {
     // When set, names are unique among the listed components of this class and every class derived from
     // it (a family of kinds sharing one namespace) instead of among those of exactly objectClass.
     const KX_RTTI* (*nameScope)() = nullptr;
+};
+
+// The hang-line program panel of the beam and ground-wire column editors, beside the parameters: its
+// toggle reads "方案指定▶" while the panel is hidden and "方案指定◀" while it shows. Shown, the dialog
+// reaches kProgramPanelShownMargin beyond the parameter group box (or beyond the grid area, where there is
+// one); hidden, it is as wide as the parameters (and the grid area) plus `hiddenMargin`, and, where the
+// preview stands beside the parameters, plus the preview frame. The widths are measured from the window
+// rectangles the dialog and the parameters had at opening.
+struct MIRU_ProgramPanel {
+    int toggleId = 0;
+    int panelId = 0;
+    int parametersId = 0;
+    // A group box right of the parameters that the panel follows (0 when there is none).
+    int gridAreaId = 0;
+    int hiddenMargin = 0;
+    // The preview stands beside the parameters and keeps its place (the ground-wire columns). Otherwise
+    // the preview window moves with the panel: kProgramPanelPreviewGrowth wider than its frame while the
+    // panel shows, over its frame again while it is hidden (the beams).
+    bool previewBesideParameters = false;
+};
+inline constexpr const wchar_t* kProgramPanelHidden = L"方案指定▶";
+inline constexpr const wchar_t* kProgramPanelShown = L"方案指定◀";
+inline constexpr int kProgramPanelShownMargin = 118;
+inline constexpr int kProgramPanelPreviewGrowth = 108;
+
+// One control whose notification only stores its value in the editor's working values; the preview is
+// redrawn after it:
+// - Number: an edit (EN_CHANGE) read as a typed number; a refused text is stored as NaN, which the kind's
+//   check at OK refuses with its warning;
+// - Text: an edit (EN_CHANGE) whose text goes to a setter of the working values;
+// - Flag: a check box (BN_CLICKED) whose state is stored and enables the controls it governs.
+// The targets live in the editor, which must outlive its bindings (they are members of the same dialog).
+struct MIRU_FieldBinding {
+    using TextSetter = std::function<void(const std::string&)>;
+
+    static MIRU_FieldBinding Number(int id, double& value) { return {id, &value, {}}; }
+    static MIRU_FieldBinding Text(int id, TextSetter setter) { return {id, std::move(setter), {}}; }
+    static MIRU_FieldBinding Flag(int id, bool& value, std::initializer_list<int> governed = {}) {
+        return {id, &value, governed};
+    }
+
+    int controlId = 0;
+    std::variant<double*, TextSetter, bool*> target;
+    std::vector<int> governed;
+};
+
+// How the shell redraws the preview after a bound control changed.
+enum class MIRU_FieldRedraw {
+    ResetCamera, // RedrawPreview
+    KeepCamera,  // RedrawPreviewKeepingCamera
 };
 
 // The child id and style of every editor's preview window.
@@ -116,8 +171,17 @@ public:
     std::string ItemText(int id) const;
     void SetItemText(int id, const std::string& text);
     bool IsItemChecked(int id) const;
+    // The text of an edit as a typed number; NaN when the text is refused.
+    double ItemNumber(int id) const;
     // Checks the box and enables the controls it governs, as a click does, without a notification.
     void SetCheckAndEnable(int checkId, bool checked, std::initializer_list<int> governed);
+    // The same for a bound check box, with the governed controls of its binding.
+    void ShowFlag(int checkId, bool checked);
+
+    // EN_CHANGE of a bound edit and BN_CLICKED of a bound check box store the value as their binding says
+    // and redraw the preview, unless a row of the kind's message map (or the control itself) handles the
+    // notification first; every other command goes the usual way.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     // Object to controls (also after "重置"); the kind calls RememberOpeningName for an edited object.
@@ -143,6 +207,10 @@ protected:
 
     void RememberOpeningName(const std::string& name) { m_openingName = name; }
 
+    // Declares the kind's bound controls, once (in its constructor).
+    void BindFields(std::vector<MIRU_FieldBinding> bindings,
+                    MIRU_FieldRedraw redraw = MIRU_FieldRedraw::ResetCamera);
+
     // Runs a nested modal dialog of the module as a button does: the host's running interactive command
     // is cancelled first and the module's resources are current while it runs. With restorePreview the
     // host's current preview is this editor's again afterwards (the nested dialog had its own).
@@ -153,12 +221,26 @@ protected:
     // A warning box (caption "警告", exclamation icon) over the dialog.
     void Warn(const std::wstring& text);
 
+    // In OnInitDialog of an editor with a program panel, after the shell's: keeps the window rectangles
+    // of the dialog and of the parameters, then toggles once, so that the dialog opens with the panel
+    // hidden (the template's toggle reads "方案指定◀").
+    void InitProgramPanel(const MIRU_ProgramPanel& panel);
+    // The toggle's click: shows the panel when the toggle reads "方案指定▶", hides it otherwise, and
+    // sizes the dialog (and the preview) to fit.
+    afx_msg void OnToggleProgramPanel();
+    // Hides the panel whatever it shows (a lightning rod has no hang-line programs).
+    void HideProgramPanel();
+
     const MIRU_EditorKind& Kind() const { return m_kind; }
 
 private:
     // The name checks of OK; false (with the warning shown) when the name is refused.
     bool CheckName(const std::string& name);
     void RestoreEdited();
+    const MIRU_FieldBinding* BindingOf(int id) const;
+    // Stores the value of a bound control for its notification and redraws; false when the notification
+    // is not the one of the binding.
+    bool ApplyBinding(const MIRU_FieldBinding& binding, UINT code);
 
     const MIRU_EditorKind& m_kind;
     KX_ID m_id;
@@ -170,7 +252,12 @@ private:
     std::string m_openingName;
     // The member texts of an edited object at opening, restored on Cancel.
     miru::MemberTexts m_before;
+    MIRU_ProgramPanel m_programPanel;
+    CRect m_panelDialogRect;
+    CRect m_panelParametersRect;
     // The sections that the defaults of a new object made, and the components they listed.
     std::vector<KX_ID> m_createdComponents;
     std::vector<KX_ID> m_createdSections;
+    std::vector<MIRU_FieldBinding> m_bindings;
+    MIRU_FieldRedraw m_fieldRedraw = MIRU_FieldRedraw::ResetCamera;
 };

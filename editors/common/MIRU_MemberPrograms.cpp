@@ -5,8 +5,8 @@
 
 #include "core/MIRU_Object.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GCLR.h"
 
 namespace {

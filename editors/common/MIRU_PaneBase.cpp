@@ -12,6 +12,7 @@
 #include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "dock.h"
+#include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_PickCycle.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_GCLR_CP.h"
@@ -470,6 +471,27 @@ void MIRU_PaneBase::OnPlace() {
         MIRU_PickCycle cycle;
         if (!PlaceOneTurn(id)) break;
     }
+}
+
+void MIRU_PaneBase::PlaceColumnAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup,
+                                  bool refill) {
+    MIRU_ObjPtr<MIRU_GJBase> object(column);
+    const std::size_t before = object.Ptr() ? object->ViewFrameID().size() : 0;
+    GeometryCreateColumn generator(column, point, angle);
+    generator.Generate(outGroup);
+    ColumnPlaced(column, object.Ptr() && object->ViewFrameID().size() > before);
+    if (refill) {
+        FillList();
+        UpdateData(FALSE);
+    }
+}
+
+bool MIRU_PaneBase::PlaceColumnTurn(const KX_ID& column) {
+    gePoint3d point;
+    if (!libBEK::PickPoint(point, kPanePickInsertionPoint)) return false;
+    int group = -1;
+    PlaceColumnAt(column, point, PlacingAngle(), &group, true);
+    return true;
 }
 
 void MIRU_PaneBase::OnListClick(NMHDR*, LRESULT* result) {

@@ -102,6 +102,11 @@ public:
     // The valid selected row, or -1.
     int SelectedRow() const;
 
+    // One placement of a column (pipe, A-frame, lattice or wind-sail): the column generator at the point
+    // and angle (radians); outGroup receives the group of a ground-wire column built on the top. Then
+    // ColumnPlaced, and with refill the list shows the new count at once.
+    void PlaceColumnAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup, bool refill);
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
 
@@ -120,6 +125,14 @@ protected:
     // One turn of the placing loop inside a pick cycle: the picks and one generation; false when the user
     // ended with Esc.
     virtual bool PlaceOneTurn(const KX_ID& component) = 0;
+    // The placing turn of a column pane: one insertion point, then PlaceColumnAt at the pane's angle;
+    // false when the user ended with Esc.
+    bool PlaceColumnTurn(const KX_ID& column);
+    // After PlaceColumnAt ran the generator, before the refill: whether the column got a placed copy.
+    virtual void ColumnPlaced(const KX_ID& column, bool built) {
+        (void)column;
+        (void)built;
+    }
     // Before the editor of a modify runs: what the regeneration needs of the old geometry.
     virtual void RememberBeforeEdit(const KX_ID& component) { (void)component; }
     // Generates one placed copy anew from its stored origin points and removes the old one once the new

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "generation/MIRU_ToolsHelper.h"
 #include "platform.h"
@@ -155,6 +156,78 @@ bool SectionsMade::TakeBack() const {
     for (const KX_ID& id : manager.GetSectionIDs())
         if (std::find(m_before.begin(), m_before.end(), id) == m_before.end()) manager.Delete(id);
     return false;
+}
+
+void WriteRoleSection(Json::Value& sections, const SectionRole& role, const KX_ID& id) {
+    const SectionKeys& keys = role.keys;
+    if (!WriteSectionRef(sections, keys, id, &sections)) {
+        sections[keys.name] = "";
+        sections[keys.fromLibrary] = true;
+        sections[keys.type] = 0u;
+        return;
+    }
+    Json::Value own;
+    if (WriteSectionRef(own, keys, id, &own)) {
+        for (const char* key : {keys.name, keys.fromLibrary, keys.type})
+            own.removeMember(key);
+        if (!own.empty()) sections[role.userKey] = own;
+    }
+}
+
+KX_ID ReadRoleSection(const Json::Value& sections, const SectionRole& role) {
+    const Json::Value* own = Member(sections, role.userKey);
+    return ReadSectionRef(sections, role.keys, own && own->isObject() ? *own : sections);
+}
+
+void WriteSectionList(Json::Value& sections, const SectionListKeys& keys, std::size_t count,
+                      const std::vector<const std::vector<KX_ID>*>& lists) {
+    Json::Value& entries = sections[keys.entries];
+    entries = Json::Value(Json::objectValue);
+    entries[keys.count] = static_cast<Json::UInt>(count);
+    for (std::size_t j = 0; j < count; ++j) {
+        Json::Value entry;
+        std::vector<Json::Value> users(keys.roles.size());
+        bool written = true;
+        for (std::size_t r = 0; r < keys.roles.size() && written; ++r)
+            written =
+                j < lists[r]->size() && WriteSectionRef(entry, keys.roles[r].keys, (*lists[r])[j], &users[r]);
+        if (!written) continue;
+        for (std::size_t r = 0; r < keys.roles.size(); ++r)
+            if (!users[r].isNull()) entry[keys.roles[r].userKey] = users[r];
+        entries[keys.entries + std::to_string(j)] = entry;
+    }
+}
+
+bool SectionListReadable(const Json::Value& sections, const SectionListKeys& keys) {
+    const Json::Value* list = Member(sections, keys.entries);
+    return !list || (list->isObject() && HasCount(*list, keys.count, std::numeric_limits<unsigned>::max()));
+}
+
+bool ReadSectionList(const Json::Value& sections, const SectionListKeys& keys,
+                     std::vector<std::vector<KX_ID>>& out) {
+    out.assign(keys.roles.size(), {});
+    const Json::Value* list = Member(sections, keys.entries);
+    if (!list) return true;
+    const unsigned count = Count(*list, keys.count, std::numeric_limits<unsigned>::max());
+    if (count == 0) return true;
+    // Joints 0 to count - 1, as far as the file has them.
+    for (const auto& numbered : NumberedMembers(*list, keys.entries, 0, count - 1)) {
+        const Json::Value* entry = numbered.second;
+        const auto complete = std::all_of(keys.roles.begin(), keys.roles.end(), [&](const SectionRole& role) {
+            return HasSectionRef(*entry, role.keys);
+        });
+        if (!complete) continue;
+        std::vector<KX_ID> read;
+        for (const SectionRole& role : keys.roles) {
+            const Json::Value* user = Member(*entry, role.userKey);
+            read.push_back(ReadSectionRef(*entry, role.keys, user ? *user : Json::Value()));
+        }
+        if (std::any_of(read.begin(), read.end(), [](const KX_ID& id) { return !id.IsValid(); }))
+            return false;
+        for (std::size_t r = 0; r < read.size(); ++r)
+            out[r].push_back(read[r]);
+    }
+    return true;
 }
 
 bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out) {

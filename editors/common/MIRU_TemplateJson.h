@@ -96,6 +96,42 @@ private:
     std::vector<KX_ID> m_before;
 };
 
+// A section of one role (a column's leg, its brace, a joint's strut) in a template: its reference keys and
+// the member under which a user-defined section's own fields go.
+struct SectionRole {
+    SectionKeys keys;
+    const char* userKey;
+};
+
+// Writes a role's section into a template's shared sections object: the reference, and for a user section
+// its fields both into the shared object itself (as older files have them, where two roles of the same
+// kind would share them) and under the role's own member. No section writes a reference that names none,
+// so that the file is still read back (and the role is then left without a section).
+void WriteRoleSection(Json::Value& sections, const SectionRole& role, const KX_ID& id);
+// The section a role's reference in the shared object names, found or made (ReadSectionRef); a user
+// section's fields come from the role's own member when the file has one, else from the shared object.
+KX_ID ReadRoleSection(const Json::Value& sections, const SectionRole& role);
+
+// A numbered section list in a template's sections object: the member `entries` holds the count under
+// `count` and, per joint j, an entry `entries` + j with one reference of every role, each role's user
+// section fields under the role's own member.
+struct SectionListKeys {
+    const char* entries;
+    const char* count;
+    std::vector<SectionRole> roles;
+};
+// Writes the list of `count` joints: `lists` holds one section list per role. A joint gets an entry only
+// when each role's list has its section and every one of those sections exists.
+void WriteSectionList(Json::Value& sections, const SectionListKeys& keys, std::size_t count,
+                      const std::vector<const std::vector<KX_ID>*>& lists);
+// The list is missing, or an object with a whole-number count.
+bool SectionListReadable(const Json::Value& sections, const SectionListKeys& keys);
+// The sections of the joints 0 to count - 1 that the file has with a reference of every role, found or
+// made, one list per role in `out`; a missing list gives empty ones. False when a section cannot be had;
+// the caller's SectionsMade then takes back what the read made.
+bool ReadSectionList(const Json::Value& sections, const SectionListKeys& keys,
+                     std::vector<std::vector<KX_ID>>& out);
+
 // Every element of an array member, when all of them are booleans; false (out untouched) otherwise.
 bool Bools(const Json::Value& value, const char* key, std::vector<bool>& out);
 // Every element of an array member, when all of them are whole numbers within the 32-bit range; false (out

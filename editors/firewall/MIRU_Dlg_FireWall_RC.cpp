@@ -35,11 +35,6 @@ MIRU_WallSection SectionAt(std::size_t i) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_FireWall_RC, MIRU_EditorBase)
-ON_EN_CHANGE(IDC_FW_SPACINGS, &MIRU_Dlg_FireWall_RC::OnSpacingsChange)
-ON_EN_CHANGE(IDC_FW_STOREYS, &MIRU_Dlg_FireWall_RC::OnStoreysChange)
-ON_EN_CHANGE(IDC_FW_SOIL, &MIRU_Dlg_FireWall_RC::OnSoilChange)
-ON_EN_CHANGE(IDC_FW_TIELEVEL, &MIRU_Dlg_FireWall_RC::OnTieLevelChange)
-ON_BN_CLICKED(IDC_FW_HASTIEBEAM, &MIRU_Dlg_FireWall_RC::OnTieBeamClick)
 ON_CBN_SELCHANGE(IDC_FW_GRADE, &MIRU_Dlg_FireWall_RC::OnGradeChange)
 ON_BN_CLICKED(IDC_FW_SECTIONS, &MIRU_Dlg_FireWall_RC::OnSections)
 ON_BN_CLICKED(IDC_FW_RESET, &MIRU_Dlg_FireWall_RC::OnReset)
@@ -50,18 +45,25 @@ ON_BN_CLICKED(IDC_FW_CANCEL, &MIRU_Dlg_FireWall_RC::OnCancel)
 END_MESSAGE_MAP()
 
 MIRU_Dlg_FireWall_RC::MIRU_Dlg_FireWall_RC(KX_ID id, CWnd* parent)
-    : MIRU_EditorBase(kFireWallKind, id, parent) {}
-
-double MIRU_Dlg_FireWall_RC::EditNumber(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return TypedNumberOrNaN(text);
+    : MIRU_EditorBase(kFireWallKind, id, parent) {
+    // The elevation keeps the view the user turned it to while the values change.
+    BindFields(
+        {
+            MIRU_FieldBinding::Text(IDC_FW_SPACINGS,
+                                    [this](const std::string& text) { m_params.SetSpacingText(text); }),
+            MIRU_FieldBinding::Text(IDC_FW_STOREYS,
+                                    [this](const std::string& text) { m_params.SetStoreyText(text); }),
+            MIRU_FieldBinding::Number(IDC_FW_SOIL, m_params.soil),
+            MIRU_FieldBinding::Number(IDC_FW_TIELEVEL, m_params.tieLevel),
+            MIRU_FieldBinding::Flag(IDC_FW_HASTIEBEAM, m_params.hasTieBeam, {IDC_FW_TIELEVEL}),
+        },
+        MIRU_FieldRedraw::KeepCamera);
 }
 
 void MIRU_Dlg_FireWall_RC::ReadNameAndWind() {
     m_params.name = ItemText(IDC_FW_NAME);
-    m_params.shape = EditNumber(IDC_FW_SHAPE);
-    m_params.vibration = EditNumber(IDC_FW_VIBRATION);
+    m_params.shape = ItemNumber(IDC_FW_SHAPE);
+    m_params.vibration = ItemNumber(IDC_FW_VIBRATION);
 }
 
 void MIRU_Dlg_FireWall_RC::ShowGrade(const std::string& grade) {
@@ -75,7 +77,7 @@ void MIRU_Dlg_FireWall_RC::ShowValues(const MIRU_FireWallParams& shown) {
     SetItemText(IDC_FW_SPACINGS, shown.spacingText);
     SetItemText(IDC_FW_STOREYS, shown.storeyText);
     SetItemText(IDC_FW_SOIL, strFmt("%.0f", shown.soil));
-    SetCheckAndEnable(IDC_FW_HASTIEBEAM, shown.hasTieBeam, {IDC_FW_TIELEVEL});
+    ShowFlag(IDC_FW_HASTIEBEAM, shown.hasTieBeam);
     m_params.hasTieBeam = shown.hasTieBeam;
     SetItemText(IDC_FW_TIELEVEL, strFmt("%.0f", shown.tieLevel));
     SetItemText(IDC_FW_VIBRATION, strFmt("%.2f", shown.vibration));
@@ -137,32 +139,6 @@ void MIRU_Dlg_FireWall_RC::PrepareRestore(KX_Object& object) {
 
 // --- handlers -------------------------------------------------------------------------------------------
 
-void MIRU_Dlg_FireWall_RC::OnSpacingsChange() {
-    m_params.SetSpacingText(ItemText(IDC_FW_SPACINGS));
-    RedrawPreviewKeepingCamera();
-}
-
-void MIRU_Dlg_FireWall_RC::OnStoreysChange() {
-    m_params.SetStoreyText(ItemText(IDC_FW_STOREYS));
-    RedrawPreviewKeepingCamera();
-}
-
-void MIRU_Dlg_FireWall_RC::OnSoilChange() {
-    m_params.soil = EditNumber(IDC_FW_SOIL);
-    RedrawPreviewKeepingCamera();
-}
-
-void MIRU_Dlg_FireWall_RC::OnTieLevelChange() {
-    m_params.tieLevel = EditNumber(IDC_FW_TIELEVEL);
-    RedrawPreviewKeepingCamera();
-}
-
-void MIRU_Dlg_FireWall_RC::OnTieBeamClick() {
-    m_params.hasTieBeam = IsItemChecked(IDC_FW_HASTIEBEAM);
-    SetCheckAndEnable(IDC_FW_HASTIEBEAM, m_params.hasTieBeam, {IDC_FW_TIELEVEL});
-    RedrawPreviewKeepingCamera();
-}
-
 void MIRU_Dlg_FireWall_RC::OnGradeChange() {
     MIRU_ObjPtr<MIRU_FireWall_RC> wall(GetObjectID());
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_FW_GRADE));
@@ -202,8 +178,8 @@ void MIRU_Dlg_FireWall_RC::WriteTemplate(Json::Value& value) {
     MIRU_FireWallParams shown = m_params;
     shown.spacingText = ItemText(IDC_FW_SPACINGS);
     shown.storeyText = ItemText(IDC_FW_STOREYS);
-    shown.soil = EditNumber(IDC_FW_SOIL);
-    shown.tieLevel = EditNumber(IDC_FW_TIELEVEL);
+    shown.soil = ItemNumber(IDC_FW_SOIL);
+    shown.tieLevel = ItemNumber(IDC_FW_TIELEVEL);
     shown.hasTieBeam = IsItemChecked(IDC_FW_HASTIEBEAM);
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_FW_GRADE));
     shown.grade.clear();

@@ -46,11 +46,6 @@ protected:
     bool ReadTemplate(const Json::Value& value) override;
     void PrepareRestore(KX_Object& object) override;
 
-    afx_msg void OnSpacingsChange();
-    afx_msg void OnStoreysChange();
-    afx_msg void OnSoilChange();
-    afx_msg void OnTieLevelChange();
-    afx_msg void OnTieBeamClick();
     afx_msg void OnGradeChange();
     afx_msg void OnSections();
     afx_msg void OnReset();
@@ -59,11 +54,10 @@ protected:
 private:
     // Name and wind coefficients from their edits (read only on OK and on export).
     void ReadNameAndWind();
-    // The controls from the working values (the edits' change handlers then store what they show).
+    // The controls from the working values (the bound edits then store what they show).
     void ShowValues(const MIRU_FireWallParams& shown);
     // Chooses the combo item of the grade name; none when it is not offered.
     void ShowGrade(const std::string& grade);
-    double EditNumber(int id) const;
 
     MIRU_FireWallParams m_params;
 };

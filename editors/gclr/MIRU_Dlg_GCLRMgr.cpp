@@ -5,7 +5,7 @@
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "generation/MIRU_GCLRGen.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "model/MIRU_GCLR_Truss4.h"

@@ -7,7 +7,7 @@
 #include "core/MIRU_TypedNumber.h"
 #include "editors/gclr/MIRU_Dlg_GCLR_CP_SectionAssign.h"
 #include "grid/GridCellCheck.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJMgr.h"
 #include "platform.h"
@@ -16,10 +16,7 @@
 namespace {
 
 constexpr int kMostSegmentsOffered = 10;
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
-// Widths added to the parameters when the program panel is shown, and beside the preview when hidden.
-constexpr int kShownMargin = 118;
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 22;
 constexpr int kNumberColumnWidth = 35;
 
@@ -58,7 +55,7 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_GCLR_CP, MIRU_EditorBase)
     ON_BN_CLICKED(IDC_GCLRCP_ADD_PROGRAM, &MIRU_Dlg_GCLR_CP::OnAddProgram)
     ON_BN_CLICKED(IDC_GCLRCP_MODIFY_PROGRAM, &MIRU_Dlg_GCLR_CP::OnModifyProgram)
     ON_BN_CLICKED(IDC_GCLRCP_DELETE_PROGRAM, &MIRU_Dlg_GCLR_CP::OnDeleteProgram)
-    ON_BN_CLICKED(IDC_GCLRCP_PANEL_TOGGLE, &MIRU_Dlg_GCLR_CP::OnTogglePanel)
+    ON_BN_CLICKED(IDC_GCLRCP_PANEL_TOGGLE, &MIRU_Dlg_GCLR_CP::OnToggleProgramPanel)
     ON_BN_CLICKED(IDC_GCLRCP_SECTIONS, &MIRU_Dlg_GCLR_CP::OnSections)
     ON_BN_CLICKED(IDC_GCLRCP_RESET, &MIRU_Dlg_GCLR_CP::OnReset)
     ON_BN_CLICKED(IDC_GCLRCP_IMPORT, &MIRU_Dlg_GCLR_CP::OnImport)
@@ -97,17 +94,10 @@ void MIRU_Dlg_GCLR_CP::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_GCLR_CP::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_dialogRect);
-    if (CWnd* parameters = GetDlgItem(IDC_GCLRCP_PARAMETERS)) parameters->GetWindowRect(&m_parameterRect);
-    // The template's caption is "方案指定◀": the dialog opens with the panel hidden.
-    OnTogglePanel();
+    InitProgramPanel({.toggleId = IDC_GCLRCP_PANEL_TOGGLE, .panelId = IDC_GCLRCP_PROGRAM_PANEL,
+                      .parametersId = IDC_GCLRCP_PARAMETERS, .hiddenMargin = kHiddenMargin,
+                      .previewBesideParameters = true});
     return TRUE;
-}
-
-double MIRU_Dlg_GCLR_CP::EditNumber(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return TypedNumberOrNaN(text);
 }
 
 // --- controls <-> values ---------------------------------------------------------------------------------
@@ -225,8 +215,8 @@ void MIRU_Dlg_GCLR_CP::ReadHangLineGrid() {
 
 void MIRU_Dlg_GCLR_CP::ReadFields() {
     m_params.name = ItemText(IDC_GCLRCP_NAME);
-    m_params.vibration = EditNumber(IDC_GCLRCP_VIBRATION);
-    m_params.shape = EditNumber(IDC_GCLRCP_SHAPE);
+    m_params.vibration = ItemNumber(IDC_GCLRCP_VIBRATION);
+    m_params.shape = ItemNumber(IDC_GCLRCP_SHAPE);
     ReadHangLineGrid();
 }
 
@@ -289,7 +279,7 @@ void MIRU_Dlg_GCLR_CP::OnGroundColumnClick() {
 
 void MIRU_Dlg_GCLR_CP::OnHeightChange() {
     if (m_showing) return;
-    m_params.SetHeight(EditNumber(IDC_GCLRCP_HEIGHT));
+    m_params.SetHeight(ItemNumber(IDC_GCLRCP_HEIGHT));
     FillHangLineGrid();
     RedrawPreview();
 }
@@ -356,21 +346,6 @@ void MIRU_Dlg_GCLR_CP::OnDeleteProgram() {
     FillProgramList({});
     const int count = m_programList.GetCount();
     m_programList.SetCurSel(count > 0 ? count - 1 : -1);
-}
-
-void MIRU_Dlg_GCLR_CP::OnTogglePanel() {
-    CWnd* toggle = GetDlgItem(IDC_GCLRCP_PANEL_TOGGLE);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool wasHidden = old == kPanelHidden;
-    toggle->SetWindowText(wasHidden ? kPanelShown : kPanelHidden);
-    CRect frame;
-    if (CWnd* place = GetDlgItem(IDC_GCLRCP_PREVIEW_FRAME)) place->GetWindowRect(&frame);
-    const int width = wasHidden ? m_parameterRect.right + kShownMargin - m_dialogRect.left
-                                : m_parameterRect.Width() + frame.Width() + kHiddenMargin;
-    SetWindowPos(nullptr, 0, 0, width, m_dialogRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    if (CWnd* panel = GetDlgItem(IDC_GCLRCP_PROGRAM_PANEL)) panel->ShowWindow(wasHidden ? SW_SHOW : SW_HIDE);
 }
 
 void MIRU_Dlg_GCLR_CP::OnSections() {

@@ -8,7 +8,7 @@
 #include "editors/common/MIRU_MemberPrograms.h"
 #include "editors/gclr/MIRU_GCLR_CP_Params.h"
 #include "grid/GridCtrl.h"
-#include "sections/ListCtrlACLengths.h"
+#include "editors/sections/ListCtrlACLengths.h"
 
 // Control ids of template 118.
 enum : int {
@@ -75,7 +75,6 @@ protected:
     afx_msg void OnAddProgram();
     afx_msg void OnModifyProgram();
     afx_msg void OnDeleteProgram();
-    afx_msg void OnTogglePanel();
     afx_msg void OnSections();
     afx_msg void OnReset();
     afx_msg void OnOkButton();
@@ -96,7 +95,6 @@ private:
     void ReadHangLineGrid();
     // Name, wind coefficients and rod lengths from their controls.
     void ReadFields();
-    double EditNumber(int id) const;
 
     MIRU_GCLR_CP_Params m_params;
     ListCtrlACLengths m_lengths;
@@ -108,6 +106,4 @@ private:
     bool m_showing = false;
     miru::MemberProgramLedger m_ledger;
     std::vector<KX_ID> m_defaultSections;
-    CRect m_dialogRect;
-    CRect m_parameterRect;
 };

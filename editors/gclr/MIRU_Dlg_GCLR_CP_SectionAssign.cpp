@@ -1,22 +1,20 @@
 #include "editors/gclr/MIRU_Dlg_GCLR_CP_SectionAssign.h"
 
 #include "core/MIRU_Object.h"
-#include "editors/common/MIRU_SectionGrid.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Params.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Grid.h"
 #include "platform.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"
-
 
 namespace {
 
 // The section kinds the definition dialog offers here: pipes only.
 constexpr int kDefinableKinds = 8;
-constexpr int kNumberColumnWidth = 50;
 
 } // namespace
 
-using namespace miru::sectiongrid;
+using namespace miru::sectionassign;
 
 MIRU_GCLR_CP_SectionAssignParams MIRU_GCLR_CP_SectionAssignParams::FromIds(const KX_ID& column,
                                                                            const std::vector<KX_ID>& rods) {
@@ -55,19 +53,29 @@ BOOL MIRU_Dlg_GCLR_CP_SectionAssign::OnInitDialog() {
 }
 
 void MIRU_Dlg_GCLR_CP_SectionAssign::Fill() {
-    const std::vector<CString> pipes = WideAll(MIRU_SectionMgr::Instance()->GetCirclePipeNames());
-    FillCombo(GetDlgItem(IDC_GCLRSECTION_COLUMN), pipes, m_params.columnName);
-    SetUpGrid(m_grid, static_cast<int>(m_params.rods.size()), L"避雷针");
-    FillSectionRows(m_grid, m_params.rods.names, pipes, kNumberColumnWidth);
+    const std::vector<std::string> pipes = MIRU_SectionMgr::Instance()->GetCirclePipeNames();
+    if (auto* column = static_cast<CComboBox*>(GetDlgItem(IDC_GCLRSECTION_COLUMN)))
+        FillNameCombo(*column, pipes, m_params.columnName);
+    const int rows = static_cast<int>(m_params.rods.size());
+    SetupGrid(m_grid);
+    ShapeGrid(m_grid, rows + 1, {L"序号", L"避雷针"});
+    const std::vector<CString> choices = ToCStrings(pipes);
+    for (int r = 1; r <= rows; ++r) {
+        SetNumberCell(m_grid, r, 0, r);
+        SetChoiceCell(m_grid, r, 1, StdStringToCString(m_params.rods.names[r - 1]), choices);
+    }
+    SetColumnWidths(m_grid, 1.0);
+    SetColumnModify(m_grid, 0);
     UpdateData(FALSE);
 }
 
 void MIRU_Dlg_GCLR_CP_SectionAssign::ReadBack() {
     UpdateData(TRUE);
-    m_params.columnName = ChosenText(GetDlgItem(IDC_GCLRSECTION_COLUMN));
+    if (auto* column = static_cast<CComboBox*>(GetDlgItem(IDC_GCLRSECTION_COLUMN)))
+        m_params.columnName = SelectedName(*column);
     // One name per row, so that the list keeps one entry per rod segment.
     for (int r = 1; r < m_grid.GetRowCount(); ++r)
-        m_params.rods.SetName(r - 1, CStringToStdString(m_grid.GetItemText(r, 1)));
+        m_params.rods.SetName(r - 1, CellName(m_grid, r, 1));
 }
 
 void MIRU_Dlg_GCLR_CP_SectionAssign::OnOK() {

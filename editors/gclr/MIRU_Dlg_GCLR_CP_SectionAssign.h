@@ -12,7 +12,7 @@
 
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/MIRU_Dlg_SectionAssign_Params.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Params.h"
 #include "win.h"
 
 // Control ids of template 120.

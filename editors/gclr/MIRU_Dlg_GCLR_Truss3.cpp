@@ -11,20 +11,16 @@
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_Preview.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_RodSections.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GCLR_Truss3.h"
 #include "p4k.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
-#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnSectionAssign.h"
 
 namespace {
 
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
-// The wide dialog reaches this far beyond the parameter group; the narrow one adds this to the preview
-// and parameter widths (pixels).
-constexpr int kShownMargin = 118;
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 30;
 
 MIRU_EditorKind MakeTruss3Kind(bool single) {
@@ -135,10 +131,9 @@ void MIRU_Dlg_GCLR_Truss3::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_GCLR_Truss3::OnInitDialog() {
     // The shell binds the controls, loads the column and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_initWindowRect);
-    if (CWnd* parameters = GetDlgItem(IDC_PARAMETERS)) parameters->GetWindowRect(&m_initParamGroupRect);
-    // The template's caption is "方案指定◀": the dialog opens with the panel hidden.
-    OnToggleProgramPanel();
+    InitProgramPanel({.toggleId = IDC_PROGRAM_TOGGLE, .panelId = IDC_PROGRAM_PANEL,
+                      .parametersId = IDC_PARAMETERS, .hiddenMargin = kHiddenMargin,
+                      .previewBesideParameters = true});
     return TRUE;
 }
 
@@ -326,8 +321,7 @@ void MIRU_Dlg_GCLR_Truss3::OnGroundClicked() {
 void MIRU_Dlg_GCLR_Truss3::SwitchToLightningRod() {
     Reinitialise(false, true);
     UpdatePreview(true);
-    if (CWnd* toggle = GetDlgItem(IDC_PROGRAM_TOGGLE)) toggle->SetWindowText(kPanelShown);
-    OnToggleProgramPanel();
+    HideProgramPanel();
     EnableSingleBox();
 }
 
@@ -470,28 +464,6 @@ void MIRU_Dlg_GCLR_Truss3::OnDeleteProgram() {
     m_programList.SetCurSel(count > 0 ? count - 1 : 0);
 }
 
-void MIRU_Dlg_GCLR_Truss3::OnToggleProgramPanel() {
-    CWnd* toggle = GetDlgItem(IDC_PROGRAM_TOGGLE);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool expand = old == kPanelHidden;
-    toggle->SetWindowText(expand ? kPanelShown : kPanelHidden);
-    CWnd* panel = GetDlgItem(IDC_PROGRAM_PANEL);
-    if (expand) {
-        const CRect wide(m_initWindowRect.left, m_initWindowRect.top, m_initParamGroupRect.right + kShownMargin,
-                         m_initWindowRect.bottom);
-        SetWindowPos(nullptr, 0, 0, wide.Width(), wide.Height(), SWP_NOMOVE | SWP_NOZORDER);
-        if (panel) panel->ShowWindow(SW_SHOW);
-        return;
-    }
-    CRect previewRect;
-    if (CWnd* frame = GetDlgItem(IDC_PREVIEW_FRAME)) frame->GetWindowRect(&previewRect);
-    SetWindowPos(nullptr, 0, 0, previewRect.Width() + m_initParamGroupRect.Width() + kHiddenMargin,
-                 m_initWindowRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    if (panel) panel->ShowWindow(SW_HIDE);
-}
-
 // --- templates, OK, Cancel ---------------------------------------------------------------------------------
 
 void MIRU_Dlg_GCLR_Truss3::OnImportTemplate() {
@@ -519,8 +491,7 @@ bool MIRU_Dlg_GCLR_Truss3::ReadTemplate(const Json::Value& value) {
     // A lightning-rod template starts from the defaults of the lightning-rod choice, as that choice does.
     if (!file.groundMode) {
         Reinitialise(false, true);
-        if (CWnd* toggle = GetDlgItem(IDC_PROGRAM_TOGGLE)) toggle->SetWindowText(kPanelShown);
-        OnToggleProgramPanel();
+        HideProgramPanel();
         EnableSingleBox();
     }
     m_params.TakeTemplate(read);

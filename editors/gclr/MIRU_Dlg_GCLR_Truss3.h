@@ -20,8 +20,8 @@
 #include "editors/gclr/MIRU_GCLR_Truss3_Params.h"
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/ListCtrlACLengths.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/ListCtrlACLengths.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "win.h"
 
 class MIRU_Dlg_GCLR_Truss3 : public MIRU_EditorBase {
@@ -140,7 +140,6 @@ protected:
     afx_msg void OnAddProgram();
     afx_msg void OnModifyProgram();
     afx_msg void OnDeleteProgram();
-    afx_msg void OnToggleProgramPanel();
     afx_msg void OnImportTemplate();
     afx_msg void OnExportTemplate();
     DECLARE_MESSAGE_MAP()
@@ -183,8 +182,6 @@ private:
     std::vector<int> m_webBitmapIds;
     std::vector<int> m_crossSectionBitmapIds;
     double m_imageWidth = 20.0;
-    CRect m_initWindowRect;
-    CRect m_initParamGroupRect;
     std::unique_ptr<MIRU_Dlg_ArrayColModify> m_arrayColModify;
     miru::MemberProgramLedger m_ledger;
 };

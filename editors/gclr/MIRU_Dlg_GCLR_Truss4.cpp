@@ -11,15 +11,12 @@
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "model/MIRU_GCLR_Truss4.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
-#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnSectionAssign.h"
 
 namespace {
 
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
-// What the program panel adds to the parameter area when shown, and the margin when hidden (pixels).
-constexpr int kPanelWidth = 118;
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 30;
 
 MIRU_EditorKind MakeKind(bool single) {
@@ -122,10 +119,9 @@ bool MIRU_Dlg_GCLR_Truss4::NamesColumn() const { return MIRU_ObjPtr<MIRU_GCLR_Tr
 
 BOOL MIRU_Dlg_GCLR_Truss4::OnInitDialog() {
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_dialogRect);
-    if (CWnd* params = GetDlgItem(IDC_GCLR4_PARAMS)) params->GetWindowRect(&m_paramsRect);
-    // The program panel starts hidden.
-    OnToggleProgramPanel();
+    InitProgramPanel({.toggleId = IDC_GCLR4_PANELTOGGLE, .panelId = IDC_GCLR4_PANEL,
+                      .parametersId = IDC_GCLR4_PARAMS, .hiddenMargin = kHiddenMargin,
+                      .previewBesideParameters = true});
     return TRUE;
 }
 
@@ -327,8 +323,7 @@ void MIRU_Dlg_GCLR_Truss4::SwitchToLightningRod() {
     LoadFromObject();
     RedrawPreview();
     ShowLightningRodControls();
-    if (CWnd* toggle = GetDlgItem(IDC_GCLR4_PANELTOGGLE)) toggle->SetWindowText(kPanelShown);
-    OnToggleProgramPanel();
+    HideProgramPanel();
     EnableSingleAfterSwitch();
 }
 
@@ -466,21 +461,6 @@ void MIRU_Dlg_GCLR_Truss4::OnPipeSections() {
 }
 
 // --- program panel --------------------------------------------------------------------------------------
-
-void MIRU_Dlg_GCLR_Truss4::OnToggleProgramPanel() {
-    CWnd* toggle = GetDlgItem(IDC_GCLR4_PANELTOGGLE);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool show = old == kPanelHidden;
-    toggle->SetWindowText(show ? kPanelShown : kPanelHidden);
-    CRect frame;
-    if (CWnd* place = GetDlgItem(IDC_GCLR4_PREVIEW_FRAME)) place->GetWindowRect(&frame);
-    const int width = show ? m_paramsRect.right + kPanelWidth - m_dialogRect.left
-                           : m_paramsRect.Width() + frame.Width() + kHiddenMargin;
-    SetWindowPos(nullptr, 0, 0, width, m_dialogRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    if (CWnd* panel = GetDlgItem(IDC_GCLR4_PANEL)) panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
 
 // --- template file --------------------------------------------------------------------------------------
 

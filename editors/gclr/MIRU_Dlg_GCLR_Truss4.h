@@ -17,8 +17,8 @@
 #include "editors/common/MIRU_MemberPrograms.h"
 #include "editors/gclr/MIRU_GCLR_Truss4_Params.h"
 #include "grid/GridCtrl.h"
-#include "sections/ListCtrlACLengths.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/ListCtrlACLengths.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 
 // Control ids of template 119.
 enum : int {
@@ -119,7 +119,6 @@ protected:
     afx_msg void OnPipeTop();
     afx_msg void OnDirectTip();
     afx_msg void OnPipeSections();
-    afx_msg void OnToggleProgramPanel();
     afx_msg void OnAddProgram();
     afx_msg void OnModifyProgram();
     afx_msg void OnDeleteProgram();
@@ -164,8 +163,6 @@ private:
     std::vector<int> m_faceBitmapIds;
     std::vector<int> m_diaphragmBitmapIds;
     double m_imageWidth = 20.0;
-    CRect m_dialogRect;
-    CRect m_paramsRect;
     std::unique_ptr<MIRU_Dlg_ArrayColModify> m_arrayColModify;
     // The program objects this editor is answerable for (listed at open or made since).
     miru::MemberProgramLedger m_ledger;

@@ -1,21 +1,18 @@
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4_CP_SectionAssign.h"
 
-#include "dock.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_RodSections.h"
-#include "grid/GridCellCombo.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Grid.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace {
 
 // The definition dialog offers pipes only here.
 constexpr int kPipeKind = 8;
-constexpr int kNumberColumnWidth = 50;
-
-CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str()); }
 
 } // namespace
+
+using namespace miru::sectionassign;
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_GCLR_Truss4_CP_SectionAssign, CDialogEx)
     ON_BN_CLICKED(IDC_GCLR4CP_DEFINE, &MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::OnDefineSections)
@@ -38,41 +35,22 @@ BOOL MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::OnInitDialog() {
 }
 
 void MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::FillGrid() {
-    std::vector<CString> choices;
-    for (const std::string& name : MIRU_SectionMgr::Instance()->GetCirclePipeNames()) choices.push_back(Wide(name));
+    const std::vector<CString> choices = ToCStrings(MIRU_SectionMgr::Instance()->GetCirclePipeNames());
     const int rows = static_cast<int>(m_names.size());
-    m_grid.DeleteAllItems();
-    m_grid.SetGridBkColor(RGB(255, 255, 255));
-    if (CGridCellBase* cell = m_grid.GetDefaultCell(FALSE, FALSE)) cell->SetBackClr(RGB(255, 255, 224));
-    m_grid.SetSingleRowSelection(TRUE);
-    m_grid.SetEditable(TRUE);
-    m_grid.SetListMode(FALSE);
-    m_grid.EnableSelection(FALSE);
-    m_grid.SetColumnCount(2);
-    m_grid.SetRowCount(rows + 1);
-    m_grid.SetFixedRowCount(1);
-    m_grid.SetItemText(0, 0, L"序号");
-    m_grid.SetItemText(0, 1, L"避雷针");
+    SetupGrid(m_grid);
+    ShapeGrid(m_grid, rows + 1, {L"序号", L"避雷针"});
     for (int r = 1; r <= rows; ++r) {
-        m_grid.SetItemTextFmt(r, 0, L"%d", r);
-        m_grid.SetItemState(r, 0, GridCellState::ReadOnly);
-        m_grid.SetItemText(r, 1, Wide(m_names.names[static_cast<std::size_t>(r - 1)]));
-        m_grid.SetCellType(r, 1, RUNTIME_CLASS(CGridCellCombo));
-        if (auto* combo = dynamic_cast<CGridCellCombo*>(m_grid.GetCell(r, 1))) {
-            combo->SetOptions(choices);
-            combo->SetStyle(CBS_DROPDOWNLIST);
-        }
+        SetNumberCell(m_grid, r, 0, r);
+        SetChoiceCell(m_grid, r, 1, StdStringToCString(m_names.names[static_cast<std::size_t>(r - 1)]), choices);
     }
-    CRect client;
-    m_grid.GetClientRect(&client);
-    m_grid.SetColumnWidth(0, kNumberColumnWidth);
-    m_grid.SetColumnWidth(1, client.Width() - kNumberColumnWidth);
+    SetColumnWidths(m_grid, 1.0);
     // A rebuilt grid starts without the column-modify flag, whatever the box shows.
-    SetColumnModify(0);
+    SetColumnModify(m_grid, 0);
 }
 
 void MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::ReadGrid() {
-    for (int r = 1; r < m_grid.GetRowCount(); ++r) m_names.SetName(r - 1, CStringToStdString(m_grid.GetItemText(r, 1)));
+    for (int r = 1; r < m_grid.GetRowCount(); ++r)
+        m_names.SetName(r - 1, CellName(m_grid, r, 1));
 }
 
 void MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::OnOK() {
@@ -88,25 +66,14 @@ int MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::GetResult(std::vector<KX_ID>& section
 }
 
 void MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::OnDefineSections() {
-    qCadInterfaceMgr::AbortSCOperator(nullptr);
-    {
-        AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        MIRU_Dlg_SectionDef dialog(kPipeKind, nullptr);
-        dialog.DoModal();
-    }
+    RunSectionDefinition(kPipeKind);
     // The choices made so far survive by name; a pipe defined there joins every row's list.
     ReadGrid();
     FillGrid();
 }
 
 void MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::OnColumnModify() {
-    SetColumnModify(IsDlgButtonChecked(IDC_GCLR4CP_COLUMNMODIFY) == BST_CHECKED ? 1 : 0);
-}
-
-void MIRU_Dlg_GCLR_Truss4_CP_SectionAssign::SetColumnModify(int on) {
-    for (int r = 1; r < m_grid.GetRowCount(); ++r)
-        for (int c = 1; c < m_grid.GetColumnCount(); ++c)
-            if (CGridCellBase* cell = m_grid.GetCell(r, c)) cell->SetColumnModify(on);
+    FollowColumnModifyBox(m_grid, GetDlgItem(IDC_GCLR4CP_COLUMNMODIFY));
 }
 
 bool MIRU_EditGCLRRodSections(std::vector<KX_ID>& sections) {

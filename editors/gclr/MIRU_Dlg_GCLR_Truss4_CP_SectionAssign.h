@@ -9,7 +9,7 @@
 
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/MIRU_Dlg_SectionAssign_Params.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Params.h"
 #include "win.h"
 
 enum : int {
@@ -42,7 +42,6 @@ protected:
 private:
     void FillGrid();
     void ReadGrid();
-    void SetColumnModify(int on);
 
     MIRU_SectionNameList m_names;
     CGridCtrl m_grid;

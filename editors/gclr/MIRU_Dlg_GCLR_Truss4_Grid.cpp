@@ -9,7 +9,7 @@
 #include "editors/gclr/MIRU_Dlg_GCLR_Truss4.h"
 #include "grid/GridCellCheck.h"
 #include "grid/GridCellComboEx.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "platform.h"
 
 namespace {

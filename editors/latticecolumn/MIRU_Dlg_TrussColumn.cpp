@@ -18,8 +18,8 @@
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussColumn.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
-#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnChordSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnSectionAssign.h"
 
 using namespace miru::lattice;
 
@@ -144,15 +144,9 @@ void MIRU_Dlg_TrussColumn::ShowValues() {
     FillGrid();
 }
 
-double MIRU_Dlg_TrussColumn::EditNumber(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return TypedNumberOrNaN(text);
-}
-
-double MIRU_Dlg_TrussColumn::GetInputEarthingDepth() const { return EditNumber(IDC_TC_DEPTH); }
-double MIRU_Dlg_TrussColumn::GetInputBaseWidth() const { return EditNumber(m_tcKind.widthId); }
-double MIRU_Dlg_TrussColumn::GetInputBaseHeight() const { return EditNumber(m_tcKind.heightId); }
+double MIRU_Dlg_TrussColumn::GetInputEarthingDepth() const { return ItemNumber(IDC_TC_DEPTH); }
+double MIRU_Dlg_TrussColumn::GetInputBaseWidth() const { return ItemNumber(m_tcKind.widthId); }
+double MIRU_Dlg_TrussColumn::GetInputBaseHeight() const { return ItemNumber(m_tcKind.heightId); }
 
 KX_ID MIRU_Dlg_TrussColumn::GetSelectedGCLR() const {
     const int item = m_gclrCombo.GetCurSel();

@@ -19,7 +19,7 @@
 #include "editors/latticecolumn/MIRU_TrussColumn_Params.h"
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "win.h"
 
 // What a lattice-column kind tells the shared editor.
@@ -149,7 +149,6 @@ private:
     int SelectedRow() const;
     // After a change of the lists: the grid, then the preview.
     void AfterListChange();
-    double EditNumber(int id) const;
 
     const MIRU_TrussColumnEditorKind& m_tcKind;
     bool m_controlsSetUp = false;

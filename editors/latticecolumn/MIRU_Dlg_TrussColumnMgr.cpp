@@ -1,11 +1,9 @@
 #include "editors/latticecolumn/MIRU_Dlg_TrussColumnMgr.h"
 
-#include "bek.h"
 #include "core/MIRU_Object.h"
 #include "editors/common/MIRU_ColumnCopies.h"
 #include "editors/latticecolumn/MIRU_Dlg_TrussColumnRectangle.h"
 #include "editors/latticecolumn/MIRU_Dlg_TrussColumnTriangle.h"
-#include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_TrussColumn.h"
 #include "platform.h"
@@ -108,25 +106,6 @@ KX_ID MIRU_Dlg_TrussColumnMgr::MakeCopy(const KX_ID& source) {
     if (source.IsExactly(MIRU_TrussColumnRectangle::RTTI())) return NewCopyOf<MIRU_TrussColumnRectangle>(source);
     if (source.IsExactly(MIRU_TrussColumnTriangle::RTTI())) return NewCopyOf<MIRU_TrussColumnTriangle>(source);
     return KX_ID();
-}
-
-void MIRU_Dlg_TrussColumnMgr::PlaceColumn(const KX_ID& column, const gePoint3d& point, double angle, int* topGroup,
-                                          bool refresh) {
-    if (!column.IsValid()) return;
-    GeometryCreateColumn generator(column, point, angle);
-    generator.Generate(topGroup);
-    if (refresh) {
-        FillList();
-        UpdateData(FALSE);
-    }
-}
-
-bool MIRU_Dlg_TrussColumnMgr::PlaceOneTurn(const KX_ID& component) {
-    gePoint3d point;
-    if (!libBEK::PickPoint(point, kPanePickInsertionPoint)) return false;
-    int topGroup = -1;
-    PlaceColumn(component, point, PlacingAngle(), &topGroup, true);
-    return true;
 }
 
 void MIRU_Dlg_TrussColumnMgr::RememberBeforeEdit(const KX_ID& component) {

@@ -36,17 +36,13 @@ public:
     void InitPane() override;
     void SetClearOnClose(bool flag) { SetClearOnDestroy(flag); }
 
-    // One placement: the column generator at the point and angle (radians); topGroup receives the group of
-    // the ground-wire column built on the top. With refresh the list shows the new count at once.
-    void PlaceColumn(const KX_ID& column, const gePoint3d& point, double angle, int* topGroup, bool refresh);
-
     static const MIRU_PaneLayout& PaneLayout();
 
 protected:
     std::vector<CString> RowTexts(const KX_ID& component) const override;
     bool RunEditor(const KX_ID& component, KX_ID& result) override;
     KX_ID MakeCopy(const KX_ID& source) override;
-    bool PlaceOneTurn(const KX_ID& component) override;
+    bool PlaceOneTurn(const KX_ID& component) override { return PlaceColumnTurn(component); }
     void RememberBeforeEdit(const KX_ID& component) override;
     bool RegenerateCopy(const KX_ID& component, const FrameRecord& copy,
                         const std::vector<gePoint3d>& origin) override;

@@ -8,8 +8,8 @@
 #include "editors/common/MIRU_TemplateJson.h"
 #include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
-#include "loads/MIRU_HangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "platform.h"
 
 namespace miru::cld {

@@ -9,7 +9,7 @@
 
 #include "geo.h"
 #include "kx.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "p4k/data_block.h"
 
 namespace miru::loadview {

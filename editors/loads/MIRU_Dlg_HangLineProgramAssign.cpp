@@ -9,7 +9,7 @@
 #include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "model/MIRU_BeamBase.h"
 #include "model/MIRU_GCLR.h"

@@ -14,7 +14,7 @@
 #include "editors/loads/MIRU_HangLineLoadPreview.h"
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "win.h"
 
 namespace miru::assign {

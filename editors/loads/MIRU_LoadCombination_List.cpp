@@ -5,8 +5,8 @@
 #include <cwchar>
 
 #include "core/MIRU_Object.h"
-#include "loads/MIRU_HangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "platform.h"
@@ -45,13 +45,14 @@ CombinationList BuildCombinationList() {
     const MIRU_LoadCombinationParaMgr* manager = MIRU_LoadCombinationParaMgr::Instance();
     for (const KX_ID& program : MIRU_HangLineProgramMgr::Instance()->GetProgramIds()) {
         if (!program.IsValid()) continue;
+        const ProgramCaseNames cases = miru::CombinationCaseNames(program);
         const std::vector<LoadCombination> groups[6] = {
-            manager->MakeStrongWindCombinations(program),
-            manager->MakeIcingWindCombinations(program, true),
-            manager->MakeTemperatureCombinations(program, true),
-            manager->MakeInstallationCombinations(program, true),
-            manager->MakeMaintenanceCombinations(program, true),
-            manager->MakeEarthquakeCombinations(program, true),
+            manager->MakeStrongWindCombinations(cases),
+            manager->MakeIcingWindCombinations(cases, true),
+            manager->MakeTemperatureCombinations(cases, true),
+            manager->MakeInstallationCombinations(cases, true),
+            manager->MakeMaintenanceCombinations(cases, true),
+            manager->MakeEarthquakeCombinations(cases, true),
         };
         static const char* const names[6] = {"大风工况", "覆冰有风工况", "温度作用工况",
                                              "安装工况", "检修工况",     "地震工况"};
@@ -60,7 +61,7 @@ CombinationList BuildCombinationList() {
             AddRows(list, groups[g], names[g], counter);
             list.basic += static_cast<int>(groups[g].size());
         }
-        const std::vector<LoadCombination> service = manager->MakeServiceabilityCombinations(program, true);
+        const std::vector<LoadCombination> service = manager->MakeServiceabilityCombinations(cases, true);
         AddRows(list, service, "正常使用状态", counter);
         list.standard += static_cast<int>(service.size());
     }

@@ -6,8 +6,8 @@
 
 #include "core/MIRU_Object.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "pive.h"
 #include "sections/MIRU_Section.h"

@@ -8,7 +8,7 @@
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_PickCycle.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "platform.h"
 

@@ -12,27 +12,23 @@
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Preview.h"
 #include "editors/pipebeam/MIRU_CirclePipeBeam_Template.h"
 #include "grid/GridCellCheck.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "p4k.h"
 #include "platform.h"
 #include "sections/MIRU_SectionMgr.h"
 
-#if __has_include("sections/MIRU_Dlg_SectionDef.h")
-#include "sections/MIRU_Dlg_SectionDef.h"
+#if __has_include("editors/sections/MIRU_Dlg_SectionDef.h")
+#include "editors/sections/MIRU_Dlg_SectionDef.h"
 #define MIRU_HAS_SECTION_DEF_DIALOG 1
 #endif
 
 namespace {
 
 constexpr int kColumns = 5;
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
 
-// Widths added to the parameters when the program panel is hidden or shown, and to the preview when shown.
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 28;
-constexpr int kShownMargin = 118;
-constexpr int kPreviewGrowth = 108;
 constexpr int kFixedColumnsWidth = 230;
 
 MIRU_EditorKind MakePipeBeamKind() {
@@ -71,7 +67,7 @@ BEGIN_MESSAGE_MAP(MIRU_Dlg_CirclePipeBeam, MIRU_EditorBase)
     ON_BN_CLICKED(IDC_CPB_INSERT, &MIRU_Dlg_CirclePipeBeam::OnInsertSegment)
     ON_BN_CLICKED(IDC_CPB_DELETE, &MIRU_Dlg_CirclePipeBeam::OnDeleteSegment)
     ON_BN_CLICKED(IDC_CPB_SYMMETRIC, &MIRU_Dlg_CirclePipeBeam::OnSymmetric)
-    ON_BN_CLICKED(IDC_CPB_PANEL_TOGGLE, &MIRU_Dlg_CirclePipeBeam::OnTogglePanel)
+    ON_BN_CLICKED(IDC_CPB_PANEL_TOGGLE, &MIRU_Dlg_CirclePipeBeam::OnToggleProgramPanel)
     ON_BN_CLICKED(IDC_CPB_ADD_SECTION, &MIRU_Dlg_CirclePipeBeam::OnAddSection)
     ON_BN_CLICKED(IDC_CPB_RESET, &MIRU_Dlg_CirclePipeBeam::OnReset)
     ON_LBN_SELCHANGE(IDC_CPB_PROGRAMS, &MIRU_Dlg_CirclePipeBeam::OnProgramChanged)
@@ -118,10 +114,8 @@ void MIRU_Dlg_CirclePipeBeam::DoDataExchange(CDataExchange* dx) {
 BOOL MIRU_Dlg_CirclePipeBeam::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_dialogRect);
-    if (CWnd* parameters = GetDlgItem(IDC_CPB_PARAMETERS)) parameters->GetWindowRect(&m_parameterRect);
-    // The template's caption is "方案指定◀": the dialog opens with the panel hidden.
-    OnTogglePanel();
+    InitProgramPanel({.toggleId = IDC_CPB_PANEL_TOGGLE, .panelId = IDC_CPB_PROGRAM_PANEL,
+                      .parametersId = IDC_CPB_PARAMETERS, .hiddenMargin = kHiddenMargin});
     return TRUE;
 }
 
@@ -357,38 +351,6 @@ void MIRU_Dlg_CirclePipeBeam::OnSymmetric() {
 }
 
 // --- panel, section, reset ------------------------------------------------------------------------------------------
-
-void MIRU_Dlg_CirclePipeBeam::OnTogglePanel() {
-    CWnd* toggle = GetDlgItem(IDC_CPB_PANEL_TOGGLE);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool wasHidden = old == kPanelHidden;
-    toggle->SetWindowText(wasHidden ? kPanelShown : kPanelHidden);
-
-    CRect frame;
-    if (CWnd* place = GetDlgItem(IDC_CPB_PREVIEW_FRAME)) {
-        place->GetWindowRect(&frame);
-        ScreenToClient(&frame);
-    }
-    CWnd* preview = PreviewWindow();
-    CWnd* panel = GetDlgItem(IDC_CPB_PROGRAM_PANEL);
-    if (!wasHidden) {
-        SetWindowPos(nullptr, 0, 0, m_parameterRect.Width() + kHiddenMargin, m_dialogRect.Height(),
-                     SWP_NOMOVE | SWP_NOZORDER);
-        if (preview && preview->GetSafeHwnd()) {
-            preview->MoveWindow(&frame);
-            preview->RedrawWindow();
-        }
-        if (panel) panel->ShowWindow(SW_HIDE);
-    } else {
-        SetWindowPos(nullptr, 0, 0, m_parameterRect.right + kShownMargin - m_dialogRect.left, m_dialogRect.Height(),
-                     SWP_NOMOVE | SWP_NOZORDER);
-        if (preview && preview->GetSafeHwnd())
-            preview->MoveWindow(frame.left, frame.top, frame.Width() + kPreviewGrowth, frame.Height());
-        if (panel) panel->ShowWindow(SW_SHOW);
-    }
-}
 
 void MIRU_Dlg_CirclePipeBeam::OnAddSection() {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_CPB_SECTION));

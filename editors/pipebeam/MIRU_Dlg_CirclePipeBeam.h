@@ -89,7 +89,6 @@ protected:
     afx_msg void OnInsertSegment();
     afx_msg void OnDeleteSegment();
     afx_msg void OnSymmetric();
-    afx_msg void OnTogglePanel();
     afx_msg void OnAddSection();
     afx_msg void OnReset();
     afx_msg void OnProgramChanged();
@@ -123,8 +122,6 @@ private:
     MIRU_CirclePipeBeamParams m_params;
     CGridCtrl m_grid;
     CListBox m_programList;
-    CRect m_dialogRect;
-    CRect m_parameterRect;
     miru::MemberProgramLedger m_ledger;
     // Sections that the defaults of a new beam made; Cancel takes back those that nothing uses.
     std::vector<KX_ID> m_defaultSections;

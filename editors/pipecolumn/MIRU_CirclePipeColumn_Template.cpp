@@ -6,9 +6,6 @@
 // ("CPCSecUser", "CPCSupportSecUser"), which the reader prefers.
 #include <json/value.h>
 
-#include <limits>
-#include <map>
-
 #include "editors/common/MIRU_TemplateJson.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
 
@@ -18,40 +15,14 @@ namespace tpl = miru::tpl;
 
 constexpr const char* kRoot = "MIRU_CPC";
 constexpr const char* kSections = "CPCSection";
-constexpr const char* kStruts = "CPCBeamSections";
-constexpr const char* kStrutCount = "CPCBeamSecNum";
-constexpr const char* kColumnUser = "CPCSecUser";
-constexpr const char* kBraceUser = "CPCSupportSecUser";
-constexpr const char* kStrutUser = "CPCBeamSecSubUser";
-constexpr unsigned kCountLimit = std::numeric_limits<unsigned>::max();
 
-const tpl::SectionKeys kColumnKeys{"CPCSecName", "CPCSecFromDLL", "CPCSecSecType"};
-const tpl::SectionKeys kBraceKeys{"CPCSupportSecName", "CPCSupportSecFromDLL", "CPCSupportSecSecType"};
-const tpl::SectionKeys kStrutKeys{"CPCBeamSecSubName", "CPCBeamSecSubFromDLL", "CPCBeamSecSubType"};
-
-// Writes a column or brace section: the reference, and for a user section its fields both into the
-// shared "CPCSection" and under the role's own member.
-void WriteRoleSection(Json::Value& sections, const tpl::SectionKeys& keys, const KX_ID& id, const char* userKey) {
-    if (!tpl::WriteSectionRef(sections, keys, id, &sections)) {
-        // No section: a reference that names none, so that the file is still read back (and the member is
-        // then left as it is).
-        sections[keys.name] = "";
-        sections[keys.fromLibrary] = true;
-        sections[keys.type] = 0u;
-        return;
-    }
-    Json::Value own;
-    if (tpl::WriteSectionRef(own, keys, id, &own)) {
-        for (const char* key : {keys.name, keys.fromLibrary, keys.type}) own.removeMember(key);
-        if (!own.empty()) sections[userKey] = own;
-    }
-}
-
-// The fields of a role's user section: its own member when the file has one, else the shared object.
-const Json::Value& RoleUserData(const Json::Value& sections, const char* userKey) {
-    const Json::Value* own = tpl::Member(sections, userKey);
-    return own && own->isObject() ? *own : sections;
-}
+const tpl::SectionRole kColumn{{"CPCSecName", "CPCSecFromDLL", "CPCSecSecType"}, "CPCSecUser"};
+const tpl::SectionRole kBrace{{"CPCSupportSecName", "CPCSupportSecFromDLL", "CPCSupportSecSecType"},
+                              "CPCSupportSecUser"};
+const tpl::SectionListKeys kStruts{
+    "CPCBeamSections",
+    "CPCBeamSecNum",
+    {{{"CPCBeamSecSubName", "CPCBeamSecSubFromDLL", "CPCBeamSecSubType"}, "CPCBeamSecSubUser"}}};
 
 } // namespace
 
@@ -71,20 +42,9 @@ void MIRU_CirclePipeColumnParams::WriteTemplate(Json::Value& value) const {
 
     Json::Value& sections = root[kSections];
     sections = Json::Value(Json::objectValue);
-    WriteRoleSection(sections, kColumnKeys, columnSec, kColumnUser);
-    WriteRoleSection(sections, kBraceKeys, braceSec, kBraceUser);
-
-    const std::size_t joints = JointCount(heights.size());
-    Json::Value& struts = sections[kStruts];
-    struts = Json::Value(Json::objectValue);
-    struts[kStrutCount] = static_cast<Json::UInt>(joints);
-    for (std::size_t j = 0; j < joints && j < strutSecs.size(); ++j) {
-        Json::Value entry;
-        Json::Value user;
-        if (!tpl::WriteSectionRef(entry, kStrutKeys, strutSecs[j], &user)) continue;
-        if (!user.isNull()) entry[kStrutUser] = user;
-        struts[kStruts + std::to_string(j)] = entry;
-    }
+    tpl::WriteRoleSection(sections, kColumn, columnSec);
+    tpl::WriteRoleSection(sections, kBrace, braceSec);
+    tpl::WriteSectionList(sections, kStruts, JointCount(heights.size()), {&strutSecs});
 }
 
 bool MIRU_CirclePipeColumnParams::ReadTemplate(const Json::Value& value) {
@@ -102,32 +62,21 @@ bool MIRU_CirclePipeColumnParams::ReadTemplate(const Json::Value& value) {
     if (lengths.empty()) return false;
     const Json::Value* sections = tpl::Member(*root, kSections);
     if (!sections || !sections->isObject()) return false;
-    if (!tpl::HasSectionRef(*sections, kColumnKeys) || !tpl::HasSectionRef(*sections, kBraceKeys)) return false;
-    const Json::Value* struts = tpl::Member(*sections, kStruts);
-    if (struts && !(struts->isObject() && tpl::HasCount(*struts, kStrutCount, kCountLimit))) return false;
+    if (!tpl::HasSectionRef(*sections, kColumn.keys) || !tpl::HasSectionRef(*sections, kBrace.keys))
+        return false;
+    if (!tpl::SectionListReadable(*sections, kStruts)) return false;
 
     // The sections the file names, found or made; one that cannot be had refuses the file, for its member
     // would be left without a section and an export would write another file than the one read.
     const tpl::SectionsMade made;
-    const KX_ID fileColumnSec = tpl::ReadSectionRef(*sections, kColumnKeys, RoleUserData(*sections, kColumnUser));
-    const KX_ID fileBraceSec = tpl::ReadSectionRef(*sections, kBraceKeys, RoleUserData(*sections, kBraceUser));
+    const KX_ID fileColumnSec = tpl::ReadRoleSection(*sections, kColumn);
+    const KX_ID fileBraceSec = tpl::ReadRoleSection(*sections, kBrace);
     // A reference with no name stands for no section, as the export writes it.
-    if (tpl::NamesMissingSection(*sections, kColumnKeys, fileColumnSec) || tpl::NamesMissingSection(*sections, kBraceKeys, fileBraceSec))
+    if (tpl::NamesMissingSection(*sections, kColumn.keys, fileColumnSec) ||
+        tpl::NamesMissingSection(*sections, kBrace.keys, fileBraceSec))
         return made.TakeBack();
-    std::vector<KX_ID> fileStrutSecs;
-    if (struts) {
-        const unsigned count = tpl::Count(*struts, kStrutCount, kCountLimit);
-        // Joints 0 to count - 1, as far as the file has them.
-        const auto entries = count == 0 ? std::map<unsigned, const Json::Value*>()
-                                        : tpl::NumberedMembers(*struts, kStruts, 0, count - 1);
-        for (const auto& [joint, entry] : entries) {
-            if (!tpl::HasSectionRef(*entry, kStrutKeys)) continue;
-            const Json::Value* user = tpl::Member(*entry, kStrutUser);
-            const KX_ID strut = tpl::ReadSectionRef(*entry, kStrutKeys, user ? *user : Json::Value());
-            if (!strut.IsValid()) return made.TakeBack();
-            fileStrutSecs.push_back(strut);
-        }
-    }
+    std::vector<std::vector<KX_ID>> fileStrutSecs;
+    if (!tpl::ReadSectionList(*sections, kStruts, fileStrutSecs)) return made.TakeBack();
 
     name = tpl::String(*root, "CPCName");
     vibration = tpl::Number(*root, "CPCFengZhen");
@@ -141,7 +90,7 @@ bool MIRU_CirclePipeColumnParams::ReadTemplate(const Json::Value& value) {
 
     columnSec = fileColumnSec;
     braceSec = fileBraceSec;
-    strutSecs = std::move(fileStrutSecs);
+    strutSecs = std::move(fileStrutSecs[0]);
     FitStrutSections();
     return true;
 }

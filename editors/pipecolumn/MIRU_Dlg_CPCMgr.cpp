@@ -1,11 +1,9 @@
 #include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
 
-#include "bek.h"
 #include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "editors/common/MIRU_ColumnCopies.h"
 #include "editors/pipecolumn/MIRU_Dlg_CirclePipeColumn.h"
-#include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "platform.h"
@@ -83,24 +81,6 @@ bool MIRU_Dlg_CPCMgr::RunEditor(const KX_ID& component, KX_ID& result) {
 
 KX_ID MIRU_Dlg_CPCMgr::MakeCopy(const KX_ID& source) {
     return NewCopyOf<MIRU_CirclePipeColumn>(source);
-}
-
-void MIRU_Dlg_CPCMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, int* outGroup,
-                              bool refill) {
-    GeometryCreateColumn generator(column, point, angle);
-    generator.Generate(outGroup);
-    if (refill) {
-        FillList();
-        UpdateData(FALSE);
-    }
-}
-
-bool MIRU_Dlg_CPCMgr::PlaceOneTurn(const KX_ID& component) {
-    gePoint3d point;
-    if (!libBEK::PickPoint(point, kPanePickInsertionPoint)) return false;
-    int group = -1;
-    PlaceAt(component, point, PlacingAngle(), &group, true);
-    return true;
 }
 
 void MIRU_Dlg_CPCMgr::RememberBeforeEdit(const KX_ID& component) {

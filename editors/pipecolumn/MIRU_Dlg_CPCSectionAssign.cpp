@@ -1,18 +1,17 @@
 #include "editors/pipecolumn/MIRU_Dlg_CPCSectionAssign.h"
 
-#include "editors/common/MIRU_SectionGrid.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Grid.h"
 #include "platform.h"
-
 
 namespace {
 
 // The section kinds the definition dialog offers here: angles and pipes.
 constexpr int kDefinableKinds = 9;
-constexpr int kNumberColumnWidth = 60;
+constexpr int kStrutNumberWidth = 60;
 
 } // namespace
 
-using namespace miru::sectiongrid;
+using namespace miru::sectionassign;
 
 BEGIN_MESSAGE_MAP(MIRU_Dlg_CPCSectionAssign, CDialogEx)
     ON_BN_CLICKED(IDC_CPCSECTION_DEFINE, &MIRU_Dlg_CPCSectionAssign::OnDefineSections)
@@ -36,23 +35,34 @@ BOOL MIRU_Dlg_CPCSectionAssign::OnInitDialog() {
 }
 
 void MIRU_Dlg_CPCSectionAssign::Fill() {
-    const std::vector<CString> pipes = WideAll(MIRU_CPCSectionAssignParams::PipeChoices());
-    FillCombo(GetDlgItem(IDC_CPCSECTION_COLUMN), pipes, m_params.columnName);
-    FillCombo(GetDlgItem(IDC_CPCSECTION_BRACE), pipes, m_params.braceName);
+    const std::vector<std::string> pipes = MIRU_CPCSectionAssignParams::PipeChoices();
+    if (auto* column = static_cast<CComboBox*>(GetDlgItem(IDC_CPCSECTION_COLUMN)))
+        FillNameCombo(*column, pipes, m_params.columnName);
+    if (auto* brace = static_cast<CComboBox*>(GetDlgItem(IDC_CPCSECTION_BRACE)))
+        FillNameCombo(*brace, pipes, m_params.braceName);
 
-    SetUpGrid(m_grid, static_cast<int>(m_params.struts.size()), L"横隔");
-    FillSectionRows(m_grid, m_params.struts.names, WideAll(MIRU_CPCSectionAssignParams::StrutChoices()),
-                    kNumberColumnWidth);
+    const int rows = static_cast<int>(m_params.struts.size());
+    SetupGrid(m_grid);
+    ShapeGrid(m_grid, rows + 1, {L"序号", L"横隔"});
+    const std::vector<CString> choices = ToCStrings(MIRU_CPCSectionAssignParams::StrutChoices());
+    for (int r = 1; r <= rows; ++r) {
+        SetNumberCell(m_grid, r, 0, r);
+        SetChoiceCell(m_grid, r, 1, StdStringToCString(m_params.struts.names[r - 1]), choices);
+    }
+    SetColumnWidths(m_grid, 1.0, kStrutNumberWidth);
+    SetColumnModify(m_grid, 0);
     UpdateData(FALSE);
 }
 
 void MIRU_Dlg_CPCSectionAssign::ReadBack() {
     UpdateData(TRUE);
-    m_params.columnName = ChosenText(GetDlgItem(IDC_CPCSECTION_COLUMN));
-    m_params.braceName = ChosenText(GetDlgItem(IDC_CPCSECTION_BRACE));
+    if (auto* column = static_cast<CComboBox*>(GetDlgItem(IDC_CPCSECTION_COLUMN)))
+        m_params.columnName = SelectedName(*column);
+    if (auto* brace = static_cast<CComboBox*>(GetDlgItem(IDC_CPCSECTION_BRACE)))
+        m_params.braceName = SelectedName(*brace);
     // One name per row, so that the list keeps one entry per joint.
     for (int r = 1; r < m_grid.GetRowCount(); ++r)
-        m_params.struts.SetName(r - 1, CStringToStdString(m_grid.GetItemText(r, 1)));
+        m_params.struts.SetName(r - 1, CellName(m_grid, r, 1));
 }
 
 void MIRU_Dlg_CPCSectionAssign::OnOK() {

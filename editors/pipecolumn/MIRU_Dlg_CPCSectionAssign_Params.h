@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kx.h"
-#include "sections/MIRU_Dlg_SectionAssign_Params.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Params.h"
 
 struct MIRU_CPCSectionAssignParams {
     std::string columnName;

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/MIRU_TypedNumber.h"
 #include "model/MIRU_GJMgr.h"
 #include "editors/common/MIRU_Dlg_ChooseGCLR.h"
 #include "editors/common/MIRU_TopGCLRChoice.h"
@@ -38,11 +37,6 @@ CString Wide(const std::string& text) { return CString(AStrToWStr(text).c_str())
 BEGIN_MESSAGE_MAP(MIRU_Dlg_CirclePipeColumn, MIRU_EditorBase)
     ON_CBN_SELCHANGE(IDC_CPC_SEGMENTS, &MIRU_Dlg_CirclePipeColumn::OnSegmentCountChange)
     ON_NOTIFY(LVN_ENDLABELEDIT, IDC_CPC_HEIGHTS, &MIRU_Dlg_CirclePipeColumn::OnHeightEdited)
-    ON_EN_CHANGE(IDC_CPC_SOIL, &MIRU_Dlg_CirclePipeColumn::OnSoilChange)
-    ON_EN_CHANGE(IDC_CPC_BRACETOP, &MIRU_Dlg_CirclePipeColumn::OnBraceTopChange)
-    ON_EN_CHANGE(IDC_CPC_BRACEBOTTOM, &MIRU_Dlg_CirclePipeColumn::OnBraceBottomChange)
-    ON_BN_CLICKED(IDC_CPC_HASBRACE, &MIRU_Dlg_CirclePipeColumn::OnBraceClick)
-    ON_BN_CLICKED(IDC_CPC_HASGCLR, &MIRU_Dlg_CirclePipeColumn::OnGCLRClick)
     ON_CBN_SELCHANGE(IDC_CPC_GCLR, &MIRU_Dlg_CirclePipeColumn::OnGCLRChange)
     ON_BN_CLICKED(IDC_CPC_ADDGCLR, &MIRU_Dlg_CirclePipeColumn::OnAddGCLR)
     ON_BN_CLICKED(IDC_CPC_SECTIONS, &MIRU_Dlg_CirclePipeColumn::OnSections)
@@ -55,6 +49,13 @@ END_MESSAGE_MAP()
 
 MIRU_Dlg_CirclePipeColumn::MIRU_Dlg_CirclePipeColumn(KX_ID id, CWnd* parent)
     : MIRU_EditorBase(kPipeColumnKind, id, parent) {
+    BindFields({
+        MIRU_FieldBinding::Number(IDC_CPC_SOIL, m_params.soil),
+        MIRU_FieldBinding::Number(IDC_CPC_BRACETOP, m_params.braceTop),
+        MIRU_FieldBinding::Number(IDC_CPC_BRACEBOTTOM, m_params.braceBottom),
+        MIRU_FieldBinding::Flag(IDC_CPC_HASBRACE, m_params.hasBrace, {IDC_CPC_BRACETOP, IDC_CPC_BRACEBOTTOM}),
+        MIRU_FieldBinding::Flag(IDC_CPC_HASGCLR, m_params.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR}),
+    });
     m_params.hasBrace = true;
     MIRU_ObjPtr<MIRU_CirclePipeColumn> column(GetObjectID());
     if (column.Ptr()) {
@@ -74,16 +75,10 @@ bool MIRU_Dlg_CirclePipeColumn::NamesPipeColumn() const {
     return MIRU_ObjPtr<MIRU_CirclePipeColumn>(GetObjectID()).Ptr() != nullptr;
 }
 
-double MIRU_Dlg_CirclePipeColumn::EditNumber(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return TypedNumberOrNaN(text);
-}
-
 void MIRU_Dlg_CirclePipeColumn::ReadNameAndWind() {
     m_params.name = ItemText(IDC_CPC_NAME);
-    m_params.shape = EditNumber(IDC_CPC_SHAPE);
-    m_params.vibration = EditNumber(IDC_CPC_VIBRATION);
+    m_params.shape = ItemNumber(IDC_CPC_SHAPE);
+    m_params.vibration = ItemNumber(IDC_CPC_VIBRATION);
 }
 
 void MIRU_Dlg_CirclePipeColumn::LoadFromObject() {
@@ -113,12 +108,12 @@ void MIRU_Dlg_CirclePipeColumn::ShowValues() {
     SetItemText(IDC_CPC_NAME, shown.name);
     SetItemText(IDC_CPC_VIBRATION, strFmt("%.2f", shown.vibration));
     SetItemText(IDC_CPC_SHAPE, strFmt("%.2f", shown.shape));
-    // The change handlers store what these edits show, in whole millimetres.
+    // Being bound, these edits store what they show, in whole millimetres.
     SetItemText(IDC_CPC_SOIL, strFmt("%.0f", shown.soil));
     SetItemText(IDC_CPC_BRACETOP, strFmt("%.0f", shown.braceTop));
     SetItemText(IDC_CPC_BRACEBOTTOM, strFmt("%.0f", shown.braceBottom));
-    SetCheckAndEnable(IDC_CPC_HASBRACE, shown.hasBrace, {IDC_CPC_BRACETOP, IDC_CPC_BRACEBOTTOM});
-    SetCheckAndEnable(IDC_CPC_HASGCLR, shown.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR});
+    ShowFlag(IDC_CPC_HASBRACE, shown.hasBrace);
+    ShowFlag(IDC_CPC_HASGCLR, shown.hasExtra);
 }
 
 void MIRU_Dlg_CirclePipeColumn::FillGCLRCombo() { MIRU_FillTopGCLRCombo(m_gclrCombo, m_params.gclr); }
@@ -191,33 +186,6 @@ void MIRU_Dlg_CirclePipeColumn::OnHeightEdited(NMHDR*, LRESULT* result) {
     if (result) *result = 0;
 }
 
-void MIRU_Dlg_CirclePipeColumn::OnSoilChange() {
-    m_params.soil = EditNumber(IDC_CPC_SOIL);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_CirclePipeColumn::OnBraceTopChange() {
-    m_params.braceTop = EditNumber(IDC_CPC_BRACETOP);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_CirclePipeColumn::OnBraceBottomChange() {
-    m_params.braceBottom = EditNumber(IDC_CPC_BRACEBOTTOM);
-    RedrawPreview();
-}
-
-void MIRU_Dlg_CirclePipeColumn::OnBraceClick() {
-    m_params.hasBrace = IsItemChecked(IDC_CPC_HASBRACE);
-    SetCheckAndEnable(IDC_CPC_HASBRACE, m_params.hasBrace, {IDC_CPC_BRACETOP, IDC_CPC_BRACEBOTTOM});
-    RedrawPreview();
-}
-
-void MIRU_Dlg_CirclePipeColumn::OnGCLRClick() {
-    m_params.hasExtra = IsItemChecked(IDC_CPC_HASGCLR);
-    SetCheckAndEnable(IDC_CPC_HASGCLR, m_params.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR});
-    RedrawPreview();
-}
-
 void MIRU_Dlg_CirclePipeColumn::OnGCLRChange() {
     const int selected = m_gclrCombo.GetCurSel();
     if (selected >= 0) {
@@ -266,9 +234,9 @@ void MIRU_Dlg_CirclePipeColumn::WriteTemplate(Json::Value& value) {
     // What the controls show: the heights of the list, the sizes and switches of their controls.
     MIRU_CirclePipeColumnParams shown = m_params;
     shown.heights = m_heights.ColumnValues();
-    shown.soil = EditNumber(IDC_CPC_SOIL);
-    shown.braceTop = EditNumber(IDC_CPC_BRACETOP);
-    shown.braceBottom = EditNumber(IDC_CPC_BRACEBOTTOM);
+    shown.soil = ItemNumber(IDC_CPC_SOIL);
+    shown.braceTop = ItemNumber(IDC_CPC_BRACETOP);
+    shown.braceBottom = ItemNumber(IDC_CPC_BRACEBOTTOM);
     shown.hasBrace = IsItemChecked(IDC_CPC_HASBRACE);
     shown.hasExtra = IsItemChecked(IDC_CPC_HASGCLR);
     shown.WriteTemplate(value);
@@ -280,14 +248,14 @@ bool MIRU_Dlg_CirclePipeColumn::ReadTemplate(const Json::Value& value) {
     m_params = next;
     ShowHeights();
     SetItemText(IDC_CPC_NAME, next.name);
-    // The change handlers put the values back into the working members.
+    // Being bound, the edits put the values back into the working members.
     SetItemText(IDC_CPC_SOIL, qToAStr(next.soil));
     SetItemText(IDC_CPC_BRACETOP, qToAStr(next.braceTop));
     SetItemText(IDC_CPC_BRACEBOTTOM, qToAStr(next.braceBottom));
     SetItemText(IDC_CPC_VIBRATION, strFmt("%.2f", next.vibration));
     SetItemText(IDC_CPC_SHAPE, strFmt("%.2f", next.shape));
-    SetCheckAndEnable(IDC_CPC_HASBRACE, next.hasBrace, {IDC_CPC_BRACETOP, IDC_CPC_BRACEBOTTOM});
-    SetCheckAndEnable(IDC_CPC_HASGCLR, next.hasExtra, {IDC_CPC_GCLR, IDC_CPC_ADDGCLR});
+    ShowFlag(IDC_CPC_HASBRACE, next.hasBrace);
+    ShowFlag(IDC_CPC_HASGCLR, next.hasExtra);
     RedrawPreview();
     return true;
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editors/common/MIRU_EditorBase.h"
-#include "sections/ListCtrlACLengths.h"
+#include "editors/sections/ListCtrlACLengths.h"
 #include "editors/pipecolumn/MIRU_CirclePipeColumn_Params.h"
 
 // Control ids of template 114.
@@ -55,11 +55,6 @@ protected:
 
     afx_msg void OnSegmentCountChange();
     afx_msg void OnHeightEdited(NMHDR* header, LRESULT* result);
-    afx_msg void OnSoilChange();
-    afx_msg void OnBraceTopChange();
-    afx_msg void OnBraceBottomChange();
-    afx_msg void OnBraceClick();
-    afx_msg void OnGCLRClick();
     afx_msg void OnGCLRChange();
     afx_msg void OnAddGCLR();
     afx_msg void OnSections();
@@ -70,14 +65,13 @@ private:
     bool NamesPipeColumn() const;
     // Name and wind coefficients from their edits (they are read only on OK and on export).
     void ReadNameAndWind();
-    // The controls from the working values: segment combo and height rows, soil and width edits (their
-    // change handlers then store the shown whole millimetres), wind edits, both switches.
+    // The controls from the working values: segment combo and height rows, soil and width edits (being
+    // bound, they then store the shown whole millimetres), wind edits, both switches.
     void ShowValues();
     void ShowHeights();
     // Fills the ground-wire column combo with the attached pipe and four-chord lattice columns and
     // selects the working one.
     void FillGCLRCombo();
-    double EditNumber(int id) const;
 
     MIRU_CirclePipeColumnParams m_params;
     ListCtrlACLengths m_heights;

@@ -16,23 +16,18 @@
 #include "editors/trussbeam/MIRU_TrussBeamRectangle_Wind.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Wind.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeam.h"
 #include "p4k.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussBeamSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussBeamSectionAssign.h"
 #include "sections/MIRU_SectionMgr.h"
 
 namespace {
 
-const wchar_t* const kPanelHidden = L"方案指定▶";
-const wchar_t* const kPanelShown = L"方案指定◀";
-
-// Widths added when the program panel is shown or hidden, and to the preview when shown (pixels).
-constexpr int kShownMargin = 118;
+// What the hidden program panel leaves beside the parameters (pixels).
 constexpr int kHiddenMargin = 28;
-constexpr int kPreviewGrowth = 108;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kCellBackground = RGB(255, 255, 224);
@@ -106,11 +101,9 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::DoDataExchange(CD
 template <class Params> BOOL MIRU_Dlg_TrussBeamEditor<Params>::OnInitDialog() {
     // The shell binds the controls, loads the object and draws the preview with a camera reset.
     if (!MIRU_EditorBase::OnInitDialog()) return FALSE;
-    GetWindowRect(&m_initWindowRect);
-    if (CWnd* parameters = GetDlgItem(m_truss.ids.parameters))
-        parameters->GetWindowRect(&m_initParamGroupRect);
-    // The template's caption is "方案指定◀": the dialog opens with the panel hidden.
-    OnToggleProgramPanel();
+    InitProgramPanel({.toggleId = m_truss.ids.programToggle, .panelId = m_truss.ids.programPanel,
+                      .parametersId = m_truss.ids.parameters, .gridAreaId = m_truss.ids.gridArea,
+                      .hiddenMargin = kHiddenMargin});
     return TRUE;
 }
 
@@ -391,50 +384,6 @@ template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnSectionInfo() {
     if (RunNested(dialog, true) != IDOK) return;
     dialog.GetResult(m_params.upChordSec, m_params.downChordSec, m_params.horiPoleSec, m_params.vertPoleSec,
                      m_params.horiWebSec, m_params.vertWebSec, m_params.insideWebSec);
-}
-
-template <class Params> void MIRU_Dlg_TrussBeamEditor<Params>::OnToggleProgramPanel() {
-    const MIRU_TrussEditorIds& ids = m_truss.ids;
-    CWnd* toggle = GetDlgItem(ids.programToggle);
-    if (!toggle) return;
-    CString old;
-    toggle->GetWindowText(old);
-    const bool expand = old == kPanelHidden;
-    toggle->SetWindowText(expand ? kPanelShown : kPanelHidden);
-    // The right edge of the parameters and the grid: the grid area's group box, or the parameter group box
-    // when that spans the grid area too.
-    CRect gridRect;
-    if (ids.gridArea != 0) {
-        if (CWnd* area = GetDlgItem(ids.gridArea)) area->GetWindowRect(&gridRect);
-    }
-    const int rightEdge = ids.gridArea != 0 ? gridRect.right : m_initParamGroupRect.right;
-    const int collapsedWidth = m_initParamGroupRect.Width() + (ids.gridArea != 0 ? gridRect.Width() : 0);
-    CRect previewRect;
-    if (CWnd* frame = GetDlgItem(ids.previewFrame)) {
-        frame->GetWindowRect(&previewRect);
-        ScreenToClient(&previewRect);
-    }
-    CWnd* preview = PreviewWindow();
-    CWnd* panel = GetDlgItem(ids.programPanel);
-    if (expand) {
-        const CRect wide(m_initWindowRect.left, m_initWindowRect.top, rightEdge + kShownMargin,
-                         m_initWindowRect.bottom);
-        SetWindowPos(nullptr, 0, 0, wide.Width(), wide.Height(), SWP_NOMOVE | SWP_NOZORDER);
-        if (preview && preview->GetSafeHwnd()) {
-            preview->MoveWindow(previewRect.left, previewRect.top, previewRect.Width() + kPreviewGrowth,
-                                previewRect.Height());
-            preview->RedrawWindow();
-        }
-        if (panel) panel->ShowWindow(SW_SHOW);
-    } else {
-        SetWindowPos(nullptr, 0, 0, collapsedWidth + kHiddenMargin, m_initWindowRect.Height(),
-                     SWP_NOMOVE | SWP_NOZORDER);
-        if (preview && preview->GetSafeHwnd()) {
-            preview->MoveWindow(&previewRect);
-            preview->RedrawWindow();
-        }
-        if (panel) panel->ShowWindow(SW_HIDE);
-    }
 }
 
 // --- templates, OK, Cancel -------------------------------------------------------------------------------

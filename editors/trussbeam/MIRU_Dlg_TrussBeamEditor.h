@@ -26,7 +26,7 @@
 #include "grid/GridCtrl.h"
 #include "kx.h"
 #include "model/MIRU_TrussBeamRecords.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "win.h"
 
 // The control ids of one kind's dialog, under the names every kind uses. `gridArea` is 0 when the
@@ -164,7 +164,6 @@ protected:
     afx_msg void OnDeleteProgram();
     afx_msg void OnReset();
     afx_msg void OnSectionInfo();
-    afx_msg void OnToggleProgramPanel();
     afx_msg void OnWindLoad();
     afx_msg void OnImportTemplate();
     afx_msg void OnExportTemplate();
@@ -237,8 +236,6 @@ private:
     std::vector<int> m_webBitmapIds;
     std::vector<int> m_insideWebBitmapIds;
     double m_imageWidth = 0.0;
-    CRect m_initWindowRect;
-    CRect m_initParamGroupRect;
     std::unique_ptr<MIRU_Dlg_ArrayColModify> m_arrayColModify;
     miru::MemberProgramLedger m_ledger;
     // Sections that the defaults of a new beam made (also those of a reset or a link change); Cancel takes

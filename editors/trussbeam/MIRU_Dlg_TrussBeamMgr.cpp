@@ -12,7 +12,7 @@
 #include "generation/MIRU_GeometryCreate.h"
 #include "generation/MIRU_PickCycle.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeam.h"
 #include "model/MIRU_TrussBeamRectangle.h"

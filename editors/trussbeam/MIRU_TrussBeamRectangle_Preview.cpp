@@ -268,22 +268,10 @@ private:
     void Annotations() {
         const gePoint3d origin(0.0, 0.0, 0.0), end(m_total, 0.0, 0.0);
         if (Left() > 0.0) Dimension(origin, gePoint3d(Left(), 0.0, 0.0), geVector3d::kZAxis, false);
-        const bool symmetric = m_values.symmetric;
-        for (std::size_t k = 1; k < m_n; ++k) {
-            const gePoint3d a0(Left() + m_p[k - 1], 0.0, 0.0), a1(Left() + m_p[k], 0.0, 0.0);
-            Dimension(a0, a1, geVector3d::kZAxis, false);
-            if (!symmetric) {
-                NodeNumber(k - 1, a0, kKindName);
-                if (k == m_n - 1) NodeNumber(k, a1, kKindName);
-            } else if (k < m_ns) {
-                if (k == 1) NodeNumber(0, a0, kKindName);
-                NodeNumber(k, a1, kKindName);
-            } else {
-                NodeNumber(2 * m_ns - 2 - k, a1, kKindName);
-            }
-            if (k == 1 && Info(0).VerticalHang) VerticalHangMark(a0, kKindName);
-            if (Info(k).VerticalHang) VerticalHangMark(a1, kKindName);
-        }
+        std::vector<ChainNode> chain;
+        for (std::size_t k = 0; k < m_n; ++k)
+            chain.push_back({gePoint3d(Left() + m_p[k], 0.0, 0.0), Info(k).VerticalHang});
+        NodeChain(chain, m_values.symmetric, m_ns, kKindName);
         if (Right() > 0.0) Dimension(gePoint3d(m_total - Right(), 0.0, 0.0), end, geVector3d::kZAxis, false);
         Dimension(origin, gePoint3d(0.0, 0.0, m_H), geVector3d::kNXAxis, true);
         Dimension(end, gePoint3d(m_total, 0.0, m_H), geVector3d::kNXAxis, false);

@@ -275,22 +275,10 @@ private:
     void Annotations() {
         const double z = m_axisZ;
         if (Left() > 0.0) Dimension(gePoint3d(0.0, 0.0, z), gePoint3d(Left(), 0.0, z), geVector3d::kZAxis, false);
-        const bool symmetric = m_values.symmetric;
-        for (std::size_t k = 1; k < m_n; ++k) {
-            const gePoint3d a0(Left() + m_p[k - 1], 0.0, z), a1(Left() + m_p[k], 0.0, z);
-            Dimension(a0, a1, geVector3d::kZAxis, false);
-            if (!symmetric) {
-                NodeNumber(k - 1, a0, kKindName);
-                if (k == m_n - 1) NodeNumber(k, a1, kKindName);
-            } else if (k < m_ns) {
-                if (k == 1) NodeNumber(0, a0, kKindName);
-                NodeNumber(k, a1, kKindName);
-            } else {
-                NodeNumber(2 * m_ns - 2 - k, a1, kKindName);
-            }
-            if (k == 1 && Info(0).VerticalHang) VerticalHangMark(a0, kKindName);
-            if (Info(k).VerticalHang) VerticalHangMark(a1, kKindName);
-        }
+        std::vector<ChainNode> chain;
+        for (std::size_t k = 0; k < m_n; ++k)
+            chain.push_back({gePoint3d(Left() + m_p[k], 0.0, z), Info(k).VerticalHang});
+        NodeChain(chain, m_values.symmetric, m_ns, kKindName);
         if (Right() > 0.0)
             Dimension(gePoint3d(ChordEnd(), 0.0, z), gePoint3d(m_total, 0.0, z), geVector3d::kZAxis, false);
         // The upright kind measures at the chord ends, the inverted one at the support lines.

@@ -1,9 +1,10 @@
 // What the truss-beam previews share: their colours, the sizes of the hang-point arrows and node circles,
-// and the two drawing helpers.
+// the drawing helpers and the annotated node chain along the beam's axis.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "geo.h"
 #include "p4k.h"
@@ -44,6 +45,37 @@ inline void VerticalHangMark(const gePoint3d& o, const char* name) {
     Line(o, e, kChordColour, name);
     Line(e, e + geVector3d(kHead, 0.0, kHead), kChordColour, name);
     Line(e, e + geVector3d(-kHead, 0.0, kHead), kChordColour, name);
+}
+
+// One node of the chain along the beam's axis: its point, and whether it carries a vertical hang point.
+struct ChainNode {
+    gePoint3d at;
+    bool verticalHang = false;
+};
+
+// The chain of nodes along the axis, panel by panel: the panel's dimension, the node numbers in circles
+// below, and the downward arrows of the vertical hang points. Without symmetry the nodes are numbered 0, 1,
+// ... in order; with it the numbers rise to the middle node (the last of the `halfCount` nodes of the
+// defined half) and fall again beyond it, as the mirrored half repeats the nodes.
+inline void NodeChain(const std::vector<ChainNode>& nodes, bool symmetric, std::size_t halfCount,
+                      const char* name) {
+    const std::size_t n = nodes.size();
+    for (std::size_t k = 1; k < n; ++k) {
+        const gePoint3d& a0 = nodes[k - 1].at;
+        const gePoint3d& a1 = nodes[k].at;
+        Dimension(a0, a1, geVector3d::kZAxis, false);
+        if (!symmetric) {
+            NodeNumber(k - 1, a0, name);
+            if (k == n - 1) NodeNumber(k, a1, name);
+        } else if (k < halfCount) {
+            if (k == 1) NodeNumber(0, a0, name);
+            NodeNumber(k, a1, name);
+        } else {
+            NodeNumber(2 * halfCount - 2 - k, a1, name);
+        }
+        if (k == 1 && nodes[0].verticalHang) VerticalHangMark(a0, name);
+        if (nodes[k].verticalHang) VerticalHangMark(a1, name);
+    }
 }
 
 } // namespace miru::truss::preview

@@ -93,12 +93,6 @@ MIRU_WindSailColumn* MIRU_Dlg_WindSailColumn::Column() const {
     return MIRU_ObjPtr<MIRU_WindSailColumn>(GetObjectID()).Ptr();
 }
 
-double MIRU_Dlg_WindSailColumn::EditNumber(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return TypedNumberOrNaN(text);
-}
-
 // --- controls <-> values -----------------------------------------------------------------------------------
 
 void MIRU_Dlg_WindSailColumn::SetUpControls() {
@@ -209,7 +203,7 @@ void MIRU_Dlg_WindSailColumn::SaveToObject() {
     // A coefficient whose edit still shows the stored value keeps its digits beyond the two shown.
     for (auto [id, value] :
          {std::pair{IDC_SHAPE, &m_params.shape}, std::pair{IDC_VIBRATION, &m_params.vibration}})
-        if (ItemText(id) != strFmt("%.2f", *value)) *value = EditNumber(id);
+        if (ItemText(id) != strFmt("%.2f", *value)) *value = ItemNumber(id);
     m_params.SaveToObject(*column);
 }
 
@@ -223,12 +217,12 @@ bool MIRU_Dlg_WindSailColumn::CheckBeforeSave() {
         Warn(L"段高度不正确，请更改！");
         return false;
     }
-    const LoadWindPair wind{EditNumber(IDC_SHAPE), EditNumber(IDC_VIBRATION)};
+    const LoadWindPair wind{ItemNumber(IDC_SHAPE), ItemNumber(IDC_VIBRATION)};
     // An edit still showing the stored value was not touched; otherwise its number must be one the setter
     // takes. A brace width counts only with its brace on.
     auto taken = [&](int id, double stored, bool (MIRU_WindSailColumn::*check)(const double&) const) {
         if (ItemText(id) == strFmt("%.0f", stored)) return true;
-        return (column->*check)(EditNumber(id));
+        return (column->*check)(ItemNumber(id));
     };
     const bool accepted =
         miru::IsFiniteValue(wind) &&
@@ -281,7 +275,7 @@ void MIRU_Dlg_WindSailColumn::WriteLive(int id, bool (MIRU_WindSailColumn::*sett
     if (!PreviewReady()) return;
     MIRU_WindSailColumn* column = Column();
     if (!column) return;
-    (void)(column->*setter)(EditNumber(id));
+    (void)(column->*setter)(ItemNumber(id));
     RedrawPreview();
 }
 

@@ -17,7 +17,7 @@
 #include "editors/windsail/MIRU_WindSailColumn_Params.h"
 #include "grid/GridCtrl.h"
 #include "kx.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "win.h"
 
 class MIRU_WindSailColumn;
@@ -106,7 +106,6 @@ private:
     void SetUpControls();
     void FillGCLRCombo();
     // The number an edit shows (text that is no number reads as 0).
-    double EditNumber(int id) const;
     // A live edit: the shown number through the column's setter (a refused value changes nothing), then
     // the preview.
     void WriteLive(int id, bool (MIRU_WindSailColumn::*setter)(const double&));

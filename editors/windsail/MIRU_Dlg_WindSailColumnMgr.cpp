@@ -1,10 +1,8 @@
 #include "editors/windsail/MIRU_Dlg_WindSailColumnMgr.h"
 
-#include "bek.h"
 #include "core/MIRU_Object.h"
 #include "editors/common/MIRU_ColumnCopies.h"
 #include "editors/windsail/MIRU_Dlg_WindSailColumn.h"
-#include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "model/MIRU_WindSailColumn.h"
 #include "platform.h"
@@ -85,27 +83,10 @@ KX_ID MIRU_Dlg_WindSailColumnMgr::MakeCopy(const KX_ID& source) {
     return NewCopyOf<MIRU_WindSailColumn>(source);
 }
 
-void MIRU_Dlg_WindSailColumnMgr::PlaceAt(const KX_ID& column, const gePoint3d& point, double angle,
-                                         bool refill) {
-    MIRU_ObjPtr<MIRU_WindSailColumn> object(column);
-    const std::size_t before = object.Ptr() ? object->ViewFrameID().size() : 0;
-    int topGroup = -1;
-    GeometryCreateColumn generator(column, point, angle);
-    generator.Generate(&topGroup);
+void MIRU_Dlg_WindSailColumnMgr::ColumnPlaced(const KX_ID& column, bool built) {
     // The user sees at once that the picked point got no column, rather than a count that stays 0.
-    if (object.Ptr() && object->ViewFrameID().size() <= before)
-        libPlatform::SetCommandPrompt(MIRU_WindSailNotBuiltText(object->GetFrameName()));
-    if (refill) {
-        FillList();
-        UpdateData(FALSE);
-    }
-}
-
-bool MIRU_Dlg_WindSailColumnMgr::PlaceOneTurn(const KX_ID& component) {
-    gePoint3d point;
-    if (!libBEK::PickPoint(point, kPanePickInsertionPoint)) return false;
-    PlaceAt(component, point, PlacingAngle(), true);
-    return true;
+    MIRU_ObjPtr<MIRU_WindSailColumn> object(column);
+    if (object.Ptr() && !built) libPlatform::SetCommandPrompt(MIRU_WindSailNotBuiltText(object->GetFrameName()));
 }
 
 void MIRU_Dlg_WindSailColumnMgr::RememberBeforeEdit(const KX_ID& component) {

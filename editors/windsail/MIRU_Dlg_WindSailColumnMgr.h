@@ -28,17 +28,15 @@ public:
     explicit MIRU_Dlg_WindSailColumnMgr(CWnd* parent);
     ~MIRU_Dlg_WindSailColumnMgr() override;
 
-    // One placement: the column generator at the point and angle (radians). When it records no copy the
-    // command line says that nothing was built. With refill the list shows the count at once.
-    void PlaceAt(const KX_ID& column, const gePoint3d& point, double angle, bool refill);
-
     static const MIRU_PaneLayout& PaneLayout();
 
 protected:
     std::vector<CString> RowTexts(const KX_ID& component) const override;
     bool RunEditor(const KX_ID& component, KX_ID& result) override;
     KX_ID MakeCopy(const KX_ID& source) override;
-    bool PlaceOneTurn(const KX_ID& component) override;
+    bool PlaceOneTurn(const KX_ID& component) override { return PlaceColumnTurn(component); }
+    // When a placing records no copy, the command line says that nothing was built.
+    void ColumnPlaced(const KX_ID& column, bool built) override;
     void RememberBeforeEdit(const KX_ID& component) override;
     bool RegenerateCopy(const KX_ID& component, const FrameRecord& copy,
                         const std::vector<gePoint3d>& origin) override;

@@ -1,9 +1,7 @@
 #include "editors/windsail/MIRU_Dlg_WindSailColumnSectionAssign.h"
 
-#include "dock.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_SectionAssign_Grid.h"
-#include "sections/MIRU_Dlg_SectionDef.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Grid.h"
 
 using namespace miru::sectionassign;
 
@@ -92,18 +90,12 @@ void MIRU_Dlg_WindSailColumnSectionAssign::GetResult(KX_ID& column, KX_ID& mainB
 }
 
 void MIRU_Dlg_WindSailColumnSectionAssign::OnDefineSections() {
-    qCadInterfaceMgr::AbortSCOperator(nullptr);
-    {
-        AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        MIRU_Dlg_SectionDef dialog(kDefinableKinds, nullptr);
-        (void)dialog.DoModal();
-    }
+    RunSectionDefinition(kDefinableKinds);
     // Sections defined or deleted there join or leave the lists; the choices survive by name.
     ReadBack();
     Fill();
 }
 
 void MIRU_Dlg_WindSailColumnSectionAssign::OnColumnModify() {
-    auto* box = static_cast<CButton*>(GetDlgItem(IDC_COLUMN_MODIFY));
-    SetColumnModify(m_grid, box ? box->GetCheck() : 0);
+    FollowColumnModifyBox(m_grid, GetDlgItem(IDC_COLUMN_MODIFY));
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kx.h"
-#include "sections/MIRU_Dlg_SectionAssign_Params.h"
+#include "editors/sections/MIRU_Dlg_SectionAssign_Params.h"
 
 struct MIRU_WindSailColumnSectionAssignParams {
     std::string columnName;

@@ -57,7 +57,7 @@
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Params.h"
 #include "editors/trussbeam/MIRU_TrussBeamTriangle_Template.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_TrussBeamRectangle.h"

@@ -12,7 +12,7 @@
 #include "model/MIRU_GJMgr.h"
 #include "core/MIRU_Object.h"
 #include "generation/MIRU_ToolsHelper.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "platform/platform_testing.h"
 #include "sections/MIRU_Section.h"

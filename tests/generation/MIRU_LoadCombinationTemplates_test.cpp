@@ -128,7 +128,7 @@ TEST_F(LoadCombinationTemplateTest, HangPointsGiveOneRowEachAndTheDefaultsFillEv
         EXPECT_EQ(8u, r.serviceability.size()) << r.name;
     }
     // Every term of every combination found its row: the entries other than 0 of a column are the terms.
-    const std::vector<LoadCombination> basic = Mgr()->MakeAllBasicCombinations(m_first, false);
+    const std::vector<LoadCombination> basic = Mgr()->MakeAllBasicCombinations(Cases(m_first), false);
     for (std::size_t c = 0; c < basic.size(); ++c) {
         std::size_t entries = 0;
         for (const SavedRow& r : t.rows)

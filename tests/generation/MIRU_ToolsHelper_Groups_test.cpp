@@ -3,8 +3,8 @@
 
 #include "generation/MIRU_ColumnGen.h"
 #include "generation/MIRU_GeometryCreate.h"
-#include "loads/MIRU_HangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "tests/generation/MIRU_Generation_fixture.h"
 #include "tests/generation/frame_checks.h"

@@ -17,8 +17,9 @@ protected:
     struct Lists {
         Combinations strong, icing, temperature, earthquake, installation, maintenance, all, standard;
     };
-    static Lists Make(const KX_ID& program, bool display) {
+    static Lists Make(const KX_ID& id, bool display) {
         const MIRU_LoadCombinationParaMgr* m = Mgr();
+        const ProgramCaseNames program = Cases(id);
         return {m->MakeStrongWindCombinations(program),
                 m->MakeIcingWindCombinations(program, display),
                 m->MakeTemperatureCombinations(program, display),
@@ -151,9 +152,9 @@ TEST_F(LoadCombinationGeneratorTest, ListSizesFollowTheSwitches) {
 
 TEST_F(LoadCombinationGeneratorTest, DefaultHostFormGivesOneHundredBasicAndEightStandardCombinations) {
     AddBeamRow(m_first, 2, 1);
-    const Combinations all = Mgr()->MakeAllBasicCombinations(m_first, false);
+    const Combinations all = Mgr()->MakeAllBasicCombinations(Cases(m_first), false);
     ASSERT_EQ(100u, all.size());
-    EXPECT_EQ(8u, Mgr()->MakeServiceabilityCombinations(m_first, false).size());
+    EXPECT_EQ(8u, Mgr()->MakeServiceabilityCombinations(Cases(m_first), false).size());
     EXPECT_EQ("恒载*1 附加重量*1 D11k*1.3 +X风*1.5 +X侧向风压*1.5\n", Dump({all[0]}));
     EXPECT_EQ("恒载*1 附加重量*1 D12k*1.3 +X风*0.1875 +X侧向风压*0.1875\n", Dump({all[8]}));
     EXPECT_EQ("恒载*1 附加重量*1 D21k(LP1)*1.2 D22k*1.2 +X风*0.1875 +X侧向风压*0.1875\n", Dump({all[44]}));
@@ -168,18 +169,18 @@ TEST_F(LoadCombinationGeneratorTest, TheHostFormScalesByTheBasicWindPressure) {
     host::platform::setJBFY(0.35);
     Mgr()->UpdateBasicWindPressure();
     const double k = 0.0625 / 0.35;
-    const Combinations standard = Mgr()->MakeServiceabilityCombinations(m_first, false);
+    const Combinations standard = Mgr()->MakeServiceabilityCombinations(Cases(m_first), false);
     ASSERT_EQ(8u, standard.size());
     EXPECT_EQ("+X风", standard[0][3].caseName);
     EXPECT_DOUBLE_EQ(0.17857142857142858, standard[0][3].factor);
     EXPECT_DOUBLE_EQ(k, standard[0][4].factor);
-    const Combinations icing = Mgr()->MakeIcingWindCombinations(m_first, false);
+    const Combinations icing = Mgr()->MakeIcingWindCombinations(Cases(m_first), false);
     EXPECT_DOUBLE_EQ(0.26785714285714285, icing[0][3].factor);
     // Display form: scale 1 whatever w0 is.
-    EXPECT_DOUBLE_EQ(1.5, Mgr()->MakeIcingWindCombinations(m_first, true)[0][3].factor);
+    EXPECT_DOUBLE_EQ(1.5, Mgr()->MakeIcingWindCombinations(Cases(m_first), true)[0][3].factor);
     // The strong-wind and the unscaled temperature rows do not read w0.
-    EXPECT_DOUBLE_EQ(1.5, Mgr()->MakeStrongWindCombinations(m_first)[0][3].factor);
-    EXPECT_DOUBLE_EQ(1.275, Mgr()->MakeTemperatureCombinations(m_first, false)[2][4].factor);
+    EXPECT_DOUBLE_EQ(1.5, Mgr()->MakeStrongWindCombinations(Cases(m_first))[0][3].factor);
+    EXPECT_DOUBLE_EQ(1.275, Mgr()->MakeTemperatureCombinations(Cases(m_first), false)[2][4].factor);
 }
 
 TEST_F(LoadCombinationGeneratorTest, TemperatureCasesByFormAndSeason) {
@@ -194,7 +195,7 @@ TEST_F(LoadCombinationGeneratorTest, TemperatureCasesByFormAndSeason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.winter ? "winter " : "summer ") + (c.display ? "display" : "host"));
         Para().SetBeCombineWinter(c.winter);
-        const Combinations t = Mgr()->MakeTemperatureCombinations(m_first, c.display);
+        const Combinations t = Mgr()->MakeTemperatureCombinations(Cases(m_first), c.display);
         ASSERT_EQ(16u, t.size());
         for (std::size_t row : {0, 1}) {
             EXPECT_EQ(c.dt, t[row][2].caseName);
@@ -213,11 +214,11 @@ TEST_F(LoadCombinationGeneratorTest, TheSecondProgramsCasesCarryItsSuffixButTheB
     Switches(true, false, false, false, false, true, false);
     EXPECT_EQ("恒载*1 附加重量(F2)*1 D21k(F2_LP1)*1.2 D22k(F2)*1.2 +X风*0.1875 +X侧向风压(F2)*0.1875\n"
               "恒载*1 附加重量(F2)*1 D21k(F2_LP1)*1.2 D22k(F2)*1.2 -X风*0.1875 -X侧向风压(F2)*0.1875\n",
-              Dump(Mgr()->MakeInstallationCombinations(second, false)));
+              Dump(Mgr()->MakeInstallationCombinations(Cases(second), false)));
     EXPECT_EQ("恒载*1 附加重量(F2)*1 D13k(F2)*1.3 升温*1 +X风*0.1875 +X侧向风压(F2)*0.1875\n",
-              Dump({Mgr()->MakeTemperatureCombinations(second, false)[0]}));
+              Dump({Mgr()->MakeTemperatureCombinations(Cases(second), false)[0]}));
     EXPECT_EQ("恒载*1 附加重量(F1)*1 D11k(F1)*1.3 +X风*1.5 +X侧向风压(F1)*1.5\n",
-              Dump({Mgr()->MakeStrongWindCombinations(m_first)[0]}));
+              Dump({Mgr()->MakeStrongWindCombinations(Cases(m_first))[0]}));
 }
 
 TEST_F(LoadCombinationGeneratorTest, NoProgramOrNoSwitchObjectGivesEmptyLists) {

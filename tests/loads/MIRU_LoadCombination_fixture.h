@@ -10,7 +10,7 @@
 #include "MIRU_Loads_fixture.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
@@ -33,6 +33,7 @@ protected:
     static MIRU_HangLineProgram& Program(const KX_ID& id) {
         return *MIRU_ObjPtr<MIRU_HangLineProgram>(id).Ptr();
     }
+    static ProgramCaseNames Cases(const KX_ID& program) { return miru::CombinationCaseNames(program); }
 
     // Gives the program one row of a new beam whose member program has that many left and right points.
     static void AddBeamRow(const KX_ID& program, int left, int right) {

@@ -10,8 +10,8 @@
 #include "kx/kx_testing.h"
 #include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
-#include "loads/MIRU_HangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 

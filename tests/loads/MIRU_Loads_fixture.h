@@ -11,7 +11,7 @@
 #include "core/MIRU_Object.h"
 #include "kx.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "loads/MIRU_LoadCombinationParaMgr.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "testing.h"

@@ -10,7 +10,7 @@
 #include "core/MIRU_Object.h"
 #include "model/MIRU_OrthGrids.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "model/MIRU_AColumn.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_CirclePipeColumn.h"

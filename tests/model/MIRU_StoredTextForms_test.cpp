@@ -10,7 +10,7 @@
 #include "core/MIRU_Member.h"
 #include "core/MIRU_Object.h"
 #include "loads/MIRU_ConductorLoad.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "model/MIRU_ConcreteGrade.h"
 #include "model/MIRU_GJBase.h"
 #include "model/MIRU_TrussBeamRecords.h"

@@ -22,7 +22,7 @@ const PaneKind kKinds[] = {
          const KX_ID id = NewInDocument<MIRU_CirclePipeColumn>();
          MIRU_GJMgr::Instance()->AddUnique(id);
          int group = -1;
-         static_cast<MIRU_Dlg_CPCMgr*>(pane)->PlaceAt(id, {0, 0, 0}, 0.0, &group, true);
+         static_cast<MIRU_Dlg_CPCMgr*>(pane)->PlaceColumnAt(id, {0, 0, 0}, 0.0, &group, true);
      }},
     {"pipe beam", [] { return static_cast<MIRU_PaneBase*>(MIRU_PaneMgr::Instance()->ShowCPBMgr()); },
      [](MIRU_PaneBase* pane) {

@@ -124,5 +124,46 @@ TEST_F(TemplateJson, SectionReferencesResolveByTheManagersRulesAndMakeNoJunk) {
     EXPECT_TRUE(none.isNull());
 }
 
+TEST_F(TemplateJson, SectionListsOfTwoRolesWriteWholeEntriesAndReadOnlyThoseTheyCanHave) {
+    const tpl::SectionListKeys keys{"J", "C", {{{"AN", "AL", "AT"}, "AU"}, {{"BN", "BL", "BT"}, "BU"}}};
+    MIRU_SectionMgr& sections = *MIRU_SectionMgr::Instance();
+    const KX_ID pipe = sections.CreateLibrarySection(8, "D219X8.0");
+    const KX_ID angle = sections.CreateLibrarySection(1, "L70X6");
+    const KX_ID user = sections.CreateUserSection(8);
+    auto& own = ObjectOf<MIRU_SectionCirclePipe>(user);
+    own.SetSectionName("自定义管");
+    own.SetBeUser(true);
+    ASSERT_TRUE(own.SetDiameter(300));
+
+    // Joint 1 has no second section and joint 2 none at all: only joints 0 and 3 get entries.
+    const std::vector<KX_ID> first{pipe, pipe, KX_ID(), user};
+    const std::vector<KX_ID> second{angle, KX_ID(), angle, angle};
+    Json::Value written(Json::objectValue);
+    tpl::WriteSectionList(written, keys, 5, {&first, &second});
+    EXPECT_EQ(5u, written["J"]["C"].asUInt());
+    EXPECT_EQ((std::vector<std::string>{"C", "J0", "J3"}), written["J"].getMemberNames());
+    EXPECT_TRUE(written["J"]["J3"].isMember("AU"));
+    EXPECT_FALSE(written["J"]["J3"].isMember("BU"));
+
+    ASSERT_TRUE(tpl::SectionListReadable(written, keys));
+    std::vector<std::vector<KX_ID>> read;
+    ASSERT_TRUE(tpl::ReadSectionList(written, keys, read));
+    ASSERT_EQ(2u, read.size());
+    ASSERT_EQ(2u, read[0].size());
+    EXPECT_EQ(pipe, read[0][0]);
+    EXPECT_EQ(300.0, ObjectOf<MIRU_SectionCirclePipe>(read[0][1]).GetDiameter());
+    EXPECT_EQ((std::vector<KX_ID>{angle, angle}), read[1]);
+
+    // A missing list reads as empty lists; one that is no object or has no count is not readable.
+    EXPECT_TRUE(tpl::ReadSectionList(Json::Value(Json::objectValue), keys, read));
+    EXPECT_EQ((std::vector<std::vector<KX_ID>>{{}, {}}), read);
+    EXPECT_FALSE(tpl::SectionListReadable(Parse(R"({"J": []})"), keys));
+    EXPECT_FALSE(tpl::SectionListReadable(Parse(R"({"J": {"C": -1}})"), keys));
+    // An entry whose section nobody can have refuses the list.
+    Json::Value unknown = written;
+    unknown["J"]["J0"]["BN"] = "XYZ";
+    EXPECT_FALSE(tpl::ReadSectionList(unknown, keys, read));
+}
+
 } // namespace
 } // namespace miru::testing

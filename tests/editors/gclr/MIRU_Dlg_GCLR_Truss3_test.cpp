@@ -12,7 +12,7 @@
 #include "editors/gclr/MIRU_GCLREditors.h"
 #include "editors/gclr/MIRU_GCLR_Truss3_fixture.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_TrussColumnSectionAssign.h"
+#include "editors/sections/MIRU_Dlg_TrussColumnSectionAssign.h"
 #include "sections/MIRU_SectionMgr.h"
 #include "tests/model/MIRU_Component_fixture.h"
 #include "win/user.h"

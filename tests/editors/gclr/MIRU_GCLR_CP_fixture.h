@@ -10,7 +10,7 @@
 
 #include "editors/gclr/MIRU_GCLR_CP_Params.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "platform.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "tests/editors/pipecolumn/MIRU_CirclePipeColumn_fixture.h"

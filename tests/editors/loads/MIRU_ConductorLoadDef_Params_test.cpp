@@ -10,7 +10,7 @@
 
 #include "core/MIRU_TypedNumber.h"
 #include "loads/MIRU_ConductorLoad.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "tests/loads/MIRU_Loads_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "core/MIRU_Member.h"
 #include "loads/MIRU_ConductorLoad.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "platform.h"
 #include "tests/loads/MIRU_Loads_fixture.h"
 #include "win/user.h"

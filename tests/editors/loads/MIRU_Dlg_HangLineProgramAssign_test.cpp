@@ -8,7 +8,7 @@
 #include "loads/MIRU_ConductorLoad.h"
 #include "loads/MIRU_ConductorLoadMgr.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_GCLR_CP.h"
 #include "module/MIRU_PaneMgr.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "editors/loads/MIRU_Dlg_LoadCombination.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "loads/MIRU_LoadCombinationPara.h"
 #include "platform.h"
 #include "tests/loads/MIRU_Loads_fixture.h"

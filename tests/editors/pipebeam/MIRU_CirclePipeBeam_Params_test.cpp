@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/pipebeam/MIRU_CirclePipeBeam_fixture.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "tests/param_names.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "generation/MIRU_Generation_fixture.h"
 #include "generation/MIRU_ToolsHelper.h"
 #include "loads/MIRU_GJOneHangLineProgram.h"
-#include "loads/MIRU_HangLineProgramMgr.h"
+#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "sections/MIRU_Section.h"
 #include "sections/MIRU_SectionMgr.h"

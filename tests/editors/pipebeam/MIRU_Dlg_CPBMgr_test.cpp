@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "editors/common/MIRU_Pane_fixture.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "model/MIRU_CirclePipeBeam.h"
 
 namespace miru::testing {

@@ -14,7 +14,7 @@
 
 #include "editors/pipebeam/MIRU_CirclePipeBeam_fixture.h"
 #include "grid/GridCellCheck.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "core/MIRU_Member.h"
 #include "p4k/p4k_testing.h"
 #include "platform.h"

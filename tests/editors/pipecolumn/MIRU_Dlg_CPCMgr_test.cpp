@@ -10,7 +10,7 @@
 
 #include "editors/common/MIRU_Pane_fixture.h"
 #include "generation/MIRU_GeometryCreate.h"
-#include "loads/MIRU_HangLineProgram.h"
+#include "model/MIRU_HangLineProgram.h"
 #include "model/MIRU_CirclePipeBeam.h"
 #include "model/MIRU_CirclePipeColumn.h"
 #include "model/MIRU_GCLR_CP.h"
@@ -223,10 +223,10 @@ TEST_F(CPCMgr, DeleteRemovesAnUnplacedColumnAndRefusesAPlacedOne) {
 
     // A copy placed elsewhere while the list still shows 0 placed: the column stays as well.
     int group = -1;
-    pane->PlaceAt(placed, {9000, 0, 0}, 0.0, &group, false);
+    pane->PlaceColumnAt(placed, {9000, 0, 0}, 0.0, &group, false);
     const KX_ID other = Listed<MIRU_CirclePipeColumn>();
     pane->FillList();
-    pane->PlaceAt(other, {12000, 0, 0}, 0.0, &group, false);
+    pane->PlaceColumnAt(other, {12000, 0, 0}, 0.0, &group, false);
     ASSERT_EQ(Rows(pane, Pane::IDC_LIST).at(1).substr(0, 9), "2\tGZ_2\t0\t");
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
     ASSERT_TRUE(Click(pane, Pane::IDC_DELETE));

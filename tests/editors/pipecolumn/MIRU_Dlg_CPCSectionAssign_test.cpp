@@ -137,6 +137,24 @@ TEST_F(CPCSectionAssign, OkTakesTheChosenComboNamesAndCancelKeepsTheGivenOnes) {
     EXPECT_EQ(cancelled.Params().braceName, "D194X10.0");
 }
 
+// Names are told apart by case: a user pipe "d325x16.0" beside the library "D325X16.0" shows as itself, and
+// OK gives it back rather than the library pipe.
+TEST_F(CPCSectionAssign, TheComboShowsTheGivenPipeBesideANameThatDiffersOnlyInCase) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    const KX_ID user = MIRU_SectionMgr::Instance()->CreateUserSection(SectionType_CirclePipe);
+    MIRU_ObjPtr<MIRU_SectionCirclePipe> pipe(user);
+    ASSERT_TRUE(pipe.Ptr());
+    pipe->SetSectionName("d325x16.0");
+    pipe->SetBeUser(true);
+    ASSERT_TRUE(pipe->SetDiameter(325));
+    ASSERT_TRUE(pipe->SetThickness(16));
+    Queue(Answer::Kind::Ok);
+    MIRU_Dlg_CPCSectionAssign dialog(user, brace, {angle}, nullptr);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.Params().columnName, "d325x16.0");
+    EXPECT_EQ(ResultOf(dialog).column, user);
+}
+
 TEST_F(CPCSectionAssign, TheGridShowsOneComboRowPerJointAndOkReadsItBack) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     MIRU_Dlg_CPCSectionAssign dialog(column, brace, {angle, KX_ID()}, nullptr);

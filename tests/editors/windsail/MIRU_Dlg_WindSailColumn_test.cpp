@@ -12,7 +12,7 @@
 #include "model/MIRU_GCLR_Truss4.h"
 #include "model/MIRU_WindSailColumn.h"
 #include "platform.h"
-#include "sections/MIRU_Dlg_ArrayColModify.h"
+#include "editors/sections/MIRU_Dlg_ArrayColModify.h"
 #include "tests/editors/common/MIRU_Preview_fixture.h"
 #include "tests/editors/pipecolumn/MIRU_CirclePipeColumn_fixture.h"
 #include "win/user.h"
