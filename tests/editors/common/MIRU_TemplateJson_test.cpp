@@ -134,6 +134,7 @@ TEST_F(TemplateJson, SectionListsOfTwoRolesWriteWholeEntriesAndReadOnlyThoseThey
     own.SetSectionName("自定义管");
     own.SetBeUser(true);
     ASSERT_TRUE(own.SetDiameter(300));
+    ASSERT_TRUE(own.SetThickness(9));
 
     // Joint 1 has no second section and joint 2 none at all: only joints 0 and 3 get entries.
     const std::vector<KX_ID> first{pipe, pipe, KX_ID(), user};
