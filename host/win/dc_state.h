@@ -1,6 +1,7 @@
 // The recording state behind a CDC, shared by the GDI, printing and picture parts of the window system.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,9 @@ bool isPrinter(HDC dc);
 int printerCaps(HDC dc, int index);
 void recordOnPrinter(HDC dc, const std::string& call);
 void releasePrinter(HDC dc);  // DeleteDC: the handle is no printer any more (its log stays)
+
+// Draws through a DC over the window (its font selected, as GetDC gives it) and returns the calls recorded
+// on it; what takeWindowLog gives for the window stays as it was.
+std::vector<std::string> recordOnWindow(HWND window, const std::function<void(HDC)>& draw);
 
 } // namespace host::win

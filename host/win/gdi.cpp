@@ -1,6 +1,7 @@
 // GDI objects and the recording device context: no pixels, a log of calls with fixed text metrics.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 #include "dc_state.h"
@@ -496,6 +497,22 @@ void closeWindowDc(CDC::State& s) {
     log.insert(log.end(), s.log.begin(), s.log.end());
 }
 } // namespace
+
+namespace {
+// A DC over a window, as GetDC gives one, whose drawing is handed back rather than joining the window's log.
+class LentDc : public CDC {
+public:
+    explicit LentDc(HWND window) { openWindowDc(*this, *m_state, window, "GetDC()"); }
+};
+} // namespace
+
+namespace host::win {
+std::vector<std::string> recordOnWindow(HWND window, const std::function<void(HDC)>& draw) {
+    LentDc dc(window);
+    draw(dc.GetSafeHdc());
+    return dc.Log();
+}
+} // namespace host::win
 
 CClientDC::CClientDC(CWnd* wnd) : m_hWnd(wnd ? wnd->m_hWnd : nullptr) { openWindowDc(*this, *m_state, m_hWnd, "GetDC()"); }
 CClientDC::~CClientDC() { closeWindowDc(*m_state); }

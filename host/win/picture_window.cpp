@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "picture.h"
+#include "dc_state.h"
 #include "picture_canvas.h"
 #include "user.h"
 #include "window_table.h"
@@ -189,7 +190,30 @@ void item(Canvas& c, HWND h, RECT r, const std::wstring& text, bool selected) {
            fontOf(h));
 }
 
-void combo(Canvas& c, HWND h, RECT r) {
+// An owner-drawn combo's selection field: its parent draws the selected item (WM_DRAWITEM, reaching the
+// control's DrawItem) through a DC over the control, and that drawing is shown in the field.
+void ownerDrawnItem(Canvas& c, HWND h, const Window& w, RECT field, POINT client) {
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = ODT_COMBOBOX;
+    dis.CtlID = static_cast<UINT>(w.id);
+    dis.itemID = static_cast<UINT>(w.curSel);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = ODS_COMBOBOXEDIT | (enabledAll(h) ? 0 : ODS_DISABLED);
+    dis.hwndItem = h;
+    dis.rcItem = offset(field, POINT{-client.x, -client.y});
+    if (w.curSel >= 0 && w.curSel < static_cast<int>(w.items.size()))
+        dis.itemData = w.items[static_cast<std::size_t>(w.curSel)].data;
+    const HWND parent = w.parent;
+    std::vector<std::string> log = recordOnWindow(h, [&](HDC dc) {
+        dis.hDC = dc;
+        send(parent, WM_DRAWITEM, static_cast<WPARAM>(dis.CtlID), reinterpret_cast<LPARAM>(&dis));
+    });
+    c.pushClip(field);
+    picture::renderLog(c, log, client);
+    c.popClip();
+}
+
+void combo(Canvas& c, HWND h, const Window& w, RECT r) {
     RECT box{r.left, r.top, r.right, std::min<LONG>(r.bottom, r.top + 22)};
     c.fill(box, enabledAll(h) ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_BTNFACE));
     c.frame(box, RGB(122, 122, 122));
@@ -198,7 +222,12 @@ void combo(Canvas& c, HWND h, RECT r) {
     c.fill(drop, GetSysColor(COLOR_BTNFACE));
     c.arrow(drop, true, textColour(h));
     RECT text{box.left + 1, box.top + 1, drop.left, box.bottom - 1};
-    item(c, h, text, windowText(h), false);
+    // A drop-down combo's field is its edit; a drop-down list's field is drawn by its owner when owner-drawn.
+    const bool ownerDrawn = (w.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) && (w.style & 3) == CBS_DROPDOWNLIST;
+    if (ownerDrawn && w.parent)
+        ownerDrawnItem(c, h, w, text, POINT{r.left, r.top});
+    else
+        item(c, h, text, windowText(h), false);
 }
 
 void listBox(Canvas& c, HWND h, const Window& w, RECT r) {
@@ -309,7 +338,13 @@ void drawWindow(Canvas& c, HWND h, POINT base) {
         case Kind::Button: button(c, h, *w, client); break;
         case Kind::Static: staticControl(c, h, *w, client); break;
         case Kind::Edit: edit(c, h, *w, client); break;
-        case Kind::Combo: combo(c, h, client); break;
+        case Kind::Combo:
+            combo(c, h, *w, client);
+            if ((w = find(h)) == nullptr) {  // destroyed by its owner's drawing
+                c.popClip();
+                return;
+            }
+            break;
         case Kind::ListBox: listBox(c, h, *w, client); break;
         case Kind::ListView: listView(c, h, *w, client); break;
         case Kind::Tree: {

@@ -162,7 +162,8 @@ typedef MEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
 // Owner-draw control types, actions and item states (DRAWITEMSTRUCT).
 inline constexpr UINT ODT_MENU = 1, ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4, ODT_STATIC = 5;
 inline constexpr UINT ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4;
-inline constexpr UINT ODS_SELECTED = 0x1, ODS_GRAYED = 0x2, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8, ODS_FOCUS = 0x10;
+inline constexpr UINT ODS_SELECTED = 0x1, ODS_GRAYED = 0x2, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8, ODS_FOCUS = 0x10,
+                      ODS_COMBOBOXEDIT = 0x1000;
 
 // List-view notification payloads.
 struct NMLISTVIEW {

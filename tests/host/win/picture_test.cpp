@@ -8,6 +8,7 @@
 
 #include "win/picture.h"
 #include "win/picture_canvas.h"
+#include "win/user.h"
 #include "win/window_table.h"
 
 namespace wintest {
@@ -113,6 +114,68 @@ TEST_F(WinTest, AWindowPictureShowsItsFrameControlsAndSelfPaintingChildren) {
     dialog.GetDlgItem(kEditA)->GetWindowRect(&edit);
     EXPECT_EQ(p.at(edit.right - window.left - 3, edit.top - window.top + 3), RGB(255, 255, 255));
     dialog.DestroyWindow();
+}
+
+// A combo that draws its items itself: it keeps what each draw request gave it and fills the item red.
+class RecordingCombo : public CComboBox {
+public:
+    std::vector<DRAWITEMSTRUCT> drawn;
+    void DrawItem(LPDRAWITEMSTRUCT dis) override {
+        drawn.push_back(*dis);
+        CDC dc;
+        dc.Attach(dis->hDC);
+        dc.FillSolidRect(&dis->rcItem, RGB(255, 0, 0));
+        dc.Detach();
+    }
+};
+
+TEST_F(WinTest, AnOwnerDrawnDropDownListIsPicturedByItsOwnDrawingOfTheSelectedItem) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 200, 120), nullptr, 0));
+    struct Case {
+        DWORD style;
+        bool ownerDrawn;
+    };
+    for (const Case& k : {Case{CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE, true}, Case{CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, true},
+                          Case{CBS_DROPDOWNLIST, false}, Case{CBS_DROPDOWN | CBS_OWNERDRAWFIXED, false}}) {
+        SCOPED_TRACE(k.style);
+        RecordingCombo combo;
+        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_HASSTRINGS | k.style, CRect(10, 20, 110, 120), &parent, 42));
+        for (const wchar_t* item : {L"0", L"1", L"2"}) combo.AddString(item);
+        combo.SetItemData(1, 77);
+        combo.SetCurSel(1);
+        const Picture p = host::win::renderWindowPicture(parent.m_hWnd);
+        if (!k.ownerDrawn) {
+            EXPECT_TRUE(combo.drawn.empty());
+            EXPECT_EQ(p.at(10 + 40, 20 + 10), RGB(255, 255, 255));
+            continue;
+        }
+        ASSERT_EQ(combo.drawn.size(), 1u);
+        const DRAWITEMSTRUCT& d = combo.drawn[0];
+        EXPECT_EQ(d.CtlType, ODT_COMBOBOX);
+        EXPECT_EQ(d.CtlID, 42u);
+        EXPECT_EQ(d.itemID, 1u);
+        EXPECT_EQ(d.itemAction, ODA_DRAWENTIRE);
+        EXPECT_EQ(d.itemState, ODS_COMBOBOXEDIT);
+        EXPECT_EQ(d.hwndItem, combo.m_hWnd);
+        EXPECT_NE(d.hDC, nullptr);
+        EXPECT_EQ(CRect(d.rcItem), CRect(1, 1, 100 - 17 - 1, 21));  // inside the frame, left of the button
+        EXPECT_EQ(d.itemData, 77u);
+        // The item's drawing stands where the item's text would be, the frame and the button stay the combo's.
+        EXPECT_EQ(p.at(10 + 1, 20 + 1), RGB(255, 0, 0));
+        EXPECT_EQ(p.at(10 + 81, 20 + 20), RGB(255, 0, 0));
+        EXPECT_EQ(p.at(10 + 0, 20 + 10), RGB(122, 122, 122));
+        EXPECT_EQ(p.at(10 + 90, 20 + 3), GetSysColor(COLOR_BTNFACE));
+        EXPECT_TRUE(host::win::takeWindowLog(combo.m_hWnd).empty());  // the picture's drawing is not the window's
+        // With nothing selected the field is still the owner's to draw, for no item.
+        combo.SetCurSel(-1);
+        host::win::renderWindowPicture(parent.m_hWnd);
+        ASSERT_EQ(combo.drawn.size(), 2u);
+        EXPECT_EQ(combo.drawn[1].itemID, static_cast<UINT>(-1));
+        EXPECT_EQ(combo.drawn[1].itemData, 0u);
+        combo.DestroyWindow();
+    }
+    parent.DestroyWindow();
 }
 
 TEST_F(WinTest, PicturesAreWrittenWholeOrNotAtAll) {
