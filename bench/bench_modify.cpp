@@ -16,25 +16,16 @@
 #include "bek/bek_testing.h"
 #include "bench_ratios.h"
 #include "core/MIRU_Object.h"
-#include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
-#include "model/MIRU_HangLineProgramMgr.h"
 #include "model/MIRU_CirclePipeColumn.h"
-#include "model/MIRU_GJMgr.h"
-#include "module/MIRU_PaneMgr.h"
+#include "pipe_column_pane_bench.h"
 #include "placement_bench.h"
 #include "testing.h"
 #include "win/user.h"
 
 namespace {
 
-using Pane = MIRU_Dlg_CPCMgr;
-
-void Fresh() {
-    MIRU_PaneMgr::Release();
-    host::testing::pumpMessages();
-    MIRU_HangLineProgramMgr::Release();
-    placement_bench::FreshHost();
-}
+using pipe_column_pane_bench::Fresh;
+using pipe_column_pane_bench::Pane;
 
 // Each size is modified this many times on the same copies; the fastest modify is its time, as the
 // machine's other work only ever adds to a run.
@@ -61,16 +52,8 @@ double ProcessSeconds() {
 void BM_ModifyPipeColumn(benchmark::State& state) {
     const int copies = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        Fresh();
-        MIRU_NewObject<MIRU_CirclePipeColumn> column(cur_rq_doc().Ptr());
-        const KX_ID id = column->GetID();
-        MIRU_GJMgr::Instance()->AddUnique(id);
-        Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
-        for (int i = 0; i < copies; ++i) {
-            int group = -1;
-            pane->PlaceColumnAt(id, gePoint3d(5000.0 * i, 0.0, 0.0), 0.0, &group, false);
-        }
-        pane->FillList();
+        KX_ID id;
+        Pane* pane = pipe_column_pane_bench::PlaceCopies(copies, &id);
         double fastest = 0;
         for (int run = 0; run < kModifies; ++run) {
             const double start = ProcessSeconds();

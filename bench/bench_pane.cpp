@@ -6,40 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_ratios.h"
-#include "core/MIRU_Object.h"
-#include "editors/pipecolumn/MIRU_Dlg_CPCMgr.h"
-#include "model/MIRU_HangLineProgramMgr.h"
-#include "model/MIRU_CirclePipeColumn.h"
-#include "model/MIRU_GJMgr.h"
 #include "module/MIRU_PaneMgr.h"
+#include "pipe_column_pane_bench.h"
 #include "placement_bench.h"
 #include "testing.h"
 #include "win/user.h"
 
 namespace {
 
-using Pane = MIRU_Dlg_CPCMgr;
-
-void Fresh() {
-    MIRU_PaneMgr::Release();
-    host::testing::pumpMessages();
-    MIRU_HangLineProgramMgr::Release();
-    placement_bench::FreshHost();
-}
-
-// A fresh host with one listed pipe column placed `copies` times through its pane, 5 m apart.
-void PlaceCopies(int copies) {
-    Fresh();
-    MIRU_NewObject<MIRU_CirclePipeColumn> column(cur_rq_doc().Ptr());
-    const KX_ID id = column->GetID();
-    MIRU_GJMgr::Instance()->AddUnique(id);
-    Pane* pane = MIRU_PaneMgr::Instance()->ShowCPCMgr();
-    for (int i = 0; i < copies; ++i) {
-        int group = -1;
-        pane->PlaceColumnAt(id, gePoint3d(5000.0 * i, 0.0, 0.0), 0.0, &group, false);
-    }
-    pane->FillList();
-}
+using pipe_column_pane_bench::Fresh;
+using pipe_column_pane_bench::Pane;
+using pipe_column_pane_bench::PlaceCopies;
 
 Pane* ShownPane() {
     return MIRU_PaneMgr::Instance()->ShowCPCMgr();
