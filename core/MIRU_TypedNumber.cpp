@@ -1,11 +1,12 @@
 #include "core/MIRU_TypedNumber.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <type_traits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <type_traits>
+
+#include "core/MIRU_TextCodec.h"
 
 namespace {
 
@@ -50,15 +51,9 @@ bool DecimalForm(const std::string& s) {
 
 bool ReadAscii(const std::string& s, double& value) {
     if (!DecimalForm(s)) return false;
-    // from_chars takes a '-' but no '+'.
-    const char* first = s.data() + (s.front() == '+' ? 1 : 0);
-    const char* last = s.data() + s.size();
-    double read = 0.0;
-    const auto [end, ec] = std::from_chars(first, last, read, std::chars_format::general);
-    // Out of range (1e400, 1e-400) is refused rather than taken as infinity or zero.
-    if (ec != std::errc() || end != last || !std::isfinite(read)) return false;
-    value = read;
-    return true;
+    // The stored-text reader takes the decimal form that is left once a '+' is dropped, and refuses what
+    // is out of range (1e400, 1e-400) rather than taking it as infinity or zero.
+    return ParseFiniteNumber(std::string_view(s).substr(s.front() == '+' ? 1 : 0), value);
 }
 
 template <class Char>
