@@ -71,6 +71,13 @@ std::vector<std::vector<int>> modelPieces() {
     return pieces;
 }
 
+// The text of an object's member, or null when the object has no such member.
+const std::string* memberText(const host::kx::LiveObject& object, const char* member) {
+    for (const auto& [name, text] : object.members)
+        if (name == member) return &text;
+    return nullptr;
+}
+
 // One record of a placement list: its group number and whether it names any element.
 struct Record {
     int group = 0;
@@ -112,9 +119,7 @@ std::vector<ComponentCount> countComponents() {
     const std::set<int> drawnGroups(drawn.begin(), drawn.end());
     std::vector<ComponentCount> counts;
     for (const host::kx::LiveObject& object : host::kx::liveObjects()) {
-        const std::string* list = nullptr;
-        for (const auto& [name, text] : object.members)
-            if (name == kPlacementList) list = &text;
+        const std::string* list = memberText(object, kPlacementList);
         if (list == nullptr) continue;
         if (counts.empty() || counts.back().className != object.className)
             counts.push_back({object.className});
@@ -135,15 +140,11 @@ std::vector<ComponentCount> countComponents() {
 std::map<int, std::string> componentsByGroup() {
     std::map<int, std::string> components;
     for (const host::kx::LiveObject& object : host::kx::liveObjects()) {
-        const std::string* list = nullptr;
-        std::string name;
-        for (const auto& [member, text] : object.members) {
-            if (member == kPlacementList) list = &text;
-            if (member == kComponentName) name = text;
-        }
+        const std::string* list = memberText(object, kPlacementList);
         if (list == nullptr) continue;
-        for (const Record& record : records(*list))
-            components.try_emplace(record.group, object.className + (name.empty() ? "" : " " + name));
+        const std::string* name = memberText(object, kComponentName);
+        const std::string component = object.className + (name && !name->empty() ? " " + *name : "");
+        for (const Record& record : records(*list)) components.try_emplace(record.group, component);
     }
     return components;
 }
