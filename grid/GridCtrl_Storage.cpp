@@ -108,11 +108,12 @@ BOOL CGridCtrl::SetColumnCount(int cols) {
         }
         if (result) {
             const UINT width = static_cast<UINT>(m_cellFixedColDef.GetWidth());
-            for (int col = oldCols; col < cols; ++col) {
-                m_arColWidths[col] = width;
-                for (int row = 0; row < m_nRows && !m_bVirtualMode; ++row)
-                    if (m_RowData[row]) m_RowData[row]->SetAt(col, CreateCell(row, col));
-            }
+            for (int col = oldCols; col < cols; ++col) m_arColWidths[col] = width;
+            // The new cells are made row by row, so that the cells of a row lie together in memory as the
+            // walks over the cells (selection, copy, drawing) take them.
+            for (int row = 0; row < m_nRows && !m_bVirtualMode; ++row)
+                if (m_RowData[row])
+                    for (int col = oldCols; col < cols; ++col) m_RowData[row]->SetAt(col, CreateCell(row, col));
             m_nCols = cols;
         }
     }
