@@ -1,10 +1,11 @@
 // The ratios that a Google Benchmark program prints after its runs: each compares the time per iteration
-// of two benchmarks of the same run (so that the load of the machine falls on both alike) and is held to a
-// goal, which the line states.
+// of two benchmarks of the same run (so that the load of the machine falls on both alike), each the fastest
+// of its repetitions when it has several, and is held to a goal, which the line states.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,13 +13,16 @@
 
 namespace bench_ratios {
 
-// Keeps the time per iteration of every run by its benchmark name ("BM_Paint/100").
+// Keeps the time per iteration of every benchmark by its name ("BM_Paint/100"); of a benchmark run more
+// than once (Repetitions), the fastest run, as the machine's other work only ever adds to a run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            const auto [it, first] = times.emplace(r.benchmark_name(), r.GetAdjustedRealTime());
+            if (!first) it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "bek/id_table.h"
+#include "bek/out_of_line.h"
 #include "bek/property_texts.h"
 
 namespace host::bek {
@@ -36,132 +38,57 @@ struct Node {
     int id = 0;
     double x = 0, y = 0, z = 0;
 
-    const Texts& flags() const;   // AddProperty_TELO_Flag
-    const Blocks& blocks() const; // AddProperty_TELO_Json2, by key
-    Texts& changeFlags();         // made on first use
-    Blocks& changeBlocks();
-
-    Node();
-    Node(const Node& other);
-    Node& operator=(const Node& other);
-    Node(Node&&) noexcept;
-    Node& operator=(Node&&) noexcept;
-    ~Node();
+    const Texts& flags() const { return m_properties.get().flags; }    // AddProperty_TELO_Flag
+    const Blocks& blocks() const { return m_properties.get().blocks; } // AddProperty_TELO_Json2, by key
+    Texts& changeFlags() { return m_properties.change().flags; }       // made on first use
+    Blocks& changeBlocks() { return m_properties.change().blocks; }
 
 private:
-    struct Properties;
-    Properties& properties();
-    std::unique_ptr<Properties> m_properties; // null while the node has neither
-};
-
-// The nodes of the model by id, in ascending order of id, with the part of a std::map's interface that
-// its users take (find, at, contains, emplace, erase, iteration over (id, node) pairs). The nodes lie in
-// one vector in id order, found through a table from id to place while the ids are dense (as the ids the
-// host gives are), else by a binary search; a removed node leaves a gap until the gaps outnumber the
-// nodes. So a node costs no heap block of its own.
-class NodeTable {
-public:
-    using key_type = int;
-    using mapped_type = Node;
-    using value_type = std::pair<int, Node>;
-
-    template <bool Const> class basic_iterator {
-        using Table = std::conditional_t<Const, const NodeTable, NodeTable>;
-
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = NodeTable::value_type;
-        using difference_type = std::ptrdiff_t;
-        using reference = std::conditional_t<Const, const value_type&, value_type&>;
-        using pointer = std::conditional_t<Const, const value_type*, value_type*>;
-
-        basic_iterator() = default;
-        basic_iterator(Table* table, std::size_t place) : m_table(table), m_place(place) { skipGaps(); }
-        operator basic_iterator<true>() const { return basic_iterator<true>(m_table, m_place); }
-        reference operator*() const { return m_table->m_items[m_place]; }
-        pointer operator->() const { return &m_table->m_items[m_place]; }
-        basic_iterator& operator++() {
-            ++m_place;
-            skipGaps();
-            return *this;
-        }
-        basic_iterator operator++(int) {
-            basic_iterator old = *this;
-            ++*this;
-            return old;
-        }
-        friend bool operator==(const basic_iterator& a, const basic_iterator& b) {
-            return a.m_place == b.m_place;
-        }
-        std::size_t place() const { return m_place; }
-
-    private:
-        void skipGaps() {
-            while (m_place < m_table->m_items.size() && !m_table->m_live[m_place])
-                ++m_place;
-        }
-        Table* m_table = nullptr;
-        std::size_t m_place = 0;
+    struct Properties {
+        Texts flags;
+        Blocks blocks;
     };
-    using iterator = basic_iterator<false>;
-    using const_iterator = basic_iterator<true>;
-
-    std::size_t size() const { return m_count; }
-    bool empty() const { return m_count == 0; }
-    void clear() { *this = NodeTable(); }
-
-    iterator begin() { return iterator(sorted(), 0); }
-    iterator end() { return iterator(this, m_items.size()); }
-    const_iterator begin() const { return const_iterator(sorted(), 0); }
-    const_iterator end() const { return const_iterator(this, m_items.size()); }
-    // The node of the largest id, as a map's rbegin() gives it (the table must not be empty).
-    const value_type* rbegin() const;
-
-    iterator find(int id) { return iterator(this, placeOf(id)); }
-    const_iterator find(int id) const { return const_iterator(this, placeOf(id)); }
-    bool contains(int id) const { return placeOf(id) != m_items.size(); }
-    std::size_t count(int id) const { return contains(id) ? 1 : 0; }
-    Node& at(int id);
-    const Node& at(int id) const;
-
-    // Adds the node under the id unless the id is taken; the place of the id and whether it was added.
-    std::pair<iterator, bool> emplace(int id, Node node);
-    iterator emplace_hint(const_iterator, int id, Node node) { return emplace(id, std::move(node)).first; }
-    iterator erase(const_iterator it);
-    std::size_t erase(int id);
-
-private:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-    // The table sorted by id (the ids of a model file may come in any order), for iteration and search.
-    const NodeTable* sorted() const;
-    NodeTable* sorted();
-    std::size_t placeOf(int id) const; // m_items.size() when the id is not there
-    void index(std::size_t place) const;
-    void rebuild() const;
-
-    mutable std::vector<value_type> m_items;     // by place; ascending ids once sorted
-    mutable std::vector<char> m_live;            // by place: 0 for a removed node's gap
-    mutable std::vector<std::uint32_t> m_places; // by id: the place, or kNone; ids beyond are searched
-    mutable bool m_sorted = true;
-    std::size_t m_count = 0; // live nodes
-    mutable std::size_t m_gaps = 0;
+    OutOfLine<Properties> m_properties;
 };
+
+// The nodes of the model by id (id_table.h).
+using NodeTable = IdTable<Node>;
 
 enum class ElementKind { Brace, Column, Beam };
 const char* kindName(ElementKind kind); // "brace", "column", "beam"
 
+// An element; the parts that few elements have (end releases, the host integers, typed properties) lie
+// out of line, so that the elements of a large model stay small.
 struct Element {
+    using Releases = std::map<std::string, std::vector<double>>;
+    using Doubles = std::map<std::string, double>;
+    using Ints = std::map<std::string, int>;
+
     int id = 0;
     ElementKind kind = ElementKind::Brace;
     int node1 = 0, node2 = 0; // start and end; a column's base and top
     int section = 0;
+    bool hasReleases = false;
     double angle = 0; // degrees
     PropertyTexts properties;
-    bool hasReleases = false;
-    std::map<std::string, std::vector<double>> releases;
-    std::vector<int> hostArgs;             // the host integers of a column or beam, as passed
-    std::map<std::string, double> doubles; // SetProperty_DOUBLE, key in UTF-8
-    std::map<std::string, int> ints;       // SetProperty_INT
+
+    const Releases& releases() const { return m_extra.get().releases; }
+    const std::vector<int>& hostArgs() const { return m_extra.get().hostArgs; } // of a column or beam, as passed
+    const Doubles& doubles() const { return m_extra.get().doubles; }            // SetProperty_DOUBLE, key in UTF-8
+    const Ints& ints() const { return m_extra.get().ints; }                     // SetProperty_INT
+    Releases& changeReleases() { return m_extra.change().releases; }            // made on first use
+    std::vector<int>& changeHostArgs() { return m_extra.change().hostArgs; }
+    Doubles& changeDoubles() { return m_extra.change().doubles; }
+    Ints& changeInts() { return m_extra.change().ints; }
+
+private:
+    struct Extra {
+        Releases releases;
+        std::vector<int> hostArgs;
+        Doubles doubles;
+        Ints ints;
+    };
+    OutOfLine<Extra> m_extra;
 };
 
 struct Section {
@@ -200,9 +127,9 @@ struct NodeLoad {
 // The model, each map ordered by id.
 struct Model {
     NodeTable nodes;
-    std::map<int, Element> elements;
+    IdTable<Element> elements;
     std::map<int, Section> sections;
-    std::map<int, Grid> grids;
+    IdTable<Grid> grids;
     std::vector<int> groups; // group numbers drawn, ascending
     std::set<int> highlighted;
     std::map<int, LoadCase> loadCases;

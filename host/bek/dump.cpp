@@ -71,16 +71,16 @@ void writeNode(Out& out, const Node& n) {
 void writeTypedProperties(Out& out, const Element& e) {
     out.key("typedProperties");
     out.beginObject();
-    auto d = e.doubles.begin();
-    auto i = e.ints.begin();
-    while (d != e.doubles.end() || i != e.ints.end()) {
-        if (i == e.ints.end() || (d != e.doubles.end() && d->first < i->first)) {
+    auto d = e.doubles().begin();
+    auto i = e.ints().begin();
+    while (d != e.doubles().end() || i != e.ints().end()) {
+        if (i == e.ints().end() || (d != e.doubles().end() && d->first < i->first)) {
             out.key(d->first);
             out.number(shown(d->second));
             ++d;
             continue;
         }
-        if (d != e.doubles.end() && d->first == i->first) ++d;
+        if (d != e.doubles().end() && d->first == i->first) ++d;
         out.key(i->first);
         out.integer(i->second);
         ++i;
@@ -96,9 +96,9 @@ void writeElement(Out& out, const Element& e, bool highlighted) {
         out.key("highlighted");
         out.boolean(true);
     }
-    if (!e.hostArgs.empty()) {
+    if (!e.hostArgs().empty()) {
         out.key("hostIntegers");
-        out.integers(e.hostArgs);
+        out.integers(e.hostArgs());
     }
     out.key("id");
     out.integer(e.id);
@@ -109,7 +109,7 @@ void writeElement(Out& out, const Element& e, bool highlighted) {
     if (e.hasReleases) {
         out.key("releases");
         out.beginObject();
-        for (const auto& [key, values] : e.releases) {
+        for (const auto& [key, values] : e.releases()) {
             out.key(key);
             writeNumbers(out, values);
         }
@@ -119,7 +119,7 @@ void writeElement(Out& out, const Element& e, bool highlighted) {
     out.integer(e.section);
     out.key("type");
     out.text(kindName(e.kind));
-    if (!e.doubles.empty() || !e.ints.empty()) writeTypedProperties(out, e);
+    if (!e.doubles().empty() || !e.ints().empty()) writeTypedProperties(out, e);
     out.endObject();
 }
 

@@ -9,31 +9,6 @@
 
 namespace host::bek::detail {
 
-void countGroupUse(const Element& e, int step) {
-    auto found = e.properties.find("TELO_ID");
-    if (found == e.properties.end()) return;
-    const std::string group(found->second);
-    State& s = state();
-    for (const int node : {e.node1, e.node2}) {
-        if (node == 0 || (node == e.node2 && e.node2 == e.node1)) continue;
-        auto uses = s.groupUses.find(node);
-        if (step > 0) {
-            ++s.groupUses[node][group];
-            continue;
-        }
-        if (uses == s.groupUses.end()) continue;
-        auto count = uses->second.find(group);
-        if (count == uses->second.end() || --count->second > 0) continue;
-        // The last element of the group at this node is gone: so is the group's block on the node.
-        uses->second.erase(count);
-        if (uses->second.empty()) s.groupUses.erase(uses);
-        if (auto n = s.model.nodes.find(node); n != s.model.nodes.end()) {
-            const std::string key = "TELO_ID:" + group;
-            if (n->second.blocks().contains(key)) n->second.changeBlocks().erase(key);
-        }
-    }
-}
-
 Element* findElement(int id) {
     auto& elements = state().model.elements;
     auto it = elements.find(id);
@@ -51,12 +26,10 @@ int addElement(ElementKind kind, int node1, int node2, int section, double angle
     e.section = section;
     e.angle = angle;
     e.properties = properties;
-    ++s.uses[node1];
-    ++s.uses[node2];
-    countGroupUse(e, 1);
+    s.topology.countElement(e, 1);
     if (kind != ElementKind::Column) {
         Grid g{++s.lastGrid, node1, node2};
-        s.gridsByNodes[std::minmax(node1, node2)].insert(g.id);
+        s.topology.addGrid(node1, node2, g.id);
         s.model.grids.emplace_hint(s.model.grids.end(), g.id, g);
     }
     s.model.elements.emplace_hint(s.model.elements.end(), e.id, std::move(e));
@@ -93,9 +66,7 @@ void removeElement(int id, ElementKind kind, std::string_view call) {
     Element* e = findElement(id);
     if (e == nullptr || e->kind != kind) return;
     State& s = state();
-    --s.uses[e->node1];
-    --s.uses[e->node2];
-    countGroupUse(*e, -1);
+    s.topology.countElement(*e, -1);
     s.model.highlighted.erase(id);
     s.model.elements.erase(id);
 }
@@ -127,7 +98,7 @@ int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double 
     if (id != 0 && releases != nullptr) {
         Element* e = findElement(id);
         e->hasReleases = true;
-        e->releases = *releases;
+        e->changeReleases() = *releases;
     }
     return id;
 }
@@ -166,7 +137,7 @@ std::vector<int> AddColumn1(const gePoint3d& base, int section, int arg1, int ar
     const gePoint3d top(base.x, base.y, topLevel);
     const int id = addMember("AddColumn1", ElementKind::Column, base, top, section, angleDeg, properties);
     if (id == 0) return {0}; // one id either way, so that callers may read the first
-    findElement(id)->hostArgs = {arg1, arg2, topLevel};
+    findElement(id)->changeHostArgs() = {arg1, arg2, topLevel};
     return {id};
 }
 
@@ -178,7 +149,7 @@ std::vector<int> AddBeam1(const gePoint3d& start, const gePoint3d& end, int sect
                             std::to_string(arg2) + ", " + std::to_string(arg3));
     const int id = addMember("AddBeam1", ElementKind::Beam, start, end, section, angleDeg, properties);
     if (id == 0) return {0}; // one id either way, so that callers may read the first
-    findElement(id)->hostArgs = {arg1, arg2, arg3};
+    findElement(id)->changeHostArgs() = {arg1, arg2, arg3};
     return {id};
 }
 
@@ -218,8 +189,7 @@ void GetGridIdByNodeId(int node1, int node2, int& grid) {
     const host::bek::detail::CallClock clock;
     if (host::testing::callLogOn())
         log("GetGridIdByNodeId", std::to_string(node1) + ", " + std::to_string(node2));
-    auto it = state().gridsByNodes.find(std::minmax(node1, node2));
-    grid = it == state().gridsByNodes.end() || it->second.empty() ? 0 : *it->second.begin();
+    grid = state().topology.firstGrid(node1, node2);
 }
 
 void GridRemove(int grid) {
@@ -229,9 +199,7 @@ void GridRemove(int grid) {
     State& s = state();
     auto it = s.model.grids.find(grid);
     if (it == s.model.grids.end()) return;
-    auto index = s.gridsByNodes.find(std::minmax(it->second.node1, it->second.node2));
-    index->second.erase(grid);
-    if (index->second.empty()) s.gridsByNodes.erase(index);
+    s.topology.removeGrid(it->second.node1, it->second.node2, grid);
     s.model.grids.erase(it);
 }
 

@@ -61,18 +61,18 @@ void writeElement(Out& out, const Element& e) {
     out.number(e.angle);
     out.key("doubles");
     out.beginObject();
-    for (const auto& [key, value] : e.doubles) {
+    for (const auto& [key, value] : e.doubles()) {
         out.key(key);
         out.number(value);
     }
     out.endObject();
     out.key("hostArgs");
-    out.integers(e.hostArgs);
+    out.integers(e.hostArgs());
     out.key("id");
     out.integer(e.id);
     out.key("ints");
     out.beginObject();
-    for (const auto& [key, value] : e.ints) {
+    for (const auto& [key, value] : e.ints()) {
         out.key(key);
         out.integer(value);
     }
@@ -88,7 +88,7 @@ void writeElement(Out& out, const Element& e) {
     if (e.hasReleases) {
         out.key("releases");
         out.beginObject();
-        for (const auto& [key, values] : e.releases) {
+        for (const auto& [key, values] : e.releases()) {
             out.key(key);
             out.numbers(values);
         }
@@ -335,21 +335,21 @@ void readElements(const Json::Value& root, FileContent& c) {
             e.hasReleases = true;
             const Json::Value& releases = objectField(v, "releases", where);
             for (const std::string& key : releases.getMemberNames())
-                e.releases[key] = numberList(releases[key], where + ": release \"" + key + "\"");
+                e.changeReleases()[key] = numberList(releases[key], where + ": release \"" + key + "\"");
         }
         for (const Json::Value& a : listField(v, "hostArgs", where)) {
             if (!a.isInt()) refuse(where + ": \"hostArgs\" holds an entry that is not a whole number");
-            e.hostArgs.push_back(a.asInt());
+            e.changeHostArgs().push_back(a.asInt());
         }
         const Json::Value& doubles = objectField(v, "doubles", where);
         for (const std::string& key : doubles.getMemberNames()) {
             if (const char* fault = numberFault(doubles[key])) refuse(where + ": double \"" + key + "\" " + fault);
-            e.doubles[key] = doubles[key].asDouble();
+            e.changeDoubles()[key] = doubles[key].asDouble();
         }
         const Json::Value& ints = objectField(v, "ints", where);
         for (const std::string& key : ints.getMemberNames()) {
             if (!ints[key].isInt()) refuse(where + ": int \"" + key + "\" is not a whole number");
-            e.ints[key] = ints[key].asInt();
+            e.changeInts()[key] = ints[key].asInt();
         }
         insertUnique(c.model.elements, std::move(e), where);
     }
@@ -603,9 +603,9 @@ bool modelNumbersFinite(std::string& error) {
     };
     for (const auto& [id, e] : m.elements) {
         if (!std::isfinite(e.angle)) return fault("element", id, "\"angle\"");
-        for (const auto& [key, values] : e.releases)
+        for (const auto& [key, values] : e.releases())
             if (!finite(values)) return fault("element", id, "release \"" + key + "\"");
-        for (const auto& [key, value] : e.doubles)
+        for (const auto& [key, value] : e.doubles())
             if (!std::isfinite(value)) return fault("element", id, "double \"" + key + "\"");
     }
     for (const auto& [id, s] : m.sections)
@@ -652,13 +652,10 @@ bool readModelFile(const std::string& text, std::string& error, const std::strin
     s.layerSelections = kept.layerSelections;
     s.lineStateSwitches = kept.lineStateSwitches;
     s.sectionsBeforeFailure = kept.sectionsBeforeFailure;
-    for (const auto& [id, e] : c.model.elements) {
-        ++s.uses[e.node1];
-        ++s.uses[e.node2];
-        detail::countGroupUse(e, 1);
-    }
+    for (const auto& [id, e] : c.model.elements)
+        s.topology.countElement(e, 1);
     for (const auto& [id, g] : c.model.grids)
-        s.gridsByNodes[std::minmax(g.node1, g.node2)].insert(id);
+        s.topology.addGrid(g.node1, g.node2, id);
     c.model.nodes = std::move(s.model.nodes);
     s.model = std::move(c.model);
     s.lastNode = c.lastNode;

@@ -101,6 +101,32 @@ private:
     mutable std::uint32_t m_lastBucket = kNoBucket;
 };
 
+// What stands at each node, for the calls that ask it: the elements ending there, of each group, and the
+// grid lines from it. Kept by node id, so that the entries of the nodes of one placed copy, made one after
+// another, lie together, as the copy is written and removed at once.
+class Topology {
+public:
+    void addNode(int node);    // a node made
+    void removeNode(int node); // a node gone; the grid lines from it stay findable, as they stay in the model
+    // Counts an element at its end nodes (step 1) or takes it off (step -1). Taking off the last element of
+    // a group ("TELO_ID") at a node removes the group's block "TELO_ID:<group>" from that node.
+    void countElement(const Element& e, int step);
+    bool isolated(int node) const; // no element ends at the node
+    void addGrid(int node1, int node2, int grid);
+    void removeGrid(int node1, int node2, int grid);
+    int firstGrid(int node1, int node2) const; // the lowest grid id joining the two nodes, 0 when none does
+
+private:
+    struct AtNode {
+        int elements = 0;                                // elements ending at the node
+        std::vector<std::pair<std::string, int>> groups; // elements of each group ending there
+        std::vector<std::pair<int, int>> grids;          // (other node, grid id) of the lines it is lower end of
+    };
+    AtNode& at(int node);
+    const AtNode* find(int node) const;
+    IdTable<AtNode> m_nodes;
+};
+
 struct State {
     int depth = 0;
     int opened = 0;
@@ -112,11 +138,7 @@ struct State {
     int lastNode = 0, lastElement = 0, lastSection = 0, lastGrid = 0, lastGroup = 0, lastLoadCase = 0,
         lastNodeLoad = 0;
     CellTable cells;                                           // nodes by cell
-    std::unordered_map<int, int> uses;                         // elements ending at a node, by node id
-    // Elements of each group ("TELO_ID" text) ending at a node, by node id: the node keeps a group's block
-    // only while an element of that group ends there.
-    std::unordered_map<int, std::map<std::string, int>> groupUses;
-    std::map<std::pair<int, int>, std::set<int>> gridsByNodes; // grid ids by (lower, higher) node id
+    Topology topology;                                         // what stands at each node
 };
 
 State& state();
@@ -189,8 +211,4 @@ int addElement(ElementKind kind, int node1, int node2, int section, double angle
 
 // The element of that id, or null.
 Element* findElement(int id);
-// Counts an element of a group ("TELO_ID") at its end nodes (step 1) or takes it off (step -1); taking off
-// the last one at a node removes the group's block "TELO_ID:<group>" from that node.
-void countGroupUse(const Element& e, int step);
-
 } // namespace host::bek::detail

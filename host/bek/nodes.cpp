@@ -193,6 +193,7 @@ int findOrAddNode(const gePoint3d& p) {
     n.y = p.y + 0.0;
     n.z = p.z + 0.0;
     s.cells.insert(cellOf(n.x, n.y, n.z), n.id);
+    s.topology.addNode(n.id);
     s.model.nodes.emplace_hint(s.model.nodes.end(), n.id, std::move(n)); // ids ascend
     return s.lastNode;
 }
@@ -200,6 +201,7 @@ int findOrAddNode(const gePoint3d& p) {
 void insertNode(Node node) {
     State& s = state();
     s.cells.insert(cellOf(node.x, node.y, node.z), node.id);
+    s.topology.addNode(node.id);
     const int id = node.id;
     s.model.nodes.emplace(id, std::move(node));
 }
@@ -211,7 +213,7 @@ void forgetNode(int id) {
     auto it = s.model.nodes.find(id);
     if (it == s.model.nodes.end()) return;
     s.cells.erase(cellOf(it->second.x, it->second.y, it->second.z), id);
-    s.uses.erase(id);
+    s.topology.removeNode(id);
     s.model.nodes.erase(it);
     // The loads on the node go with it, as in a host: a load left behind would stand on nothing.
     std::erase_if(s.model.nodeLoads, [id](const auto& entry) { return entry.second.node == id; });
@@ -257,8 +259,7 @@ int AddNode(const gePoint3d& point) {
 bool IsNodeIsolate(int node) {
     const host::bek::detail::CallClock clock;
     if (host::testing::callLogOn()) log("IsNodeIsolate", std::to_string(node));
-    auto it = state().uses.find(node);
-    return it == state().uses.end() || it->second == 0;
+    return state().topology.isolated(node);
 }
 
 void NodeRemove(int node) {
@@ -266,8 +267,7 @@ void NodeRemove(int node) {
     if (host::testing::callLogOn()) log("NodeRemove", std::to_string(node));
     if (!host::bek::requireBracket("NodeRemove")) return;
     if (!state().model.nodes.contains(node)) return;
-    auto it = state().uses.find(node);
-    if (it != state().uses.end() && it->second > 0) {
+    if (!state().topology.isolated(node)) {
         host::testing::violation("libBEK::NodeRemove of node " + std::to_string(node) +
                                  ", which elements still use");
         return;

@@ -29,8 +29,8 @@ std::optional<double> parseNumber(std::string_view text) {
 }
 
 std::optional<double> number(const Element& e, const std::string& key) {
-    if (auto it = e.doubles.find(key); it != e.doubles.end()) return it->second;
-    if (auto it = e.ints.find(key); it != e.ints.end()) return it->second;
+    if (auto it = e.doubles().find(key); it != e.doubles().end()) return it->second;
+    if (auto it = e.ints().find(key); it != e.ints().end()) return it->second;
     if (auto it = e.properties.find(key); it != e.properties.end()) return parseNumber(it->second);
     return std::nullopt;
 }
@@ -67,7 +67,7 @@ void SetProperty_DOUBLE(int element, const std::wstring& key, const double& valu
         host::bek::detail::log("SetProperty_DOUBLE", std::to_string(element) + ", " +
                                                          host::p4k::quoted(narrow) + ", " +
                                                          host::bek::detail::text(value));
-    if (Element* e = elementForSetter(element, "SetProperty_DOUBLE")) e->doubles[narrow] = value;
+    if (Element* e = elementForSetter(element, "SetProperty_DOUBLE")) e->changeDoubles()[narrow] = value;
 }
 
 void SetProperty_INT(int element, const std::wstring& key, const int& value) {
@@ -76,7 +76,7 @@ void SetProperty_INT(int element, const std::wstring& key, const int& value) {
     if (host::testing::callLogOn())
         host::bek::detail::log("SetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow) +
                                                       ", " + std::to_string(value));
-    if (Element* e = elementForSetter(element, "SetProperty_INT")) e->ints[narrow] = value;
+    if (Element* e = elementForSetter(element, "SetProperty_INT")) e->changeInts()[narrow] = value;
 }
 
 int GetProperty_INT(int element, const std::wstring& key) {
@@ -86,7 +86,7 @@ int GetProperty_INT(int element, const std::wstring& key) {
         host::bek::detail::log("GetProperty_INT", std::to_string(element) + ", " + host::p4k::quoted(narrow));
     const Element* e = findElement(element);
     if (e == nullptr) return 0;
-    if (auto it = e->ints.find(narrow); it != e->ints.end()) return it->second;
+    if (auto it = e->ints().find(narrow); it != e->ints().end()) return it->second;
     // Only a whole number within the int range reads as an int.
     const std::optional<double> v = number(*e, narrow);
     if (!v || *v != std::trunc(*v) || *v < INT_MIN || *v > INT_MAX) return 0;

@@ -86,7 +86,7 @@ inline std::string GroupText(int group) {
             out << " section " << e.section;
         }
         if (e.angle != 0.0) out << " angle " << Num(e.angle);
-        if (e.hasReleases) out << " releases " << Num(e.releases.at("SpBrac")[0]) << Num(e.releases.at("SpBrac")[1]);
+        if (e.hasReleases) out << " releases " << Num(e.releases().at("SpBrac")[0]) << Num(e.releases().at("SpBrac")[1]);
         out << "\n";
     }
     const std::string key = "TELO_ID:" + std::to_string(group);

@@ -223,8 +223,8 @@ TEST_F(MemberPlanWriter, ReplaysEveryElementKindWithItsMapTypedPropertiesAndNode
               GroupText(group));
     const auto& m = host::bek::model();
     for (const int id : host::bek::groupElements(group)) {
-        EXPECT_EQ(30.0, m.elements.at(id).doubles.at("HNTDJ"));
-        EXPECT_EQ(0, m.elements.at(id).ints.at("GANGH"));
+        EXPECT_EQ(30.0, m.elements.at(id).doubles().at("HNTDJ"));
+        EXPECT_EQ(0, m.elements.at(id).ints().at("GANGH"));
         EXPECT_EQ("Test", m.elements.at(id).properties.at("TELO_CT"));
         EXPECT_FALSE(m.elements.at(id).properties.count("KOVA_QA"));
     }

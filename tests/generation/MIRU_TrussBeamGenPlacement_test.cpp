@@ -72,7 +72,7 @@ protected:
         for (const int id : host::bek::groupElements(group)) {
             const host::bek::Element& e = m.elements.at(id);
             out << point(e.node1) << ">" << point(e.node2) << " s" << e.section << " a" << Num(e.angle);
-            if (e.hasReleases) out << " r" << Num(e.releases.at("SpBrac")[0]) << Num(e.releases.at("SpBrac")[1]);
+            if (e.hasReleases) out << " r" << Num(e.releases().at("SpBrac")[0]) << Num(e.releases().at("SpBrac")[1]);
             if (auto it = e.properties.find("TELO_L0CSI"); it != e.properties.end())
                 out << " L" << it->second.substr(0, 3) << "/" << e.properties.at("TELO_L0CSO").substr(0, 3);
             out << "\n";

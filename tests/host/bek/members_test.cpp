@@ -24,7 +24,7 @@ TEST_F(BekMembers, MembersShareTheirEndNodesAndKeepWhatWasPassed) {
     EXPECT_EQ(ea.angle, 90);
     EXPECT_EQ(ea.properties, kMap);
     EXPECT_TRUE(ea.hasReleases);
-    EXPECT_EQ(ea.releases, releases);
+    EXPECT_EQ(ea.releases(), releases);
     EXPECT_FALSE(eb.hasReleases);
     int n1 = -1, n2 = -1, grid = -1;
     libBEK::GetNodeIdByBraceId(a, n1, n2);
@@ -82,7 +82,7 @@ TEST_F(BekMembers, ColumnsRiseToTheirTopLevelAndKeepTheHostArguments) {
     ASSERT_EQ(column.size(), 1u);
     const host::bek::Element& c = model().elements.at(column[0]);
     EXPECT_EQ(c.kind, ElementKind::Column);
-    EXPECT_EQ(c.hostArgs, (std::vector<int>{11, 12, 4500}));
+    EXPECT_EQ(c.hostArgs(), (std::vector<int>{11, 12, 4500}));
     const host::bek::Node& top = model().nodes.at(c.node2);
     EXPECT_EQ(std::tuple(top.x, top.y, top.z), std::tuple(100.0, 200.0, 4500.0));
     int base = 0;
@@ -126,6 +126,37 @@ TEST_F(BekMembers, RemovalLeavesNodesAndIgnoresWrongKinds) {
     EXPECT_EQ(model().elements.size(), 2u);
     EXPECT_EQ(model().nodes.size(), 3u);
     EXPECT_EQ(model().grids.size(), 1u);
+    EXPECT_TRUE(violations().empty());
+}
+
+// Two braces between the same two nodes have a grid line each: the lookup by the nodes, in either order,
+// gives the lower one while it stands, then the other; a line whose element and nodes are gone stays
+// findable by its nodes until it is removed itself, as it stays in the model.
+TEST_F(BekMembers, GridLinesAreFoundByTheirNodesInEitherOrder) {
+    const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 1, 0, kMap, nullptr);
+    const int b = libBEK::AddBrace1({1000, 0, 0}, {0, 0, 0}, 1, 0, kMap, nullptr);
+    int n1 = 0, n2 = 0;
+    libBEK::GetNodeIdByBraceId(a, n1, n2);
+    int first = 0, second = 0, found = 0;
+    libBEK::GetGridIdByNodeId(n1, n2, first);
+    libBEK::GetGridIdByNodeId(n2, n1, found);
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(found, first);
+    libBEK::GridRemove(first);
+    libBEK::GetGridIdByNodeId(n2, n1, second);
+    EXPECT_GT(second, first);
+
+    libBEK::BraceRemove(a);
+    libBEK::BraceRemove(b);
+    libBEK::NodeRemove(n1);
+    libBEK::NodeRemove(n2);
+    EXPECT_TRUE(model().nodes.empty());
+    libBEK::GetGridIdByNodeId(n1, n2, found);
+    EXPECT_EQ(found, second);
+    libBEK::GridRemove(second);
+    libBEK::GetGridIdByNodeId(n1, n2, found);
+    EXPECT_EQ(found, 0);
+    EXPECT_TRUE(model().grids.empty());
     EXPECT_TRUE(violations().empty());
 }
 

@@ -48,7 +48,7 @@ TEST_F(BekModelFile, ReadsBackWhatItSavedAndIdsGoOnAfterTheOnesRead) {
     EXPECT_EQ(host::testing::modelJson(), dump);
     EXPECT_EQ(host::bek::modelFileText(), saved);
     const host::bek::Element& column = model().elements.at(3);
-    EXPECT_EQ(column.doubles.at("HNTDJ"), -1e-300);
+    EXPECT_EQ(column.doubles().at("HNTDJ"), -1e-300);
     EXPECT_EQ(model().nodes.at(2).y, 2000.123456789012);
 
     // New records take the ids after the ones read; the node index and the element ends are rebuilt, so a

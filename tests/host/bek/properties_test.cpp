@@ -39,7 +39,7 @@ TEST_F(BekProperties, TypedValuesComeFirst) {
     EXPECT_EQ(libBEK::GetProperty_DOUBLE(e, L"HNTDJ"), 30.0);
     EXPECT_EQ(libBEK::GetProperty_INT(e, L"HNTDJ"), 30);
     EXPECT_EQ(libBEK::GetProperty_INT(e, L"钢号"), 5);
-    EXPECT_EQ(model().elements.at(e).ints.at("钢号"), 5);
+    EXPECT_EQ(model().elements.at(e).ints().at("钢号"), 5);
     libBEK::SetProperty_INT(99, L"GANGH", 1);
     EXPECT_EQ(violations(), (std::vector<std::string>{"libBEK::SetProperty_INT on unknown element 99"}));
 }
