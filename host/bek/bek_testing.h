@@ -96,8 +96,8 @@ struct Section {
     std::string kind; // "bracePipe", "braceCircle", "beamRectangle", "columnRectangle", "braceRectangle",
                       // "braceLibrary"
     int material = 0;
-    std::map<std::string, double> dimensions; // by name, as passed
-    std::string libraryName;                  // braceLibrary only
+    std::vector<std::pair<std::string, double>> dimensions; // as passed, in ascending order of name
+    std::string libraryName;                                // braceLibrary only
 };
 
 struct Grid {
@@ -128,7 +128,7 @@ struct NodeLoad {
 struct Model {
     NodeTable nodes;
     IdTable<Element> elements;
-    std::map<int, Section> sections;
+    IdTable<Section> sections;
     IdTable<Grid> grids;
     std::vector<int> groups; // group numbers drawn, ascending
     std::set<int> highlighted;

@@ -368,7 +368,7 @@ void readSections(const Json::Value& root, FileContent& c) {
         for (const std::string& name : dimensions.getMemberNames()) {
             if (const char* fault = numberFault(dimensions[name]))
                 refuse(where + ": dimension \"" + name + "\" " + fault);
-            s.dimensions[name] = dimensions[name].asDouble();
+            s.dimensions.emplace_back(name, dimensions[name].asDouble()); // names come in ascending order
         }
         s.libraryName = textField(v, "libraryName", where);
         insertUnique(c.model.sections, std::move(s), where);

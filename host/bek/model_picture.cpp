@@ -65,8 +65,9 @@ std::string plural(std::size_t n, const char* one, const char* many) {
 }
 
 double dimension(const Section& s, const char* name) {
-    auto it = s.dimensions.find(name);
-    return it == s.dimensions.end() ? 0 : it->second;
+    for (const auto& [key, value] : s.dimensions)
+        if (key == name) return value;
+    return 0;
 }
 
 // A section as people name it: its shape and dimensions (mm) and its material.

@@ -5,6 +5,7 @@
 #include "p4k/p4k_testing.h"
 #include "testing.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,9 +37,10 @@ bool defineByDimensions(std::string_view call, const char* kind, int material, c
     std::string args; // for the call log only
     const bool logged = host::testing::callLogOn();
     for (const auto& [name, value] : dimensions) {
-        section.dimensions[name] = value;
+        section.dimensions.emplace_back(name, value);
         if (logged) args += host::bek::detail::text(value) + ", ";
     }
+    std::sort(section.dimensions.begin(), section.dimensions.end());
     if (logged) args += std::to_string(material);
     return define(call, std::move(args), std::move(section), id);
 }

@@ -55,8 +55,9 @@ TEST_F(BekProperties, EverySectionCallMakesANewDefinition) {
     const host::bek::Section& pipe = model().sections.at(a);
     EXPECT_EQ(pipe.kind, "bracePipe");
     EXPECT_EQ(pipe.material, 5);
-    EXPECT_EQ(pipe.dimensions, (std::map<std::string, double>{{"inner", 80}, {"outer", 89}}));
-    EXPECT_EQ(model().sections.at(d).dimensions.at("height"), 600);
+    using Dimensions = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(pipe.dimensions, (Dimensions{{"inner", 80}, {"outer", 89}}));
+    EXPECT_EQ(model().sections.at(d).dimensions, (Dimensions{{"height", 600}, {"width", 400}}));
 }
 
 TEST_F(BekProperties, SectionsFailOnDemandOnceOutsideTheBracketAndForAnEmptyRecord) {
