@@ -263,8 +263,8 @@ bool KX_Domain::FileToData(const std::wstring& path) {
         Json::Value tree;  // only when JsonCpp read the text
         DocumentOutline outline;  // views into content or tree
         std::vector<Item> items;
-        if (readWholeFile(narrow, content, reason) && readOutline(content, tree, outline, reason) &&
-                   checkDocument(outline, items, reason)) {
+        if (readWholeFile(narrow, content, reason) &&
+            readOutline(content, !diag.jsonCppOnly, tree, outline, reason) && checkDocument(outline, items, reason)) {
             createObjects(items, created);
             sortInDomainOrder(created);
             std::vector<Item*> run = std::move(created);

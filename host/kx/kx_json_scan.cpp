@@ -12,7 +12,7 @@ namespace kx_detail {
 
 namespace {
 
-constexpr int kDeepest = 64;           // nesting of objects and arrays our reader follows
+constexpr int kDeepest = 64;                 // nesting of objects and arrays our reader follows
 constexpr std::size_t kLongestInteger = 18;  // digits of an integer it reads (well inside 64 bits)
 constexpr std::size_t kUnsortedKeys = 64;    // keys of one object it checks for repeats one by one
 
@@ -228,8 +228,8 @@ private:
     }
 
     bool literal(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - p_) < word.size() || std::memcmp(p_, word.data(), word.size()) != 0)
-            return false;
+        const auto left = static_cast<std::size_t>(end_ - p_);
+        if (left < word.size() || std::memcmp(p_, word.data(), word.size()) != 0) return false;
         p_ += word.size();
         return true;
     }
@@ -320,9 +320,8 @@ void textMember(const Json::Value& object, std::string_view key, bool& has, std:
 }
 
 std::vector<StoredMember> sortedMembers(const DocumentOutline& outline, const StoredObject& object) {
-    std::vector<StoredMember> members(outline.members.begin() + static_cast<std::ptrdiff_t>(object.firstMember),
-                                      outline.members.begin() +
-                                          static_cast<std::ptrdiff_t>(object.firstMember + object.memberCount));
+    const auto first = outline.members.begin() + static_cast<std::ptrdiff_t>(object.firstMember);
+    std::vector<StoredMember> members(first, first + static_cast<std::ptrdiff_t>(object.memberCount));
     std::sort(members.begin(), members.end(),
               [](const StoredMember& a, const StoredMember& b) { return a.name < b.name; });
     return members;
@@ -330,20 +329,22 @@ std::vector<StoredMember> sortedMembers(const DocumentOutline& outline, const St
 
 } // namespace
 
+std::string_view withoutBom(std::string_view text) {
+    return text.substr(0, kBom.size()) == kBom ? text.substr(kBom.size()) : text;
+}
+
 bool scanDocument(std::string_view text, DocumentOutline& outline) {
     outline = DocumentOutline();
     return Scanner(text, outline).document();
 }
 
 bool parseJson(const std::string& content, Json::Value& root, std::string& reason) {
-    const char* begin = content.data();
-    const char* end = begin + content.size();
-    if (std::string_view(content).substr(0, kBom.size()) == kBom) begin += kBom.size();
+    const std::string_view text = withoutBom(content);
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    if (reader->parse(begin, end, &root, &errors)) return true;
+    if (reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return true;
     const auto eol = errors.find('\n');
     reason = "不是有效的 JSON（" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + "）";
     return false;
@@ -379,16 +380,16 @@ void outlineOf(const Json::Value& root, DocumentOutline& outline) {
             }
             const char* nameEnd = nullptr;
             const char* name = at.memberName(&nameEnd);
-            outline.members.push_back({std::string_view(name, static_cast<std::size_t>(nameEnd - name)), viewOf(*at)});
+            const std::string_view key(name, static_cast<std::size_t>(nameEnd - name));
+            outline.members.push_back({key, viewOf(*at)});
         }
         stored.memberCount = outline.members.size() - stored.firstMember;
     }
 }
 
-bool readOutline(const std::string& content, Json::Value& tree, DocumentOutline& outline, std::string& reason) {
-    std::string_view text(content);
-    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
-    if (scanDocument(text, outline)) return true;
+bool readOutline(const std::string& content, bool ownReader, Json::Value& tree, DocumentOutline& outline,
+                 std::string& reason) {
+    if (ownReader && scanDocument(withoutBom(content), outline)) return true;
     if (!parseJson(content, tree, reason)) return false;
     outlineOf(tree, outline);
     return true;
@@ -403,14 +404,14 @@ bool sameOutline(const DocumentOutline& a, const DocumentOutline& b) {
         const StoredObject& x = a.objects[i];
         const StoredObject& y = b.objects[i];
         if (x.isObject != y.isObject || x.hasClass != y.hasClass || x.hasId != y.hasId ||
-            x.hasOwner != y.hasOwner || x.hasMembers != y.hasMembers || x.membersAreTexts != y.membersAreTexts ||
-            x.cls != y.cls || x.id != y.id || x.owner != y.owner)
+            x.hasOwner != y.hasOwner || x.hasMembers != y.hasMembers ||
+            x.membersAreTexts != y.membersAreTexts || x.cls != y.cls || x.id != y.id || x.owner != y.owner)
             return false;
         const std::vector<StoredMember> xs = sortedMembers(a, x), ys = sortedMembers(b, y);
-        if (!std::equal(xs.begin(), xs.end(), ys.begin(), ys.end(), [](const StoredMember& m, const StoredMember& n) {
-                return m.name == n.name && m.text == n.text;
-            }))
-            return false;
+        const auto same = [](const StoredMember& m, const StoredMember& n) {
+            return m.name == n.name && m.text == n.text;
+        };
+        if (!std::equal(xs.begin(), xs.end(), ys.begin(), ys.end(), same)) return false;
     }
     return true;
 }

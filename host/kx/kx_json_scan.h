@@ -34,7 +34,7 @@ struct StoredObject {
     bool hasMembers = false;     // "members" is there as a JSON object
     bool membersAreTexts = true; // every value in "members" is a text
     std::string_view cls, id, owner;
-    std::size_t firstMember = 0;  // the members that are texts, in DocumentOutline::members
+    std::size_t firstMember = 0; // the members that are texts, in DocumentOutline::members
     std::size_t memberCount = 0;
 };
 
@@ -50,6 +50,9 @@ struct DocumentOutline {
     std::deque<std::string> decoded;
 };
 
+// The text without the UTF-8 byte order mark it may begin with.
+std::string_view withoutBom(std::string_view text);
+
 // Reads the document text (after its byte order mark) when it lies in the safe part of JSON: true with
 // the outline filled. False when it declines; the outline is then to be discarded.
 bool scanDocument(std::string_view text, DocumentOutline& outline);
@@ -61,9 +64,10 @@ bool parseJson(const std::string& content, Json::Value& root, std::string& reaso
 // The outline of a tree JsonCpp parsed; its views point into the tree.
 void outlineOf(const Json::Value& root, DocumentOutline& outline);
 
-// The outline of the document text through our reader, else through JsonCpp into tree (false with the
-// reason when JsonCpp refuses it). The views point into content or tree.
-bool readOutline(const std::string& content, Json::Value& tree, DocumentOutline& outline, std::string& reason);
+// The outline of the document text through our reader (unless ownReader is false), else through JsonCpp
+// into tree (false with the reason when JsonCpp refuses it). The views point into content or tree.
+bool readOutline(const std::string& content, bool ownReader, Json::Value& tree, DocumentOutline& outline,
+                 std::string& reason);
 
 // Whether two outlines hold the same: flags, texts, and each object's members as a set.
 bool sameOutline(const DocumentOutline& a, const DocumentOutline& b);
