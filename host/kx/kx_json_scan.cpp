@@ -81,20 +81,38 @@ private:
     }
     bool at(char c) const { return p_ != end_ && *p_ == c; }
 
+    // After an opening bracket: one level deeper, and past the closing one at once when it follows (empty).
+    bool open(char close, bool& empty) {
+        if (++depth_ > kDeepest) return false;
+        space();
+        empty = at(close);
+        if (empty) {
+            ++p_;
+            --depth_;
+        }
+        return true;
+    }
+
+    // After an element or member: past a ',' (more), or past the closing bracket and one level up.
+    bool next(char close, bool& more) {
+        space();
+        more = at(',');
+        if (!more && !at(close)) return false;
+        ++p_;
+        if (!more) --depth_;
+        return true;
+    }
+
     // An object's members after its '{', up to and past its '}'; onMember reads each value (the text is
     // at the value, blanks skipped).
     template <class OnMember>
     bool object(OnMember&& onMember) {
-        if (++depth_ > kDeepest) return false;
+        bool empty = false;
+        if (!open('}', empty)) return false;
+        if (empty) return true;
         std::vector<std::string_view>& keys = keys_[static_cast<std::size_t>(depth_)];
         keys.clear();
-        space();
-        if (at('}')) {
-            ++p_;
-            --depth_;
-            return true;
-        }
-        for (;;) {
+        for (bool more = true; more;) {
             space();
             if (!at('"')) return false;
             std::string_view key;
@@ -103,42 +121,22 @@ private:
             if (!at(':')) return false;
             ++p_;
             space();
-            if (!onMember(key)) return false;
-            space();
-            if (at(',')) {
-                ++p_;
-                continue;
-            }
-            if (!at('}')) return false;
-            ++p_;
-            --depth_;
-            return true;
+            if (!onMember(key) || !next('}', more)) return false;
         }
+        return true;
     }
 
     // An array's elements after its '[', up to and past its ']'; onElement reads each (blanks skipped).
     template <class OnElement>
     bool array(OnElement&& onElement) {
-        if (++depth_ > kDeepest) return false;
-        space();
-        if (at(']')) {
-            ++p_;
-            --depth_;
-            return true;
-        }
-        for (;;) {
+        bool empty = false;
+        if (!open(']', empty)) return false;
+        if (empty) return true;
+        for (bool more = true; more;) {
             space();
-            if (!onElement()) return false;
-            space();
-            if (at(',')) {
-                ++p_;
-                continue;
-            }
-            if (!at(']')) return false;
-            ++p_;
-            --depth_;
-            return true;
+            if (!onElement() || !next(']', more)) return false;
         }
+        return true;
     }
 
     // False for a key the object already has. Keys in ascending order (as the writer puts them) are new
