@@ -110,8 +110,9 @@ private:
         bool empty = false;
         if (!open('}', empty)) return false;
         if (empty) return true;
-        std::vector<std::string_view>& keys = keys_[static_cast<std::size_t>(depth_)];
-        keys.clear();
+        Keys& keys = keys_[static_cast<std::size_t>(depth_)];
+        keys.seen.clear();
+        keys.sorted = true;
         for (bool more = true; more;) {
             space();
             if (!at('"')) return false;
@@ -139,14 +140,22 @@ private:
         return true;
     }
 
-    // False for a key the object already has. Keys in ascending order (as the writer puts them) are new
-    // by that alone; any other is compared with the keys before it, of which there may be only a few.
-    static bool newKey(std::vector<std::string_view>& keys, std::string_view key) {
-        if (!keys.empty() && !(keys.back() < key)) {
-            if (keys.size() > kUnsortedKeys) return false;
-            if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
+    // The keys of one object so far; ascending while `sorted`.
+    struct Keys {
+        std::vector<std::string_view> seen;
+        bool sorted = true;
+    };
+
+    // False for a key the object already has. While the keys come in ascending order (as the writer puts
+    // them), each is new by that alone; once not, each is compared with all before it, of which there may
+    // be only a few.
+    static bool newKey(Keys& keys, std::string_view key) {
+        keys.sorted = keys.sorted && (keys.seen.empty() || keys.seen.back() < key);
+        if (!keys.sorted) {
+            if (keys.seen.size() > kUnsortedKeys) return false;
+            if (std::find(keys.seen.begin(), keys.seen.end(), key) != keys.seen.end()) return false;
         }
-        keys.push_back(key);
+        keys.seen.push_back(key);
         return true;
     }
 
@@ -295,7 +304,7 @@ private:
     const char* end_;
     DocumentOutline& out_;
     int depth_ = 0;
-    std::vector<std::vector<std::string_view>> keys_;  // the keys of the object being read at each depth
+    std::vector<Keys> keys_;  // the keys of the object being read at each depth
 };
 
 std::string_view viewOf(const Json::Value& text) {

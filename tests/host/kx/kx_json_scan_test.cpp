@@ -185,6 +185,7 @@ TEST_F(KxJsonScan, EveryReadEndsAsItEndsThroughJsonCppAlone) {
         {"duplicate member through an escape", false, withLeaf(R"("Name":"a","N\u0061me":"b")")},
         {"duplicate key at the top", false,
          R"({"format":"kx-domain","format":"kx-domain","formatVersion":1,"objects":[]})"},
+        {"duplicate key after keys out of order", false, withLeaf(R"("Name":"a","Extra":"b","Name":"c")")},
         {"duplicate key in a passed-over object", false,
          withLeaf(kMembers, "1", "KxLeaf", R"(,"x":{"a":1,"a":2})")},
         {"bad escape", false, withLeaf(R"("Name":"\x41")")},
