@@ -58,7 +58,7 @@ protected:
         (void)node->SetValue(2.5);
         auto* leaf = kxMake<KxLeaf>(node, "leaf");
         (void)leaf->SetValue(7);
-        leaf->extra = std::string("\x01\x1f\b\f\r/ \xc3\xbf\0end", 15);
+        leaf->extra = std::string("\x01\x1f\b\f\r/ \xc3\xbf\0end", 13);
         (void)node->SetRef(leaf->GetID());
         EXPECT_TRUE(KX_Domain::MIRU.DataToFile(widePath()));
         std::ifstream in(path, std::ios::binary);
