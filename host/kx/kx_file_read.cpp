@@ -1,6 +1,7 @@
 // Reading a document file into the domain.
 //
-// The whole file is parsed and checked before anything is created, so a bad file changes nothing. Then:
+// The whole file is parsed into its outline (kx_json_scan.h) and checked before anything is created, so a
+// bad file changes nothing. Then:
 //   1. every stored object is created through its class record with its saved id and owner, owners first,
 //      without creation notifications;
 //   2. the member readers run for every created object in domain order, each member of the class and its
@@ -12,9 +13,10 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <memory>
+#include <string_view>
 
 #include "kx/kx_file.h"
+#include "kx/kx_json_scan.h"
 #include "kx/kx_state.h"
 
 using namespace kx_detail;
@@ -22,9 +24,8 @@ using namespace kx_detail;
 namespace {
 
 struct Item {
-    const Json::Value* json = nullptr;
-    const Json::Value* cls = nullptr;     // its "class" and "members", found once
-    const Json::Value* members = nullptr;
+    const StoredObject* stored = nullptr;
+    std::string_view cls;
     std::uint64_t number = 0;
     std::uint64_t owner = 0;
     std::size_t ownerIndex = SIZE_MAX;  // index of the owner's item, SIZE_MAX when not owned
@@ -41,58 +42,35 @@ bool fail(std::string& reason, std::string text) {
 
 std::string nth(std::size_t index) { return "第 " + std::to_string(index + 1) + " 个对象"; }
 
-bool parseJson(const std::string& content, Json::Value& root, std::string& reason) {
-    const char* begin = content.data();
-    const char* end = begin + content.size();
-    if (content.size() >= 3 && content.compare(0, 3, "\xEF\xBB\xBF") == 0) begin += 3;
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (reader->parse(begin, end, &root, &errors)) return true;
-    const auto eol = errors.find('\n');
-    reason = "不是有效的 JSON（" + (eol == std::string::npos ? errors : errors.substr(0, eol)) + "）";
-    return false;
-}
-
 // Ids in a file stay far below the top of the number range, so that new ids can always follow them.
 constexpr std::uint64_t kLargestStoredId = std::uint64_t(1) << 62;
 
-bool idField(const Json::Value& object, const char* key, bool allowZero, std::uint64_t& number) {
-    const Json::Value& v = object[key];
-    return v.isString() && parseIdText(v.asString(), number) && (allowZero || number != 0) &&
+bool idField(bool has, std::string_view text, bool allowZero, std::uint64_t& number) {
+    return has && parseIdText(std::string(text), number) && (allowZero || number != 0) &&
            number <= kLargestStoredId;
 }
 
 // Checks the structure, the ids and the ownership links; fills one item per stored object.
-bool checkDocument(const Json::Value& root, std::vector<Item>& items, std::string& reason) {
-    if (!root.isObject()) return fail(reason, "根不是 JSON 对象");
-    const Json::Value& format = root["format"];
-    if (!format.isString() || format.asString() != "kx-domain") return fail(reason, "不是对象文档");
-    const Json::Value& formatVersion = root["formatVersion"];
-    if (!formatVersion.isInt() || formatVersion.asInt() != 1) return fail(reason, "文档格式版本不受支持");
-    const Json::Value& objects = root["objects"];
-    if (!objects.isArray()) return fail(reason, "缺少对象列表");
+bool checkDocument(const DocumentOutline& doc, std::vector<Item>& items, std::string& reason) {
+    if (!doc.rootIsObject) return fail(reason, "根不是 JSON 对象");
+    if (!doc.isDomainFormat) return fail(reason, "不是对象文档");
+    if (!doc.formatVersionIsOne) return fail(reason, "文档格式版本不受支持");
+    if (!doc.hasObjects) return fail(reason, "缺少对象列表");
 
-    items.resize(objects.size());
+    items.resize(doc.objects.size());
     std::unordered_map<std::uint64_t, std::size_t> byNumber;
     byNumber.reserve(items.size());
-    Json::ArrayIndex i = 0;
-    for (auto at = objects.begin(); at != objects.end(); ++at, ++i) { // in index order, without a search each
-        const Json::Value& o = *at;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const StoredObject& o = doc.objects[i];
         Item& item = items[i];
-        item.json = &o;
-        if (!o.isObject()) return fail(reason, nth(i) + "不是 JSON 对象");
-        const Json::Value& cls = o["class"];
-        if (!cls.isString() || cls.asString().empty()) return fail(reason, nth(i) + "缺少类名");
-        item.cls = &cls;
-        if (!idField(o, "id", false, item.number)) return fail(reason, nth(i) + "的 id 无效");
-        if (!idField(o, "owner", true, item.owner)) return fail(reason, nth(i) + "的所有者 id 无效");
-        const Json::Value& members = o["members"];
-        if (!members.isObject()) return fail(reason, nth(i) + "缺少成员表");
-        item.members = &members;
-        for (const Json::Value& text : members)
-            if (!text.isString()) return fail(reason, nth(i) + "的成员值不是文本");
+        item.stored = &o;
+        if (!o.isObject) return fail(reason, nth(i) + "不是 JSON 对象");
+        if (!o.hasClass || o.cls.empty()) return fail(reason, nth(i) + "缺少类名");
+        item.cls = o.cls;
+        if (!idField(o.hasId, o.id, false, item.number)) return fail(reason, nth(i) + "的 id 无效");
+        if (!idField(o.hasOwner, o.owner, true, item.owner)) return fail(reason, nth(i) + "的所有者 id 无效");
+        if (!o.hasMembers) return fail(reason, nth(i) + "缺少成员表");
+        if (!o.membersAreTexts) return fail(reason, nth(i) + "的成员值不是文本");
         if (!byNumber.emplace(item.number, i).second) return fail(reason, nth(i) + "的 id 重复");
         if (find(item.number)) return fail(reason, nth(i) + "的 id 已被现有对象使用");
     }
@@ -170,7 +148,7 @@ std::string printable(const std::string& text) {
 
 void skip(Item& item, const char* reason) {
     item.skipped = true;
-    diagnostics().skippedObjects.push_back(printable(item.cls->asString()) + " " + idText(item.number) +
+    diagnostics().skippedObjects.push_back(printable(std::string(item.cls)) + " " + idText(item.number) +
                                            ": " + reason);
 }
 
@@ -181,13 +159,12 @@ void createObjects(std::vector<Item>& items, std::vector<Item*>& created) {
     for (Item& item : items) order.push_back(&item);
     std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) { return a->depth < b->depth; });
 
-    std::unordered_map<std::string, const KX_RTTI*> records;
+    std::unordered_map<std::string_view, const KX_RTTI*> records;  // the views live as long as the outline
     created.reserve(items.size());
     for (Item* item : order) {
         const Item* owner = item->ownerIndex == SIZE_MAX ? nullptr : &items[item->ownerIndex];
-        const std::string name = item->cls->asString();
-        auto known = records.find(name);
-        if (known == records.end()) known = records.emplace(name, findRecord(name)).first;
+        auto known = records.find(item->cls);
+        if (known == records.end()) known = records.emplace(item->cls, findRecord(std::string(item->cls))).first;
         item->record = known->second;
         if (!item->record) {
             skip(*item, "未知类");
@@ -236,15 +213,22 @@ bool alive(const Item* item) {
     return e && e->object == item->object;
 }
 
+// The text the stored object holds for the member name, or null (the names of an object are unique).
+const StoredMember* storedMember(const DocumentOutline& doc, const StoredObject& stored, std::string_view name) {
+    const StoredMember* first = doc.members.data() + stored.firstMember;
+    for (const StoredMember* m = first; m != first + stored.memberCount; ++m)
+        if (m->name == name) return m;
+    return nullptr;
+}
+
 // Pass 2: the member readers.
-void readMembers(const std::vector<Item*>& created) {
+void readMembers(const DocumentOutline& doc, const std::vector<Item*>& created) {
     for (const Item* item : created) {
         if (!alive(item)) continue;
-        const Json::Value& members = *item->members;
         for (const KX_RTTI::Member* m : allMembers(item->record)) {
-            const Json::Value* text = members.find(m->name.data(), m->name.data() + m->name.size());
+            const StoredMember* text = storedMember(doc, *item->stored, m->name);
             if (!text) continue;
-            const std::string value = text->asString();
+            const std::string value(text->text);
             bool ok = false;
             if (validUtf8(value)) {
                 try {
@@ -276,17 +260,16 @@ bool KX_Domain::FileToData(const std::wstring& path) {
     std::vector<Item*> created;
     try {
         std::string content;
-        Json::Value root;
+        Json::Value tree;  // only when JsonCpp read the text
+        DocumentOutline outline;  // views into content or tree
         std::vector<Item> items;
-        if (readWholeFile(narrow, content, reason) && parseJson(content, root, reason) &&
-                   checkDocument(root, items, reason)) {
-            content.clear();
-            content.shrink_to_fit();
+        if (readWholeFile(narrow, content, reason) &&
+            readOutline(content, !diag.jsonCppOnly, tree, outline, reason) && checkDocument(outline, items, reason)) {
             createObjects(items, created);
             sortInDomainOrder(created);
             std::vector<Item*> run = std::move(created);
             created.clear();
-            readMembers(run);
+            readMembers(outline, run);
             for (const Item* item : run) {
                 if (!alive(item)) continue;
                 try {

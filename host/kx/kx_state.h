@@ -79,6 +79,7 @@ struct Diagnostics {
     std::vector<std::string> skippedObjects;  // "Class id: reason"
     std::vector<std::string> failingCreations;
     bool failWrites = false;
+    bool jsonCppOnly = false;  // the read leaves its own JSON reader out
     std::function<void(const host::kx::FileEvent&)> fileObserver;
 };
 // Tells the file observer, when there is one, how a read or write ended.

@@ -27,6 +27,7 @@ void failCreation(const std::string& className, bool fail) {
 }
 
 void failWrites(bool fail) { diagnostics().failWrites = fail; }
+void readWithJsonCppOnly(bool only) { diagnostics().jsonCppOnly = only; }
 
 void setFileObserver(std::function<void(const FileEvent&)> observer) {
     diagnostics().fileObserver = std::move(observer);
@@ -75,6 +76,7 @@ void reset() {
     d.skippedObjects.clear();
     d.failingCreations.clear();
     d.failWrites = false;
+    d.jsonCppOnly = false;
     d.fileObserver = nullptr;
 }
 

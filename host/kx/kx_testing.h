@@ -22,6 +22,8 @@ const std::vector<std::string>& skippedObjects();
 void failCreation(const std::string& className, bool fail = true);
 // While set, DataToFile fails after writing half of its temporary file.
 void failWrites(bool fail);
+// While set, FileToData parses every file with JsonCpp, without trying its own JSON reader first.
+void readWithJsonCppOnly(bool only);
 
 // A document read or write as it ended, told to the file observer after each DataToFile and FileToData.
 // A DataToFile is also told before it writes anything: then `text` is the whole text it is about to put in

@@ -3,6 +3,8 @@
 //   - a refused file leaves the domain empty;
 //   - an accepted one gives live objects whose ids, classes and owner chains agree, and which save and read
 //     back to the same dump.
+// The read's own JSON reader is held to JsonCpp's strict parse: what it accepts JsonCpp accepts too, with
+// the same outline.
 // Then the input is the project's document as the module meets it: activation (message 82) reads it and
 // draws what it holds, message 16 saves, the deactivation (message 81) saves again and ends the
 // activation. A file that the read refused or read only in part (skipping objects) must still be there,
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <unistd.h>
 
@@ -19,9 +22,12 @@
 #include <fstream>
 #include <iterator>
 
+#include <json/json.h>
+
 #include "core/MIRU_Object.h"
 #include "kx.h"
 #include "module/MIRU_Command.h"
+#include "kx/kx_json_scan.h"
 #include "kx/kx_testing.h"
 #include "testing.h"
 
@@ -96,6 +102,23 @@ struct TempFiles {
     std::abort();
 }
 
+void ownReaderAgreesWithJsonCpp(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    kx_detail::DocumentOutline ours;
+    if (!kx_detail::scanDocument(kx_detail::withoutBom(text), ours)) return;  // declined: JsonCpp reads it
+    Json::Value tree;
+    std::string reason;
+    bool parsed = false;
+    try {
+        parsed = kx_detail::parseJson(text, tree, reason);
+    } catch (const std::exception&) {
+    }
+    if (!parsed) broken("our JSON reader accepted what JsonCpp refuses");
+    kx_detail::DocumentOutline theirs;
+    kx_detail::outlineOf(tree, theirs);
+    if (!kx_detail::sameOutline(ours, theirs)) broken("our JSON reader and JsonCpp read different outlines");
+}
+
 void checkConsistent() {
     const KX_Domain::ObjectMap all = KX_Domain::MIRU.GetObjects();
     std::size_t count = 0;
@@ -161,6 +184,7 @@ void throughTheModule(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     (void)FuzzItem::RTTI();
     static const TempFiles cleanup;
+    ownReaderAgreesWithJsonCpp(data, size);
     host::testing::resetHost();
     if (std::FILE* f = std::fopen(inputPath().c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
