@@ -82,9 +82,9 @@ namespace {
 constexpr double kCubeLimit = 1e15;
 } // namespace
 
-std::size_t CopiesByPoint::CubeHash::operator()(const CubeKey& k) const noexcept {
+std::size_t CopiesByPoint::HashOf(const CubeKey& k) {
     // The final mix of splitmix64 over the three numbers: copies on a regular layout, whose keys share
-    // their low bits, still spread over all buckets.
+    // their low bits, still spread over all slots.
     auto mix = [](std::uint64_t h) {
         h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
         h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
@@ -93,6 +93,28 @@ std::size_t CopiesByPoint::CubeHash::operator()(const CubeKey& k) const noexcept
     std::uint64_t h = mix(static_cast<std::uint64_t>(k.x));
     h = mix(h ^ static_cast<std::uint64_t>(k.y));
     return static_cast<std::size_t>(mix(h ^ static_cast<std::uint64_t>(k.z)));
+}
+
+std::uint32_t CopiesByPoint::FirstIn(const CubeKey& key) const {
+    if (m_cubes.empty()) return kNoPlace;
+    const std::size_t mask = m_cubes.size() - 1;
+    for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+        const CubeSlot& slot = m_cubes[i];
+        if (slot.first == kNoPlace) return kNoPlace;
+        if (slot.key == key) return slot.first;
+    }
+}
+
+void CopiesByPoint::Put(const CubeKey& key, std::uint32_t place) {
+    const std::size_t mask = m_cubes.size() - 1;
+    for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+        CubeSlot& slot = m_cubes[i];
+        if (slot.first != kNoPlace && !(slot.key == key)) continue;
+        m_nextInCube[place] = slot.first;
+        slot.key = key;
+        slot.first = place;
+        return;
+    }
 }
 
 bool CopiesByPoint::KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key) {
@@ -110,15 +132,22 @@ CopiesByPoint::CopiesByPoint(const KX_ID& component, PointFn point) {
     for (const FrameRecord& record : records) {
         gePoint3d at;
         if (!point(OriginOf(record), at)) continue;
-        CubeKey key;
-        if (KeyOf(at, 0, 0, 0, key))
-            m_cubes[key].push_back(m_copies.size());
-        else
-            m_far.push_back(m_copies.size());
         m_copies.push_back(record);
         m_at.push_back(at);
     }
     m_taken.assign(m_copies.size(), 0);
+    if (m_copies.empty()) return;
+    std::size_t slots = 2;
+    while (slots < 2 * m_copies.size()) slots *= 2;
+    m_cubes.assign(slots, CubeSlot{});
+    m_nextInCube.assign(m_copies.size(), kNoPlace);
+    for (std::size_t place = 0; place < m_copies.size(); ++place) {
+        CubeKey key;
+        if (KeyOf(m_at[place], 0, 0, 0, key))
+            Put(key, static_cast<std::uint32_t>(place));
+        else
+            m_far.push_back(place);
+    }
 }
 
 CopiesByPoint CopiesByPoint::GroundWire(const KX_ID& groundWire, bool pipeOnly) {
@@ -151,9 +180,7 @@ const FrameRecord* CopiesByPoint::FindAt(const gePoint3d& at) const {
             for (long long dy = -1; dy <= 1; ++dy)
                 for (long long dz = -1; dz <= 1; ++dz) {
                     KeyOf(at, dx, dy, dz, key);
-                    auto it = m_cubes.find(key);
-                    if (it == m_cubes.end()) continue;
-                    for (std::size_t place : it->second)
+                    for (std::uint32_t place = FirstIn(key); place != kNoPlace; place = m_nextInCube[place])
                         consider(place);
                 }
     } else {

@@ -259,15 +259,25 @@ private:
         long long x, y, z;
         friend bool operator==(const CubeKey&, const CubeKey&) = default;
     };
-    struct CubeHash {
-        std::size_t operator()(const CubeKey& k) const noexcept;
-    };
+    static std::size_t HashOf(const CubeKey& k);
     static bool KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key);
+    // The first of the places in the cube's chain (the last one put there), or kNoPlace.
+    std::uint32_t FirstIn(const CubeKey& key) const;
+    void Put(const CubeKey& key, std::uint32_t place);
 
     std::vector<FrameRecord> m_copies;                                       // in list order
     std::vector<gePoint3d> m_at;                                             // by place in m_copies
     std::vector<char> m_taken;                                               // by place in m_copies
-    std::unordered_map<CubeKey, std::vector<std::size_t>, CubeHash> m_cubes; // places in m_copies by cube
+    // The cubes that hold copies, in one flat table probed linearly from the key's hash, so that the 27
+    // lookups of a search stay within a few cache lines and memory pages; each slot starts the chain of the
+    // places in that cube, linked through m_nextInCube.
+    static constexpr std::uint32_t kNoPlace = 0xFFFFFFFFu;
+    struct CubeSlot {
+        CubeKey key{};
+        std::uint32_t first = kNoPlace; // kNoPlace: an empty slot
+    };
+    std::vector<CubeSlot> m_cubes;           // a power of two in size, at most half full; empty with no copies
+    std::vector<std::uint32_t> m_nextInCube; // by place in m_copies: the next place of the same cube, or kNoPlace
     std::vector<std::size_t> m_far; // copies too far out for a cube (or not finite), searched one by one
 };
 

@@ -69,7 +69,8 @@ struct Element {
     int node1 = 0, node2 = 0; // start and end; a column's base and top
     int section = 0;
     bool hasReleases = false;
-    double angle = 0; // degrees
+    bool highlighted = false; // SetPropertyHightLight
+    double angle = 0;         // degrees
     PropertyTexts properties;
 
     const Releases& releases() const { return m_extra.get().releases; }
@@ -131,9 +132,10 @@ struct Model {
     IdTable<Section> sections;
     IdTable<Grid> grids;
     std::vector<int> groups; // group numbers drawn, ascending
-    std::set<int> highlighted;
     std::map<int, LoadCase> loadCases;
     std::map<int, NodeLoad> nodeLoads;
+
+    std::set<int> highlighted() const; // the ids of the highlighted elements
 };
 
 const Model& model();

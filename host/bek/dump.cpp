@@ -248,7 +248,7 @@ void writeModelJson(std::ostream& stream) {
     out.beginList();
     for (const auto& [id, e] : m.elements) {
         out.item();
-        writeElement(out, e, m.highlighted.contains(id));
+        writeElement(out, e, e.highlighted);
         if (auto it = e.properties.find("TELO_ID"); it != e.properties.end()) byGroup[std::string(it->second)].push_back(id);
     }
     out.endList();

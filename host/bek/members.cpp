@@ -67,7 +67,6 @@ void removeElement(int id, ElementKind kind, std::string_view call) {
     if (e == nullptr || e->kind != kind) return;
     State& s = state();
     s.topology.countElement(*e, -1);
-    s.model.highlighted.erase(id);
     s.model.elements.erase(id);
 }
 
@@ -208,11 +207,7 @@ void SetPropertyHightLight(int element, bool on) {
     if (host::testing::callLogOn())
         log("SetPropertyHightLight", std::to_string(element) + (on ? ", on" : ", off"));
     if (!host::bek::requireBracket("SetPropertyHightLight")) return;
-    if (findElement(element) == nullptr) return;
-    if (on)
-        state().model.highlighted.insert(element);
-    else
-        state().model.highlighted.erase(element);
+    if (Element* e = findElement(element)) e->highlighted = on;
 }
 
 } // namespace libBEK

@@ -68,6 +68,13 @@ const char* kindName(ElementKind kind) {
     return "?";
 }
 
+std::set<int> Model::highlighted() const {
+    std::set<int> ids;
+    for (const auto& [id, e] : elements)
+        if (e.highlighted) ids.insert(ids.end(), id);
+    return ids;
+}
+
 const Model& model() {
     return detail::state().model;
 }

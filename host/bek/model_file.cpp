@@ -474,7 +474,7 @@ FileContent readContent(const Json::Value& root) {
     for (int id : readIdList(root, "highlighted")) {
         if (!c.model.elements.contains(id))
             refuse("\"highlighted\" names an element that the file does not hold");
-        c.model.highlighted.insert(id);
+        c.model.elements.at(id).highlighted = true;
     }
     readLoadCases(root, c);
     readNodeLoads(root, c);
@@ -566,7 +566,7 @@ void writeModelFile(std::ostream& stream, const std::string& document) {
     out.key("groups");
     out.integers(m.groups);
     out.key("highlighted");
-    out.scalars(m.highlighted, [](Out& o, int id) { o.appendInteger(id); });
+    out.scalars(m.highlighted(), [](Out& o, int id) { o.appendInteger(id); });
     out.key("last");
     out.beginObject();
     for (const auto& [key, id] : {std::pair{"element", s.lastElement}, {"grid", s.lastGrid}, {"group", s.lastGroup},

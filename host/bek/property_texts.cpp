@@ -45,37 +45,59 @@ KeyTable& keys() {
 } // namespace
 
 void PropertyTexts::assign(const Map& map) {
+    if (map.empty()) {
+        m_block.reset();
+        return;
+    }
+    // The block given last, shared by the next texts that are the same.
+    static std::shared_ptr<const Block>* last = new std::shared_ptr<const Block>(); // never destroyed
+    if (const Block* b = last->get(); b && holds(*b, map)) {
+        m_block = *last;
+        return;
+    }
     std::size_t length = 0;
     for (const auto& [key, value] : map) length += value.size();
     if (length > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("property texts too long");
-    std::vector<Entry> entries;
-    entries.reserve(map.size());
-    std::string values;
-    values.reserve(length);
+    auto block = std::make_shared<Block>();
+    block->entries.reserve(map.size());
+    block->values.reserve(length);
     KeyTable& table = keys();
     for (const auto& [key, value] : map) {
-        values += value;
-        entries.push_back({table.intern(key), static_cast<std::uint32_t>(values.size())});
+        block->values += value;
+        block->entries.push_back({table.intern(key), static_cast<std::uint32_t>(block->values.size())});
     }
-    m_entries = std::move(entries);
-    m_values = std::move(values);
+    m_block = std::move(block);
+    *last = m_block;
+}
+
+bool PropertyTexts::holds(const Block& block, const Map& map) {
+    if (block.entries.size() != map.size()) return false;
+    const std::string_view values = block.values;
+    std::size_t place = 0, start = 0;
+    for (const auto& [key, value] : map) {
+        const Entry& e = block.entries[place++];
+        if (*keys().names[e.key] != key || values.substr(start, e.end - start) != value) return false;
+        start = e.end;
+    }
+    return true;
 }
 
 PropertyTexts::value_type PropertyTexts::entry(std::size_t place) const {
-    const std::uint32_t start = place == 0 ? 0 : m_entries[place - 1].end;
-    return {*keys().names[m_entries[place].key],
-            std::string_view(m_values).substr(start, m_entries[place].end - start)};
+    const std::vector<Entry>& entries = m_block->entries;
+    const std::uint32_t start = place == 0 ? 0 : entries[place - 1].end;
+    return {*keys().names[entries[place].key],
+            std::string_view(m_block->values).substr(start, entries[place].end - start)};
 }
 
 const std::string& PropertyTexts::quotedKey(std::size_t place) const {
-    return *keys().quoted[m_entries[place].key];
+    return *keys().quoted[m_block->entries[place].key];
 }
 
 PropertyTexts::const_iterator PropertyTexts::find(std::string_view key) const {
     std::uint32_t number = 0;
     if (!keys().lookup(key, number)) return end();
-    for (std::size_t place = 0; place < m_entries.size(); ++place)
-        if (m_entries[place].key == number) return const_iterator(this, place);
+    for (std::size_t place = 0; place < size(); ++place)
+        if (m_block->entries[place].key == number) return const_iterator(this, place);
     return end();
 }
 

@@ -1,13 +1,16 @@
 // The text properties of a host element, kept compactly: an element carries some twenty of them, and a
 // large model has many thousand elements. The keys are interned once for the program (the host knows a
 // few dozen property names), the values lie back to back in one string; entries are in ascending key
-// order, as a std::map of the same texts would iterate them.
+// order, as a std::map of the same texts would iterate them. The texts never change once given, so
+// elements given the same texts one after another (as the elements of one placed copy are) share one
+// block of them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,10 +65,10 @@ public:
         return *this;
     }
 
-    std::size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
+    std::size_t size() const { return m_block ? m_block->entries.size() : 0; }
+    bool empty() const { return size() == 0; }
     const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, m_entries.size()); }
+    const_iterator end() const { return const_iterator(this, size()); }
     const_iterator find(std::string_view key) const;
     bool contains(std::string_view key) const { return find(key) != end(); }
     std::size_t count(std::string_view key) const { return contains(key) ? 1 : 0; }
@@ -76,22 +79,28 @@ public:
     operator Map() const { return toMap(); } // NOLINT: for code that takes the texts as a map
 
     friend bool operator==(const PropertyTexts& a, const PropertyTexts& b) {
-        return a.m_entries == b.m_entries && a.m_values == b.m_values;
+        if (a.m_block == b.m_block) return true;
+        if (!a.m_block || !b.m_block) return a.empty() && b.empty();
+        return a.m_block->entries == b.m_block->entries && a.m_block->values == b.m_block->values;
     }
     friend bool operator==(const PropertyTexts& a, const Map& b);
 
 private:
     struct Entry {
         std::uint32_t key; // in the program's key table
-        std::uint32_t end; // of the value in m_values; it starts where the entry before ends
+        std::uint32_t end; // of the value in the block's values; it starts where the entry before ends
         friend bool operator==(const Entry&, const Entry&) = default;
     };
+    struct Block {
+        std::vector<Entry> entries; // ascending key
+        std::string values;
+    };
     void assign(const Map& map);
+    static bool holds(const Block& block, const Map& map); // exactly the texts of the map
     value_type entry(std::size_t place) const;
     const std::string& quotedKey(std::size_t place) const;
 
-    std::vector<Entry> m_entries; // ascending key
-    std::string m_values;
+    std::shared_ptr<const Block> m_block; // null for no texts
 };
 
 } // namespace host::bek

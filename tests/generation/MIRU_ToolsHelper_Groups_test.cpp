@@ -159,9 +159,9 @@ TEST_F(GroupCommands, HighlightSwitchesEachListedElement) {
     const std::vector<int> ids = host::bek::groupElements(g);
     libBEK::OpenCADDB();
     Tools().HighlightElements(ids, true);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), host::bek::model().highlighted);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), host::bek::model().highlighted());
     Tools().HighlightElements({ids[0]}, false);
-    EXPECT_EQ(std::set<int>{ids[1]}, host::bek::model().highlighted);
+    EXPECT_EQ(std::set<int>{ids[1]}, host::bek::model().highlighted());
     libBEK::CloseCADDB();
 }
 

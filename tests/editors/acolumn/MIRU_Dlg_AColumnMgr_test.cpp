@@ -203,9 +203,9 @@ TEST_F(AColumnMgr, ARowClickHighlightsThatColumnsCopiesAndThePipeGroundWireColum
     EXPECT_FALSE(Highlighted(Records(b)[0].GetElementIds()));
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
     EXPECT_TRUE(Highlighted(Records(b)[0].GetElementIds()));
-    for (int e : Records(groundWire)[0].GetElementIds()) EXPECT_FALSE(host::bek::model().highlighted.count(e));
+    for (int e : Records(groundWire)[0].GetElementIds()) EXPECT_FALSE(host::bek::model().highlighted().count(e));
     MIRU_PaneMgr::Release();
-    EXPECT_TRUE(host::bek::model().highlighted.empty());
+    EXPECT_TRUE(host::bek::model().highlighted().empty());
 }
 
 TEST_F(AColumnMgr, CopyListsANewUnplacedColumnSharingTheWallAndGroundWireColumn) {

@@ -104,15 +104,15 @@ TEST_F(PaneBase, ThePaneLeavesNoHighlightItMadeWhenItGoesAlsoAfterTheModuleWasSh
             MIRU_PaneBase* pane = kind.show();
             kind.placeOne(pane);
             ASSERT_TRUE(ClickRow(pane, pane->Layout().listId, 0)) << kind.name;
-            ASSERT_FALSE(host::bek::model().highlighted.empty()) << kind.name;
+            ASSERT_FALSE(host::bek::model().highlighted().empty()) << kind.name;
             if (shownAgain) {
                 MIRU_PaneMgr::Instance()->ClearAll();
-                EXPECT_TRUE(host::bek::model().highlighted.empty()) << kind.name;
+                EXPECT_TRUE(host::bek::model().highlighted().empty()) << kind.name;
                 ASSERT_TRUE(ClickRow(pane, pane->Layout().listId, 0)) << kind.name;
-                ASSERT_FALSE(host::bek::model().highlighted.empty()) << kind.name;
+                ASSERT_FALSE(host::bek::model().highlighted().empty()) << kind.name;
             }
             MIRU_PaneMgr::Release();
-            EXPECT_TRUE(host::bek::model().highlighted.empty()) << kind.name << shownAgain;
+            EXPECT_TRUE(host::bek::model().highlighted().empty()) << kind.name << shownAgain;
             EXPECT_EQ(host::bek::bracketDepth(), 0) << kind.name;
         }
     }

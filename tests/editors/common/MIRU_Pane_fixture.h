@@ -143,7 +143,7 @@ protected:
     }
     static bool Highlighted(const std::vector<int>& elements) {
         for (int e : elements)
-            if (!host::bek::model().highlighted.count(e)) return false;
+            if (!host::bek::model().highlighted().count(e)) return false;
         return !elements.empty();
     }
 

@@ -296,11 +296,11 @@ TEST_F(GCLRMgr, CloseReleasesTheBarAndSwitchesTheHighlightOff) {
     Pane* pane = MIRU_PaneMgr::Instance()->ShowGCLRMgr();
     PlaceThroughPane(pane, 0, {{0, 0, 0}});
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 0));
-    EXPECT_FALSE(host::bek::model().highlighted.empty());
+    EXPECT_FALSE(host::bek::model().highlighted().empty());
     ASSERT_TRUE(Click(pane, Pane::IDC_CLOSE));
     host::testing::pumpMessages();
     EXPECT_FALSE(MIRU_PaneMgr::Exists());
-    EXPECT_TRUE(host::bek::model().highlighted.empty());
+    EXPECT_TRUE(host::bek::model().highlighted().empty());
 }
 
 } // namespace

@@ -134,19 +134,19 @@ TEST_F(LoadDrawing, TheAssignmentPaneLeavesNoArrowAndNoHighlightBehindWhenItGoes
     // The pane opens on the beam, draws its row (per side 5 entities, and the vertical arrow) and
     // highlights the beam's copy.
     EXPECT_EQ(Entities() - before, 13u);
-    EXPECT_FALSE(host::bek::model().highlighted.empty());
+    EXPECT_FALSE(host::bek::model().highlighted().empty());
     // A document read clears the module's drawing and refreshes the panes, which draw and highlight the
     // row again.
     MIRU_PaneMgr::Instance()->ClearAll();
     EXPECT_EQ(Entities(), before);
-    EXPECT_TRUE(host::bek::model().highlighted.empty());
+    EXPECT_TRUE(host::bek::model().highlighted().empty());
     MIRU_PaneMgr::Instance()->RefreshAll();
     EXPECT_EQ(Entities() - before, 13u);
-    EXPECT_FALSE(host::bek::model().highlighted.empty());
+    EXPECT_FALSE(host::bek::model().highlighted().empty());
     // Closed, the pane takes both away.
     MIRU_PaneMgr::Release();
     EXPECT_EQ(Entities(), before);
-    EXPECT_TRUE(host::bek::model().highlighted.empty());
+    EXPECT_TRUE(host::bek::model().highlighted().empty());
 }
 
 TEST_F(LoadDrawing, TheViewPaneDrawsThePickedConditionOfAProgramAndModelClearsIt) {

@@ -253,13 +253,13 @@ TEST_F(CPCMgr, ARowClickHighlightsThatColumnsCopiesAndThePipeGroundWireColumnsOn
     ASSERT_TRUE(ClickRow(pane, Pane::IDC_LIST, 1));
     EXPECT_TRUE(Highlighted(Records(b)[0].GetElementIds()));
     for (int e : Records(a)[0].GetElementIds())
-        EXPECT_FALSE(host::bek::model().highlighted.count(e));
+        EXPECT_FALSE(host::bek::model().highlighted().count(e));
     for (int e : Records(groundWire)[0].GetElementIds())
-        EXPECT_FALSE(host::bek::model().highlighted.count(e));
+        EXPECT_FALSE(host::bek::model().highlighted().count(e));
 
     // Closing the pane switches every highlight off.
     MIRU_PaneMgr::Release();
-    EXPECT_TRUE(host::bek::model().highlighted.empty());
+    EXPECT_TRUE(host::bek::model().highlighted().empty());
 }
 
 // Several copies of two columns that carry one ground-wire column: a click highlights every copy of its
@@ -299,11 +299,11 @@ TEST_F(CPCMgr, ARowClickHighlightsEveryCopyAndTheGroundWireCopyOnEachTop) {
                                               std::pair{&copiesB, row == 1}, std::pair{&topsB, row == 1}})
                 for (const FrameRecord& r : *records)
                     for (int e : r.GetElementIds())
-                        EXPECT_EQ(host::bek::model().highlighted.count(e) == 1, on)
+                        EXPECT_EQ(host::bek::model().highlighted().count(e) == 1, on)
                             << "row " << row << " element " << e;
         }
         MIRU_PaneMgr::Release();
-        EXPECT_TRUE(host::bek::model().highlighted.empty());
+        EXPECT_TRUE(host::bek::model().highlighted().empty());
     }
 }
 

@@ -190,12 +190,12 @@ TEST_F(BekMembers, HighlightingFollowsTheCallsAndIgnoresUnknownIds) {
     libBEK::SetPropertyHightLight(b, true);
     libBEK::SetPropertyHightLight(77, true);
     libBEK::SetPropertyHightLight(b, false);
-    EXPECT_EQ(model().highlighted, (std::set<int>{a}));
+    EXPECT_EQ(model().highlighted(), (std::set<int>{a}));
     libBEK::BraceRemove(a);
-    EXPECT_TRUE(model().highlighted.empty());
+    EXPECT_TRUE(model().highlighted().empty());
     libBEK::CloseCADDB();
     libBEK::SetPropertyHightLight(b, true);
-    EXPECT_TRUE(model().highlighted.empty());
+    EXPECT_TRUE(model().highlighted().empty());
     EXPECT_EQ(violations(),
               (std::vector<std::string>{"libBEK::SetPropertyHightLight outside the model database bracket"}));
 }
