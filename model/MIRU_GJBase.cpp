@@ -1,7 +1,8 @@
 #include "model/MIRU_GJBase.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "model/MIRU_GJMgr.h"
 #include "model/MIRU_FireWall.h"
@@ -84,11 +85,21 @@ void MIRU_GJBase::RemoveFrame(int groupId) {
 }
 
 void MIRU_GJBase::RemoveFrames(const std::vector<int>& groupIds) {
-    std::unordered_map<int, std::size_t> left; // records still to remove, by group
-    for (const int group : groupIds) ++left[group];
+    // The records still to remove of each group, in one sorted list rather than a hash of many small
+    // blocks, so that the walk over a long list of records stays within little memory.
+    std::vector<int> sorted = groupIds;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::pair<int, std::size_t>> left;
+    for (const int group : sorted) {
+        if (left.empty() || left.back().first != group)
+            left.emplace_back(group, 1);
+        else
+            ++left.back().second;
+    }
     std::erase_if(m_FrameID, [&](const FrameRecord& record) {
-        const auto it = left.find(record.GetGroupId());
-        if (it == left.end() || it->second == 0) return false;
+        const auto it = std::lower_bound(left.begin(), left.end(), record.GetGroupId(),
+                                         [](const std::pair<int, std::size_t>& g, int group) { return g.first < group; });
+        if (it == left.end() || it->first != record.GetGroupId() || it->second == 0) return false;
         --it->second;
         return true;
     });
