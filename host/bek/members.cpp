@@ -117,6 +117,7 @@ std::vector<int> AddBrace3(const gePoint3d& base, const geVector3d& unitDir,
     }
     if (!host::bek::requireBracket("AddBrace3")) return std::vector<int>(lengths.size(), 0);
     std::vector<int> ids;
+    ids.reserve(lengths.size());
     double position = 0;
     for (double length : lengths) {
         const gePoint3d a = base + unitDir * position;
