@@ -133,17 +133,22 @@ int DefineSection(MIRU_ToolsHelper& tools, const SectionRequest& request) {
     return 0;
 }
 
-std::vector<int> CreateElement(const PlannedBrace& e, int section, const PropertyMap& map) {
+// The ids of the element's host members into `ids` (whose room is kept from one element to the next).
+void CreateElement(const PlannedBrace& e, int section, const PropertyMap& map, std::vector<int>& ids) {
     using Kind = PlannedBrace::Kind;
+    ids.clear();
     switch (e.kind) {
-    case Kind::Brace: return {libBEK::AddBrace1(e.start, e.end, section, e.angle, map, e.releases ? &*e.releases : nullptr)};
-    case Kind::Chain: return libBEK::AddBrace3(e.start, e.direction, e.chain, section, e.angle, map);
+    case Kind::Brace:
+        ids.push_back(libBEK::AddBrace1(e.start, e.end, section, e.angle, map, e.releases ? &*e.releases : nullptr));
+        return;
+    case Kind::Chain: ids = libBEK::AddBrace3(e.start, e.direction, e.chain, section, e.angle, map); return;
     case Kind::Column:
-        return libBEK::AddColumn1(e.start, section, e.ints[0], e.ints[1], e.ints[2], e.angle, map, nullptr);
+        ids = libBEK::AddColumn1(e.start, section, e.ints[0], e.ints[1], e.ints[2], e.angle, map, nullptr);
+        return;
     case Kind::Beam:
-        return libBEK::AddBeam1(e.start, e.end, section, e.ints[0], e.ints[1], e.ints[2], e.angle, map, nullptr);
+        ids = libBEK::AddBeam1(e.start, e.end, section, e.ints[0], e.ints[1], e.ints[2], e.angle, map, nullptr);
+        return;
     }
-    return {};
 }
 
 } // namespace
@@ -177,10 +182,11 @@ bool MIRU_WriteMemberPlanInOpenDatabase(const MemberPlan& plan, int* outGroup, s
     // The run's map with the element's own keys over it, made once and put back after each element, as
     // copying the whole map for every element of a large placement costs more than the element.
     PropertyMap map = run;
+    std::vector<int> ids;
     for (const PlannedBrace& brace : plan.braces) {
         for (const auto& [key, value] : brace.keys)
             map[key] = value;
-        const std::vector<int> ids = CreateElement(brace, hostSections[brace.section], map);
+        CreateElement(brace, hostSections[brace.section], map, ids);
         for (const auto& [key, value] : brace.keys) {
             const auto own = run.find(key);
             if (own == run.end())
