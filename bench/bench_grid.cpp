@@ -100,10 +100,13 @@ void BM_GridSelectAll(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0) * kColumns);
 }
 
-BENCHMARK(BM_GridFill)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridScrollPaint)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// The copy and the selection run first, on a heap that no earlier grid of 100,000 rows has left full of
+// holes: the cells of a small grid made in such holes would lie otherwise than those of a grid made
+// afresh, and the ratio would compare two layouts instead of two sizes.
 BENCHMARK(BM_GridCopy)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_GridSelectAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GridFill)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridScrollPaint)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,13 +5,13 @@
 // joined by "\t", ended by one zero byte. Pasting takes "\n" as the line end (a "\r" before it is
 // trimmed with the field) and "\t" or "," as the field separator.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "grid/GridCtrl.h"
 #include "platform/cstring_text.h"
 #include "win/controls.h"
-#include "win/files.h"
 #include "win/ole.h"
 
 namespace {
@@ -103,19 +103,19 @@ COleDataSource* CGridCtrl::CopyTextFromGrid() {
     text += '\0';
     if (m_bVirtualMode) SendCacheHint(CellRange());
 
-    CSharedFile file(kTextBlockFlags, static_cast<UINT>(std::max<std::size_t>(text.size(), 1)));
-    file.Write(text.data(), static_cast<UINT>(text.size()));
-
-    const auto length = static_cast<std::size_t>(file.GetLength());
-    HGLOBAL block = file.Detach();
+    // The text goes into a block of its own size in one copy: a large selection's text would otherwise
+    // pass through memory several times more.
+    HGLOBAL block = GlobalAlloc(kTextBlockFlags, text.size());
     if (!block) return nullptr;
-    HGLOBAL shrunk = GlobalReAlloc(block, length, kTextBlockFlags);
-    if (!shrunk) {
+    void* bytes = GlobalLock(block);
+    if (!bytes) {
         GlobalFree(block);
         return nullptr;
     }
+    std::memcpy(bytes, text.data(), text.size());
+    GlobalUnlock(block);
     auto* source = new COleDataSource;
-    source->CacheGlobalData(CF_TEXT, shrunk);
+    source->CacheGlobalData(CF_TEXT, block);
     return source;
 }
 
