@@ -138,19 +138,32 @@ LoadView loadsToShow(const Model& m) {
     return view;
 }
 
-// Ascending ids with runs of three or more folded: "1, 2, 4-9, 12".
+// The most parts an id list shows: a large model's sections would otherwise fill the legend with
+// thousands of lines, beyond what a picture can be.
+constexpr std::size_t kMostIdParts = 24;
+
+// Ascending ids with runs of three or more folded: "1, 2, 4-9, 12"; after kMostIdParts parts the rest
+// is counted: "..., 80, and 1,234 more".
 std::string idRanges(const std::vector<int>& ids) {
     std::string text;
+    std::size_t parts = 0;
     for (std::size_t i = 0; i < ids.size();) {
+        if (parts == kMostIdParts) {
+            text += ", and " + std::to_string(ids.size() - i) + " more";
+            break;
+        }
         std::size_t j = i;
         while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
             ++j;
-        auto add = [&](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+        auto add = [&](const std::string& part) {
+            text += (text.empty() ? "" : ", ") + part;
+            ++parts;
+        };
         if (j >= i + 2) {
             add(std::to_string(ids[i]) + "-" + std::to_string(ids[j]));
         } else {
-            for (std::size_t k = i; k <= j; ++k)
-                add(std::to_string(ids[k]));
+            j = i; // one id per part, so that the count of parts holds
+            add(std::to_string(ids[i]));
         }
         i = j + 1;
     }

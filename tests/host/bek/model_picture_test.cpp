@@ -126,8 +126,12 @@ TEST_F(ModelPicture, TheLegendStaysInsideThePicture) {
     }
     libBEK::CloseCADDB();
     const std::string svg = host::bek::modelPictureSvg();
+    // The list shows its first 24 ids and counts the rest, so that a large model's legend stays a few
+    // lines long (thousands of sections made a picture too tall to be written).
     EXPECT_NE(svg.find("brace, pipe D89 / d80, steel (sections 1, 3, 5, "), std::string::npos);
+    EXPECT_NE(svg.find("43, 45, 47, and 136 more): 160 elements"), std::string::npos);
     const host::bek::ModelPixels p = host::bek::modelPicturePixels();
+    EXPECT_LT(p.height, 1400);
     // Nothing is drawn in the picture's right margin.
     for (int y = 0; y < p.height; ++y)
         for (int x = p.width - 12; x < p.width; ++x)
