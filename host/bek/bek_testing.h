@@ -73,23 +73,25 @@ struct Element {
     double angle = 0;         // degrees
     PropertyTexts properties;
 
-    const Releases& releases() const { return m_extra.get().releases; }
+    const Releases& releases() const;
     const std::vector<int>& hostArgs() const { return m_extra.get().hostArgs; } // of a column or beam, as passed
     const Doubles& doubles() const { return m_extra.get().doubles; }            // SetProperty_DOUBLE, key in UTF-8
     const Ints& ints() const { return m_extra.get().ints; }                     // SetProperty_INT
-    Releases& changeReleases() { return m_extra.change().releases; }            // made on first use
-    std::vector<int>& changeHostArgs() { return m_extra.change().hostArgs; }
+    // The releases, never changed once given, are shared with the element given the same releases last
+    // (the braces of a copy take one of a few sets).
+    void setReleases(const Releases& releases);
+    std::vector<int>& changeHostArgs() { return m_extra.change().hostArgs; } // made on first use
     Doubles& changeDoubles() { return m_extra.change().doubles; }
     Ints& changeInts() { return m_extra.change().ints; }
 
 private:
     struct Extra {
-        Releases releases;
         std::vector<int> hostArgs;
         Doubles doubles;
         Ints ints;
     };
     OutOfLine<Extra> m_extra;
+    std::shared_ptr<const Releases> m_releases; // null for none
 };
 
 struct Section {

@@ -97,7 +97,7 @@ int AddBrace1(const gePoint3d& start, const gePoint3d& end, int section, double 
     if (id != 0 && releases != nullptr) {
         Element* e = findElement(id);
         e->hasReleases = true;
-        e->changeReleases() = *releases;
+        e->setReleases(*releases);
     }
     return id;
 }

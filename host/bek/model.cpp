@@ -68,6 +68,22 @@ const char* kindName(ElementKind kind) {
     return "?";
 }
 
+const Element::Releases& Element::releases() const {
+    static const Releases none;
+    return m_releases ? *m_releases : none;
+}
+
+void Element::setReleases(const Releases& releases) {
+    // The set given last, shared by the next element given the same.
+    static auto* last = new std::shared_ptr<const Releases>(); // never destroyed
+    if (releases.empty()) {
+        m_releases.reset();
+        return;
+    }
+    if (!*last || **last != releases) *last = std::make_shared<const Releases>(releases);
+    m_releases = *last;
+}
+
 std::set<int> Model::highlighted() const {
     std::set<int> ids;
     for (const auto& [id, e] : elements)

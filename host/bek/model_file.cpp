@@ -334,8 +334,10 @@ void readElements(const Json::Value& root, FileContent& c) {
         if (v.isMember("releases")) {
             e.hasReleases = true;
             const Json::Value& releases = objectField(v, "releases", where);
+            Element::Releases read;
             for (const std::string& key : releases.getMemberNames())
-                e.changeReleases()[key] = numberList(releases[key], where + ": release \"" + key + "\"");
+                read[key] = numberList(releases[key], where + ": release \"" + key + "\"");
+            e.setReleases(read);
         }
         for (const Json::Value& a : listField(v, "hostArgs", where)) {
             if (!a.isInt()) refuse(where + ": \"hostArgs\" holds an entry that is not a whole number");
