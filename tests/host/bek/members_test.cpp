@@ -80,7 +80,7 @@ TEST_F(BekMembers, AChainOfBracesRunsEndToEndFromTheBase) {
 TEST_F(BekMembers, ColumnsRiseToTheirTopLevelAndKeepTheHostArguments) {
     const std::vector<int> column = libBEK::AddColumn1({100, 200, 0}, 3, 11, 12, 4500, 30, kMap, nullptr);
     ASSERT_EQ(column.size(), 1u);
-    const host::bek::Element& c = model().elements.at(column[0]);
+    const host::bek::Element c = model().elements.at(column[0]); // a copy: adding the beam may move the elements
     EXPECT_EQ(c.kind, ElementKind::Column);
     EXPECT_EQ(c.hostArgs(), (std::vector<int>{11, 12, 4500}));
     const host::bek::Node& top = model().nodes.at(c.node2);
