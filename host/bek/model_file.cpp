@@ -23,6 +23,7 @@
 #include <ctime>
 #include <memory>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 namespace host::bek {
@@ -288,6 +289,32 @@ template <class Map> void insertUnique(Map& map, typename Map::mapped_type value
         refuse(where + ": id " + std::to_string(id) + " is given twice");
 }
 
+// The records of one list of an id table, gathered as the file gives them (an id given twice is refused at
+// its second record) and put into the table in ascending order of id at the end: a table takes records in
+// ascending order at no cost, while one given in another order would be sorted again at every record.
+template <class Table> class IdRecords {
+public:
+    using Record = typename Table::mapped_type;
+    explicit IdRecords(Table& table) : m_table(table) {}
+    void add(Record value, const std::string& where) {
+        if (!m_ids.insert(value.id).second) refuse(where + ": id " + std::to_string(value.id) + " is given twice");
+        m_records.push_back(std::move(value));
+    }
+    void putInPlace() {
+        std::sort(m_records.begin(), m_records.end(), [](const Record& a, const Record& b) { return a.id < b.id; });
+        for (Record& r : m_records) {
+            const int id = r.id;
+            m_table.emplace(id, std::move(r));
+        }
+        m_records.clear();
+    }
+
+private:
+    Table& m_table;
+    std::vector<Record> m_records;
+    std::unordered_set<int> m_ids;
+};
+
 // Everything the file holds, checked against itself.
 struct FileContent {
     Model model;
@@ -297,6 +324,7 @@ struct FileContent {
 
 void readNodes(const Json::Value& root, FileContent& c) {
     const Json::Value& list = listField(root, "nodes", "the model");
+    IdRecords records(c.model.nodes);
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const std::string where = nth("nodes", i);
         const Json::Value& v = list[i];
@@ -311,12 +339,14 @@ void readNodes(const Json::Value& root, FileContent& c) {
         const Json::Value& blocks = objectField(v, "blocks", where);
         for (const std::string& key : blocks.getMemberNames())
             n.changeBlocks()[key] = textMap(blocks, key.c_str(), where + ": block");
-        insertUnique(c.model.nodes, std::move(n), where);
+        records.add(std::move(n), where);
     }
+    records.putInPlace();
 }
 
 void readElements(const Json::Value& root, FileContent& c) {
     const Json::Value& list = listField(root, "elements", "the model");
+    IdRecords records(c.model.elements);
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const std::string where = nth("elements", i);
         const Json::Value& v = list[i];
@@ -353,12 +383,14 @@ void readElements(const Json::Value& root, FileContent& c) {
             if (!ints[key].isInt()) refuse(where + ": int \"" + key + "\" is not a whole number");
             e.changeInts()[key] = ints[key].asInt();
         }
-        insertUnique(c.model.elements, std::move(e), where);
+        records.add(std::move(e), where);
     }
+    records.putInPlace();
 }
 
 void readSections(const Json::Value& root, FileContent& c) {
     const Json::Value& list = listField(root, "sections", "the model");
+    IdRecords records(c.model.sections);
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const std::string where = nth("sections", i);
         const Json::Value& v = list[i];
@@ -373,12 +405,14 @@ void readSections(const Json::Value& root, FileContent& c) {
             s.dimensions.emplace_back(name, dimensions[name].asDouble()); // names come in ascending order
         }
         s.libraryName = textField(v, "libraryName", where);
-        insertUnique(c.model.sections, std::move(s), where);
+        records.add(std::move(s), where);
     }
+    records.putInPlace();
 }
 
 void readGrids(const Json::Value& root, FileContent& c) {
     const Json::Value& list = listField(root, "grids", "the model");
+    IdRecords records(c.model.grids);
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const std::string where = nth("grids", i);
         const Json::Value& v = list[i];
@@ -388,8 +422,9 @@ void readGrids(const Json::Value& root, FileContent& c) {
         g.node2 = intField(v, "node2", where);
         if (!c.model.nodes.contains(g.node1) || !c.model.nodes.contains(g.node2))
             refuse(where + ": an end names a node that the file does not hold");
-        insertUnique(c.model.grids, g, where);
+        records.add(g, where);
     }
+    records.putInPlace();
 }
 
 std::vector<int> readIdList(const Json::Value& root, const char* key) {

@@ -68,6 +68,34 @@ TEST_F(BekModelFile, ReadsBackWhatItSavedAndIdsGoOnAfterTheOnesRead) {
     EXPECT_TRUE(violations().empty());
 }
 
+// A file whose records come in another order than the ids' (as another tool may write it) reads as the
+// same model, and an id given twice is still refused at its second record.
+TEST_F(BekModelFile, RecordsInAnyOrderReadAsTheSameModel) {
+    buildModel();
+    const std::string saved = host::bek::modelFileText();
+    const std::string dump = host::testing::modelJson();
+    Json::Value root;
+    ASSERT_TRUE(Json::Reader().parse(saved, root));
+    for (const char* list : {"nodes", "elements", "sections", "grids"}) {
+        Json::Value reversed(Json::arrayValue);
+        for (Json::ArrayIndex i = root[list].size(); i > 0; --i)
+            reversed.append(root[list][i - 1]);
+        root[list] = reversed;
+    }
+    host::testing::resetHost();
+    std::string error;
+    ASSERT_TRUE(host::bek::readModelFile(Json::FastWriter().write(root), error)) << error;
+    EXPECT_EQ(host::testing::modelJson(), dump);
+    EXPECT_EQ(host::bek::modelFileText(), saved);
+
+    root["nodes"].append(root["nodes"][0]);
+    host::testing::resetHost();
+    EXPECT_FALSE(host::bek::readModelFile(Json::FastWriter().write(root), error));
+    EXPECT_EQ(error, "nodes entry " + std::to_string(root["nodes"].size()) + ": id " +
+                         std::to_string(root["nodes"][0]["id"].asInt()) + " is given twice");
+    EXPECT_TRUE(model().nodes.empty());
+}
+
 // Each file is refused with its reason, and the model stays as it was.
 TEST_F(BekModelFile, RefusesABadFileAndKeepsTheModel) {
     buildModel();
