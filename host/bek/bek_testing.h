@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bek/flat_map.h"
 #include "bek/id_table.h"
 #include "bek/out_of_line.h"
 #include "bek/property_texts.h"
@@ -32,8 +33,8 @@ inline constexpr double kTolerance = 0.001;
 // A node; its flags and blocks, which few nodes have, lie out of line, so that a node without them takes
 // no more than its id and point.
 struct Node {
-    using Texts = std::map<std::string, std::string>;
-    using Blocks = std::map<std::string, Texts>;
+    using Texts = FlatMap<std::string>;
+    using Blocks = FlatMap<Texts>;
 
     int id = 0;
     double x = 0, y = 0, z = 0;
