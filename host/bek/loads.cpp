@@ -17,6 +17,7 @@ void ClearAllPMAndLoad() {
     if (host::testing::callLogOn()) log("ClearAllPMAndLoad");
     state().model.loadCases.clear();
     state().model.nodeLoads.clear();
+    state().topology.clearLoads();
 }
 
 void AddPMByName(const std::string& caseName, const double factors[9], int kind, double a, double b,
@@ -70,6 +71,7 @@ void AddNodeLoad(const gePoint3d& point, const std::vector<std::string>& cases,
     load.vectors = vectors;
     for (std::vector<double>& v : load.vectors)
         v[2] = 0.0 - v[2]; // down positive to z up; 0 stays +0
+    s.topology.addLoad(load.node, load.id);
     s.model.nodeLoads.emplace_hint(s.model.nodeLoads.end(), load.id, std::move(load));
 }
 

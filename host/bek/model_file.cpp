@@ -693,6 +693,8 @@ bool readModelFile(const std::string& text, std::string& error, const std::strin
         s.topology.countElement(e, 1);
     for (const auto& [id, g] : c.model.grids)
         s.topology.addGrid(g.node1, g.node2, id);
+    for (const auto& [id, load] : c.model.nodeLoads)
+        s.topology.addLoad(load.node, id);
     c.model.nodes = std::move(s.model.nodes);
     s.model = std::move(c.model);
     s.lastNode = c.lastNode;

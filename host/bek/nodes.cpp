@@ -213,10 +213,11 @@ void forgetNode(int id) {
     auto it = s.model.nodes.find(id);
     if (it == s.model.nodes.end()) return;
     s.cells.erase(cellOf(it->second.x, it->second.y, it->second.z), id);
+    // The loads on the node go with it, as in a host: a load left behind would stand on nothing.
+    for (const int load : s.topology.takeLoads(id))
+        s.model.nodeLoads.erase(load);
     s.topology.removeNode(id);
     s.model.nodes.erase(it);
-    // The loads on the node go with it, as in a host: a load left behind would stand on nothing.
-    std::erase_if(s.model.nodeLoads, [id](const auto& entry) { return entry.second.node == id; });
 }
 
 // The node of that id for a property call, or null with a violation naming the call.

@@ -2,6 +2,7 @@
 #include "bek/model_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host::bek::detail {
 
@@ -29,6 +30,20 @@ void Topology::removeNode(int node) {
     }
     it->second.elements = 0;
     it->second.groups.clear();
+    it->second.loads.clear();
+}
+
+void Topology::addLoad(int node, int load) {
+    if (node != 0) at(node).loads.push_back(load);
+}
+
+std::vector<int> Topology::takeLoads(int node) {
+    auto it = m_nodes.find(node);
+    return it == m_nodes.end() ? std::vector<int>{} : std::exchange(it->second.loads, {});
+}
+
+void Topology::clearLoads() {
+    for (auto& [node, at] : m_nodes) at.loads.clear();
 }
 
 void Topology::countElement(const Element& e, int step) {

@@ -77,6 +77,16 @@ TEST_F(BekLoads, NodeLoadsLandOnTheNodeAtTheirPointOrStayUnattachedAndGoWithThei
     EXPECT_EQ(host::bek::unattachedLoads(), 1u);
     libBEK::ClearAllPMAndLoad();
     EXPECT_TRUE(model().nodeLoads.empty());
+    // After a clear, the loads given anew go with their own nodes only.
+    const int a = libBEK::AddNode({0, 0, 0});
+    const int b = libBEK::AddNode({0, 0, 1000});
+    libBEK::AddNodeLoad({0, 0, 0}, {"D11k"}, {{1, 0, 0, 0}});
+    libBEK::AddNodeLoad({0, 0, 1000}, {"D11k"}, {{2, 0, 0, 0}});
+    libBEK::AddNodeLoad({0, 0, 0}, {"D12k"}, {{3, 0, 0, 0}});
+    libBEK::NodeRemove(a);
+    ASSERT_EQ(model().nodeLoads.size(), 1u);
+    EXPECT_EQ(model().nodeLoads.begin()->second.node, b);
+    EXPECT_TRUE(violations().size() == 2u);
 }
 
 } // namespace
