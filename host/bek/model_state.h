@@ -117,18 +117,20 @@ public:
     int firstGrid(int node1, int node2) const; // the lowest grid id joining the two nodes, 0 when none does
     void addLoad(int node, int load);           // a node load standing on the node
     std::vector<int> takeLoads(int node);       // the loads standing on the node, forgotten here
-    void clearLoads();                          // every node load gone
+    void clearLoads() { m_loads.clear(); }      // every node load gone
 
 private:
     struct AtNode {
         int elements = 0;                                // elements ending at the node
         std::vector<std::pair<std::string, int>> groups; // elements of each group ending there
         std::vector<std::pair<int, int>> grids;          // (other node, grid id) of the lines it is lower end of
-        std::vector<int> loads;                          // the node loads standing on it
     };
     AtNode& at(int node);
     const AtNode* find(int node) const;
     IdTable<AtNode> m_nodes;
+    // The node loads standing on each node, apart from the entries above: a model without loads pays
+    // nothing for them.
+    std::unordered_map<int, std::vector<int>> m_loads;
 };
 
 struct State {

@@ -30,20 +30,19 @@ void Topology::removeNode(int node) {
     }
     it->second.elements = 0;
     it->second.groups.clear();
-    it->second.loads.clear();
 }
 
 void Topology::addLoad(int node, int load) {
-    if (node != 0) at(node).loads.push_back(load);
+    if (node != 0) m_loads[node].push_back(load);
 }
 
 std::vector<int> Topology::takeLoads(int node) {
-    auto it = m_nodes.find(node);
-    return it == m_nodes.end() ? std::vector<int>{} : std::exchange(it->second.loads, {});
-}
-
-void Topology::clearLoads() {
-    for (auto& [node, at] : m_nodes) at.loads.clear();
+    if (m_loads.empty()) return {};
+    auto it = m_loads.find(node);
+    if (it == m_loads.end()) return {};
+    std::vector<int> loads = std::move(it->second);
+    m_loads.erase(it);
+    return loads;
 }
 
 void Topology::countElement(const Element& e, int step) {
