@@ -1,8 +1,7 @@
 #include "editors/common/MIRU_ColumnCopies.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
+#include <unordered_set>
 
 #include "editors/common/MIRU_PaneBase.h"
 #include "generation/MIRU_ColumnGen.h"
@@ -29,49 +28,6 @@ bool WallPoint(const std::vector<gePoint3d>& origin, gePoint3d& at) {
     return true;
 }
 
-// A set of group numbers in one flat table probed in place, so that asking it costs one look into
-// contiguous memory however many copies a modify replaces.
-class GroupSet {
-public:
-    void insert(int group) {
-        if (2 * (m_used + 1) > m_slots.size()) grow();
-        if (put(m_slots, group)) ++m_used;
-    }
-    bool contains(int group) const {
-        if (m_slots.empty()) return false;
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = place(group, mask);; i = (i + 1) & mask) {
-            if (m_slots[i] == kEmpty) return false;
-            if (m_slots[i] == group) return true;
-        }
-    }
-
-private:
-    static constexpr std::int64_t kEmpty = std::numeric_limits<std::int64_t>::min();
-    static std::size_t place(int group, std::size_t mask) {
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(group)) *
-                                         0x9E3779B97F4A7C15ull) >> 32) & mask;
-    }
-    // Puts the group into the slots; false when it was there already.
-    static bool put(std::vector<std::int64_t>& slots, int group) {
-        const std::size_t mask = slots.size() - 1;
-        for (std::size_t i = place(group, mask);; i = (i + 1) & mask) {
-            if (slots[i] == group) return false;
-            if (slots[i] != kEmpty) continue;
-            slots[i] = group;
-            return true;
-        }
-    }
-    void grow() {
-        std::vector<std::int64_t> slots(std::max<std::size_t>(16, 2 * m_slots.size()), kEmpty);
-        for (const std::int64_t group : m_slots)
-            if (group != kEmpty) put(slots, static_cast<int>(group));
-        m_slots = std::move(slots);
-    }
-    std::vector<std::int64_t> m_slots; // a power of two in size, at most half full; kEmpty marks a free slot
-    std::size_t m_used = 0;
-};
-
 // The tables of the open modify: the copies of the ground-wire column and of the wall as they stood before
 // the modify, each read when first asked for (again when another component is asked for); and the records
 // of the copies it replaced, by component, which leave the components' lists in one pass when the modify
@@ -83,7 +39,7 @@ struct ModifyTables {
     struct Replaced {
         KX_ID component;
         std::vector<int> groups;          // in the order replaced
-        GroupSet lookup;                  // the same groups
+        std::unordered_set<int> lookup;   // the same groups
     };
     std::vector<Replaced> replaced; // a few components: the column, its ground-wire column, its wall
 
