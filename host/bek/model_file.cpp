@@ -283,14 +283,8 @@ ElementKind elementKind(const std::string& text, const std::string& where) {
     refuse(where + ": \"kind\" is not brace, column or beam");
 }
 
-template <class Map> void insertUnique(Map& map, typename Map::mapped_type value, const std::string& where) {
-    const int id = value.id;
-    if (!map.emplace(id, std::move(value)).second)
-        refuse(where + ": id " + std::to_string(id) + " is given twice");
-}
-
-// The records of one list of an id table, gathered as the file gives them (an id given twice is refused at
-// its second record) and put into the table in ascending order of id at the end: a table takes records in
+// The records of one list, gathered as the file gives them (an id given twice is refused at its second
+// record) and put into their table in ascending order of id at the end: an id table takes records in
 // ascending order at no cost, while one given in another order would be sorted again at every record.
 template <class Table> class IdRecords {
 public:
@@ -443,6 +437,7 @@ std::vector<int> readIdList(const Json::Value& root, const char* key) {
 
 void readLoadCases(const Json::Value& root, FileContent& c) {
     const Json::Value& list = listField(root, "loadCases", "the model");
+    IdRecords records(c.model.loadCases);
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const std::string where = nth("loadCases", i);
         const Json::Value& v = list[i];
@@ -456,12 +451,14 @@ void readLoadCases(const Json::Value& root, FileContent& c) {
         lc.b = numberField(v, "b", where);
         lc.c = numberField(v, "c", where);
         lc.repeated = flagField(v, "repeated", where);
-        insertUnique(c.model.loadCases, std::move(lc), where);
+        records.add(std::move(lc), where);
     }
+    records.putInPlace();
 }
 
 void readNodeLoads(const Json::Value& root, FileContent& c) {
     const Json::Value& list = listField(root, "nodeLoads", "the model");
+    IdRecords records(c.model.nodeLoads);
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
         const std::string where = nth("nodeLoads", i);
         const Json::Value& v = list[i];
@@ -483,8 +480,9 @@ void readNodeLoads(const Json::Value& root, FileContent& c) {
         }
         if (l.vectors.size() != l.cases.size())
             refuse(where + ": the case names and load vectors do not pair up");
-        insertUnique(c.model.nodeLoads, std::move(l), where);
+        records.add(std::move(l), where);
     }
+    records.putInPlace();
 }
 
 // The last id of a kind: the one the file gives, or the largest id read when that is larger.
