@@ -155,17 +155,15 @@ std::string idRanges(const std::vector<int>& ids) {
         std::size_t j = i;
         while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
             ++j;
-        auto add = [&](const std::string& part) {
-            text += (text.empty() ? "" : ", ") + part;
-            ++parts;
-        };
+        text += text.empty() ? "" : ", ";
+        ++parts;
         if (j >= i + 2) {
-            add(std::to_string(ids[i]) + "-" + std::to_string(ids[j]));
+            text += std::to_string(ids[i]) + "-" + std::to_string(ids[j]);
+            i = j + 1;
         } else {
-            j = i; // one id per part, so that the count of parts holds
-            add(std::to_string(ids[i]));
+            text += std::to_string(ids[i]); // a run of one or two: one id per part
+            ++i;
         }
-        i = j + 1;
     }
     return text;
 }

@@ -37,7 +37,6 @@ void Topology::addLoad(int node, int load) {
 }
 
 std::vector<int> Topology::takeLoads(int node) {
-    if (m_loads.empty()) return {};
     auto it = m_loads.find(node);
     if (it == m_loads.end()) return {};
     std::vector<int> loads = std::move(it->second);
