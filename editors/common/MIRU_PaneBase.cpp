@@ -78,8 +78,31 @@ std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
 }
 
 namespace {
-// Cube keys stay exact integers within this many tolerances of the origin.
+// The cubes are eight point tolerances on edge, so that a point usually lies farther than the tolerance
+// from every face of its own cube and its equal points can only lie in that cube.
+constexpr double kCubeTolerances = 8;
+// Cube keys stay exact integers within this many cube edges of the origin.
 constexpr double kCubeLimit = 1e15;
+// Within this many cube edges of the origin the place of a point within its cube is known to far better
+// than an eighth of the edge, so that the neighbours a point cannot reach are safely left out; beyond,
+// every neighbour is searched.
+constexpr double kExactPlaceLimit = 1e12;
+// A neighbour on a side is searched when the point lies within this fraction of the edge of that face: the
+// tolerance (an eighth) with room for the rounding of the point's place.
+constexpr double kNeighbourReach = 0.25;
+
+double CubeEdge() {
+    return kCubeTolerances * xTol::TolDefault.equalPoint;
+}
+
+// The neighbours of a point's cube to search along one axis, relative to its own: the one on a side only
+// when the point may lie within the tolerance of that face.
+std::pair<int, int> Reach(double v) {
+    const double place = v / CubeEdge();
+    if (!(std::fabs(place) < kExactPlaceLimit)) return {-1, 1};
+    const double within = place - std::floor(place); // 0 to 1
+    return {within <= kNeighbourReach ? -1 : 0, within >= 1 - kNeighbourReach ? 1 : 0};
+}
 } // namespace
 
 std::size_t CopiesByPoint::HashOf(const CubeKey& k) {
@@ -117,11 +140,11 @@ void CopiesByPoint::Put(const CubeKey& key, std::uint32_t place) {
     }
 }
 
-bool CopiesByPoint::KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key) {
-    const double edge = xTol::TolDefault.equalPoint;
+bool CopiesByPoint::KeyOf(const gePoint3d& p, CubeKey& key) {
+    const double edge = CubeEdge();
     const double x = std::floor(p.x / edge), y = std::floor(p.y / edge), z = std::floor(p.z / edge);
     if (!(std::fabs(x) < kCubeLimit && std::fabs(y) < kCubeLimit && std::fabs(z) < kCubeLimit)) return false;
-    key = {static_cast<long long>(x) + dx, static_cast<long long>(y) + dy, static_cast<long long>(z) + dz};
+    key = {static_cast<long long>(x), static_cast<long long>(y), static_cast<long long>(z)};
     return true;
 }
 
@@ -143,7 +166,7 @@ CopiesByPoint::CopiesByPoint(const KX_ID& component, PointFn point) {
     m_nextInCube.assign(m_copies.size(), kNoPlace);
     for (std::size_t place = 0; place < m_copies.size(); ++place) {
         CubeKey key;
-        if (KeyOf(m_at[place], 0, 0, 0, key))
+        if (KeyOf(m_at[place], key))
             Put(key, static_cast<std::uint32_t>(place));
         else
             m_far.push_back(place);
@@ -166,8 +189,8 @@ CopiesByPoint CopiesByPoint::GroundWire(const KX_ID& groundWire, bool pipeOnly) 
 }
 
 const FrameRecord* CopiesByPoint::FindAt(const gePoint3d& at) const {
-    // A point equal to the given one lies in its cube or in one of its neighbours; of all equal ones the
-    // first in list order is taken, as a walk of the list would.
+    // A point equal to the given one lies in its cube or in a neighbour across a face it lies near; of all
+    // equal ones the first in list order is taken, as a walk of the list would.
     std::size_t first = m_copies.size();
     auto consider = [&](std::size_t place) {
         if (place < first && !m_taken[place] && m_at[place].IsEqualTo(at)) first = place;
@@ -175,12 +198,16 @@ const FrameRecord* CopiesByPoint::FindAt(const gePoint3d& at) const {
     for (std::size_t place : m_far)
         consider(place);
     CubeKey key;
-    if (KeyOf(at, 0, 0, 0, key)) {
-        for (long long dx = -1; dx <= 1; ++dx)
-            for (long long dy = -1; dy <= 1; ++dy)
-                for (long long dz = -1; dz <= 1; ++dz) {
-                    KeyOf(at, dx, dy, dz, key);
-                    for (std::uint32_t place = FirstIn(key); place != kNoPlace; place = m_nextInCube[place])
+    if (KeyOf(at, key)) {
+        // Only the neighbours of the cube whose faces the point lies near.
+        const auto [x0, x1] = Reach(at.x);
+        const auto [y0, y1] = Reach(at.y);
+        const auto [z0, z1] = Reach(at.z);
+        for (long long dx = x0; dx <= x1; ++dx)
+            for (long long dy = y0; dy <= y1; ++dy)
+                for (long long dz = z0; dz <= z1; ++dz) {
+                    const CubeKey near{key.x + dx, key.y + dy, key.z + dz};
+                    for (std::uint32_t place = FirstIn(near); place != kNoPlace; place = m_nextInCube[place])
                         consider(place);
                 }
     } else {

@@ -254,13 +254,13 @@ public:
     void Take(const FrameRecord* copy);
 
 private:
-    // The key of the cube, of the edge of the point tolerance, that a point lies in.
+    // The key of the cube, of eight point tolerances on edge, that a point lies in.
     struct CubeKey {
         long long x, y, z;
         friend bool operator==(const CubeKey&, const CubeKey&) = default;
     };
     static std::size_t HashOf(const CubeKey& k);
-    static bool KeyOf(const gePoint3d& p, long long dx, long long dy, long long dz, CubeKey& key);
+    static bool KeyOf(const gePoint3d& p, CubeKey& key);
     // The first of the places in the cube's chain (the last one put there), or kNoPlace.
     std::uint32_t FirstIn(const CubeKey& key) const;
     void Put(const CubeKey& key, std::uint32_t place);
@@ -268,9 +268,8 @@ private:
     std::vector<FrameRecord> m_copies;                                       // in list order
     std::vector<gePoint3d> m_at;                                             // by place in m_copies
     std::vector<char> m_taken;                                               // by place in m_copies
-    // The cubes that hold copies, in one flat table probed linearly from the key's hash, so that the 27
-    // lookups of a search stay within a few cache lines and memory pages; each slot starts the chain of the
-    // places in that cube, linked through m_nextInCube.
+    // The cubes that hold copies, in one flat table probed linearly from the key's hash; each slot starts
+    // the chain of the places in that cube, linked through m_nextInCube.
     static constexpr std::uint32_t kNoPlace = 0xFFFFFFFFu;
     struct CubeSlot {
         CubeKey key{};

@@ -451,6 +451,32 @@ TEST_F(CPCMgr, ModifyOfOneOfTwoColumnsSharingAGroundWireColumnRebuildsOnlyTheCop
     EXPECT_EQ(rows, groups);
 }
 
+TEST_F(CPCMgr, AGroundWireCopyIsFoundFromEveryPointWithinThePointToleranceOfItsTopAndFromNoOther) {
+    const KX_ID id = Listed<MIRU_CirclePipeColumn>();
+    auto* pane = Scripted<Pane>();
+    PlaceThroughPane(pane, 0, {{0, 0, 0}, {6000, 0, 0}});
+    const KX_ID groundWire = Column(id).GetGCLR();
+    FrameRecord expected;
+    ASSERT_TRUE(miru::panes::FindGroundWireCopyAt(groundWire, {6000, 0, 24000}, true, expected));
+    // The top lies on a face of its cube in every axis (y is 0), so that points on either side of it are
+    // looked up from two cubes: along each axis and along the diagonal, just within the tolerance and just
+    // beyond it.
+    const double tolerance = xTol::TolDefault.equalPoint;
+    const geVector3d diagonal = geVector3d(1, 1, 1) * (1 / std::sqrt(3.0));
+    for (const geVector3d& direction : {geVector3d(1, 0, 0), geVector3d(0, 1, 0), geVector3d(0, 0, 1), diagonal})
+        for (const double sign : {1.0, -1.0})
+            for (const double distance : {0.0, 0.3, 0.7, 0.98, 1.02, 1.3, 3.0, 9.0}) {
+                const gePoint3d at = gePoint3d(6000, 0, 24000) + direction * (sign * distance * tolerance);
+                FrameRecord top;
+                const bool found = miru::panes::FindGroundWireCopyAt(groundWire, at, true, top);
+                EXPECT_EQ(found, distance < 1) << direction.x << " " << direction.y << " " << direction.z << " "
+                                               << sign * distance;
+                if (found) {
+                    EXPECT_EQ(top.GetGroupId(), expected.GetGroupId());
+                }
+            }
+}
+
 TEST_F(CPCMgr, ModifyWithoutTheGroundWireColumnRemovesTheTopCopiesAndDropsTheirRows) {
     const KX_ID id = Listed<MIRU_CirclePipeColumn>();
     auto* pane = Scripted<Pane>();
