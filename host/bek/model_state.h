@@ -24,13 +24,15 @@ struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
 };
 // The nodes by cell, in two levels. The cells are grouped in blocks of 2^kBlockShift cells along each axis
-// (about 131 mm); a small open-addressing table of blocks gives each block's own bucket, and the bucket is
-// an open-addressing table of one 8-byte slot per node (the node's id and the tag of its cell: the cell's
-// hash within the block), probed linearly from the tag. So the lookups of points near one another, as a
-// model is built and its points given again, touch the same few buckets and stay within the processor's
-// caches even when the whole table does not. A search may also see a node of another cell of the block
-// with the same tag; the search by distance sorts those out, as every node within the tolerance lies in a
-// cell that is searched anyway. A removed node leaves a marked slot until its bucket is rebuilt.
+// (about 131 mm), and an open-addressing table of blocks holds each block's nodes: up to kInline of them in
+// the block's own slot, which is one cache line, and more in a bucket of the block's own, an open-addressing
+// table of one 8-byte slot per node probed linearly from the cell's tag. A node is kept as its id and the
+// tag of its cell (the cell's hash within the block). So a node of a sparse model (a few nodes per block,
+// as the copies of a frame are) is found in the one line of its block, and the lookups of points near one
+// another in a dense one touch the same few buckets and stay within the processor's caches even when the
+// whole table does not. A search may also see a node of another cell of the block with the same tag; the
+// search by distance sorts those out, as every node within the tolerance lies in a cell that is searched
+// anyway. A node removed from a bucket leaves a marked slot until the bucket is rebuilt.
 class CellTable {
 public:
     void insert(const Cell& cell, int id);
@@ -39,14 +41,22 @@ public:
     template <class F> void forEach(const Cell& cell, F&& f) const {
         const Cell block = blockOf(cell);
         // Points given one after another mostly lie in the block of the one before.
-        const std::uint32_t bucket =
-            m_lastBucket != kNoBucket && block == m_lastBlock ? m_lastBucket : findBlock(block);
-        if (bucket != kNoBucket) m_buckets[bucket].forEach(tagOf(cell), f);
+        const std::size_t place =
+            m_lastPlace != kNoPlace && block == m_lastBlock ? m_lastPlace : findBlock(block);
+        if (place == kNoPlace) return;
+        const BlockSlot& slot = m_blocks[place];
+        const std::uint32_t tag = tagOf(cell);
+        if (slot.bucket == kInlineBucket) {
+            for (std::uint32_t i = 0; i < slot.count; ++i)
+                if (slot.nodes[i].hash == tag) f(slot.nodes[i].id);
+            return;
+        }
+        m_buckets[slot.bucket].forEach(tag, f);
     }
 
 private:
     static constexpr int kBlockShift = 15; // kBlockCells = 2^15 cells of 4 µm
-    static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;
+    static constexpr std::size_t kNoPlace = ~std::size_t{0};
     static Cell blockOf(const Cell& c) {
         return Cell{c.x >> kBlockShift, c.y >> kBlockShift, c.z >> kBlockShift};
     }
@@ -60,6 +70,10 @@ private:
         return static_cast<std::uint32_t>((place * 0x9E3779B97F4A7C15ull) >> 32);
     }
 
+    struct Slot {
+        int id = 0;             // in a bucket: kEmpty, kRemoved or the node's id
+        std::uint32_t hash = 0; // the cell's tag: the place to probe from
+    };
     class Bucket {
     public:
         void insert(std::uint32_t hash, int id) { put(Slot{id, hash}); }
@@ -77,28 +91,30 @@ private:
     private:
         static constexpr int kEmpty = 0;
         static constexpr int kRemoved = -1;
-        struct Slot {
-            int id = kEmpty;        // kEmpty, kRemoved or the node's id
-            std::uint32_t hash = 0; // the cell's tag: the place to probe from
-        };
         void put(Slot slot);
         void grow();
         std::vector<Slot> m_slots; // a power of two in size (at most 2^32), or empty
         std::size_t m_used = 0;    // slots that are not empty (nodes and removed marks)
         std::size_t m_live = 0;
     };
-    struct BlockSlot {
+    static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;     // an empty slot of the block table
+    static constexpr std::uint32_t kInlineBucket = 0xFFFFFFFEu; // the block's nodes lie in its slot
+    static constexpr std::uint32_t kInline = 4;
+    struct alignas(64) BlockSlot {
         Cell block;
-        std::uint32_t bucket = kNoBucket; // kNoBucket: an empty slot
+        std::uint32_t bucket = kNoBucket; // kNoBucket, kInlineBucket or the place of the block's bucket
+        std::uint32_t count = 0;          // nodes in `nodes`, while inline
+        Slot nodes[kInline];
     };
-    std::uint32_t findBlock(const Cell& block) const;
-    std::uint32_t addBlock(const Cell& block);
+    std::size_t findBlock(const Cell& block) const; // the block's place in m_blocks, or kNoPlace
+    std::size_t addBlock(const Cell& block);
     void growBlocks();
 
-    std::vector<Bucket> m_buckets;
+    std::vector<Bucket> m_buckets;   // of the blocks with more than kInline nodes once
     std::vector<BlockSlot> m_blocks; // a power of two in size, or empty; blocks are never removed
-    mutable Cell m_lastBlock;        // the block found last, and its bucket (kNoBucket: none)
-    mutable std::uint32_t m_lastBucket = kNoBucket;
+    std::size_t m_blockCount = 0;
+    mutable Cell m_lastBlock;        // the block found last, and its place (kNoPlace: none)
+    mutable std::size_t m_lastPlace = kNoPlace;
 };
 
 // What stands at each node, for the calls that ask it: the elements ending there, of each group, and the

@@ -55,47 +55,76 @@ std::size_t CellHash::operator()(const Cell& c) const noexcept {
 }
 
 void CellTable::insert(const Cell& cell, int id) {
-    m_buckets[addBlock(blockOf(cell))].insert(tagOf(cell), id);
+    BlockSlot& slot = m_blocks[addBlock(blockOf(cell))];
+    const std::uint32_t tag = tagOf(cell);
+    if (slot.bucket != kInlineBucket) {
+        m_buckets[slot.bucket].insert(tag, id);
+        return;
+    }
+    if (slot.count < kInline) {
+        slot.nodes[slot.count++] = Slot{id, tag};
+        return;
+    }
+    // A crowded block: its nodes move into a bucket of its own, for good.
+    Bucket bucket;
+    for (const Slot& node : slot.nodes)
+        bucket.insert(node.hash, node.id);
+    bucket.insert(tag, id);
+    slot.bucket = static_cast<std::uint32_t>(m_buckets.size());
+    slot.count = 0;
+    m_buckets.push_back(std::move(bucket));
 }
 
 void CellTable::erase(const Cell& cell, int id) {
-    const std::uint32_t bucket = findBlock(blockOf(cell));
-    if (bucket != kNoBucket) m_buckets[bucket].erase(tagOf(cell), id);
+    const std::size_t place = findBlock(blockOf(cell));
+    if (place == kNoPlace) return;
+    BlockSlot& slot = m_blocks[place];
+    if (slot.bucket != kInlineBucket) {
+        m_buckets[slot.bucket].erase(tagOf(cell), id);
+        return;
+    }
+    for (std::uint32_t i = 0; i < slot.count; ++i)
+        if (slot.nodes[i].id == id) {
+            slot.nodes[i] = slot.nodes[--slot.count];
+            return;
+        }
 }
 
-std::uint32_t CellTable::findBlock(const Cell& block) const {
-    if (m_blocks.empty()) return kNoBucket;
+std::size_t CellTable::findBlock(const Cell& block) const {
+    if (m_blocks.empty()) return kNoPlace;
     const std::size_t mask = m_blocks.size() - 1;
     for (std::size_t i = CellHash{}(block) & mask;; i = (i + 1) & mask) {
         const BlockSlot& slot = m_blocks[i];
-        if (slot.bucket == kNoBucket) return kNoBucket;
+        if (slot.bucket == kNoBucket) return kNoPlace;
         if (slot.block == block) {
             m_lastBlock = block;
-            m_lastBucket = slot.bucket;
-            return slot.bucket;
+            m_lastPlace = i;
+            return i;
         }
     }
 }
 
-std::uint32_t CellTable::addBlock(const Cell& block) {
-    if (m_lastBucket != kNoBucket && block == m_lastBlock) return m_lastBucket;
-    if (const std::uint32_t found = findBlock(block); found != kNoBucket) return found;
-    if ((m_buckets.size() + 1) * 2 > m_blocks.size()) growBlocks();
+std::size_t CellTable::addBlock(const Cell& block) {
+    if (m_lastPlace != kNoPlace && block == m_lastBlock) return m_lastPlace;
+    if (const std::size_t found = findBlock(block); found != kNoPlace) return found;
+    if ((m_blockCount + 1) * 2 > m_blocks.size()) growBlocks();
     const std::size_t mask = m_blocks.size() - 1;
     std::size_t i = CellHash{}(block) & mask;
     while (m_blocks[i].bucket != kNoBucket)
         i = (i + 1) & mask;
-    m_blocks[i] = BlockSlot{block, static_cast<std::uint32_t>(m_buckets.size())};
-    m_buckets.emplace_back();
+    m_blocks[i].block = block;
+    m_blocks[i].bucket = kInlineBucket;
+    ++m_blockCount;
     m_lastBlock = block;
-    m_lastBucket = m_blocks[i].bucket;
-    return m_lastBucket;
+    m_lastPlace = i;
+    return i;
 }
 
 void CellTable::growBlocks() {
-    // At most half full after growing.
+    // At most half full after growing; the places change, so the last one found is forgotten.
     std::vector<BlockSlot> old = std::move(m_blocks);
     m_blocks.assign(std::max<std::size_t>(16, old.size() * 2), BlockSlot{});
+    m_lastPlace = kNoPlace;
     const std::size_t mask = m_blocks.size() - 1;
     for (const BlockSlot& slot : old) {
         if (slot.bucket == kNoBucket) continue;

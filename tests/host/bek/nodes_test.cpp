@@ -266,27 +266,33 @@ TEST(BekNodeTable, BehavesAsAnOrderedMapOfIds) {
 }
 
 // Many nodes in one cell and its neighbours, removed and added again: each point still finds its own
-// node, and a removed node's point makes a new one.
+// node, and a removed node's point makes a new one. The levels lie in blocks of their own, so that a block
+// holds its few nodes in its own slot (3, 4), has just moved them into a bucket (5) or is crowded (20).
 TEST_F(BekNodes, CrowdedCellsKeepEveryNodeApart) {
-    std::vector<int> ids;
-    std::vector<gePoint3d> points;
-    for (int i = 0; i < 400; ++i) {
-        // 2 tolerances apart along x within a few cells, on 20 levels.
-        points.emplace_back(0.002 * (i % 20), 0.0, 10.0 * (i / 20));
-        ids.push_back(libBEK::AddNode(points.back()));
+    for (const int perLevel : {3, 4, 5, 20}) {
+        host::testing::resetHost();
+        libBEK::OpenCADDB();
+        std::vector<int> ids;
+        std::vector<gePoint3d> points;
+        for (int i = 0; i < 20 * perLevel; ++i) {
+            // 2 tolerances apart along x within a few cells, on 20 levels.
+            points.emplace_back(0.002 * (i % perLevel), 0.0, 1000.0 * (i / perLevel));
+            ids.push_back(libBEK::AddNode(points.back()));
+        }
+        EXPECT_EQ(model().nodes.size(), points.size()) << perLevel;
+        for (std::size_t i = 0; i < points.size(); i += 2)
+            libBEK::NodeRemove(ids[i]);
+        EXPECT_EQ(model().nodes.size(), points.size() / 2) << perLevel;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const int again = libBEK::AddNode(points[i]);
+            if (i % 2 == 1)
+                EXPECT_EQ(again, ids[i]) << perLevel << " " << i;
+            else
+                EXPECT_GT(again, ids.back()) << perLevel << " " << i;
+        }
+        EXPECT_EQ(model().nodes.size(), points.size()) << perLevel;
+        libBEK::CloseCADDB();
     }
-    EXPECT_EQ(model().nodes.size(), 400u);
-    for (std::size_t i = 0; i < points.size(); i += 2)
-        libBEK::NodeRemove(ids[i]);
-    EXPECT_EQ(model().nodes.size(), 200u);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int again = libBEK::AddNode(points[i]);
-        if (i % 2 == 1)
-            EXPECT_EQ(again, ids[i]) << i;
-        else
-            EXPECT_GT(again, ids.back()) << i;
-    }
-    EXPECT_EQ(model().nodes.size(), 400u);
 }
 
 } // namespace
