@@ -1,9 +1,11 @@
 // A table of records by id for the host-model stand-in: the records of one kind (nodes, elements, grids)
 // in ascending order of id, with the part of a std::map's interface that their users take (find, at,
 // contains, emplace, erase, iteration over (id, record) pairs). The records lie in one vector in id order,
-// found through a table from id to place while the ids are dense (as the ids the host gives are), else by
-// a binary search; a removed record leaves a gap until the gaps outnumber the records. So a record costs
-// no heap block of its own, and finding one by id touches two places whatever the size of the model.
+// found through a table from id to place that starts at the lowest id while the ids are dense (as the ids
+// the host gives are, even when every regeneration gives new ones above all before and the old ones go),
+// else by a binary search; a removed record leaves a gap until the gaps outnumber the records. So a record
+// costs no heap block of its own, and finding one by id touches two places whatever the size of the model
+// and however long it has been worked on.
 //
 // Adding a record may move the others (as the vector grows), and so may removing one when it closes the
 // gaps: pointers and references into the table hold only until its next change.
@@ -116,8 +118,8 @@ public:
         const int id = m_items[place].first;
         m_live[place] = 0;
         m_items[place].second = T{};
-        if (id >= 0 && static_cast<std::size_t>(id) < m_places.size())
-            m_places[static_cast<std::size_t>(id)] = kNone;
+        if (id >= m_base && static_cast<std::size_t>(id - m_base) < m_places.size())
+            m_places[static_cast<std::size_t>(id - m_base)] = kNone;
         --m_count;
         ++m_gaps;
         iterator next(this, place + 1);
@@ -138,10 +140,10 @@ public:
 
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-    // Ids below kDenseFactor times the record count, and this far beyond, get a place in the table by id;
-    // larger ones (a model file may give any positive id) are found by a binary search instead, so that
-    // memory follows the records. The factor leaves room for the ids that every regeneration of a model's
-    // copies gives anew (each above all before), while the old ones are gone.
+    // Ids less than kDenseFactor times the record count, and this far beyond, above the lowest id get a
+    // place in the table by id; larger ones (a model file may give any positive id) are found by a binary
+    // search instead, so that memory follows the records. The factor leaves room for the ids that a
+    // regeneration of a model's copies gives anew (each above all before) while the old ones still stand.
     static constexpr std::size_t kDenseFactor = 8;
     static constexpr std::size_t kDenseSlack = 4096;
     // Gaps left by removed records are closed when there are more of them than records, and at least this
@@ -179,8 +181,10 @@ private:
     std::size_t placeOf(int id) const {
         sorted();
         if (id < 0) return m_items.size();
-        const auto key = static_cast<std::size_t>(id);
-        if (key < m_places.size()) return m_places[key] == kNone ? m_items.size() : m_places[key];
+        if (id >= m_base) {
+            const auto key = static_cast<std::size_t>(id - m_base);
+            if (key < m_places.size()) return m_places[key] == kNone ? m_items.size() : m_places[key];
+        }
         auto it = std::lower_bound(m_items.begin(), m_items.end(), id,
                                    [](const value_type& item, int wanted) { return item.first < wanted; });
         const auto place = static_cast<std::size_t>(it - m_items.begin());
@@ -188,31 +192,42 @@ private:
     }
     void index(std::size_t place) const {
         const int id = m_items[place].first;
-        if (id < 0) return;
-        const auto key = static_cast<std::size_t>(id);
-        if (key < m_places.size()) {
-            m_places[key] = static_cast<std::uint32_t>(place);
+        if (id >= m_base && static_cast<std::size_t>(id - m_base) < m_places.size()) {
+            m_places[static_cast<std::size_t>(id - m_base)] = static_cast<std::uint32_t>(place);
             return;
         }
-        if (key > kDenseFactor * m_items.size() + kDenseSlack) return; // found by the binary search
-        m_places.resize(std::max(key + 1, 2 * m_places.size()), kNone);
+        // Beyond the table: it grows when the id lies within the dense limit of the lowest id present.
+        const int lowest = lowestId();
+        if (id < lowest) return; // found by the binary search
+        const auto span = static_cast<std::size_t>(id - lowest);
+        if (span >= denseLimit()) return; // found by the binary search
+        m_places.resize(std::max(span + 1, 2 * m_places.size()), kNone);
         rebuild();
     }
+    std::size_t denseLimit() const { return kDenseFactor * m_items.size() + kDenseSlack; }
+    // The lowest id present (the records are in id order), not below 0; 0 when there is none.
+    int lowestId() const {
+        for (std::size_t place = 0; place < m_items.size(); ++place)
+            if (m_live[place]) return std::max(0, m_items[place].first);
+        return 0;
+    }
     void rebuild() const {
-        // The table by id covers what it covered, up to the dense limit of the present records.
-        const std::size_t limit = kDenseFactor * m_items.size() + kDenseSlack;
-        const std::size_t want = std::min(m_places.size(), limit);
+        // The table by id starts at the lowest id present and covers as many ids as it covered, up to the
+        // dense limit of the present records.
+        m_base = lowestId();
+        const std::size_t want = std::min(m_places.size(), denseLimit());
         m_places.assign(want, kNone);
         for (std::size_t place = 0; place < m_items.size(); ++place) {
             const int id = m_items[place].first;
-            if (m_live[place] && id >= 0 && static_cast<std::size_t>(id) < want)
-                m_places[static_cast<std::size_t>(id)] = static_cast<std::uint32_t>(place);
+            if (m_live[place] && id >= m_base && static_cast<std::size_t>(id - m_base) < want)
+                m_places[static_cast<std::size_t>(id - m_base)] = static_cast<std::uint32_t>(place);
         }
     }
 
     mutable std::vector<value_type> m_items;     // by place; ascending ids once sorted
     mutable std::vector<char> m_live;            // by place: 0 for a removed record's gap
-    mutable std::vector<std::uint32_t> m_places; // by id: the place, or kNone; ids beyond are searched
+    mutable std::vector<std::uint32_t> m_places; // by id from m_base: the place, or kNone; ids beyond are searched
+    mutable int m_base = 0;                      // the id of m_places[0]
     mutable bool m_sorted = true;
     std::size_t m_count = 0; // live records
     mutable std::size_t m_gaps = 0;

@@ -265,6 +265,47 @@ TEST(BekNodeTable, BehavesAsAnOrderedMapOfIds) {
     }
 }
 
+// A model whose copies are generated anew again and again: each round gives every record a new id above all
+// before and removes the old one, so that the ids climb far beyond any multiple of the record count. The
+// table stays the same ordered map of ids as a std::map given the same steps.
+TEST(BekNodeTable, RecordsGivenNewIdsRoundAfterRoundStayAnOrderedMap) {
+    NodeTable table;
+    std::map<int, Node> reference;
+    int next = 1;
+    std::vector<int> live;
+    for (int i = 0; i < 100; ++i) {
+        live.push_back(next);
+        table.emplace(next, NodeAt(next, next * 2.0));
+        reference.emplace(next, NodeAt(next, next * 2.0));
+        ++next;
+    }
+    for (int round = 0; round < 300; ++round) {
+        // Each old record gives way to a new one, the new one first, as a regenerated copy does.
+        std::vector<int> renewed;
+        for (const int old : live) {
+            renewed.push_back(next);
+            ASSERT_TRUE(table.emplace(next, NodeAt(next, next * 2.0)).second);
+            reference.emplace(next, NodeAt(next, next * 2.0));
+            ++next;
+            ASSERT_EQ(table.erase(old), 1u);
+            reference.erase(old);
+        }
+        live = renewed;
+        ASSERT_EQ(table.size(), reference.size());
+        for (const int id : {live.front() - 1, live.front(), live[50], live.back(), live.back() + 1}) {
+            ASSERT_EQ(table.contains(id), reference.contains(id)) << round << " " << id;
+            if (reference.contains(id)) {
+                EXPECT_EQ(table.at(id).x, id * 2.0);
+            }
+        }
+    }
+    std::vector<int> expected;
+    for (const auto& [id, node] : reference)
+        expected.push_back(id);
+    EXPECT_EQ(IdsOf(table), expected);
+    EXPECT_GT(next, 300 * 100);
+}
+
 // Many nodes in one cell and its neighbours, removed and added again: each point still finds its own
 // node, and a removed node's point makes a new one. The levels lie in blocks of their own, so that a block
 // holds its few nodes in its own slot (3, 4), has just moved them into a bucket (5) or is crowded (20).
