@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "bek/large_pages.h"
+
 namespace host::bek {
 
 template <class T> class IdTable {
@@ -224,9 +226,10 @@ private:
         }
     }
 
-    mutable std::vector<value_type> m_items;     // by place; ascending ids once sorted
-    mutable std::vector<char> m_live;            // by place: 0 for a removed record's gap
-    mutable std::vector<std::uint32_t> m_places; // by id from m_base: the place, or kNone; ids beyond are searched
+    template <class V> using Vector = std::vector<V, LargePageAllocator<V>>;
+    mutable Vector<value_type> m_items;     // by place; ascending ids once sorted
+    mutable Vector<char> m_live;            // by place: 0 for a removed record's gap
+    mutable Vector<std::uint32_t> m_places; // by id from m_base: the place, or kNone; ids beyond are searched
     mutable int m_base = 0;                      // the id of m_places[0]
     mutable bool m_sorted = true;
     std::size_t m_count = 0; // live records
