@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bek/small_list.h"
 #include "bek/flat_map.h"
 #include "bek/id_table.h"
 #include "bek/out_of_line.h"
@@ -100,7 +101,7 @@ struct Section {
     std::string kind; // "bracePipe", "braceCircle", "beamRectangle", "columnRectangle", "braceRectangle",
                       // "braceLibrary"
     int material = 0;
-    std::vector<std::pair<std::string, double>> dimensions; // as passed, in ascending order of name
+    Dimensions dimensions;  // as passed, in ascending order of name
     std::string libraryName;                                // braceLibrary only
 };
 

@@ -6,11 +6,13 @@
 #include "testing.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
 
-using Dimensions = std::vector<std::pair<std::string, double>>;
+// The dimensions a definition call passes, in the order of its arguments.
+using Given = std::initializer_list<std::pair<const char*, double>>;
 
 // Makes one definition (none when the bracket is closed or a failure is armed) and writes its id, 0 for none.
 bool define(std::string_view call, std::string args, host::bek::Section section, int& id) {
@@ -29,8 +31,7 @@ bool define(std::string_view call, std::string args, host::bek::Section section,
     return true;
 }
 
-bool defineByDimensions(std::string_view call, const char* kind, int material, const Dimensions& dimensions,
-                        int& id) {
+bool defineByDimensions(std::string_view call, const char* kind, int material, Given dimensions, int& id) {
     host::bek::Section section;
     section.kind = kind;
     section.material = material;

@@ -1,6 +1,8 @@
 // Element properties read as numbers, typed properties, and section definitions.
 #include "bek_fixture.h"
 
+#include <algorithm>
+
 #include "pive.h"
 
 namespace {
@@ -56,8 +58,43 @@ TEST_F(BekProperties, EverySectionCallMakesANewDefinition) {
     EXPECT_EQ(pipe.kind, "bracePipe");
     EXPECT_EQ(pipe.material, 5);
     using Dimensions = std::vector<std::pair<std::string, double>>;
-    EXPECT_EQ(pipe.dimensions, (Dimensions{{"inner", 80}, {"outer", 89}}));
-    EXPECT_EQ(model().sections.at(d).dimensions, (Dimensions{{"height", 600}, {"width", 400}}));
+    auto list = [](const host::bek::Dimensions& d) { return Dimensions(d.begin(), d.end()); };
+    EXPECT_EQ(list(pipe.dimensions), (Dimensions{{"inner", 80}, {"outer", 89}}));
+    EXPECT_EQ(list(model().sections.at(d).dimensions), (Dimensions{{"height", 600}, {"width", 400}}));
+}
+
+// A section's dimensions hold what they were given whatever their number (up to two lie in the section
+// itself, more in a list of their own), sort by name, copy whole and lose an item in place.
+TEST(BekDimensions, HoldSortCopyAndEraseEveryNumberOfPairs) {
+    using List = std::vector<std::pair<std::string, double>>;
+    const List given = {{"width", 3}, {"a long name beyond the short text", 1}, {"depth", 2}, {"b", 5}, {"a", 4}};
+    for (std::size_t count = 0; count <= given.size(); ++count) {
+        SCOPED_TRACE(count);
+        host::bek::Dimensions dimensions;
+        for (std::size_t i = 0; i < count; ++i)
+            dimensions.emplace_back(given[i].first, given[i].second);
+        const List first(given.begin(), given.begin() + static_cast<std::ptrdiff_t>(count));
+        EXPECT_EQ(List(dimensions.begin(), dimensions.end()), first);
+        EXPECT_EQ(dimensions.size(), count);
+        std::sort(dimensions.begin(), dimensions.end());
+        List sorted = first;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(List(dimensions.begin(), dimensions.end()), sorted);
+        const host::bek::Dimensions copy = dimensions;
+        EXPECT_EQ(List(copy.begin(), copy.end()), sorted);
+        EXPECT_TRUE(copy == dimensions);
+        host::bek::Dimensions moved = std::move(dimensions);
+        EXPECT_EQ(List(moved.begin(), moved.end()), sorted);
+        for (std::size_t at = 0; at < count; ++at) {
+            host::bek::Dimensions less = copy;
+            less.erase(less.begin() + at);
+            List expected = sorted;
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            EXPECT_EQ(List(less.begin(), less.end()), expected) << at;
+            less.clear();
+            EXPECT_TRUE(less.empty());
+        }
+    }
 }
 
 TEST_F(BekProperties, SectionsFailOnDemandOnceOutsideTheBracketAndForAnEmptyRecord) {
