@@ -3,6 +3,7 @@
 
 #include "bek/bek_testing.h"
 #include "geo.h"
+#include "bek/large_pages.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,15 +25,17 @@ struct CellHash {
     std::size_t operator()(const Cell& c) const noexcept;
 };
 // The nodes by cell, in two levels. The cells are grouped in blocks of 2^kBlockShift cells along each axis
-// (about 131 mm), and an open-addressing table of blocks holds each block's nodes: up to kInline of them in
-// the block's own slot, which is one cache line, and more in a bucket of the block's own, an open-addressing
-// table of one 8-byte slot per node probed linearly from the cell's tag. A node is kept as its id and the
-// tag of its cell (the cell's hash within the block). So a node of a sparse model (a few nodes per block,
-// as the copies of a frame are) is found in the one line of its block, and the lookups of points near one
-// another in a dense one touch the same few buckets and stay within the processor's caches even when the
-// whole table does not. A search may also see a node of another cell of the block with the same tag; the
-// search by distance sorts those out, as every node within the tolerance lies in a cell that is searched
-// anyway. A node removed from a bucket leaves a marked slot until the bucket is rebuilt.
+// (about 131 mm). Each block has an entry of one cache line, in the order the blocks were made, found through
+// a small open-addressing table of 8-byte references; the entry holds up to kInline of the block's nodes
+// itself, and a block with more has a bucket of its own, an open-addressing table of one 8-byte slot per
+// node probed linearly from the cell's tag. A node is kept as its id and the tag of its cell (the cell's
+// hash within the block). So a node of a sparse model (a few nodes per block, as the copies of a frame are)
+// is found through one reference and one entry, the entries of the points of one copy lying together; and
+// the lookups of points near one another in a dense model touch the same few buckets and stay within the
+// processor's caches even when the whole table does not. A search may also see a node of another cell of
+// the block with the same tag; the search by distance sorts those out, as every node within the tolerance
+// lies in a cell that is searched anyway. A node removed from a bucket leaves a marked slot until the bucket
+// is rebuilt.
 class CellTable {
 public:
     void insert(const Cell& cell, int id);
@@ -97,23 +100,30 @@ private:
         std::size_t m_used = 0;    // slots that are not empty (nodes and removed marks)
         std::size_t m_live = 0;
     };
-    static constexpr std::uint32_t kNoBucket = 0xFFFFFFFFu;     // an empty slot of the block table
-    static constexpr std::uint32_t kInlineBucket = 0xFFFFFFFEu; // the block's nodes lie in its slot
+    static constexpr std::uint32_t kInlineBucket = 0xFFFFFFFFu; // the block's nodes lie in its own entry
     static constexpr std::uint32_t kInline = 4;
     struct alignas(64) BlockSlot {
         Cell block;
-        std::uint32_t bucket = kNoBucket; // kNoBucket, kInlineBucket or the place of the block's bucket
-        std::uint32_t count = 0;          // nodes in `nodes`, while inline
+        std::uint32_t bucket = kInlineBucket; // kInlineBucket or the place of the block's bucket
+        std::uint32_t count = 0;              // nodes in `nodes`, while inline
         Slot nodes[kInline];
+    };
+    // An entry of the table of blocks: the place of the block in m_blocks and a tag of its hash.
+    static constexpr std::uint32_t kNoBlock = 0xFFFFFFFFu;
+    struct BlockRef {
+        std::uint32_t tag = 0;
+        std::uint32_t place = kNoBlock; // kNoBlock: an empty entry
     };
     std::size_t findBlock(const Cell& block) const; // the block's place in m_blocks, or kNoPlace
     std::size_t addBlock(const Cell& block);
-    void growBlocks();
+    void growTable();
 
-    std::vector<Bucket> m_buckets;   // of the blocks with more than kInline nodes once
-    std::vector<BlockSlot> m_blocks; // a power of two in size, or empty; blocks are never removed
-    std::size_t m_blockCount = 0;
-    mutable Cell m_lastBlock;        // the block found last, and its place (kNoPlace: none)
+    std::vector<Bucket> m_buckets; // of the blocks with more than kInline nodes once
+    // The blocks in the order they were made, so that the blocks of the points of one copy of a frame lie
+    // together, found through a small open-addressing table of 8-byte entries; blocks are never removed.
+    std::vector<BlockSlot, LargePageAllocator<BlockSlot>> m_blocks;
+    std::vector<BlockRef, LargePageAllocator<BlockRef>> m_table; // a power of two in size, or empty
+    mutable Cell m_lastBlock; // the block found last, and its place (kNoPlace: none)
     mutable std::size_t m_lastPlace = kNoPlace;
 };
 

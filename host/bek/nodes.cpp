@@ -91,15 +91,17 @@ void CellTable::erase(const Cell& cell, int id) {
 }
 
 std::size_t CellTable::findBlock(const Cell& block) const {
-    if (m_blocks.empty()) return kNoPlace;
-    const std::size_t mask = m_blocks.size() - 1;
-    for (std::size_t i = CellHash{}(block) & mask;; i = (i + 1) & mask) {
-        const BlockSlot& slot = m_blocks[i];
-        if (slot.bucket == kNoBucket) return kNoPlace;
-        if (slot.block == block) {
+    if (m_table.empty()) return kNoPlace;
+    const std::size_t hash = CellHash{}(block);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    const std::size_t mask = m_table.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const BlockRef& ref = m_table[i];
+        if (ref.place == kNoBlock) return kNoPlace;
+        if (ref.tag == tag && m_blocks[ref.place].block == block) {
             m_lastBlock = block;
-            m_lastPlace = i;
-            return i;
+            m_lastPlace = ref.place;
+            return ref.place;
         }
     }
 }
@@ -107,31 +109,29 @@ std::size_t CellTable::findBlock(const Cell& block) const {
 std::size_t CellTable::addBlock(const Cell& block) {
     if (m_lastPlace != kNoPlace && block == m_lastBlock) return m_lastPlace;
     if (const std::size_t found = findBlock(block); found != kNoPlace) return found;
-    if ((m_blockCount + 1) * 2 > m_blocks.size()) growBlocks();
-    const std::size_t mask = m_blocks.size() - 1;
-    std::size_t i = CellHash{}(block) & mask;
-    while (m_blocks[i].bucket != kNoBucket)
+    if ((m_blocks.size() + 1) * 2 > m_table.size()) growTable();
+    const std::size_t hash = CellHash{}(block);
+    const std::size_t mask = m_table.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_table[i].place != kNoBlock)
         i = (i + 1) & mask;
-    m_blocks[i].block = block;
-    m_blocks[i].bucket = kInlineBucket;
-    ++m_blockCount;
+    m_table[i] = BlockRef{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(m_blocks.size())};
+    m_blocks.emplace_back().block = block;
     m_lastBlock = block;
-    m_lastPlace = i;
-    return i;
+    m_lastPlace = m_blocks.size() - 1;
+    return m_lastPlace;
 }
 
-void CellTable::growBlocks() {
-    // At most half full after growing; the places change, so the last one found is forgotten.
-    std::vector<BlockSlot> old = std::move(m_blocks);
-    m_blocks.assign(std::max<std::size_t>(16, old.size() * 2), BlockSlot{});
-    m_lastPlace = kNoPlace;
-    const std::size_t mask = m_blocks.size() - 1;
-    for (const BlockSlot& slot : old) {
-        if (slot.bucket == kNoBucket) continue;
-        std::size_t i = CellHash{}(slot.block) & mask;
-        while (m_blocks[i].bucket != kNoBucket)
+void CellTable::growTable() {
+    // At most half full after growing; the blocks stay where they are.
+    m_table.assign(std::max<std::size_t>(16, m_table.size() * 2), BlockRef{});
+    const std::size_t mask = m_table.size() - 1;
+    for (std::size_t place = 0; place < m_blocks.size(); ++place) {
+        const std::size_t hash = CellHash{}(m_blocks[place].block);
+        std::size_t i = hash & mask;
+        while (m_table[i].place != kNoBlock)
             i = (i + 1) & mask;
-        m_blocks[i] = slot;
+        m_table[i] = BlockRef{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(place)};
     }
 }
 
