@@ -58,9 +58,10 @@ BENCHMARK(BM_AddNodes)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace
 
 int main(int argc, char** argv) {
-    // Freed memory stays with the process, so that every iteration of both runs finds its memory mapped
+    // Freed heap memory stays with the process, so that every iteration of both runs finds its heap mapped
     // already: otherwise the large run, whose blocks are beyond the size malloc maps on its own, pays the
-    // kernel for fresh pages in every iteration and the small one only in its first.
+    // kernel for fresh pages in every iteration and the small one only in its first. (The host model's
+    // tables of 1 MB and more are mapped on their own and given back when freed, in both runs alike.)
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
     return bench_ratios::RunAndPrintRatios(
