@@ -101,8 +101,8 @@ struct Section {
     std::string kind; // "bracePipe", "braceCircle", "beamRectangle", "columnRectangle", "braceRectangle",
                       // "braceLibrary"
     int material = 0;
-    Dimensions dimensions;  // as passed, in ascending order of name
-    std::string libraryName;                                // braceLibrary only
+    Dimensions dimensions;   // as passed, in ascending order of name
+    std::string libraryName; // braceLibrary only
 };
 
 struct Grid {

@@ -230,7 +230,7 @@ private:
     mutable Vector<value_type> m_items;     // by place; ascending ids once sorted
     mutable Vector<char> m_live;            // by place: 0 for a removed record's gap
     mutable Vector<std::uint32_t> m_places; // by id from m_base: the place, or kNone; ids beyond are searched
-    mutable int m_base = 0;                      // the id of m_places[0]
+    mutable int m_base = 0;                 // the id of m_places[0]
     mutable bool m_sorted = true;
     std::size_t m_count = 0; // live records
     mutable std::size_t m_gaps = 0;

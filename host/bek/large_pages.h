@@ -13,7 +13,7 @@ namespace host::bek {
 
 namespace large_pages {
 inline constexpr std::size_t kLargeBlock = std::size_t{1} << 20;
-void* map(std::size_t bytes);              // throws std::bad_alloc
+void* map(std::size_t bytes);               // throws std::bad_alloc
 void unmap(void* block, std::size_t bytes); // of a block that map gave for as many bytes
 } // namespace large_pages
 

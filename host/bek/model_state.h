@@ -2,8 +2,8 @@
 #pragma once
 
 #include "bek/bek_testing.h"
-#include "geo.h"
 #include "bek/large_pages.h"
+#include "geo.h"
 
 #include <chrono>
 #include <cstdint>

@@ -115,7 +115,8 @@ std::size_t CellTable::addBlock(const Cell& block) {
     std::size_t i = hash & mask;
     while (m_table[i].place != kNoBlock)
         i = (i + 1) & mask;
-    m_table[i] = BlockRef{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(m_blocks.size())};
+    m_table[i] =
+        BlockRef{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(m_blocks.size())};
     m_blocks.emplace_back().block = block;
     m_lastBlock = block;
     m_lastPlace = m_blocks.size() - 1;

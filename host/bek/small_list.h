@@ -34,7 +34,8 @@ public:
         if (m_more.empty() && m_count < N) return m_inline[m_count++] = T(std::forward<Args>(args)...);
         if (m_more.empty()) {
             m_more.reserve(2 * N);
-            m_more.assign(std::make_move_iterator(m_inline.begin()), std::make_move_iterator(m_inline.begin() + m_count));
+            m_more.assign(std::make_move_iterator(m_inline.begin()),
+                          std::make_move_iterator(m_inline.begin() + m_count));
             clearInline();
         }
         return m_more.emplace_back(std::forward<Args>(args)...);

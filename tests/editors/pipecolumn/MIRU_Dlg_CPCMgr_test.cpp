@@ -463,14 +463,15 @@ TEST_F(CPCMgr, AGroundWireCopyIsFoundFromEveryPointWithinThePointToleranceOfItsT
     // beyond it.
     const double tolerance = xTol::TolDefault.equalPoint;
     const geVector3d diagonal = geVector3d(1, 1, 1) * (1 / std::sqrt(3.0));
-    for (const geVector3d& direction : {geVector3d(1, 0, 0), geVector3d(0, 1, 0), geVector3d(0, 0, 1), diagonal})
+    const geVector3d directions[] = {geVector3d(1, 0, 0), geVector3d(0, 1, 0), geVector3d(0, 0, 1), diagonal};
+    for (const geVector3d& direction : directions)
         for (const double sign : {1.0, -1.0})
             for (const double distance : {0.0, 0.3, 0.7, 0.98, 1.02, 1.3, 3.0, 9.0}) {
                 const gePoint3d at = gePoint3d(6000, 0, 24000) + direction * (sign * distance * tolerance);
                 FrameRecord top;
                 const bool found = miru::panes::FindGroundWireCopyAt(groundWire, at, true, top);
-                EXPECT_EQ(found, distance < 1) << direction.x << " " << direction.y << " " << direction.z << " "
-                                               << sign * distance;
+                EXPECT_EQ(found, distance < 1)
+                    << direction.x << " " << direction.y << " " << direction.z << " " << sign * distance;
                 if (found) {
                     EXPECT_EQ(top.GetGroupId(), expected.GetGroupId());
                 }

@@ -12,7 +12,8 @@ namespace {
 TEST(BekLargePages, TablesOfEverySizeKeepTheirContentsAsTheyGrowAndShrink) {
     using Table = std::vector<std::uint64_t, host::bek::LargePageAllocator<std::uint64_t>>;
     constexpr std::size_t kLargePage = std::size_t{2} << 20;
-    for (const std::size_t count : {std::size_t{10}, std::size_t{131071}, std::size_t{131072}, std::size_t{700000}}) {
+    for (const std::size_t count :
+         {std::size_t{10}, std::size_t{131071}, std::size_t{131072}, std::size_t{700000}}) {
         SCOPED_TRACE(count);
         Table table;
         for (std::size_t i = 0; i < count; ++i)

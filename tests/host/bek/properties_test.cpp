@@ -67,7 +67,8 @@ TEST_F(BekProperties, EverySectionCallMakesANewDefinition) {
 // itself, more in a list of their own), sort by name, copy whole and lose an item in place.
 TEST(BekDimensions, HoldSortCopyAndEraseEveryNumberOfPairs) {
     using List = std::vector<std::pair<std::string, double>>;
-    const List given = {{"width", 3}, {"a long name beyond the short text", 1}, {"depth", 2}, {"b", 5}, {"a", 4}};
+    const List given = {
+        {"width", 3}, {"a long name beyond the short text", 1}, {"depth", 2}, {"b", 5}, {"a", 4}};
     for (std::size_t count = 0; count <= given.size(); ++count) {
         SCOPED_TRACE(count);
         host::bek::Dimensions dimensions;
