@@ -20,11 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "bek/small_list.h"
 #include "bek/flat_map.h"
 #include "bek/id_table.h"
 #include "bek/out_of_line.h"
 #include "bek/property_texts.h"
+#include "bek/small_list.h"
 
 namespace host::bek {
 
