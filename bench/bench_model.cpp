@@ -7,6 +7,7 @@
 
 #include "bek.h"
 #include "bek/bek_testing.h"
+#include "bek/large_pages.h"
 #include "bench_ratios.h"
 #include "testing.h"
 
@@ -58,12 +59,13 @@ BENCHMARK(BM_AddNodes)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(
 } // namespace
 
 int main(int argc, char** argv) {
-    // Freed heap memory stays with the process, so that every iteration of both runs finds its heap mapped
+    // Freed memory stays with the process, so that every iteration of both runs finds its memory mapped
     // already: otherwise the large run, whose blocks are beyond the size malloc maps on its own, pays the
-    // kernel for fresh pages in every iteration and the small one only in its first. (The host model's
-    // tables of 1 MB and more are mapped on their own and given back when freed, in both runs alike.)
+    // kernel for fresh pages in every iteration and the small one only in its first. The host model's
+    // tables of 1 MB and more are mapped on their own, and are kept the same way.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
+    host::bek::large_pages::keepFreed(true);
     return bench_ratios::RunAndPrintRatios(
         argc, argv,
         {{"BM_AddNodes/1000000/iterations:3", "BM_AddNodes/100000/iterations:30", 11.0,

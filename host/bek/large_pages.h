@@ -15,6 +15,11 @@ namespace large_pages {
 inline constexpr std::size_t kLargeBlock = std::size_t{1} << 20;
 void* map(std::size_t bytes);               // throws std::bad_alloc
 void unmap(void* block, std::size_t bytes); // of a block that map gave for as many bytes
+// While on, a freed block is kept and handed out again for a block of the same size instead of being given
+// back, as a benchmark keeps its freed heap, so that a table grown again finds its pages mapped already.
+// Turning it off gives back every block kept.
+void keepFreed(bool on);
+std::size_t keptBytes(); // the bytes of the blocks kept for reuse
 } // namespace large_pages
 
 template <class T> struct LargePageAllocator {
