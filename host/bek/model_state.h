@@ -3,6 +3,7 @@
 
 #include "bek/bek_testing.h"
 #include "bek/large_pages.h"
+#include "bek/out_of_line.h"
 #include "geo.h"
 
 #include <chrono>
@@ -127,6 +128,25 @@ private:
     mutable std::size_t m_lastPlace = kNoPlace;
 };
 
+// The elements of each group ending at a node, by the group's "TELO_ID" text. The texts the module
+// gives are numbers, and a node of a placed copy has one group, two while the copy is made anew: so a
+// group whose text is a number in its plain form is counted in place, and only other texts and further
+// groups lie out of line.
+class GroupCounts {
+public:
+    // Adds step (1 or -1) to the group's count; true when the group's last element at the node is gone.
+    bool count(std::string_view group, int step);
+    void clear() { *this = GroupCounts(); }
+
+private:
+    struct Numbered {
+        int group;
+        int count; // 0: the place is free
+    };
+    Numbered m_numbered[2] = {{0, 0}, {0, 0}};
+    OutOfLine<std::vector<std::pair<std::string, int>>> m_others;
+};
+
 // What stands at each node, for the calls that ask it: the elements ending there, of each group, and the
 // grid lines from it. Kept by node id, so that the entries of the nodes of one placed copy, made one after
 // another, lie together, as the copy is written and removed at once.
@@ -147,9 +167,9 @@ public:
 
 private:
     struct AtNode {
-        int elements = 0;                                // elements ending at the node
-        std::vector<std::pair<std::string, int>> groups; // elements of each group ending there
-        std::vector<std::pair<int, int>> grids;          // (other node, grid id) of the lines it is lower end of
+        int elements = 0;                       // elements ending at the node
+        GroupCounts groups;                     // elements of each group ending there
+        std::vector<std::pair<int, int>> grids; // (other node, grid id) of the lines it is lower end of
     };
     AtNode& at(int node);
     const AtNode* find(int node) const;

@@ -52,23 +52,68 @@ void Topology::countElement(const Element& e, int step) {
     const std::string_view group = found->second;
     for (const int node : {e.node1, e.node2}) {
         if (node == 0 || (node == e.node2 && e.node2 == e.node1)) continue;
-        std::vector<std::pair<std::string, int>>& groups = at(node).groups;
-        auto count = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
-        if (step > 0) {
-            if (count == groups.end())
-                groups.emplace_back(std::string(group), 1);
-            else
-                ++count->second;
-            continue;
-        }
-        if (count == groups.end() || --count->second > 0) continue;
+        if (!at(node).groups.count(group, step)) continue;
         // The last element of the group at this node is gone: so is the group's block on the node.
-        groups.erase(count);
         if (auto n = state().model.nodes.find(node); n != state().model.nodes.end()) {
             const std::string key = "TELO_ID:" + std::string(group);
             if (n->second.blocks().contains(key)) n->second.changeBlocks().erase(key);
         }
     }
+}
+
+namespace {
+
+// The group's text as a number, when it is one in its plain form (what std::to_string gives): "12", "-3"
+// and "0", but not "012", "+3", " 3" or "3.0", which name other groups.
+bool plainNumber(std::string_view text, int& number) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.size() > 9 || (digits.front() == '0' && (digits.size() > 1 || negative)))
+        return false;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    number = negative ? -value : value;
+    return true;
+}
+
+} // namespace
+
+bool GroupCounts::count(std::string_view group, int step) {
+    int number = 0;
+    const bool numbered = plainNumber(group, number);
+    if (numbered)
+        for (Numbered& n : m_numbered)
+            if (n.count > 0 && n.group == number) {
+                n.count += step;
+                return n.count == 0;
+            }
+    const auto& others = m_others.get();
+    const auto found =
+        std::find_if(others.begin(), others.end(), [&](const auto& g) { return g.first == group; });
+    const auto place = static_cast<std::size_t>(found - others.begin());
+    if (step < 0) {
+        if (found == others.end()) return false;
+        auto& groups = m_others.change();
+        if ((groups[place].second += step) > 0) return false;
+        groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(place));
+        return true;
+    }
+    if (found != others.end()) {
+        m_others.change()[place].second += step;
+        return false;
+    }
+    // A new group: a number takes a free place where there is one; the others lie out of line.
+    if (numbered)
+        for (Numbered& n : m_numbered)
+            if (n.count == 0) {
+                n = Numbered{number, step};
+                return false;
+            }
+    m_others.change().emplace_back(std::string(group), step);
+    return false;
 }
 
 bool Topology::isolated(int node) const {

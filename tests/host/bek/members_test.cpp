@@ -1,6 +1,11 @@
 // Braces, columns and beams: end nodes, grid lines, removal, topology reads and highlighting.
 #include "bek_fixture.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 using bek_test::BekFixture;
@@ -181,6 +186,56 @@ TEST_F(BekMembers, ANodeKeepsAGroupsBlockOnlyWhileAnElementOfThatGroupEndsThere)
     EXPECT_EQ(model().nodes.at(shared).flags().size(), 1u);  // flags are not group blocks
     libBEK::BraceRemove(c);
     EXPECT_EQ(keys(), "");
+}
+
+// Groups of every kind of text at one node: plain numbers (counted in place while two places are free),
+// further numbers, texts that read as a number but are not one in its plain form (and so name other groups
+// than "1" or "4"), and other texts. A group's block goes with its last element there, and only then.
+TEST_F(BekMembers, EveryGroupsBlockGoesWithItsLastElementAtTheNodeWhateverItsText) {
+    const gePoint3d shared{1000, 0, 0};
+    std::map<std::string, std::vector<int>> elements; // by group text, as the oracle
+    int made = 0;
+    int node = 0;
+    const auto add = [&](const std::string& group) {
+        ++made;
+        const int e = libBEK::AddBrace1({0, 100.0 * made, 0}, shared, 1, 0, {{"TELO_ID", group}}, nullptr);
+        ASSERT_NE(e, 0);
+        node = model().elements.at(e).node2;
+        if (elements[group].empty())
+            libBEK::AddProperty_TELO_Json2(node, "TELO_ID:" + group, "Config", "GJModel", "Origin", "0,0,0;");
+        elements[group].push_back(e);
+    };
+    const auto remove = [&](const std::string& group) {
+        libBEK::BraceRemove(elements[group].back());
+        elements[group].pop_back();
+        if (elements[group].empty()) elements.erase(group);
+    };
+    struct Step {
+        bool add;
+        std::string group;
+    };
+    const std::vector<Step> steps = {
+        {true, "1"},          {true, "1"},  {true, "12"},          {true, "3"},   {true, "3"},
+        {true, "01"},         {true, "-4"}, {true, "x"},           {true, ""},    {true, "4"},
+        {true, "2147483647"}, {true, "+4"}, {false, "12"},         {true, "3"},   {true, "5"},
+        {false, "1"},         {false, "3"}, {false, "1"},          {false, "3"},  {false, "3"},
+        {false, "01"},        {false, "4"}, {false, "5"},          {false, "-4"}, {false, "+4"},
+        {false, "x"},         {false, ""},  {false, "2147483647"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (steps[i].add)
+            add(steps[i].group);
+        else
+            remove(steps[i].group);
+        std::set<std::string> blocks, expected;
+        for (const auto& [key, block] : model().nodes.at(node).blocks())
+            blocks.insert(key);
+        for (const auto& [group, ids] : elements)
+            expected.insert("TELO_ID:" + group);
+        EXPECT_EQ(blocks, expected);
+    }
+    EXPECT_TRUE(elements.empty());
 }
 
 TEST_F(BekMembers, HighlightingFollowsTheCallsAndIgnoresUnknownIds) {
