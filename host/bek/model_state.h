@@ -147,6 +147,21 @@ private:
     OutOfLine<std::vector<std::pair<std::string, int>>> m_others;
 };
 
+// The grid lines from a node to nodes of higher id, as (other node, grid id). A node is the lower end of a
+// few lines, of twice as many while a copy is made anew over its old one: two lie in place, and only
+// further ones out of line.
+class GridLines {
+public:
+    void add(int other, int grid);
+    void remove(int other, int grid); // every entry of the line
+    int first(int other) const;       // the lowest grid id of the lines to the other node; 0 when none
+    bool empty() const { return m_inline[0].second == 0 && m_inline[1].second == 0 && m_more.get().empty(); }
+
+private:
+    std::pair<int, int> m_inline[2] = {{0, 0}, {0, 0}}; // grid id 0: the place is free (ids are positive)
+    OutOfLine<std::vector<std::pair<int, int>>> m_more;
+};
+
 // What stands at each node, for the calls that ask it: the elements ending there, of each group, and the
 // grid lines from it. Kept by node id, so that the entries of the nodes of one placed copy, made one after
 // another, lie together, as the copy is written and removed at once.
@@ -169,7 +184,7 @@ private:
     struct AtNode {
         int elements = 0;                       // elements ending at the node
         GroupCounts groups;                     // elements of each group ending there
-        std::vector<std::pair<int, int>> grids; // (other node, grid id) of the lines it is lower end of
+        GridLines grids;                        // the lines it is lower end of
     };
     AtNode& at(int node);
     const AtNode* find(int node) const;

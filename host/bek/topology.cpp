@@ -121,25 +121,45 @@ bool Topology::isolated(int node) const {
     return n == nullptr || n->elements == 0;
 }
 
+void GridLines::add(int other, int grid) {
+    for (std::pair<int, int>& line : m_inline)
+        if (line.second == 0) {
+            line = {other, grid};
+            return;
+        }
+    m_more.change().emplace_back(other, grid);
+}
+
+void GridLines::remove(int other, int grid) {
+    for (std::pair<int, int>& line : m_inline)
+        if (line == std::pair(other, grid)) line = {0, 0};
+    if (!m_more.get().empty()) std::erase(m_more.change(), std::pair(other, grid));
+}
+
+int GridLines::first(int other) const {
+    int lowest = 0;
+    const auto take = [&](const std::pair<int, int>& line) {
+        if (line.first == other && line.second != 0 && (lowest == 0 || line.second < lowest)) lowest = line.second;
+    };
+    for (const std::pair<int, int>& line : m_inline)
+        take(line);
+    for (const std::pair<int, int>& line : m_more.get())
+        take(line);
+    return lowest;
+}
+
 void Topology::addGrid(int node1, int node2, int grid) {
-    at(std::min(node1, node2)).grids.emplace_back(std::max(node1, node2), grid);
+    at(std::min(node1, node2)).grids.add(std::max(node1, node2), grid);
 }
 
 void Topology::removeGrid(int node1, int node2, int grid) {
     auto it = m_nodes.find(std::min(node1, node2));
-    if (it == m_nodes.end()) return;
-    std::vector<std::pair<int, int>>& grids = it->second.grids;
-    std::erase(grids, std::pair<int, int>(std::max(node1, node2), grid));
+    if (it != m_nodes.end()) it->second.grids.remove(std::max(node1, node2), grid);
 }
 
 int Topology::firstGrid(int node1, int node2) const {
     const AtNode* n = find(std::min(node1, node2));
-    if (n == nullptr) return 0;
-    const int other = std::max(node1, node2);
-    int first = 0;
-    for (const auto& [to, grid] : n->grids)
-        if (to == other && (first == 0 || grid < first)) first = grid;
-    return first;
+    return n == nullptr ? 0 : n->grids.first(std::max(node1, node2));
 }
 
 } // namespace host::bek::detail

@@ -238,6 +238,43 @@ TEST_F(BekMembers, EveryGroupsBlockGoesWithItsLastElementAtTheNodeWhateverItsTex
     EXPECT_TRUE(elements.empty());
 }
 
+// Many grid lines from one node, in both directions and to two other nodes, more than the node holds in
+// place: each read gives the lowest grid id still joining the two nodes, whichever way they are asked.
+TEST_F(BekMembers, TheLowestGridLineJoiningTwoNodesIsFoundAsLinesComeAndGo) {
+    const gePoint3d a{0, 0, 0}, b{1000, 0, 0}, c{0, 1000, 0};
+    std::map<std::pair<int, int>, std::set<int>> lines; // grid ids by (lower, higher) node, as the oracle
+    const auto add = [&](const gePoint3d& from, const gePoint3d& to) {
+        const int e = libBEK::AddBrace1(from, to, 1, 0, kMap, nullptr);
+        EXPECT_NE(e, 0);
+        const host::bek::Element& element = model().elements.at(e);
+        const int grid = model().grids.rbegin()->first;
+        lines[std::minmax(element.node1, element.node2)].insert(grid);
+        return grid;
+    };
+    std::vector<int> grids;
+    for (const auto& [from, to] : std::vector<std::pair<gePoint3d, gePoint3d>>{
+             {a, b}, {b, a}, {a, c}, {a, b}, {c, a}, {a, b}, {b, c}})
+        grids.push_back(add(from, to));
+    const int nodeA = libBEK::AddNode(a), nodeB = libBEK::AddNode(b), nodeC = libBEK::AddNode(c);
+    const auto check = [&] {
+        for (const auto& [n1, n2] : std::vector<std::pair<int, int>>{
+                 {nodeA, nodeB}, {nodeB, nodeA}, {nodeA, nodeC}, {nodeC, nodeA}, {nodeB, nodeC}, {nodeC, nodeB}}) {
+            const std::set<int>& ids = lines[std::minmax(n1, n2)];
+            int grid = -1;
+            libBEK::GetGridIdByNodeId(n1, n2, grid);
+            EXPECT_EQ(grid, ids.empty() ? 0 : *ids.begin()) << n1 << "-" << n2;
+        }
+    };
+    check();
+    for (const std::size_t i : {0u, 3u, 2u, 6u, 1u, 5u, 4u}) {
+        SCOPED_TRACE(i);
+        libBEK::GridRemove(grids[i]);
+        for (auto& [pair, ids] : lines)
+            ids.erase(grids[i]);
+        check();
+    }
+}
+
 TEST_F(BekMembers, HighlightingFollowsTheCallsAndIgnoresUnknownIds) {
     const int a = libBEK::AddBrace1({0, 0, 0}, {1000, 0, 0}, 1, 0, kMap, nullptr);
     const int b = libBEK::AddBrace1({0, 0, 0}, {0, 1000, 0}, 1, 0, kMap, nullptr);
