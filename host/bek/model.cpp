@@ -6,6 +6,10 @@
 #include "p4k/p4k_testing.h"
 #include "testing.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+
 namespace host::bek {
 namespace detail {
 
@@ -74,14 +78,21 @@ const Element::Releases& Element::releases() const {
 }
 
 void Element::setReleases(const Releases& releases) {
-    // The set given last, shared by the next element given the same.
-    static auto* last = new std::shared_ptr<const Releases>(); // never destroyed
+    // The few sets given last, most recent first, shared by the next elements given the same: the braces
+    // of a placed copy and of the copies standing with it take one of a few sets, by turns.
+    static auto* recent = new std::array<std::shared_ptr<const Releases>, 4>(); // never destroyed
     if (releases.empty()) {
         m_releases.reset();
         return;
     }
-    if (!*last || **last != releases) *last = std::make_shared<const Releases>(releases);
-    m_releases = *last;
+    auto& sets = *recent;
+    auto it = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set && *set == releases; });
+    if (it == sets.end()) {
+        it = sets.end() - 1;
+        *it = std::make_shared<const Releases>(releases);
+    }
+    std::rotate(sets.begin(), it, it + 1);
+    m_releases = sets.front();
 }
 
 std::set<int> Model::highlighted() const {

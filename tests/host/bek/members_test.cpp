@@ -42,6 +42,26 @@ TEST_F(BekMembers, MembersShareTheirEndNodesAndKeepWhatWasPassed) {
     EXPECT_EQ(n1, 0);
 }
 
+// End releases given by turns, as the braces of a column copy and of the ground-wire copy on its top give
+// them: elements given the same set share one, however many copies lie between.
+TEST_F(BekMembers, ElementsGivenTheSameReleasesByTurnsShareThem) {
+    std::vector<libBEK::SpBracMap> sets(3, {{"SpBrac", std::vector<double>(20, 0.0)}});
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        sets[i]["SpBrac"][i] = 1;
+    std::vector<std::vector<int>> given(sets.size());
+    for (int copy = 0; copy < 50; ++copy)
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            const double y = 1000.0 * (copy * 3 + static_cast<int>(i));
+            given[i].push_back(libBEK::AddBrace1({0, y, 0}, {1000, y, 0}, 1, 0, kMap, &sets[i]));
+        }
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        for (const int e : given[i]) {
+            EXPECT_EQ(model().elements.at(e).releases(), sets[i]);
+            EXPECT_EQ(&model().elements.at(e).releases(), &model().elements.at(given[i][0]).releases());
+        }
+    EXPECT_NE(&model().elements.at(given[0][0]).releases(), &model().elements.at(given[1][0]).releases());
+}
+
 TEST_F(BekMembers, AMemberWithBothEndsOnOneNodeIsRefused) {
     const int n = libBEK::AddNode({0, 0, 0});
     struct Case {
