@@ -78,8 +78,13 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
         if (nMaxCol >= 0 && nMaxCol < GetFixedColumnCount()) nMaxCol = GetFixedColumnCount();
     }
 
+    // A range beyond the grid, or backwards, selects nothing: it only deselects.
+    const bool selectsRange = nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0 &&
+                              nMaxRow < GetRowCount() && nMaxCol < GetColumnCount() && nMaxRow >= nMinRow &&
+                              nMaxCol >= nMinCol;
     if (bSelectCells) {
-        // Deselect what was selected; what stays inside the new range is selected again below.
+        // Deselect what was selected; what stays inside the new range is selected again below, and redrawn
+        // there.
         // The cells are copied first: changing their states edits the set. They are taken row by row, as
         // the grid stores its cells.
         for (const CCellID& cell : m_SelectedCellMap.CellsByRow()) {
@@ -88,8 +93,8 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
                 continue;
             }
             SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) & ~GridCellState::Selected);
-            const bool inside =
-                nMinRow <= cell.row && cell.row <= nMaxRow && nMinCol <= cell.column && cell.column <= nMaxCol;
+            const bool inside = selectsRange && nMinRow <= cell.row && cell.row <= nMaxRow &&
+                                nMinCol <= cell.column && cell.column <= nMaxCol;
             if (!inside) redraw(cell.row, cell.column);
         }
 
@@ -103,8 +108,7 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
         }
     }
 
-    if (nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0 && nMaxRow < GetRowCount() &&
-        nMaxCol < GetColumnCount() && nMaxRow >= nMinRow && nMaxCol >= nMinCol) {
+    if (selectsRange) {
         for (int row = nMinRow; row <= nMaxRow; row++) {
             for (int col = nMinCol; col <= nMaxCol; col++) {
                 const bool selected = IsCellSelected(row, col) != FALSE;

@@ -592,6 +592,11 @@ std::vector<std::string> paint(HWND window) {
     return out;
 }
 
+bool needsPaint(HWND window) {
+    const Window* w = find(window);
+    return w && w->invalid;
+}
+
 std::vector<std::string> takeWindowLog(HWND window) {
     auto it = gdi().windowLogs.find(window);
     if (it == gdi().windowLogs.end()) return {};

@@ -78,6 +78,7 @@ bool fireTimer(HWND window, UINT_PTR id);     // sends WM_TIMER when the timer i
 // Sends WM_PAINT; the GDI calls recorded on the window's DCs meanwhile (earlier records are dropped).
 // What a memory DC drew follows the BitBlt that copied it, indented by two spaces.
 std::vector<std::string> paint(HWND window);
+bool needsPaint(HWND window); // invalidated since its last paint
 // The calls recorded on the window's DCs (GetDC, CClientDC) since the last paint or take, and forgets them.
 std::vector<std::string> takeWindowLog(HWND window);
 

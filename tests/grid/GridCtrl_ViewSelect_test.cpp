@@ -28,6 +28,20 @@ TEST_F(GridSelectTest, ANewRangeReplacesTheOldAndBadRangesOnlyDeselect) {
     EXPECT_EQ(Selection(), "1,1 1,4");
 }
 
+// A range that selects nothing still deselects the cells within its bounds, and they are drawn again.
+TEST_F(GridSelectTest, CellsDeselectedByARangeBeyondTheGridAreDrawnAgain) {
+    Make(6, 5);
+    grid->SetSelectedRange(2, 2, 3, 3);
+    host::win::paint(grid->m_hWnd);
+    ASSERT_FALSE(host::win::needsPaint(grid->m_hWnd));
+    grid->SetSelectedRange(2, 2, 9, 3); // beyond the last row
+    EXPECT_EQ(Selection(), "");
+    EXPECT_TRUE(host::win::needsPaint(grid->m_hWnd));
+    host::win::paint(grid->m_hWnd);
+    grid->SetSelectedRange(2, 2, 3, 3);
+    EXPECT_TRUE(host::win::needsPaint(grid->m_hWnd));
+}
+
 TEST_F(GridSelectTest, SelectedCellRangeBoundsTheSelection) {
     Make(6, 5);
     const CellRange none = grid->GetSelectedCellRange();
