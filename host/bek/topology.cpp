@@ -2,6 +2,7 @@
 #include "bek/model_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace host::bek::detail {
@@ -64,19 +65,13 @@ void Topology::countElement(const Element& e, int step) {
 namespace {
 
 // The group's text as a number, when it is one in its plain form (what std::to_string gives): "12", "-3"
-// and "0", but not "012", "+3", " 3" or "3.0", which name other groups.
+// and "0", but not "012", "-0", "+3", " 3" or "3.0", which name other groups.
 bool plainNumber(std::string_view text, int& number) {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = negative ? text.substr(1) : text;
-    if (digits.empty() || digits.size() > 9 || (digits.front() == '0' && (digits.size() > 1 || negative)))
-        return false;
-    int value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    number = negative ? -value : value;
-    return true;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (error != std::errc() || end != last) return false;
+    const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+    return digits.front() != '0' || text == "0";
 }
 
 } // namespace
