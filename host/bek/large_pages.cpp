@@ -4,8 +4,9 @@
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <new>
 #include <mutex>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace host::bek::large_pages {
@@ -92,8 +93,8 @@ std::size_t keptBytes() {
     Kept& k = kept();
     const std::lock_guard guard(k.lock);
     std::size_t bytes = 0;
-    for (const auto& kept : k.blocks)
-        bytes += kept.first;
+    for (const auto& [size, block] : k.blocks)
+        bytes += size;
     return bytes;
 }
 
