@@ -118,6 +118,7 @@ private:
     std::size_t findBlock(const Cell& block) const; // the block's place in m_blocks, or kNoPlace
     std::size_t addBlock(const Cell& block);
     void growTable();
+    void putRef(std::size_t hash, std::size_t place); // the reference of the block at place, in a free entry
 
     std::vector<Bucket> m_buckets; // of the blocks with more than kInline nodes once
     // The blocks in the order they were made, so that the blocks of the points of one copy of a frame lie

@@ -110,13 +110,7 @@ std::size_t CellTable::addBlock(const Cell& block) {
     if (m_lastPlace != kNoPlace && block == m_lastBlock) return m_lastPlace;
     if (const std::size_t found = findBlock(block); found != kNoPlace) return found;
     if ((m_blocks.size() + 1) * 2 > m_table.size()) growTable();
-    const std::size_t hash = CellHash{}(block);
-    const std::size_t mask = m_table.size() - 1;
-    std::size_t i = hash & mask;
-    while (m_table[i].place != kNoBlock)
-        i = (i + 1) & mask;
-    m_table[i] =
-        BlockRef{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(m_blocks.size())};
+    putRef(CellHash{}(block), m_blocks.size());
     m_blocks.emplace_back().block = block;
     m_lastBlock = block;
     m_lastPlace = m_blocks.size() - 1;
@@ -126,14 +120,16 @@ std::size_t CellTable::addBlock(const Cell& block) {
 void CellTable::growTable() {
     // At most half full after growing; the blocks stay where they are.
     m_table.assign(std::max<std::size_t>(16, m_table.size() * 2), BlockRef{});
+    for (std::size_t place = 0; place < m_blocks.size(); ++place)
+        putRef(CellHash{}(m_blocks[place].block), place);
+}
+
+void CellTable::putRef(std::size_t hash, std::size_t place) {
     const std::size_t mask = m_table.size() - 1;
-    for (std::size_t place = 0; place < m_blocks.size(); ++place) {
-        const std::size_t hash = CellHash{}(m_blocks[place].block);
-        std::size_t i = hash & mask;
-        while (m_table[i].place != kNoBlock)
-            i = (i + 1) & mask;
-        m_table[i] = BlockRef{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(place)};
-    }
+    std::size_t i = hash & mask;
+    while (m_table[i].place != kNoBlock)
+        i = (i + 1) & mask;
+    m_table[i] = BlockRef{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(place)};
 }
 
 void CellTable::Bucket::put(Slot slot) {
