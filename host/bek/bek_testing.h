@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "bek/flat_map.h"
 #include "bek/id_table.h"
+#include "bek/node_texts.h"
 #include "bek/out_of_line.h"
 #include "bek/property_texts.h"
 #include "bek/small_list.h"
@@ -31,26 +31,15 @@ namespace host::bek {
 // The host coordinate tolerance (mm): points closer than this are one node.
 inline constexpr double kTolerance = 0.001;
 
-// A node; its flags and blocks, which few nodes have, lie out of line, so that a node without them takes
-// no more than its id and point.
+// A node; its flags and blocks, which few nodes have, lie out of line in one block (node_texts.h), so that
+// a node without them takes no more than its id and point.
 struct Node {
-    using Texts = FlatMap<std::string>;
-    using Blocks = FlatMap<Texts>;
-
     int id = 0;
     double x = 0, y = 0, z = 0;
 
-    const Texts& flags() const { return m_properties.get().flags; }    // AddProperty_TELO_Flag
-    const Blocks& blocks() const { return m_properties.get().blocks; } // AddProperty_TELO_Json2, by key
-    Texts& changeFlags() { return m_properties.change().flags; }       // made on first use
-    Blocks& changeBlocks() { return m_properties.change().blocks; }
-
-private:
-    struct Properties {
-        Texts flags;
-        Blocks blocks;
-    };
-    OutOfLine<Properties> m_properties;
+    NodeTexts::Texts flags() const { return texts.flags(); }    // AddProperty_TELO_Flag
+    NodeTexts::Blocks blocks() const { return texts.blocks(); } // AddProperty_TELO_Json2, by key
+    NodeTexts texts;
 };
 
 // The nodes of the model by id (id_table.h).

@@ -32,8 +32,8 @@ void writePair(Out& out, int a, int b) {
 
 // The node's flags and blocks as one object by key; a block wins over a flag of the same key.
 void writeNodeProperties(Out& out, const Node& n) {
-    const Node::Texts& flags = n.flags();
-    const Node::Blocks& blocks = n.blocks();
+    const NodeTexts::Texts flags = n.flags();
+    const NodeTexts::Blocks blocks = n.blocks();
     out.key("properties");
     out.beginObject();
     auto f = flags.begin();

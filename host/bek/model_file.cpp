@@ -329,10 +329,10 @@ void readNodes(const Json::Value& root, FileContent& c) {
         n.z = numberField(v, "z", where) + 0.0;
         if (!detail::inModelExtent(gePoint3d(n.x, n.y, n.z)))
             refuse(where + ": the point is not finite or lies beyond 1e12 mm");
-        n.changeFlags() = textMap(v, "flags", where);
+        n.texts.setFlags(textMap(v, "flags", where));
         const Json::Value& blocks = objectField(v, "blocks", where);
         for (const std::string& key : blocks.getMemberNames())
-            n.changeBlocks()[key] = textMap(blocks, key.c_str(), where + ": block");
+            n.texts.setBlock(key, textMap(blocks, key.c_str(), where + ": block"));
         records.add(std::move(n), where);
     }
     records.putInPlace();

@@ -310,10 +310,7 @@ void AddProperty_TELO_Json2(int node, const std::string& key, const std::string&
     if (!host::bek::requireBracket("AddProperty_TELO_Json2")) return;
     Node* n = nodeForProperty(node, "AddProperty_TELO_Json2");
     if (n == nullptr) return;
-    auto& block = n->changeBlocks()[key];
-    block.clear();
-    block[name1] = value1;
-    block[name2] = value2;
+    n->texts.setBlock(key, {{name1, value1}, {name2, value2}});
 }
 
 void GetProperty_TELO_Json(int node, const std::string& key, const std::string& name, std::string& out) {
@@ -324,10 +321,12 @@ void GetProperty_TELO_Json(int node, const std::string& key, const std::string& 
     out.clear();
     auto it = state().model.nodes.find(node);
     if (it == state().model.nodes.end()) return;
-    auto block = it->second.blocks().find(key);
-    if (block == it->second.blocks().end()) return;
-    auto value = block->second.find(name);
-    if (value != block->second.end()) out = value->second;
+    const host::bek::NodeTexts::Blocks blocks = it->second.blocks();
+    const auto block = blocks.find(key);
+    if (block == blocks.end()) return;
+    const host::bek::NodeTexts::Texts texts = block->second;
+    const auto value = texts.find(name);
+    if (value != texts.end()) out = value->second;
 }
 
 void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& value) {
@@ -336,7 +335,7 @@ void AddProperty_TELO_Flag(int node, const std::string& key, const std::string& 
         log("AddProperty_TELO_Flag",
             std::to_string(node) + ", " + host::p4k::quoted(key) + ", " + host::p4k::quoted(value));
     if (!host::bek::requireBracket("AddProperty_TELO_Flag")) return;
-    if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->changeFlags()[key] = value;
+    if (Node* n = nodeForProperty(node, "AddProperty_TELO_Flag")) n->texts.setFlag(key, value);
 }
 
 } // namespace libBEK

@@ -57,7 +57,7 @@ void Topology::countElement(const Element& e, int step) {
         // The last element of the group at this node is gone: so is the group's block on the node.
         if (auto n = state().model.nodes.find(node); n != state().model.nodes.end()) {
             const std::string key = "TELO_ID:" + std::string(group);
-            if (n->second.blocks().contains(key)) n->second.changeBlocks().erase(key);
+            n->second.texts.eraseBlock(key);
         }
     }
 }

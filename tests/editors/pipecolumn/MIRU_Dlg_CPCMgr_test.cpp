@@ -408,7 +408,7 @@ TEST_F(CPCMgr, ModifyOfColumnsCarryingABeamKeepsTheBeamOnTheirTopNodes) {
             for (const FrameRecord& copy : Records(component))
                 placed.insert("TELO_ID:" + std::to_string(copy.GetGroupId()));
         for (const auto& [node, n] : host::bek::model().nodes)
-            for (const auto& [key, block] : n.blocks()) EXPECT_TRUE(placed.count(key)) << round << " " << key;
+            for (const auto& [key, block] : n.blocks()) EXPECT_TRUE(placed.count(std::string(key))) << round << " " << key;
     }
 }
 

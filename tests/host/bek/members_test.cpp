@@ -196,7 +196,7 @@ TEST_F(BekMembers, ANodeKeepsAGroupsBlockOnlyWhileAnElementOfThatGroupEndsThere)
     libBEK::AddProperty_TELO_Flag(shared, "TELO_ID:1", "kept");
     const auto keys = [&] {
         std::string text;
-        for (const auto& [key, block] : model().nodes.at(shared).blocks()) text += key + " ";
+        for (const auto& [key, block] : model().nodes.at(shared).blocks()) text += std::string(key) + " ";
         return text;
     };
     libBEK::BraceRemove(a);
@@ -250,7 +250,7 @@ TEST_F(BekMembers, EveryGroupsBlockGoesWithItsLastElementAtTheNodeWhateverItsTex
             remove(steps[i].group);
         std::set<std::string> blocks, expected;
         for (const auto& [key, block] : model().nodes.at(node).blocks())
-            blocks.insert(key);
+            blocks.insert(std::string(key));
         for (const auto& [group, ids] : elements)
             expected.insert("TELO_ID:" + group);
         EXPECT_EQ(blocks, expected);
