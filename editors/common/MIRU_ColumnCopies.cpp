@@ -1,7 +1,6 @@
 #include "editors/common/MIRU_ColumnCopies.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "editors/common/MIRU_PaneBase.h"
 #include "generation/MIRU_ColumnGen.h"
@@ -38,22 +37,41 @@ struct ModifyTables {
     CopiesByPoint tops, walls;
     struct Replaced {
         KX_ID component;
-        std::vector<int> groups;          // in the order replaced
-        std::unordered_set<int> lookup;   // the same groups
+        std::vector<int> groups; // in the order replaced; ascending as long as `ascending`
+        bool ascending = true;   // as the groups of a list of copies made one after another are
+        // The groups in ascending order while they are not, sorted when first asked for after a change.
+        mutable std::vector<int> sorted;
+        mutable bool sortedValid = false;
+
+        bool Contains(int group) const {
+            if (ascending) return std::binary_search(groups.begin(), groups.end(), group);
+            if (!sortedValid) {
+                sorted = groups;
+                std::sort(sorted.begin(), sorted.end());
+                sortedValid = true;
+            }
+            return std::binary_search(sorted.begin(), sorted.end(), group);
+        }
     };
     std::vector<Replaced> replaced; // a few components: the column, its ground-wire column, its wall
 
+    // Notes the record as replaced. The groups are kept in a list rather than a hash of one heap block
+    // each: a modify of many copies notes every one, and the blocks lie scattered over the heap.
     void Replace(const KX_ID& component, int group) {
         auto it = std::find_if(replaced.begin(), replaced.end(),
                                [&](const Replaced& r) { return r.component == component; });
-        if (it == replaced.end()) it = replaced.insert(replaced.end(), Replaced{component, {}, {}});
+        if (it == replaced.end()) {
+            replaced.emplace_back().component = component;
+            it = replaced.end() - 1;
+        }
+        if (!it->groups.empty() && group < it->groups.back()) it->ascending = false;
         it->groups.push_back(group);
-        it->lookup.insert(group);
+        it->sortedValid = false;
     }
     // Whether the record was replaced in this modify (its host elements are gone already).
     bool IsReplaced(const KX_ID& component, int group) const {
         for (const Replaced& r : replaced)
-            if (r.component == component) return r.lookup.contains(group);
+            if (r.component == component) return r.Contains(group);
         return false;
     }
 
