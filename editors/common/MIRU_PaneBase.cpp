@@ -120,21 +120,25 @@ std::size_t CopiesByPoint::HashOf(const CubeKey& k) {
 
 std::uint32_t CopiesByPoint::FirstIn(const CubeKey& key) const {
     if (m_cubes.empty()) return kNoPlace;
+    const std::size_t hash = HashOf(key);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = m_cubes.size() - 1;
-    for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const CubeSlot& slot = m_cubes[i];
         if (slot.first == kNoPlace) return kNoPlace;
-        if (slot.key == key) return slot.first;
+        if (slot.tag == tag) return slot.first;
     }
 }
 
 void CopiesByPoint::Put(const CubeKey& key, std::uint32_t place) {
+    const std::size_t hash = HashOf(key);
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = m_cubes.size() - 1;
-    for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         CubeSlot& slot = m_cubes[i];
-        if (slot.first != kNoPlace && !(slot.key == key)) continue;
+        if (slot.first != kNoPlace && slot.tag != tag) continue;
         m_nextInCube[place] = slot.first;
-        slot.key = key;
+        slot.tag = tag;
         slot.first = place;
         return;
     }

@@ -257,7 +257,6 @@ private:
     // The key of the cube, of eight point tolerances on edge, that a point lies in.
     struct CubeKey {
         long long x, y, z;
-        friend bool operator==(const CubeKey&, const CubeKey&) = default;
     };
     static std::size_t HashOf(const CubeKey& k);
     static bool KeyOf(const gePoint3d& p, CubeKey& key);
@@ -269,10 +268,12 @@ private:
     std::vector<gePoint3d> m_at;                                             // by place in m_copies
     std::vector<char> m_taken;                                               // by place in m_copies
     // The cubes that hold copies, in one flat table probed linearly from the key's hash; each slot starts
-    // the chain of the places in that cube, linked through m_nextInCube.
+    // the chain of the places in the cubes of its tag (the hash's high half), linked through m_nextInCube.
+    // Cubes whose tags agree share a chain, and a search sorts their copies out by point, as it does those
+    // of a cube's other points; so a slot takes 8 bytes, and the table of a large model stays small.
     static constexpr std::uint32_t kNoPlace = 0xFFFFFFFFu;
     struct CubeSlot {
-        CubeKey key{};
+        std::uint32_t tag = 0;
         std::uint32_t first = kNoPlace; // kNoPlace: an empty slot
     };
     std::vector<CubeSlot> m_cubes;           // a power of two in size, at most half full; empty with no copies
