@@ -32,10 +32,6 @@ std::string_view NodeTexts::Texts::at(std::string_view name) const {
     return it->second;
 }
 
-bool operator==(const NodeTexts::Texts& a, const NodeTexts::Texts& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
-}
-
 bool operator==(const NodeTexts::Texts& a, const NodeTexts::Map& b) {
     if (a.size() != b.size()) return false;
     auto it = b.begin();
@@ -71,23 +67,19 @@ struct NodeTexts::Builder {
     std::vector<Block> blocks; // ascending key
     std::vector<Pair> pairs;   // of each block, a run in ascending name (the runs in any order)
 
-    // The builder, emptied, so that a change makes no lists of its own (the host model is used from one
-    // thread, as its state is one).
-    static Builder& scratch() {
+    // The builder holding the texts as they are, so that a change makes no lists of its own (the host
+    // model is used from one thread, as its state is one).
+    static Builder& of(const NodeTexts& texts) {
         static Builder builder;
         builder.flags.clear();
         builder.blocks.clear();
         builder.pairs.clear();
-        return builder;
-    }
-    void loadFlags(const NodeTexts& texts) {
-        for (const Pair& flag : texts.flags()) flags.push_back(flag);
-    }
-    void loadBlocks(const NodeTexts& texts) {
+        for (const Pair& flag : texts.flags()) builder.flags.push_back(flag);
         for (const auto& [key, block] : texts.blocks()) {
-            blocks.push_back({key, pairs.size(), block.size()});
-            for (const Pair& pair : block) pairs.push_back(pair);
+            builder.blocks.push_back({key, builder.pairs.size(), block.size()});
+            for (const Pair& pair : block) builder.pairs.push_back(pair);
         }
+        return builder;
     }
     std::vector<Block>::iterator blockAt(std::string_view key) {
         return std::lower_bound(blocks.begin(), blocks.end(), key,
@@ -133,14 +125,11 @@ struct NodeTexts::Builder {
                 textBytes += pairs[i].first.size() + pairs[i].second.size();
         }
         if (textBytes > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("node texts too long");
-        const std::size_t size =
-            sizeof(Header) + sizeof(Span) * (flags.size() + pairCount) + sizeof(BlockSpan) * blocks.size() + textBytes;
-        std::unique_ptr<std::byte[]> data(new std::byte[size]);
+        const Header counts{static_cast<std::uint32_t>(flags.size()), static_cast<std::uint32_t>(blocks.size()),
+                            static_cast<std::uint32_t>(pairCount), static_cast<std::uint32_t>(textBytes)};
+        std::unique_ptr<std::byte[]> data(new std::byte[sizeOf(counts)]);
         auto* header = reinterpret_cast<Header*>(data.get());
-        header->flags = static_cast<std::uint32_t>(flags.size());
-        header->blocks = static_cast<std::uint32_t>(blocks.size());
-        header->pairs = static_cast<std::uint32_t>(pairCount);
-        header->textBytes = static_cast<std::uint32_t>(textBytes);
+        *header = counts;
         auto* flagSpans = reinterpret_cast<Span*>(header + 1);
         auto* blockSpans = reinterpret_cast<BlockSpan*>(flagSpans + flags.size());
         auto* pairSpans = reinterpret_cast<Span*>(blockSpans + blocks.size());
@@ -170,15 +159,14 @@ struct NodeTexts::Builder {
     }
 };
 
-std::size_t NodeTexts::bytes() const {
-    if (!m_data) return 0;
-    const Header& h = *header();
-    return sizeof(Header) + sizeof(Span) * (h.flags + h.pairs) + sizeof(BlockSpan) * h.blocks + h.textBytes;
+std::size_t NodeTexts::sizeOf(const Header& h) {
+    return sizeof(Header) + sizeof(Span) * (std::size_t{h.flags} + h.pairs) + sizeof(BlockSpan) * std::size_t{h.blocks} +
+           h.textBytes;
 }
 
 NodeTexts::NodeTexts(const NodeTexts& other) {
     if (!other.m_data) return;
-    const std::size_t n = other.bytes();
+    const std::size_t n = sizeOf(*other.header());
     m_data.reset(new std::byte[n]);
     std::memcpy(m_data.get(), other.m_data.get(), n);
 }
@@ -199,9 +187,7 @@ NodeTexts::Blocks NodeTexts::blocks() const {
 }
 
 void NodeTexts::setFlag(std::string_view key, std::string_view value) {
-    Builder& b = Builder::scratch();
-    b.loadFlags(*this);
-    b.loadBlocks(*this);
+    Builder& b = Builder::of(*this);
     const auto it = std::lower_bound(b.flags.begin(), b.flags.end(), key,
                                      [](const Pair& f, std::string_view k) { return f.first < k; });
     if (it != b.flags.end() && it->first == key)
@@ -212,33 +198,25 @@ void NodeTexts::setFlag(std::string_view key, std::string_view value) {
 }
 
 void NodeTexts::setFlags(const Map& flags) {
-    Builder& b = Builder::scratch();
+    Builder& b = Builder::of(*this);
+    b.flags.clear();
     for (const auto& [key, value] : flags) b.flags.emplace_back(key, value);
-    b.loadBlocks(*this);
     m_data = b.build();
 }
 
-void NodeTexts::setBlock(std::string_view key, std::initializer_list<Pair> pairs) {
-    Builder& b = Builder::scratch();
-    b.loadFlags(*this);
-    b.loadBlocks(*this);
+template <class Pairs> void NodeTexts::putBlock(std::string_view key, const Pairs& pairs) {
+    Builder& b = Builder::of(*this);
     b.putBlock(key, pairs);
     m_data = b.build();
 }
 
-void NodeTexts::setBlock(std::string_view key, const Map& pairs) {
-    Builder& b = Builder::scratch();
-    b.loadFlags(*this);
-    b.loadBlocks(*this);
-    b.putBlock(key, pairs);
-    m_data = b.build();
-}
+void NodeTexts::setBlock(std::string_view key, std::initializer_list<Pair> pairs) { putBlock(key, pairs); }
+
+void NodeTexts::setBlock(std::string_view key, const Map& pairs) { putBlock(key, pairs); }
 
 bool NodeTexts::eraseBlock(std::string_view key) {
     if (!blocks().contains(key)) return false;
-    Builder& b = Builder::scratch();
-    b.loadFlags(*this);
-    b.loadBlocks(*this);
+    Builder& b = Builder::of(*this);
     b.blocks.erase(b.blockAt(key));
     m_data = b.build();
     return true;

@@ -82,7 +82,6 @@ public:
         // The value of the name; std::out_of_range when there is none, as a map's at().
         std::string_view at(std::string_view name) const;
 
-        friend bool operator==(const Texts& a, const Texts& b);
         friend bool operator==(const Texts& a, const Map& b);
 
     private:
@@ -179,12 +178,13 @@ private:
         std::uint32_t flags = 0, blocks = 0, pairs = 0, textBytes = 0;
     };
     struct Builder;
+    template <class Pairs> void putBlock(std::string_view key, const Pairs& pairs);
     const Header* header() const { return reinterpret_cast<const Header*>(m_data.get()); }
     const Span* flagSpans() const { return reinterpret_cast<const Span*>(header() + 1); }
     const BlockSpan* blockSpans() const { return reinterpret_cast<const BlockSpan*>(flagSpans() + header()->flags); }
     const Span* pairSpans() const { return reinterpret_cast<const Span*>(blockSpans() + header()->blocks); }
     const char* texts() const { return reinterpret_cast<const char*>(pairSpans() + header()->pairs); }
-    std::size_t bytes() const; // the size of m_data
+    static std::size_t sizeOf(const Header& counts); // the size of the block the counts describe
 
     // Header, flag spans, block spans, block pair spans, then the texts back to back; null for no texts. An
     // array of bytes, in which the header and spans begin to exist as they are written.
