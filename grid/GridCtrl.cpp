@@ -111,16 +111,21 @@ int CGridCtrl::StoredColumn(int col) const {
     return col >= 0 && col < static_cast<int>(m_arColOrder.size()) ? m_arColOrder[col] : col;
 }
 
+const CGridCtrl::GRID_ROW* CGridCtrl::StoredRow(int row) const {
+    if (m_bVirtualMode || row < 0 || row >= m_RowData.GetSize()) return nullptr;
+    return m_RowData[row];
+}
+
+CGridCellBase* CGridCtrl::StoredCell(const GRID_ROW* cells, int col) const {
+    const int stored = StoredColumn(col);
+    if (!cells || stored < 0 || stored >= cells->GetSize()) return nullptr;
+    return cells->GetAt(stored);
+}
+
 CGridCellBase* CGridCtrl::GetCell(int row, int col) const {
     if (row < 0 || row >= m_nRows || col < 0 || col >= m_nCols) return nullptr;
 
-    if (!m_bVirtualMode) {
-        if (row >= m_RowData.GetSize()) return nullptr;
-        GRID_ROW* cells = m_RowData[row];
-        const int stored = StoredColumn(col);
-        if (!cells || stored < 0 || stored >= cells->GetSize()) return nullptr;
-        return cells->GetAt(stored);
-    }
+    if (!m_bVirtualMode) return StoredCell(StoredRow(row), col);
 
     // Virtual mode: one shared cell, filled for this position by the callback or by the owner.
     static CGridCell virtualCell;

@@ -411,6 +411,13 @@ protected:
 
     // The cell of that position for writing: null without one, and in virtual mode.
     CGridCellBase* WritableCell(int row, int col) const;
+    // The stored cells of row `row` (null without them, and in virtual mode) and, of those, the cell at
+    // display column `col` (null without one): a walk over many cells of a row looks the row up once.
+    const GRID_ROW* StoredRow(int row) const;
+    CGridCellBase* StoredCell(const GRID_ROW* cells, int col) const;
+    // Gives the valid position (row, col), whose cell for writing is `cell`, the state `state`, keeping the
+    // set of selected cells in step with the selected bit.
+    BOOL StoreItemState(int row, int col, CGridCellBase* cell, UINT state);
     // Adds or takes away the fixed bits of the rows (or columns) first .. last - 1 in every cell across;
     // the cells that become fixed, or stop being fixed altogether, take the default colours.
     void ChangeFixedBits(bool rows, int first, int last, bool fixing);

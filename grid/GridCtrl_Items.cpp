@@ -105,14 +105,18 @@ int CGridCtrl::GetItemImage(int row, int col) const {
 
 BOOL CGridCtrl::SetItemState(int row, int col, UINT state) {
     if (!IsValid(row, col)) return FALSE;
+    return StoreItemState(row, col, WritableCell(row, col), state);
+}
+
+BOOL CGridCtrl::StoreItemState(int row, int col, CGridCellBase* cell, UINT state) {
     // The set of selected cells follows the selected bit.
-    const BOOL selected = IsCellSelected(row, col);
+    const bool selected = cell ? IsSelectable() && (cell->GetState() & GridCellState::Selected) != 0
+                               : IsCellSelected(row, col) != FALSE;
     if (selected && !(state & GridCellState::Selected)) {
         m_SelectedCellMap.Erase(row, col);
     } else if (!selected && (state & GridCellState::Selected)) {
         m_SelectedCellMap.Insert(row, col);
     }
-    CGridCellBase* cell = WritableCell(row, col);
     if (!cell) return FALSE;
     cell->SetState(state);
     return TRUE;

@@ -9,6 +9,12 @@
 
 // ---- Focus and selection
 
+namespace {
+// How far the selection's walks ask for cells ahead of the one they change: about five rows of ten cells.
+constexpr std::size_t kCellsAhead = 48;
+constexpr int kRowsAhead = 6;
+} // namespace
+
 CCellID CGridCtrl::SetFocusCell(CCellID cell) {
     if (cell == m_idCurrentCell) return m_idCurrentCell;
 
@@ -82,17 +88,33 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
     const bool selectsRange = nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0 &&
                               nMaxRow < GetRowCount() && nMaxCol < GetColumnCount() && nMaxRow >= nMinRow &&
                               nMaxCol >= nMinCol;
+    // Gives the valid cell (row, col), whose stored cell is `cell` (null in virtual mode), the selected bit
+    // or takes it away. Every cell is a heap block of its own, reached through its row, so the walks below
+    // ask for the cells some places ahead of the one they change: the loads of a large grid's cells then
+    // overlap instead of waiting on each other. The walk over the range looks each row up once.
+    auto setSelected = [this](int row, int col, CGridCellBase* cell, bool select) {
+        const UINT state = cell ? cell->GetState() : GetItemState(row, col);
+        StoreItemState(row, col, cell,
+                       select ? (state | GridCellState::Selected) : (state & ~GridCellState::Selected));
+    };
+
     if (bSelectCells) {
         // Deselect what was selected; what stays inside the new range is selected again below, and redrawn
         // there.
         // The cells are copied first: changing their states edits the set. They are taken row by row, as
         // the grid stores its cells.
-        for (const CCellID& cell : m_SelectedCellMap.CellsByRow()) {
+        const std::vector<CCellID> selected = m_SelectedCellMap.CellsByRow();
+        for (std::size_t i = 0; i < selected.size(); ++i) {
+            const CCellID& cell = selected[i];
+            if (i + kCellsAhead < selected.size()) {
+                const CCellID& ahead = selected[i + kCellsAhead];
+                __builtin_prefetch(StoredCell(StoredRow(ahead.row), ahead.column), 1);
+            }
             if (!IsValid(cell)) {
                 m_SelectedCellMap.Erase(cell.row, cell.column);
                 continue;
             }
-            SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) & ~GridCellState::Selected);
+            setSelected(cell.row, cell.column, StoredCell(StoredRow(cell.row), cell.column), false);
             const bool inside = selectsRange && nMinRow <= cell.row && cell.row <= nMaxRow &&
                                 nMinCol <= cell.column && cell.column <= nMaxCol;
             if (!inside) redraw(cell.row, cell.column);
@@ -102,19 +124,24 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
         if (!GetSingleRowSelection() && nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0) {
             for (const CCellID& cell : m_PrevSelectedCellMap.CellsByRow()) {
                 if (!IsValid(cell)) continue;
-                SetItemState(cell.row, cell.column, GetItemState(cell.row, cell.column) | GridCellState::Selected);
+                setSelected(cell.row, cell.column, StoredCell(StoredRow(cell.row), cell.column), true);
                 redraw(cell.row, cell.column);
             }
         }
     }
 
     if (selectsRange) {
+        const bool select = bSelectCells != FALSE;
         for (int row = nMinRow; row <= nMaxRow; row++) {
+            const GRID_ROW* cells = StoredRow(row);
+            if (const GRID_ROW* ahead = row + kRowsAhead <= nMaxRow ? StoredRow(row + kRowsAhead) : nullptr)
+                for (int col = nMinCol; col <= nMaxCol; col++) __builtin_prefetch(StoredCell(ahead, col), 1);
             for (int col = nMinCol; col <= nMaxCol; col++) {
-                const bool selected = IsCellSelected(row, col) != FALSE;
-                if (selected == (bSelectCells != FALSE)) continue;
-                const UINT state = GetItemState(row, col);
-                SetItemState(row, col, bSelectCells ? (state | GridCellState::Selected) : (state & ~GridCellState::Selected));
+                CGridCellBase* cell = StoredCell(cells, col);
+                const bool selected =
+                    cell ? (cell->GetState() & GridCellState::Selected) != 0 : IsCellSelected(row, col) != FALSE;
+                if (selected == select) continue;
+                setSelected(row, col, cell, select);
                 redraw(row, col);
             }
         }
