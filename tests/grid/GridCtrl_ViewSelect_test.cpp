@@ -117,5 +117,28 @@ TEST_F(GridSelectTest, SelectingCellsRowsAndColumnsFromTheStartCell) {
     EXPECT_EQ(Selection(), "1,1 1,2 1,3 2,1 2,2 2,3 3,1 3,2 3,3 4,1 4,2 4,3");
 }
 
+// The selection names display positions: with the columns shown in another order than they are stored, a
+// range selects, and the next range deselects, the cells shown in it, whichever stored cells they are.
+TEST_F(GridSelectTest, ARangeSelectsTheCellsShownInItWhateverTheColumnOrder) {
+    Make(4, 4);
+    int* layout = nullptr;
+    const int count = grid->GetColumnLayout(&layout);
+    ASSERT_EQ(count, 10);
+    layout[2] = 0, layout[3] = 3, layout[4] = 2, layout[5] = 1; // display 1 shows stored column 3, and back
+    grid->SetColumnLayout(layout, count);
+    delete[] layout;
+    CGridCellBase* shownAt1 = grid->GetCell(2, 1);
+    CGridCellBase* shownAt3 = grid->GetCell(2, 3);
+
+    grid->SetSelectedRange(1, 1, 2, 1);
+    EXPECT_EQ(Selection(), "1,1 2,1");
+    EXPECT_TRUE(shownAt1->IsSelected());
+    EXPECT_FALSE(shownAt3->IsSelected());
+    grid->SetSelectedRange(2, 3, 3, 3);
+    EXPECT_EQ(Selection(), "2,3 3,3");
+    EXPECT_FALSE(shownAt1->IsSelected()) << "the old range is deselected where it is shown";
+    EXPECT_TRUE(shownAt3->IsSelected());
+}
+
 } // namespace
 } // namespace gridview
