@@ -37,20 +37,18 @@ struct ModifyTables {
     CopiesByPoint tops, walls;
     struct Replaced {
         KX_ID component;
-        std::vector<int> groups; // in the order replaced; ascending as long as `ascending`
-        bool ascending = true;   // as the groups of a list of copies made one after another are
-        // The groups in ascending order while they are not, sorted when first asked for after a change.
-        mutable std::vector<int> sorted;
-        mutable bool sortedValid = false;
+        // Each group as often as it was replaced (the lists' removal takes them in any order). In ascending
+        // order while `ascending`, as the groups of copies made one after another are; otherwise sorted
+        // when next asked for.
+        mutable std::vector<int> groups;
+        mutable bool ascending = true;
 
         bool Contains(int group) const {
-            if (ascending) return std::binary_search(groups.begin(), groups.end(), group);
-            if (!sortedValid) {
-                sorted = groups;
-                std::sort(sorted.begin(), sorted.end());
-                sortedValid = true;
+            if (!ascending) {
+                std::sort(groups.begin(), groups.end());
+                ascending = true;
             }
-            return std::binary_search(sorted.begin(), sorted.end(), group);
+            return std::binary_search(groups.begin(), groups.end(), group);
         }
     };
     std::vector<Replaced> replaced; // a few components: the column, its ground-wire column, its wall
@@ -66,7 +64,6 @@ struct ModifyTables {
         }
         if (!it->groups.empty() && group < it->groups.back()) it->ascending = false;
         it->groups.push_back(group);
-        it->sortedValid = false;
     }
     // Whether the record was replaced in this modify (its host elements are gone already).
     bool IsReplaced(const KX_ID& component, int group) const {
