@@ -33,13 +33,9 @@ std::string_view NodeTexts::Texts::at(std::string_view name) const {
 }
 
 bool operator==(const NodeTexts::Texts& a, const NodeTexts::Map& b) {
-    if (a.size() != b.size()) return false;
-    auto it = b.begin();
-    for (const auto& [name, value] : a) {
-        if (name != it->first || value != it->second) return false;
-        ++it;
-    }
-    return true;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && x.second == y.second;
+           });
 }
 
 NodeTexts::Blocks::const_iterator NodeTexts::Blocks::find(std::string_view key) const {

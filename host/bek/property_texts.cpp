@@ -2,6 +2,7 @@
 
 #include "kx/kx_file.h"
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <stdexcept>
@@ -114,13 +115,9 @@ PropertyTexts::Map PropertyTexts::toMap() const {
 }
 
 bool operator==(const PropertyTexts& a, const PropertyTexts::Map& b) {
-    if (a.size() != b.size()) return false;
-    auto it = b.begin();
-    for (const auto& [key, value] : a) {
-        if (key != it->first || value != it->second) return false;
-        ++it;
-    }
-    return true;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && x.second == y.second;
+           });
 }
 
 } // namespace host::bek
