@@ -418,6 +418,11 @@ protected:
     // Gives the valid position (row, col), whose cell for writing is `cell`, the state `state`, keeping the
     // set of selected cells in step with the selected bit.
     BOOL StoreItemState(int row, int col, CGridCellBase* cell, UINT state);
+    // IsCellSelected of (row, col), read from `cell`, its cell for writing, when it has one.
+    bool IsCellSelected(int row, int col, const CGridCellBase* cell) const {
+        if (!cell) return IsCellSelected(row, col) != FALSE;
+        return IsSelectable() && (cell->GetState() & GridCellState::Selected) != 0;
+    }
     // Adds or takes away the fixed bits of the rows (or columns) first .. last - 1 in every cell across;
     // the cells that become fixed, or stop being fixed altogether, take the default colours.
     void ChangeFixedBits(bool rows, int first, int last, bool fixing);

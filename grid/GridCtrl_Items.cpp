@@ -110,8 +110,7 @@ BOOL CGridCtrl::SetItemState(int row, int col, UINT state) {
 
 BOOL CGridCtrl::StoreItemState(int row, int col, CGridCellBase* cell, UINT state) {
     // The set of selected cells follows the selected bit.
-    const bool selected = cell ? IsSelectable() && (cell->GetState() & GridCellState::Selected) != 0
-                               : IsCellSelected(row, col) != FALSE;
+    const bool selected = IsCellSelected(row, col, cell);
     if (selected && !(state & GridCellState::Selected)) {
         m_SelectedCellMap.Erase(row, col);
     } else if (!selected && (state & GridCellState::Selected)) {

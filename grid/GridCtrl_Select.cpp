@@ -138,9 +138,7 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
                 for (int col = nMinCol; col <= nMaxCol; col++) __builtin_prefetch(StoredCell(ahead, col), 1);
             for (int col = nMinCol; col <= nMaxCol; col++) {
                 CGridCellBase* cell = StoredCell(cells, col);
-                const bool selected =
-                    cell ? (cell->GetState() & GridCellState::Selected) != 0 : IsCellSelected(row, col) != FALSE;
-                if (selected == select) continue;
+                if (IsCellSelected(row, col, cell) == select) continue;
                 setSelected(row, col, cell, select);
                 redraw(row, col);
             }
