@@ -43,16 +43,19 @@ namespace {
 int addMember(std::string_view call, ElementKind kind, const gePoint3d& start, const gePoint3d& end,
               int section, double angle, const libBEK::PropertyMap& properties) {
     if (!host::bek::requireBracket(call) || !usablePoint(start, call) || !usablePoint(end, call)) return 0;
-    const int existing = findNode(start);
-    if (start.DistanceTo(end) <= kTolerance || (existing != 0 && existing == findNode(end))) {
+    // Each end is looked up once: a node made at the start cannot be found from the end, which lies
+    // beyond the tolerance of it.
+    const int found1 = findNode(start);
+    const int found2 = findNode(end);
+    if (start.DistanceTo(end) <= kTolerance || (found1 != 0 && found1 == found2)) {
         std::string what = "libBEK::";
         what += call;
         what += " with both ends on one node at " + text(start);
         host::testing::violation(what);
         return 0;
     }
-    const int node1 = findOrAddNode(start);
-    const int node2 = findOrAddNode(end);
+    const int node1 = found1 != 0 ? found1 : addNode(start);
+    const int node2 = found2 != 0 ? found2 : addNode(end);
     return addElement(kind, node1, node2, section, angle, properties);
 }
 

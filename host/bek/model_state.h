@@ -267,6 +267,8 @@ bool inModelExtent(const gePoint3d& p);
 
 // The node within the tolerance of the point (the nearest; on a tie the lower id), 0 when none.
 int findNode(const gePoint3d& p);
+// A new node at the point, where findNode finds none. The point must be usable.
+int addNode(const gePoint3d& p);
 // findNode, or a new node at the point. The point must be usable.
 int findOrAddNode(const gePoint3d& p);
 // Puts a node with its own id into the model and its hash cell (the model file's reader; the id and the

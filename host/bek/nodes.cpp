@@ -212,6 +212,10 @@ int findNode(const gePoint3d& p) {
 
 int findOrAddNode(const gePoint3d& p) {
     if (int existing = findNode(p)) return existing;
+    return addNode(p);
+}
+
+int addNode(const gePoint3d& p) {
     State& s = state();
     Node n;
     n.id = ++s.lastNode;
