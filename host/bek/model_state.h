@@ -115,6 +115,7 @@ private:
         std::uint32_t tag = 0;
         std::uint32_t place = kNoBlock; // kNoBlock: an empty entry
     };
+    static constexpr std::size_t kNear = 8; // entries tried on each side of the one found last
     std::size_t findBlock(const Cell& block) const; // the block's place in m_blocks, or kNoPlace
     std::size_t addBlock(const Cell& block);
     void growTable();
@@ -122,7 +123,8 @@ private:
 
     std::vector<Bucket> m_buckets; // of the blocks with more than kInline nodes once
     // The blocks in the order they were made, so that the blocks of the points of one copy of a frame lie
-    // together, found through a small open-addressing table of 8-byte entries; blocks are never removed.
+    // together, found among the kNear on each side of the one found last or else through a small
+    // open-addressing table of 8-byte entries; blocks are never removed.
     std::vector<BlockSlot, LargePageAllocator<BlockSlot>> m_blocks;
     std::vector<BlockRef, LargePageAllocator<BlockRef>> m_table; // a power of two in size, or empty
     mutable Cell m_lastBlock; // the block found last, and its place (kNoPlace: none)

@@ -91,6 +91,19 @@ void CellTable::erase(const Cell& cell, int id) {
 }
 
 std::size_t CellTable::findBlock(const Cell& block) const {
+    // The blocks of one copy of a frame lie together, made one after another as its points were first
+    // given; a copy made anew asks for them again in about that order. So the entries near the one found
+    // last are tried before the table: they are read in the order they lie, not at random.
+    if (m_lastPlace != kNoPlace) {
+        const std::size_t from = m_lastPlace > kNear ? m_lastPlace - kNear : 0;
+        const std::size_t to = std::min(m_blocks.size(), m_lastPlace + kNear + 1);
+        for (std::size_t place = from; place < to; ++place)
+            if (m_blocks[place].block == block) {
+                m_lastBlock = block;
+                m_lastPlace = place;
+                return place;
+            }
+    }
     if (m_table.empty()) return kNoPlace;
     const std::size_t hash = CellHash{}(block);
     const auto tag = static_cast<std::uint32_t>(hash >> 32);

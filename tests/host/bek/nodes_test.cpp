@@ -336,4 +336,25 @@ TEST_F(BekNodes, CrowdedCellsKeepEveryNodeApart) {
     }
 }
 
+// Points a block apart, one per block, given again in an order that steps back and forth over the blocks
+// by small and by large strides (as a copy made anew and a model read in another order do): each finds
+// the node it made, and no node is made twice.
+TEST_F(BekNodes, PointsGivenAgainInAnyOrderFindTheirNodes) {
+    libBEK::OpenCADDB();
+    constexpr int kPoints = 60;
+    const double block = 131.072; // 2^15 cells of 4 µm
+    std::vector<int> ids;
+    for (int i = 0; i < kPoints; ++i)
+        ids.push_back(libBEK::AddNode(gePoint3d(0, 0, block * i)));
+    ASSERT_EQ(model().nodes.size(), static_cast<std::size_t>(kPoints));
+    for (const int stride : {1, -3, 4, 7, -9, 13, 29}) {
+        for (int k = 0; k < kPoints; ++k) {
+            const int i = ((k * stride) % kPoints + kPoints) % kPoints;
+            EXPECT_EQ(libBEK::AddNode(gePoint3d(0, 0, block * i)), ids[i]) << stride << " " << i;
+        }
+    }
+    EXPECT_EQ(model().nodes.size(), static_cast<std::size_t>(kPoints));
+    libBEK::CloseCADDB();
+}
+
 } // namespace
