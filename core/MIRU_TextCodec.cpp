@@ -194,7 +194,7 @@ std::string DoubleToString(double value) {
     return std::string(buffer, end);
 }
 
-std::string IntToString(std::int32_t value) { return strFmt("%d", value); }
+std::string IntToString(std::int32_t value) { return std::to_string(value); }
 
 bool SplitRecordFields(const std::string& text, std::size_t count, std::vector<std::string>& pieces) {
     std::vector<std::string> split = miru::SplitFields(text, ',');
