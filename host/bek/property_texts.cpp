@@ -3,6 +3,7 @@
 #include "kx/kx_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <stdexcept>
@@ -50,55 +51,63 @@ void PropertyTexts::assign(const Map& map) {
         m_block.reset();
         return;
     }
-    // The block given last, shared by the next texts that are the same.
-    static std::shared_ptr<const Block>* last = new std::shared_ptr<const Block>(); // never destroyed
-    if (const Block* b = last->get(); b && holds(*b, map)) {
-        m_block = *last;
+    // The texts given last, whose block the next texts that are the same share.
+    static PropertyTexts* last = new PropertyTexts(); // never destroyed
+    if (last->m_block && last->holds(map)) {
+        m_block = last->m_block;
         return;
     }
     std::size_t length = 0;
     for (const auto& [key, value] : map) length += value.size();
     if (length > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("property texts too long");
-    auto block = std::make_shared<Block>();
-    block->entries.reserve(map.size());
-    block->values.reserve(length);
+    std::shared_ptr<std::byte[]> block(new std::byte[sizeof(Header) + sizeof(Entry) * map.size() + length]);
+    auto* header = reinterpret_cast<Header*>(block.get());
+    *header = Header{static_cast<std::uint32_t>(map.size()), static_cast<std::uint32_t>(length)};
+    auto* entries = reinterpret_cast<Entry*>(block.get() + sizeof(Header));
+    char* values = reinterpret_cast<char*>(entries + map.size());
     KeyTable& table = keys();
+    std::uint32_t end = 0;
     for (const auto& [key, value] : map) {
-        block->values += value;
-        block->entries.push_back({table.intern(key), static_cast<std::uint32_t>(block->values.size())});
+        std::memcpy(values + end, value.data(), value.size());
+        end += static_cast<std::uint32_t>(value.size());
+        *entries++ = Entry{table.intern(key), end};
     }
     m_block = std::move(block);
-    *last = m_block;
+    last->m_block = m_block;
 }
 
-bool PropertyTexts::holds(const Block& block, const Map& map) {
-    if (block.entries.size() != map.size()) return false;
-    const std::string_view values = block.values;
+bool PropertyTexts::holds(const Map& map) const {
+    if (size() != map.size()) return false;
+    const Entry* entries = this->entries();
+    const std::string_view values = this->values();
     std::size_t place = 0, start = 0;
     for (const auto& [key, value] : map) {
-        const Entry& e = block.entries[place++];
+        const Entry& e = entries[place++];
         if (*keys().names[e.key] != key || values.substr(start, e.end - start) != value) return false;
         start = e.end;
     }
     return true;
 }
 
-PropertyTexts::value_type PropertyTexts::entry(std::size_t place) const {
-    const std::vector<Entry>& entries = m_block->entries;
-    const std::uint32_t start = place == 0 ? 0 : entries[place - 1].end;
-    return {*keys().names[entries[place].key],
-            std::string_view(m_block->values).substr(start, entries[place].end - start)};
+std::string_view PropertyTexts::bytes() const {
+    const std::size_t n = sizeof(Header) + sizeof(Entry) * header().count + header().length;
+    return {reinterpret_cast<const char*>(m_block.get()), n};
 }
 
-const std::string& PropertyTexts::quotedKey(std::size_t place) const {
-    return *keys().quoted[m_block->entries[place].key];
+PropertyTexts::value_type PropertyTexts::entry(std::size_t place) const {
+    const Entry* entries = this->entries();
+    const std::uint32_t start = place == 0 ? 0 : entries[place - 1].end;
+    return {*keys().names[entries[place].key], values().substr(start, entries[place].end - start)};
 }
+
+const std::string& PropertyTexts::quotedKey(std::size_t place) const { return *keys().quoted[entries()[place].key]; }
 
 PropertyTexts::const_iterator PropertyTexts::find(std::string_view key) const {
     std::uint32_t number = 0;
     if (!keys().lookup(key, number)) return end();
+    const Entry* entries = size() > 0 ? this->entries() : nullptr;
     for (std::size_t place = 0; place < size(); ++place)
-        if (m_block->entries[place].key == number) return const_iterator(this, place);
+        if (entries[place].key == number) return const_iterator(this, place);
     return end();
 }
 

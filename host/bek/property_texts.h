@@ -1,9 +1,9 @@
 // The text properties of a host element, kept compactly: an element carries some twenty of them, and a
 // large model has many thousand elements. The keys are interned once for the program (the host knows a
-// few dozen property names), the values lie back to back in one string; entries are in ascending key
-// order, as a std::map of the same texts would iterate them. The texts never change once given, so
-// elements given the same texts one after another (as the elements of one placed copy are) share one
-// block of them.
+// few dozen property names), and the entries, in ascending key order as a std::map of the same texts
+// would iterate them, lie in one heap block with the values back to back after them: reading a property
+// touches that block alone. The texts never change once given, so elements given the same texts one
+// after another (as the elements of one placed copy are) share one block of them.
 #pragma once
 
 #include <cstddef>
@@ -65,7 +65,7 @@ public:
         return *this;
     }
 
-    std::size_t size() const { return m_block ? m_block->entries.size() : 0; }
+    std::size_t size() const { return m_block ? header().count : 0; }
     bool empty() const { return size() == 0; }
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, size()); }
@@ -81,7 +81,7 @@ public:
     friend bool operator==(const PropertyTexts& a, const PropertyTexts& b) {
         if (a.m_block == b.m_block) return true;
         if (!a.m_block || !b.m_block) return a.empty() && b.empty();
-        return a.m_block->entries == b.m_block->entries && a.m_block->values == b.m_block->values;
+        return a.bytes() == b.bytes();
     }
     friend bool operator==(const PropertyTexts& a, const Map& b);
 
@@ -89,18 +89,25 @@ private:
     struct Entry {
         std::uint32_t key; // in the program's key table
         std::uint32_t end; // of the value in the block's values; it starts where the entry before ends
-        friend bool operator==(const Entry&, const Entry&) = default;
     };
-    struct Block {
-        std::vector<Entry> entries; // ascending key
-        std::string values;
+    // A block: the header, its entries in ascending key, then the values back to back. An array of bytes,
+    // in which the header and entries begin to exist as they are written; a read touches one place.
+    struct Header {
+        std::uint32_t count = 0;  // entries
+        std::uint32_t length = 0; // bytes of the values
     };
     void assign(const Map& map);
-    static bool holds(const Block& block, const Map& map); // exactly the texts of the map
+    bool holds(const Map& map) const; // exactly the texts of the map
     value_type entry(std::size_t place) const;
     const std::string& quotedKey(std::size_t place) const;
+    const Header& header() const { return *reinterpret_cast<const Header*>(m_block.get()); }
+    const Entry* entries() const { return reinterpret_cast<const Entry*>(m_block.get() + sizeof(Header)); }
+    std::string_view values() const {
+        return {reinterpret_cast<const char*>(entries() + header().count), header().length};
+    }
+    std::string_view bytes() const; // the whole block
 
-    std::shared_ptr<const Block> m_block; // null for no texts
+    std::shared_ptr<const std::byte[]> m_block; // null for no texts
 };
 
 } // namespace host::bek

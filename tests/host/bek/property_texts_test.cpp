@@ -72,4 +72,21 @@ TEST(PropertyTexts, CompareAndReplace) {
     EXPECT_TRUE(texts == Map{});
 }
 
+// Equal texts given apart lie in blocks of their own and still compare equal, by their contents.
+TEST(PropertyTexts, TextsGivenApartCompareByWhatTheyHold) {
+    const PropertyTexts first(Sample());
+    const PropertyTexts between(Map{{"TELO_ID", "12"}});
+    const PropertyTexts again(Sample());
+    EXPECT_TRUE(first == again);
+    EXPECT_FALSE(first == between);
+    Map longer = Sample();
+    longer["z"] += "!";
+    EXPECT_FALSE(first == PropertyTexts(longer));
+    Map sameLengths = Sample();
+    sameLengths["TELO_ID"] = "13";
+    EXPECT_FALSE(first == PropertyTexts(sameLengths));
+    EXPECT_TRUE(PropertyTexts(Map{{"A", ""}}) == PropertyTexts(Map{{"A", ""}}));
+    EXPECT_FALSE(PropertyTexts(Map{{"A", ""}}) == PropertyTexts(Map{{"B", ""}}));
+}
+
 } // namespace
