@@ -60,9 +60,9 @@ void PropertyTexts::assign(const Map& map) {
     std::size_t length = 0;
     for (const auto& [key, value] : map) length += value.size();
     if (length > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("property texts too long");
-    std::shared_ptr<std::byte[]> block(new std::byte[sizeof(Header) + sizeof(Entry) * map.size() + length]);
-    auto* header = reinterpret_cast<Header*>(block.get());
-    *header = Header{static_cast<std::uint32_t>(map.size()), static_cast<std::uint32_t>(length)};
+    const Header counts{static_cast<std::uint32_t>(map.size()), static_cast<std::uint32_t>(length)};
+    std::shared_ptr<std::byte[]> block(new std::byte[sizeOf(counts)]);
+    *reinterpret_cast<Header*>(block.get()) = counts;
     auto* entries = reinterpret_cast<Entry*>(block.get() + sizeof(Header));
     char* values = reinterpret_cast<char*>(entries + map.size());
     KeyTable& table = keys();
@@ -89,10 +89,9 @@ bool PropertyTexts::holds(const Map& map) const {
     return true;
 }
 
-std::string_view PropertyTexts::bytes() const {
-    const std::size_t n = sizeof(Header) + sizeof(Entry) * header().count + header().length;
-    return {reinterpret_cast<const char*>(m_block.get()), n};
-}
+std::size_t PropertyTexts::sizeOf(const Header& h) { return sizeof(Header) + sizeof(Entry) * h.count + h.length; }
+
+std::string_view PropertyTexts::bytes() const { return {reinterpret_cast<const char*>(m_block.get()), sizeOf(header())}; }
 
 PropertyTexts::value_type PropertyTexts::entry(std::size_t place) const {
     const Entry* entries = this->entries();
@@ -104,9 +103,10 @@ const std::string& PropertyTexts::quotedKey(std::size_t place) const { return *k
 
 PropertyTexts::const_iterator PropertyTexts::find(std::string_view key) const {
     std::uint32_t number = 0;
-    if (!keys().lookup(key, number)) return end();
-    const Entry* entries = size() > 0 ? this->entries() : nullptr;
-    for (std::size_t place = 0; place < size(); ++place)
+    if (empty() || !keys().lookup(key, number)) return end();
+    const Entry* entries = this->entries();
+    const std::size_t count = size();
+    for (std::size_t place = 0; place < count; ++place)
         if (entries[place].key == number) return const_iterator(this, place);
     return end();
 }

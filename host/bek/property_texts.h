@@ -105,7 +105,8 @@ private:
     std::string_view values() const {
         return {reinterpret_cast<const char*>(entries() + header().count), header().length};
     }
-    std::string_view bytes() const; // the whole block
+    static std::size_t sizeOf(const Header& counts); // the size of the block the counts describe
+    std::string_view bytes() const;                  // the whole block
 
     std::shared_ptr<const std::byte[]> m_block; // null for no texts
 };
