@@ -90,8 +90,9 @@ private:
         std::uint32_t key; // in the program's key table
         std::uint32_t end; // of the value in the block's values; it starts where the entry before ends
     };
-    // A block: the header, its entries in ascending key, then the values back to back. An array of bytes,
-    // in which the header and entries begin to exist as they are written; a read touches one place.
+    // A block: the header, its entries in ascending key, then the values back to back. An array of words
+    // made in one heap block with its use count, in which the header and entries begin to exist as they
+    // are written: a read touches one place, and so does the last owner's release.
     struct Header {
         std::uint32_t count = 0;  // entries
         std::uint32_t length = 0; // bytes of the values
@@ -100,15 +101,18 @@ private:
     bool holds(const Map& map) const; // exactly the texts of the map
     value_type entry(std::size_t place) const;
     const std::string& quotedKey(std::size_t place) const;
-    const Header& header() const { return *reinterpret_cast<const Header*>(m_block.get()); }
-    const Entry* entries() const { return reinterpret_cast<const Entry*>(m_block.get() + sizeof(Header)); }
+    using Word = std::uint64_t;
+    static_assert(alignof(Header) <= alignof(Word) && alignof(Entry) <= alignof(Word));
+    const std::byte* data() const { return reinterpret_cast<const std::byte*>(m_block.get()); }
+    const Header& header() const { return *reinterpret_cast<const Header*>(data()); }
+    const Entry* entries() const { return reinterpret_cast<const Entry*>(data() + sizeof(Header)); }
     std::string_view values() const {
         return {reinterpret_cast<const char*>(entries() + header().count), header().length};
     }
     static std::size_t sizeOf(const Header& counts); // the size of the block the counts describe
     std::string_view bytes() const;                  // the whole block
 
-    std::shared_ptr<const std::byte[]> m_block; // null for no texts
+    std::shared_ptr<const Word[]> m_block; // null for no texts
 };
 
 } // namespace host::bek
