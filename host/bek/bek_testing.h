@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bek/id_table.h"
+#include "bek/names.h"
 #include "bek/node_texts.h"
 #include "bek/out_of_line.h"
 #include "bek/property_texts.h"
@@ -85,13 +86,15 @@ private:
     std::shared_ptr<const Releases> m_releases; // null for none
 };
 
+// A section definition. Every regeneration of a copy defines its sections anew and the model keeps them
+// all, so a section holds its texts as names of the program's table (names.h) and takes no heap block.
 struct Section {
     int id = 0;
-    std::string kind; // "bracePipe", "braceCircle", "beamRectangle", "columnRectangle", "braceRectangle",
-                      // "braceLibrary"
+    Name kind; // "bracePipe", "braceCircle", "beamRectangle", "columnRectangle", "braceRectangle",
+               // "braceLibrary"
     int material = 0;
-    Dimensions dimensions;   // as passed, in ascending order of name
-    std::string libraryName; // braceLibrary only
+    Name libraryName;      // braceLibrary only
+    Dimensions dimensions; // as passed, in ascending order of name
 };
 
 struct Grid {

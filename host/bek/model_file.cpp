@@ -105,16 +105,16 @@ void writeSection(Out& out, const Section& s) {
     out.key("dimensions");
     out.beginObject();
     for (const auto& [name, value] : s.dimensions) {
-        out.key(name);
+        out.key(name.str());
         out.number(value);
     }
     out.endObject();
     out.key("id");
     out.integer(s.id);
     out.key("kind");
-    out.text(s.kind);
+    out.text(s.kind.str());
     out.key("libraryName");
-    out.text(s.libraryName);
+    out.text(s.libraryName.str());
     out.key("material");
     out.integer(s.material);
     out.endObject();
@@ -645,7 +645,7 @@ bool modelNumbersFinite(std::string& error) {
     }
     for (const auto& [id, s] : m.sections)
         for (const auto& [name, value] : s.dimensions)
-            if (!std::isfinite(value)) return fault("section", id, "dimension \"" + name + "\"");
+            if (!std::isfinite(value)) return fault("section", id, "dimension \"" + name.str() + "\"");
     for (const auto& [id, c] : m.loadCases)
         if (!finite(c.factors) || !finite({c.a, c.b, c.c})) return fault("load case", id, "a factor");
     for (const auto& [id, l] : m.nodeLoads) {

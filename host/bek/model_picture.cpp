@@ -74,7 +74,7 @@ double dimension(const Section& s, const char* name) {
 std::string sectionText(const Section* s) {
     if (s == nullptr) return "no section";
     std::string shape;
-    if (s->kind == "braceLibrary") return "library section " + s->libraryName;
+    if (s->kind == "braceLibrary") return "library section " + s->libraryName.str();
     if (s->kind == "bracePipe")
         shape = "pipe D" + num(dimension(*s, "outer")) + " / d" + num(dimension(*s, "inner"));
     else if (s->kind == "braceCircle")

@@ -1,50 +1,13 @@
 #include "bek/property_texts.h"
 
-#include "kx/kx_file.h"
+#include "bek/names.h"
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <limits>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace host::bek {
-
-namespace {
-
-// The property names met so far, each once, for the life of the program, with their JSON texts; a name's
-// number is its place.
-struct KeyTable {
-    std::deque<std::string> texts;             // a deque, so that the texts never move
-    std::vector<const std::string*> names;     // by number
-    std::vector<const std::string*> quoted;    // by number
-    std::unordered_map<std::string_view, std::uint32_t> numbers;
-
-    std::uint32_t intern(const std::string& name) {
-        if (auto it = numbers.find(name); it != numbers.end()) return it->second;
-        const auto number = static_cast<std::uint32_t>(names.size());
-        names.push_back(&texts.emplace_back(name));
-        std::string json;
-        kx_detail::appendJsonString(json, name);
-        quoted.push_back(&texts.emplace_back(std::move(json)));
-        numbers.emplace(*names.back(), number);
-        return number;
-    }
-    bool lookup(std::string_view name, std::uint32_t& number) const {
-        const auto it = numbers.find(name);
-        if (it == numbers.end()) return false;
-        number = it->second;
-        return true;
-    }
-};
-
-KeyTable& keys() {
-    static KeyTable* table = new KeyTable(); // never destroyed: texts may outlive other statics
-    return *table;
-}
-
-} // namespace
 
 void PropertyTexts::assign(const Map& map) {
     if (map.empty()) {
@@ -67,12 +30,11 @@ void PropertyTexts::assign(const Map& map) {
     *reinterpret_cast<Header*>(bytes) = counts;
     auto* entries = reinterpret_cast<Entry*>(bytes + sizeof(Header));
     char* values = reinterpret_cast<char*>(entries + map.size());
-    KeyTable& table = keys();
     std::uint32_t end = 0;
     for (const auto& [key, value] : map) {
         std::memcpy(values + end, value.data(), value.size());
         end += static_cast<std::uint32_t>(value.size());
-        *entries++ = Entry{table.intern(key), end};
+        *entries++ = Entry{names::intern(key), end};
     }
     m_block = std::move(block);
     last->m_block = m_block;
@@ -85,7 +47,7 @@ bool PropertyTexts::holds(const Map& map) const {
     std::size_t place = 0, start = 0;
     for (const auto& [key, value] : map) {
         const Entry& e = entries[place++];
-        if (*keys().names[e.key] != key || values.substr(start, e.end - start) != value) return false;
+        if (names::text(e.key) != key || values.substr(start, e.end - start) != value) return false;
         start = e.end;
     }
     return true;
@@ -98,14 +60,16 @@ std::string_view PropertyTexts::bytes() const { return {reinterpret_cast<const c
 PropertyTexts::value_type PropertyTexts::entry(std::size_t place) const {
     const Entry* entries = this->entries();
     const std::uint32_t start = place == 0 ? 0 : entries[place - 1].end;
-    return {*keys().names[entries[place].key], values().substr(start, entries[place].end - start)};
+    return {names::text(entries[place].key), values().substr(start, entries[place].end - start)};
 }
 
-const std::string& PropertyTexts::quotedKey(std::size_t place) const { return *keys().quoted[entries()[place].key]; }
+const std::string& PropertyTexts::quotedKey(std::size_t place) const {
+    return names::quoted(entries()[place].key);
+}
 
 PropertyTexts::const_iterator PropertyTexts::find(std::string_view key) const {
     std::uint32_t number = 0;
-    if (empty() || !keys().lookup(key, number)) return end();
+    if (empty() || !names::lookup(key, number)) return end();
     const Entry* entries = this->entries();
     const std::size_t count = size();
     for (std::size_t place = 0; place < count; ++place)

@@ -1,6 +1,6 @@
 // The text properties of a host element, kept compactly: an element carries some twenty of them, and a
-// large model has many thousand elements. The keys are interned once for the program (the host knows a
-// few dozen property names), and the entries, in ascending key order as a std::map of the same texts
+// large model has many thousand elements. The keys are interned once for the program (names.h: the host
+// knows a few dozen property names), and the entries, in ascending key order as a std::map of the same texts
 // would iterate them, lie in one heap block with the values back to back after them: reading a property
 // touches that block alone. The texts never change once given, so elements given the same texts one
 // after another (as the elements of one placed copy are) share one block of them.

@@ -12,7 +12,7 @@
 namespace {
 
 // The dimensions a definition call passes, in the order of its arguments.
-using Given = std::initializer_list<std::pair<const char*, double>>;
+using Given = std::initializer_list<std::pair<host::bek::Name, double>>;
 
 // Makes one definition (none when the bracket is closed or a failure is armed) and writes its id, 0 for none.
 bool define(std::string_view call, std::string args, host::bek::Section section, int& id) {
@@ -31,7 +31,8 @@ bool define(std::string_view call, std::string args, host::bek::Section section,
     return true;
 }
 
-bool defineByDimensions(std::string_view call, const char* kind, int material, Given dimensions, int& id) {
+bool defineByDimensions(std::string_view call, host::bek::Name kind, int material, Given dimensions,
+                        int& id) {
     host::bek::Section section;
     section.kind = kind;
     section.material = material;
@@ -46,37 +47,54 @@ bool defineByDimensions(std::string_view call, const char* kind, int material, G
     return define(call, std::move(args), std::move(section), id);
 }
 
+// The names of the definitions, looked up once: a regeneration defines sections by the thousand.
+struct SectionNames {
+    host::bek::Name pipe{"bracePipe"}, circle{"braceCircle"}, beam{"beamRectangle"},
+        column{"columnRectangle"}, brace{"braceRectangle"}, library{"braceLibrary"};
+    host::bek::Name outer{"outer"}, inner{"inner"}, diameter{"diameter"}, width{"width"}, height{"height"};
+};
+
+const SectionNames& sectionNames() {
+    static const SectionNames names;
+    return names;
+}
+
 } // namespace
 
 namespace libBEK {
 
 bool AddBraceDef_CirclePipe(int outer, int inner, int material, int& id) {
     const host::bek::detail::CallClock clock;
-    return defineByDimensions("AddBraceDef_CirclePipe", "bracePipe", material,
-                              {{"outer", outer}, {"inner", inner}}, id);
+    const SectionNames& n = sectionNames();
+    return defineByDimensions("AddBraceDef_CirclePipe", n.pipe, material,
+                              {{n.outer, outer}, {n.inner, inner}}, id);
 }
 
 bool AddBraceDef_Circle(int diameter, int material, int& id) {
     const host::bek::detail::CallClock clock;
-    return defineByDimensions("AddBraceDef_Circle", "braceCircle", material, {{"diameter", diameter}}, id);
+    const SectionNames& n = sectionNames();
+    return defineByDimensions("AddBraceDef_Circle", n.circle, material, {{n.diameter, diameter}}, id);
 }
 
 bool AddBeamDef_Rectangle(int width, int height, int material, int& id) {
     const host::bek::detail::CallClock clock;
-    return defineByDimensions("AddBeamDef_Rectangle", "beamRectangle", material,
-                              {{"width", width}, {"height", height}}, id);
+    const SectionNames& n = sectionNames();
+    return defineByDimensions("AddBeamDef_Rectangle", n.beam, material,
+                              {{n.width, width}, {n.height, height}}, id);
 }
 
 bool AddColumnDef_Rectangle(int width, int height, int material, int& id) {
     const host::bek::detail::CallClock clock;
-    return defineByDimensions("AddColumnDef_Rectangle", "columnRectangle", material,
-                              {{"width", width}, {"height", height}}, id);
+    const SectionNames& n = sectionNames();
+    return defineByDimensions("AddColumnDef_Rectangle", n.column, material,
+                              {{n.width, width}, {n.height, height}}, id);
 }
 
 bool AddBraceDef_Rectangle(int width, int height, int material, int& id) {
     const host::bek::detail::CallClock clock;
-    return defineByDimensions("AddBraceDef_Rectangle", "braceRectangle", material,
-                              {{"width", width}, {"height", height}}, id);
+    const SectionNames& n = sectionNames();
+    return defineByDimensions("AddBraceDef_Rectangle", n.brace, material,
+                              {{n.width, width}, {n.height, height}}, id);
 }
 
 bool AddBraceDef_PIVE(PIVE record, int& id) {
@@ -88,9 +106,9 @@ bool AddBraceDef_PIVE(PIVE record, int& id) {
     }
     // A library definition is known by its name; its dimensions are the library's.
     host::bek::Section section;
-    section.kind = "braceLibrary";
+    section.kind = sectionNames().library;
     section.libraryName = record->GetName();
-    return define("AddBraceDef_PIVE", host::p4k::quoted(section.libraryName), std::move(section), id);
+    return define("AddBraceDef_PIVE", host::p4k::quoted(section.libraryName.str()), std::move(section), id);
 }
 
 } // namespace libBEK

@@ -34,10 +34,10 @@ protected:
         const auto& sections = host::bek::model().sections;
         auto it = sections.find(id);
         if (it == sections.end()) return "none";
-        std::string text = it->second.kind + " " + std::to_string(it->second.material);
+        std::string text = it->second.kind.str() + " " + std::to_string(it->second.material);
         for (const auto& [name, value] : it->second.dimensions)
-            text += " " + name + "=" + miru::testing::Num(value);
-        if (!it->second.libraryName.empty()) text += " " + it->second.libraryName;
+            text += " " + name.str() + "=" + miru::testing::Num(value);
+        if (!it->second.libraryName.empty()) text += " " + it->second.libraryName.str();
         return text;
     }
 
