@@ -25,6 +25,7 @@
 #include "bek/node_texts.h"
 #include "bek/out_of_line.h"
 #include "bek/property_texts.h"
+#include "bek/shared_block.h"
 #include "bek/small_list.h"
 
 namespace host::bek {
@@ -46,7 +47,7 @@ struct Node {
 // The nodes of the model by id (id_table.h).
 using NodeTable = IdTable<Node>;
 
-enum class ElementKind { Brace, Column, Beam };
+enum class ElementKind : std::uint8_t { Brace, Column, Beam };
 const char* kindName(ElementKind kind); // "brace", "column", "beam"
 
 // An element; the parts that few elements have (end releases, the host integers, typed properties) lie
@@ -57,9 +58,9 @@ struct Element {
     using Ints = std::map<std::string, int>;
 
     int id = 0;
-    ElementKind kind = ElementKind::Brace;
     int node1 = 0, node2 = 0; // start and end; a column's base and top
     int section = 0;
+    ElementKind kind = ElementKind::Brace;
     bool hasReleases = false;
     bool highlighted = false; // SetPropertyHightLight
     double angle = 0;         // degrees
@@ -83,7 +84,7 @@ private:
         Ints ints;
     };
     OutOfLine<Extra> m_extra;
-    std::shared_ptr<const Releases> m_releases; // null for none
+    Shared<Releases> m_releases; // null for none
 };
 
 // A section definition. Every regeneration of a copy defines its sections anew and the model keeps them

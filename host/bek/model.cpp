@@ -80,7 +80,7 @@ const Element::Releases& Element::releases() const {
 void Element::setReleases(const Releases& releases) {
     // The few sets given last, most recent first, shared by the next elements given the same: the braces
     // of a placed copy and of the copies standing with it take one of a few sets, by turns.
-    static auto* recent = new std::array<std::shared_ptr<const Releases>, 4>(); // never destroyed
+    static auto* recent = new std::array<Shared<Releases>, 4>(); // never destroyed
     if (releases.empty()) {
         m_releases.reset();
         return;
@@ -89,7 +89,7 @@ void Element::setReleases(const Releases& releases) {
     auto it = std::find_if(sets.begin(), sets.end(), [&](const auto& set) { return set && *set == releases; });
     if (it == sets.end()) {
         it = sets.end() - 1;
-        *it = std::make_shared<const Releases>(releases);
+        *it = Shared<Releases>::make(0, releases);
     }
     std::rotate(sets.begin(), it, it + 1);
     m_releases = sets.front();

@@ -24,11 +24,8 @@ void PropertyTexts::assign(const Map& map) {
     for (const auto& [key, value] : map) length += value.size();
     if (length > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("property texts too long");
     const Header counts{static_cast<std::uint32_t>(map.size()), static_cast<std::uint32_t>(length)};
-    std::shared_ptr<Word[]> block =
-        std::make_shared_for_overwrite<Word[]>((sizeOf(counts) + sizeof(Word) - 1) / sizeof(Word));
-    auto* bytes = reinterpret_cast<std::byte*>(block.get());
-    *reinterpret_cast<Header*>(bytes) = counts;
-    auto* entries = reinterpret_cast<Entry*>(bytes + sizeof(Header));
+    Shared<Header> block = Shared<Header>::make(tailOf(counts), counts);
+    auto* entries = reinterpret_cast<Entry*>(block.tailToFill());
     char* values = reinterpret_cast<char*>(entries + map.size());
     std::uint32_t end = 0;
     for (const auto& [key, value] : map) {
@@ -53,9 +50,13 @@ bool PropertyTexts::holds(const Map& map) const {
     return true;
 }
 
-std::size_t PropertyTexts::sizeOf(const Header& h) { return sizeof(Header) + sizeof(Entry) * h.count + h.length; }
+std::size_t PropertyTexts::tailOf(const Header& h) {
+    return sizeof(Entry) * h.count + h.length;
+}
 
-std::string_view PropertyTexts::bytes() const { return {reinterpret_cast<const char*>(data()), sizeOf(header())}; }
+std::string_view PropertyTexts::tail() const {
+    return {reinterpret_cast<const char*>(m_block.tail()), tailOf(header())};
+}
 
 PropertyTexts::value_type PropertyTexts::entry(std::size_t place) const {
     const Entry* entries = this->entries();

@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "bek/shared_block.h"
 
 namespace host::bek {
 
@@ -81,7 +82,8 @@ public:
     friend bool operator==(const PropertyTexts& a, const PropertyTexts& b) {
         if (a.m_block == b.m_block) return true;
         if (!a.m_block || !b.m_block) return a.empty() && b.empty();
-        return a.bytes() == b.bytes();
+        return a.header().count == b.header().count && a.header().length == b.header().length &&
+               a.tail() == b.tail();
     }
     friend bool operator==(const PropertyTexts& a, const Map& b);
 
@@ -90,9 +92,9 @@ private:
         std::uint32_t key; // in the program's key table
         std::uint32_t end; // of the value in the block's values; it starts where the entry before ends
     };
-    // A block: the header, its entries in ascending key, then the values back to back. An array of words
-    // made in one heap block with its use count, in which the header and entries begin to exist as they
-    // are written: a read touches one place, and so does the last owner's release.
+    // A block: the header, then its entries in ascending key and the values back to back, in the bytes
+    // after the header, which begin to exist as they are written: a read touches one place, and so does
+    // the last owner's release.
     struct Header {
         std::uint32_t count = 0;  // entries
         std::uint32_t length = 0; // bytes of the values
@@ -101,18 +103,15 @@ private:
     bool holds(const Map& map) const; // exactly the texts of the map
     value_type entry(std::size_t place) const;
     const std::string& quotedKey(std::size_t place) const;
-    using Word = std::uint64_t;
-    static_assert(alignof(Header) <= alignof(Word) && alignof(Entry) <= alignof(Word));
-    const std::byte* data() const { return reinterpret_cast<const std::byte*>(m_block.get()); }
-    const Header& header() const { return *reinterpret_cast<const Header*>(data()); }
-    const Entry* entries() const { return reinterpret_cast<const Entry*>(data() + sizeof(Header)); }
+    const Header& header() const { return *m_block; }
+    const Entry* entries() const { return reinterpret_cast<const Entry*>(m_block.tail()); }
     std::string_view values() const {
         return {reinterpret_cast<const char*>(entries() + header().count), header().length};
     }
-    static std::size_t sizeOf(const Header& counts); // the size of the block the counts describe
-    std::string_view bytes() const;                  // the whole block
+    static std::size_t tailOf(const Header& counts); // the bytes after the header that the counts describe
+    std::string_view tail() const;                   // the entries and the values
 
-    std::shared_ptr<const Word[]> m_block; // null for no texts
+    Shared<Header> m_block; // null for no texts
 };
 
 } // namespace host::bek
