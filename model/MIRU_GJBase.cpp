@@ -96,11 +96,21 @@ void MIRU_GJBase::RemoveFrames(const std::vector<int>& groupIds) {
         else
             ++left.back().second;
     }
+    // The records lie mostly in ascending group order, as they were made, the ones made anew after all
+    // the others: the group after the one found last, and a group beyond all, are told without a search.
+    std::size_t next = 0;
     std::erase_if(m_FrameID, [&](const FrameRecord& record) {
-        const auto it = std::lower_bound(left.begin(), left.end(), record.GetGroupId(),
-                                         [](const std::pair<int, std::size_t>& g, int group) { return g.first < group; });
-        if (it == left.end() || it->first != record.GetGroupId() || it->second == 0) return false;
+        const int group = record.GetGroupId();
+        if (left.empty() || group > left.back().first) return false;
+        auto it = next < left.size() && left[next].first == group
+                      ? left.begin() + static_cast<std::ptrdiff_t>(next)
+                      : std::lower_bound(left.begin(), left.end(), group,
+                                         [](const std::pair<int, std::size_t>& g, int wanted) {
+                                             return g.first < wanted;
+                                         });
+        if (it == left.end() || it->first != group || it->second == 0) return false;
         --it->second;
+        next = static_cast<std::size_t>(it - left.begin()) + (it->second == 0 ? 1 : 0);
         return true;
     });
 }

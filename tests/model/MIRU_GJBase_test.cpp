@@ -98,19 +98,26 @@ TEST_F(GJBase, FindingAndRemovingMissingGroups) {
 // Removing groups together leaves what removing them one after the other leaves: the first record of
 // each group given (twice given: its first two), the others in their order.
 TEST_F(GJBase, RemovingGroupsTogether) {
-    const std::vector<FrameRecord> records = {FrameRecord(1, {1}), FrameRecord(2, {2}), FrameRecord(3, {3}),
-                                              FrameRecord(2, {4}), FrameRecord(4, {5}), FrameRecord(2, {6})};
-    const std::vector<std::vector<int>> removals = {{}, {2}, {2, 2}, {4, 2, 9}, {2, 2, 2, 2}, {1, 2, 3, 4}, {9}};
-    for (const std::vector<int>& groups : removals) {
-        component().SetFrameID(records);
-        for (const int group : groups) component().RemoveFrame(group);
-        const std::vector<FrameRecord> oneByOne = component().GetFrameID();
-        component().SetFrameID(records);
-        component().RemoveFrames(groups);
-        ASSERT_EQ(component().ViewFrameID().size(), oneByOne.size());
-        for (std::size_t i = 0; i < oneByOne.size(); ++i)
-            EXPECT_EQ(component().ViewFrameID()[i].GetElementIds(), oneByOne[i].GetElementIds());
-    }
+    // Groups in any order and repeated; and in the order a modify leaves them, the copies made anew after.
+    const std::vector<std::vector<FrameRecord>> lists = {
+        {FrameRecord(1, {1}), FrameRecord(2, {2}), FrameRecord(3, {3}), FrameRecord(2, {4}),
+         FrameRecord(4, {5}), FrameRecord(2, {6})},
+        {FrameRecord(1, {1}), FrameRecord(2, {2}), FrameRecord(3, {3}), FrameRecord(7, {4}),
+         FrameRecord(8, {5})}};
+    const std::vector<std::vector<int>> removals = {
+        {}, {2}, {2, 2}, {4, 2, 9}, {2, 2, 2, 2}, {1, 2, 3, 4}, {9}, {1, 2, 3}, {3, 1}, {8}, {0, 1, 7}};
+    for (const std::vector<FrameRecord>& records : lists)
+        for (const std::vector<int>& groups : removals) {
+            component().SetFrameID(records);
+            for (const int group : groups)
+                component().RemoveFrame(group);
+            const std::vector<FrameRecord> oneByOne = component().GetFrameID();
+            component().SetFrameID(records);
+            component().RemoveFrames(groups);
+            ASSERT_EQ(component().ViewFrameID().size(), oneByOne.size());
+            for (std::size_t i = 0; i < oneByOne.size(); ++i)
+                EXPECT_EQ(component().ViewFrameID()[i].GetElementIds(), oneByOne[i].GetElementIds());
+        }
 }
 
 } // namespace
