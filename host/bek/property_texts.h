@@ -89,7 +89,7 @@ public:
 
 private:
     struct Entry {
-        std::uint32_t key; // in the program's key table
+        std::uint32_t key; // in the program's table of names
         std::uint32_t end; // of the value in the block's values; it starts where the entry before ends
     };
     // A block: the header, then its entries in ascending key and the values back to back, in the bytes
