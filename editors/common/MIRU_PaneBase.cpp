@@ -79,14 +79,16 @@ std::vector<gePoint3d> OriginOf(const FrameRecord& copy) {
 
 namespace {
 // The cubes are eight point tolerances on edge, so that a point usually lies farther than the tolerance
-// from every face of its own cube and its equal points can only lie in that cube.
+// from every face of its own cube and its equal points can only lie in that cube. They are centred on
+// multiples of the edge, as round millimetre coordinates are: such points lie mid-cube, and one cube is
+// searched for them rather than the eight that meet at a corner.
 constexpr double kCubeTolerances = 8;
 // Cube keys stay exact integers within this many cube edges of the origin.
 constexpr double kCubeLimit = 1e15;
-// Within this many cube edges of the origin the place of a point within its cube is known to far better
-// than an eighth of the edge, so that the neighbours a point cannot reach are safely left out; beyond,
-// every neighbour is searched.
-constexpr double kExactPlaceLimit = 1e12;
+// Within this many cube edges of the origin (80 km) the place of a point within its cube is known to far
+// better than an eighth of the edge, so that the neighbours a point cannot reach are safely left out;
+// beyond, every neighbour is searched.
+constexpr double kExactPlaceLimit = 1e13;
 // A neighbour on a side is searched when the point lies within this fraction of the edge of that face: the
 // tolerance (an eighth) with room for the rounding of the point's place.
 constexpr double kNeighbourReach = 0.25;
@@ -95,13 +97,18 @@ double CubeEdge() {
     return kCubeTolerances * xTol::TolDefault.equalPoint;
 }
 
+// The cube number along one axis of a place counted in cube edges.
+double CubeOf(double place) {
+    return std::floor(place + 0.5);
+}
+
 // The neighbours of a point's cube to search along one axis, relative to its own: the one on a side only
 // when the point may lie within the tolerance of that face.
 std::pair<int, int> Reach(double v) {
     const double place = v / CubeEdge();
     if (!(std::fabs(place) < kExactPlaceLimit)) return {-1, 1};
-    const double within = place - std::floor(place); // 0 to 1
-    return {within <= kNeighbourReach ? -1 : 0, within >= 1 - kNeighbourReach ? 1 : 0};
+    const double offset = place - CubeOf(place); // -1/2 to 1/2 of the edge from the cube's centre
+    return {offset <= kNeighbourReach - 0.5 ? -1 : 0, offset >= 0.5 - kNeighbourReach ? 1 : 0};
 }
 } // namespace
 
@@ -146,7 +153,7 @@ void CopiesByPoint::Put(const CubeKey& key, std::uint32_t place) {
 
 bool CopiesByPoint::KeyOf(const gePoint3d& p, CubeKey& key) {
     const double edge = CubeEdge();
-    const double x = std::floor(p.x / edge), y = std::floor(p.y / edge), z = std::floor(p.z / edge);
+    const double x = CubeOf(p.x / edge), y = CubeOf(p.y / edge), z = CubeOf(p.z / edge);
     if (!(std::fabs(x) < kCubeLimit && std::fabs(y) < kCubeLimit && std::fabs(z) < kCubeLimit)) return false;
     key = {static_cast<long long>(x), static_cast<long long>(y), static_cast<long long>(z)};
     return true;

@@ -116,6 +116,40 @@ TEST_F(GCLRMgr, AddThroughThePipeEditorListsTheNewColumnAndCancelLeavesNothing) 
     EXPECT_TRUE(PlaceEnabled(pane));
 }
 
+// A copy on a column top is found at every point within the point tolerance of its own, and at none
+// beyond: at round coordinates, beside a face of the search's cubes (the equal points across it), and far
+// from the origin, where a point's place in its cube is no longer trusted.
+TEST_F(GCLRMgr, ACopyOnATopIsFoundWithinThePointToleranceAndNotBeyond) {
+    const KX_ID gclr = Column<MIRU_GCLR_CP>(false);
+    const gePoint3d copies[] = {
+        {0, 0, 24000}, {7000, -5000, 24000.5}, {10000.0000035, 0, 0}, {4e7, 0, 0}, {2e8, 3000, 0}};
+    for (const gePoint3d& at : copies)
+        ASSERT_GE(PlaceOnColumnTop(gclr, at), 0);
+    ASSERT_EQ(Records(gclr).size(), 5u);
+    struct Case {
+        geVector3d offset;
+        bool found;
+    };
+    const Case cases[] = {{{0, 0, 0}, true},       {{0.9e-6, 0, 0}, true},
+                          {{-0.9e-6, 0, 0}, true}, {{0, 0.9e-6, 0}, true},
+                          {{0, 0, -0.9e-6}, true}, {{0.5e-6, 0.5e-6, 0.5e-6}, true},
+                          {{1.1e-6, 0, 0}, false}, {{0, -1.1e-6, 0}, false},
+                          {{0, 0, 1.1e-6}, false}, {{0.75e-6, 0.75e-6, 0}, false}};
+    for (std::size_t i = 0; i < std::size(copies); ++i)
+        for (const Case& c : cases) {
+            FrameRecord top;
+            const bool found = miru::panes::FindGroundWireCopyAt(gclr, copies[i] + c.offset, true, top);
+            EXPECT_EQ(found, c.found)
+                << "copy " << i << " offset " << c.offset.x << " " << c.offset.y << " " << c.offset.z;
+            if (found) {
+                EXPECT_EQ(top.GetGroupId(), Records(gclr).at(i).GetGroupId()) << "copy " << i;
+            }
+        }
+    // The round point beside the copy 3.5e-6 off it is not that copy.
+    FrameRecord top;
+    EXPECT_FALSE(miru::panes::FindGroundWireCopyAt(gclr, {10000, 0, 0}, true, top));
+}
+
 // A pipe column carrying a pipe ground-wire column: modifying the ground-wire column in this pane builds
 // its copy again on the column's top node, and the column itself is not touched.
 TEST_F(GCLRMgr, ModifyKeepsACopyOnItsColumnsTop) {
