@@ -118,7 +118,7 @@ TEST_F(GCLRMgr, AddThroughThePipeEditorListsTheNewColumnAndCancelLeavesNothing) 
 
 // A copy on a column top is found at every point within the point tolerance of its own, and at none
 // beyond: at round coordinates, beside a face of the search's cubes (the equal points across it), and far
-// from the origin, where a point's place in its cube is no longer trusted.
+// from the origin, where a point's place in its cube is no longer trusted or the point has no cube.
 TEST_F(GCLRMgr, ACopyOnATopIsFoundWithinThePointToleranceAndNotBeyond) {
     const KX_ID gclr = Column<MIRU_GCLR_CP>(false);
     const gePoint3d copies[] = {
@@ -148,6 +148,34 @@ TEST_F(GCLRMgr, ACopyOnATopIsFoundWithinThePointToleranceAndNotBeyond) {
     // The round point beside the copy 3.5e-6 off it is not that copy.
     FrameRecord top;
     EXPECT_FALSE(miru::panes::FindGroundWireCopyAt(gclr, {10000, 0, 0}, true, top));
+}
+
+// Of the copies equal to a point, the first in list order that is not taken is found, whatever the order
+// the points are asked for in.
+TEST_F(GCLRMgr, TheFirstCopyInListOrderStandingAtAPointIsFound) {
+    const KX_ID gclr = Column<MIRU_GCLR_CP>(false);
+    const gePoint3d x{14000, 0, 24000}, a{0, 0, 24000}, y{21000, 0, 24000}, a2{0.5e-6, 0, 24000};
+    for (const gePoint3d& at : {x, a, y, a2})
+        ASSERT_GE(PlaceOnColumnTop(gclr, at), 0);
+    const std::vector<FrameRecord> records = Records(gclr);
+    ASSERT_EQ(records.size(), 4u);
+    miru::panes::CopiesByPoint copies = miru::panes::CopiesByPoint::GroundWire(gclr, true);
+    auto found = [&](const gePoint3d& at) {
+        const FrameRecord* copy = copies.FindAt(at);
+        return copy ? copy->GetGroupId() : -1;
+    };
+    EXPECT_EQ(found(x), records[0].GetGroupId());
+    EXPECT_EQ(found(a), records[1].GetGroupId());
+    EXPECT_EQ(found(y), records[2].GetGroupId());
+    EXPECT_EQ(found(a2), records[1].GetGroupId()); // the later copy at the point is not the first
+    copies.Take(copies.FindAt(a));
+    EXPECT_EQ(found(a2), records[3].GetGroupId());
+    EXPECT_EQ(found(a), records[3].GetGroupId());
+    copies.Take(copies.FindAt(a));
+    EXPECT_EQ(found(a), -1);
+    EXPECT_EQ(found(x), records[0].GetGroupId());
+    EXPECT_EQ(found(y), records[2].GetGroupId());
+    EXPECT_EQ(found({7000, 0, 24000}), -1);
 }
 
 // A pipe column carrying a pipe ground-wire column: modifying the ground-wire column in this pane builds
