@@ -125,7 +125,7 @@ TEST_F(GCLRMgr, ACopyOnATopIsFoundWithinThePointToleranceAndNotBeyond) {
         {0, 0, 24000}, {7000, -5000, 24000.5}, {10000.0000035, 0, 0}, {4e7, 0, 0}, {2e8, 3000, 0}};
     for (const gePoint3d& at : copies)
         ASSERT_GE(PlaceOnColumnTop(gclr, at), 0);
-    ASSERT_EQ(Records(gclr).size(), 5u);
+    ASSERT_EQ(Records(gclr).size(), std::size(copies));
     struct Case {
         geVector3d offset;
         bool found;
@@ -148,6 +148,15 @@ TEST_F(GCLRMgr, ACopyOnATopIsFoundWithinThePointToleranceAndNotBeyond) {
     // The round point beside the copy 3.5e-6 off it is not that copy.
     FrameRecord top;
     EXPECT_FALSE(miru::panes::FindGroundWireCopyAt(gclr, {10000, 0, 0}, true, top));
+    // A copy 9,000 km out has no cube (a coordinate there is known only to about 2e-6): it is found at its
+    // point, and not 1e-5 beside it.
+    const int far = PlaceOnColumnTop(gclr, {9e9, 0, 0});
+    ASSERT_GE(far, 0);
+    ASSERT_TRUE(miru::panes::FindGroundWireCopyAt(gclr, {9e9, 0, 0}, true, top));
+    EXPECT_EQ(top.GetGroupId(), far);
+    EXPECT_FALSE(miru::panes::FindGroundWireCopyAt(gclr, {9e9 + 1e-5, 0, 0}, true, top));
+    EXPECT_TRUE(miru::panes::FindGroundWireCopyAt(gclr, copies[0], true, top));
+    EXPECT_EQ(top.GetGroupId(), Records(gclr).at(0).GetGroupId());
 }
 
 // Of the copies equal to a point, the first in list order that is not taken is found, whatever the order
