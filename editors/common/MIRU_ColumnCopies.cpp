@@ -126,7 +126,7 @@ ColumnModifyScope::~ColumnModifyScope() {
 }
 
 bool FindWallCopyAt(const KX_ID& wall, const gePoint3d& base, FrameRecord& found) {
-    const CopiesByPoint walls(wall, WallPoint);
+    CopiesByPoint walls(wall, WallPoint);
     const FrameRecord* copy = walls.FindAt(base);
     if (copy) found = *copy;
     return copy != nullptr;

@@ -159,29 +159,32 @@ bool CopiesByPoint::KeyOf(const gePoint3d& p, CubeKey& key) {
     return true;
 }
 
-CopiesByPoint::CopiesByPoint(const KX_ID& component, PointFn point) {
+CopiesByPoint::CopiesByPoint(const KX_ID& component, PointFn point) : m_point(point) {
     MIRU_ObjPtr<MIRU_GJBase> object(component);
     if (!object.Ptr()) return;
-    const std::vector<FrameRecord>& records = object->ViewFrameID();
-    for (const FrameRecord& record : records) {
-        gePoint3d at;
-        if (!point(OriginOf(record), at)) continue;
-        m_copies.push_back(record);
-        m_at.push_back(at);
-    }
-    m_taken.assign(m_copies.size(), 0);
+    m_copies = object->ViewFrameID();
     if (m_copies.empty()) return;
+    m_at.resize(m_copies.size());
+    m_state.assign(m_copies.size(), kUnread);
     std::size_t slots = 2;
     while (slots < 2 * m_copies.size()) slots *= 2;
     m_cubes.assign(slots, CubeSlot{});
     m_nextInCube.assign(m_copies.size(), kNoPlace);
-    for (std::size_t place = 0; place < m_copies.size(); ++place) {
-        CubeKey key;
-        if (KeyOf(m_at[place], key))
-            Put(key, static_cast<std::uint32_t>(place));
-        else
-            m_far.push_back(place);
+}
+
+bool CopiesByPoint::ReadNext() {
+    const std::size_t place = m_read++;
+    if (!m_point(OriginOf(m_copies[place]), m_at[place])) {
+        m_state[place] = kNoPoint;
+        return false;
     }
+    m_state[place] = kStanding;
+    CubeKey key;
+    if (KeyOf(m_at[place], key))
+        Put(key, static_cast<std::uint32_t>(place));
+    else
+        m_far.push_back(place);
+    return true;
 }
 
 CopiesByPoint CopiesByPoint::GroundWire(const KX_ID& groundWire, bool pipeOnly) {
@@ -199,12 +202,12 @@ CopiesByPoint CopiesByPoint::GroundWire(const KX_ID& groundWire, bool pipeOnly) 
     });
 }
 
-const FrameRecord* CopiesByPoint::FindAt(const gePoint3d& at) const {
+std::size_t CopiesByPoint::FirstReadAt(const gePoint3d& at) const {
     // A point equal to the given one lies in its cube or in a neighbour across a face it lies near; of all
     // equal ones the first in list order is taken, as a walk of the list would.
     std::size_t first = m_copies.size();
     auto consider = [&](std::size_t place) {
-        if (place < first && !m_taken[place] && m_at[place].IsEqualTo(at)) first = place;
+        if (place < first && m_state[place] == kStanding && m_at[place].IsEqualTo(at)) first = place;
     };
     for (std::size_t place : m_far)
         consider(place);
@@ -222,19 +225,30 @@ const FrameRecord* CopiesByPoint::FindAt(const gePoint3d& at) const {
                         consider(place);
                 }
     } else {
-        for (std::size_t place = 0; place < m_copies.size(); ++place)
+        for (std::size_t place = 0; place < m_read; ++place)
             consider(place);
     }
-    return first < m_copies.size() ? &m_copies[first] : nullptr;
+    return first;
+}
+
+const FrameRecord* CopiesByPoint::FindAt(const gePoint3d& at) {
+    // Every copy read lies before those not read yet: the first found among them is the first of all, and
+    // else the first of the others standing at the point, read on until it comes.
+    std::size_t place = FirstReadAt(at);
+    while (place == m_copies.size() && m_read < m_copies.size()) {
+        const std::size_t next = m_read;
+        if (ReadNext() && m_at[next].IsEqualTo(at)) place = next;
+    }
+    return place < m_copies.size() ? &m_copies[place] : nullptr;
 }
 
 void CopiesByPoint::Take(const FrameRecord* copy) {
     if (copy >= m_copies.data() && copy < m_copies.data() + m_copies.size())
-        m_taken[static_cast<std::size_t>(copy - m_copies.data())] = 1;
+        m_state[static_cast<std::size_t>(copy - m_copies.data())] = kTaken;
 }
 
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found) {
-    const CopiesByPoint copies = CopiesByPoint::GroundWire(groundWire, pipeOnly);
+    CopiesByPoint copies = CopiesByPoint::GroundWire(groundWire, pipeOnly);
     const FrameRecord* copy = copies.FindAt(top);
     if (copy) found = *copy;
     return copy != nullptr;
@@ -243,7 +257,7 @@ bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pi
 void HighlightColumnCopies(const MIRU_GJBase& column, const KX_ID& groundWire, double topHeight,
                            CopyTopFn top, bool on) {
     MIRU_ToolsHelper* tools = MIRU_ToolsHelper::Instance();
-    const CopiesByPoint tops = CopiesByPoint::GroundWire(groundWire, true);
+    CopiesByPoint tops = CopiesByPoint::GroundWire(groundWire, true);
     for (const FrameRecord& copy : column.ViewFrameID()) {
         tools->HighlightElements(copy.ElementIds(), on);
         gePoint3d at;

@@ -235,9 +235,13 @@ std::vector<gePoint3d> OriginOf(const FrameRecord& copy);
 // lattice kinds). When `pipeOnly` is set, only the first form is taken, as highlighting does.
 bool FindGroundWireCopyAt(const KX_ID& groundWire, const gePoint3d& top, bool pipeOnly, FrameRecord& found);
 
-// The placed copies of a component with the points they stand at, read from the host model once, so that
-// finding the copy at each of many points reads and parses nothing more. It keeps its own copy of the
-// records, so that the component's list may change while it is used (as a modify replaces the copies).
+// The placed copies of a component with the points they stand at, so that finding the copy at each of many
+// points reads and parses no copy's origin twice. It keeps its own copy of the records, so that the
+// component's list may change while it is used (as a modify replaces the copies). The points are read from
+// the host model in list order as far as a search needs them: the copy on top of the n-th column copy of a
+// modify is mostly the n-th, so each is read just before its regeneration touches the same host records,
+// rather than all of them in a pass of their own first. A copy's origin stays as it was until its own
+// regeneration, so what is found is what reading every point first would find.
 class CopiesByPoint {
 public:
     // The point a copy stands at, from its stored origin points; false when it has none.
@@ -248,8 +252,9 @@ public:
     // The copies of a ground-wire column as FindGroundWireCopyAt takes them: none for an id that names no
     // component, or a lattice kind when `pipeOnly` is set.
     static CopiesByPoint GroundWire(const KX_ID& groundWire, bool pipeOnly);
-    // The first copy in list order standing at the point and not taken, or null.
-    const FrameRecord* FindAt(const gePoint3d& at) const;
+    // The first copy in list order standing at the point and not taken, or null. The record lives as long
+    // as the table.
+    const FrameRecord* FindAt(const gePoint3d& at);
     // The copy (one FindAt gave) is not found again.
     void Take(const FrameRecord* copy);
 
@@ -263,10 +268,18 @@ private:
     // The first of the places in the cube's chain (the last one put there), or kNoPlace.
     std::uint32_t FirstIn(const CubeKey& key) const;
     void Put(const CubeKey& key, std::uint32_t place);
+    // Reads the point of the next copy not read yet and files it; true when it has one.
+    bool ReadNext();
+    // The first place among the copies read that stands at the point and is not taken; m_copies.size() when
+    // none does.
+    std::size_t FirstReadAt(const gePoint3d& at) const;
 
-    std::vector<FrameRecord> m_copies;                                       // in list order
-    std::vector<gePoint3d> m_at;                                             // by place in m_copies
-    std::vector<char> m_taken;                                               // by place in m_copies
+    PointFn m_point = nullptr;
+    std::vector<FrameRecord> m_copies; // in list order
+    std::size_t m_read = 0;            // the copies whose points are read: the first m_read
+    std::vector<gePoint3d> m_at;       // by place in m_copies, once read
+    enum : char { kUnread, kNoPoint, kStanding, kTaken };
+    std::vector<char> m_state; // by place in m_copies
     // The cubes that hold copies, in one flat table probed linearly from the key's hash; each slot starts
     // the chain of the places in the cubes of its tag (the hash's high half), linked through m_nextInCube.
     // Cubes whose tags agree share a chain, and a search sorts their copies out by point, as it does those

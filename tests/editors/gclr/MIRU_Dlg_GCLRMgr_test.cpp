@@ -187,6 +187,29 @@ TEST_F(GCLRMgr, TheFirstCopyInListOrderStandingAtAPointIsFound) {
     EXPECT_EQ(found({7000, 0, 24000}), -1);
 }
 
+// A copy whose host elements are gone stands nowhere: it is passed over, and the copy after it at its old
+// point is found there.
+TEST_F(GCLRMgr, ACopyWithoutOriginStandsNowhere) {
+    const KX_ID gclr = Column<MIRU_GCLR_CP>(false);
+    const gePoint3d a{0, 0, 24000}, b{7000, 0, 24000};
+    for (const gePoint3d& at : {a, b, a})
+        ASSERT_GE(PlaceOnColumnTop(gclr, at), 0);
+    const std::vector<FrameRecord> records = Records(gclr);
+    ASSERT_EQ(records.size(), 3u);
+    libBEK::OpenCADDB();
+    MIRU_ToolsHelper::Instance()->RemoveHostElements(records[0].GetElementIds());
+    libBEK::CloseCADDB();
+    miru::panes::CopiesByPoint copies = miru::panes::CopiesByPoint::GroundWire(gclr, true);
+    auto found = [&](const gePoint3d& at) {
+        const FrameRecord* copy = copies.FindAt(at);
+        return copy ? copy->GetGroupId() : -1;
+    };
+    EXPECT_EQ(found(b), records[1].GetGroupId());
+    EXPECT_EQ(found({14000, 0, 24000}), -1);
+    EXPECT_EQ(found(a), records[2].GetGroupId());
+    EXPECT_EQ(found(b), records[1].GetGroupId());
+}
+
 // A pipe column carrying a pipe ground-wire column: modifying the ground-wire column in this pane builds
 // its copy again on the column's top node, and the column itself is not touched.
 TEST_F(GCLRMgr, ModifyKeepsACopyOnItsColumnsTop) {
