@@ -42,6 +42,11 @@ protected:
         generator.Generate(&group);
         return group;
     }
+    // The group of the copy the table finds at the point; -1 when it finds none.
+    static int GroupFoundAt(miru::panes::CopiesByPoint& copies, const gePoint3d& at) {
+        const FrameRecord* copy = copies.FindAt(at);
+        return copy ? copy->GetGroupId() : -1;
+    }
     static bool PlaceEnabled(CWnd* pane) { return pane->GetDlgItem(Pane::IDC_PLACE)->IsWindowEnabled(); }
     static std::string Angle(CWnd* pane) {
         CString text;
@@ -169,22 +174,19 @@ TEST_F(GCLRMgr, TheFirstCopyInListOrderStandingAtAPointIsFound) {
     const std::vector<FrameRecord> records = Records(gclr);
     ASSERT_EQ(records.size(), 4u);
     miru::panes::CopiesByPoint copies = miru::panes::CopiesByPoint::GroundWire(gclr, true);
-    auto found = [&](const gePoint3d& at) {
-        const FrameRecord* copy = copies.FindAt(at);
-        return copy ? copy->GetGroupId() : -1;
-    };
-    EXPECT_EQ(found(x), records[0].GetGroupId());
-    EXPECT_EQ(found(a), records[1].GetGroupId());
-    EXPECT_EQ(found(y), records[2].GetGroupId());
-    EXPECT_EQ(found(a2), records[1].GetGroupId()); // the later copy at the point is not the first
+    EXPECT_EQ(GroupFoundAt(copies, x), records[0].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, a), records[1].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, y), records[2].GetGroupId());
+    // The later copy at the point is not the first.
+    EXPECT_EQ(GroupFoundAt(copies, a2), records[1].GetGroupId());
     copies.Take(copies.FindAt(a));
-    EXPECT_EQ(found(a2), records[3].GetGroupId());
-    EXPECT_EQ(found(a), records[3].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, a2), records[3].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, a), records[3].GetGroupId());
     copies.Take(copies.FindAt(a));
-    EXPECT_EQ(found(a), -1);
-    EXPECT_EQ(found(x), records[0].GetGroupId());
-    EXPECT_EQ(found(y), records[2].GetGroupId());
-    EXPECT_EQ(found({7000, 0, 24000}), -1);
+    EXPECT_EQ(GroupFoundAt(copies, a), -1);
+    EXPECT_EQ(GroupFoundAt(copies, x), records[0].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, y), records[2].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, {7000, 0, 24000}), -1);
 }
 
 // A copy whose host elements are gone stands nowhere: it is passed over, and the copy after it at its old
@@ -200,14 +202,10 @@ TEST_F(GCLRMgr, ACopyWithoutOriginStandsNowhere) {
     MIRU_ToolsHelper::Instance()->RemoveHostElements(records[0].GetElementIds());
     libBEK::CloseCADDB();
     miru::panes::CopiesByPoint copies = miru::panes::CopiesByPoint::GroundWire(gclr, true);
-    auto found = [&](const gePoint3d& at) {
-        const FrameRecord* copy = copies.FindAt(at);
-        return copy ? copy->GetGroupId() : -1;
-    };
-    EXPECT_EQ(found(b), records[1].GetGroupId());
-    EXPECT_EQ(found({14000, 0, 24000}), -1);
-    EXPECT_EQ(found(a), records[2].GetGroupId());
-    EXPECT_EQ(found(b), records[1].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, b), records[1].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, {14000, 0, 24000}), -1);
+    EXPECT_EQ(GroupFoundAt(copies, a), records[2].GetGroupId());
+    EXPECT_EQ(GroupFoundAt(copies, b), records[1].GetGroupId());
 }
 
 // A pipe column carrying a pipe ground-wire column: modifying the ground-wire column in this pane builds
