@@ -284,6 +284,7 @@ void CGridCtrl::SetColumnLayout(const int* layout, int count) {
         if (sorted[i] != i || layout[2 + m_nCols + i] < 0) return;
     m_arColOrder = order;
     for (int i = 0; i < m_nCols; ++i) m_arColWidths[i] = static_cast<UINT>(layout[2 + m_nCols + i]);
+    SelectionFollowsCells();
 }
 
 int CGridCtrl::ReadWheelScrollLines() {

@@ -418,6 +418,9 @@ protected:
     // Gives the valid position (row, col), whose cell for writing is `cell`, the state `state`, keeping the
     // set of selected cells in step with the selected bit.
     BOOL StoreItemState(int row, int col, CGridCellBase* cell, UINT state);
+    // After the columns are shown in another order: the selected bit moves with its cell, and the set of
+    // selected cells is made anew from the cells, so that it names the places where they now show.
+    void SelectionFollowsCells();
     // IsCellSelected of (row, col), read from `cell`, its cell for writing, when it has one.
     bool IsCellSelected(int row, int col, const CGridCellBase* cell) const {
         if (!cell) return IsCellSelected(row, col) != FALSE;

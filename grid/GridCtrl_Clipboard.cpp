@@ -314,6 +314,7 @@ BOOL CGridCtrl::OnDrop(COleDataObject* dataObject, DWORD, CPoint) {
         const int moved = m_arColOrder[m_CurCol];
         m_arColOrder.erase(m_arColOrder.begin() + m_CurCol);
         m_arColOrder.insert(m_arColOrder.begin() + drop.column, moved);
+        SelectionFollowsCells();
         m_CurCol = -1;
     }
     Invalidate();

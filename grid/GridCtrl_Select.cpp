@@ -98,12 +98,18 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
                        select ? (state | GridCellState::Selected) : (state & ~GridCellState::Selected));
     };
 
+    // Whether the Ctrl-extended selection below selects its cells again (and redraws them).
+    const bool keepsPrevious = bSelectCells && !GetSingleRowSelection() && nMinRow >= 0 && nMinCol >= 0 &&
+                               nMaxRow >= 0 && nMaxCol >= 0;
+
     if (bSelectCells) {
-        // Deselect what was selected; what stays inside the new range is selected again below, and redrawn
-        // there.
-        // The cells are copied first: changing their states edits the set. They are taken row by row, as
-        // the grid stores its cells.
-        const std::vector<CCellID> selected = m_SelectedCellMap.CellsByRow();
+        // Deselect what was selected outside the new range. What lies inside stays selected: deselecting it
+        // here only to select it again below would write every cell of a range selected anew twice. The
+        // cells are copied first, as changing their states edits the set, and taken row by row, as the grid
+        // stores its cells.
+        const std::vector<CCellID> selected =
+            selectsRange ? m_SelectedCellMap.CellsByRowOutside(nMinRow, nMinCol, nMaxRow, nMaxCol)
+                         : m_SelectedCellMap.CellsByRow();
         for (std::size_t i = 0; i < selected.size(); ++i) {
             const CCellID& cell = selected[i];
             if (i + kCellsAhead < selected.size()) {
@@ -115,13 +121,11 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
                 continue;
             }
             setSelected(cell.row, cell.column, StoredCell(StoredRow(cell.row), cell.column), false);
-            const bool inside = selectsRange && nMinRow <= cell.row && cell.row <= nMaxRow &&
-                                nMinCol <= cell.column && cell.column <= nMaxCol;
-            if (!inside) redraw(cell.row, cell.column);
+            redraw(cell.row, cell.column);
         }
 
         // A Ctrl-extended mouse selection keeps what was selected before it.
-        if (!GetSingleRowSelection() && nMinRow >= 0 && nMinCol >= 0 && nMaxRow >= 0 && nMaxCol >= 0) {
+        if (keepsPrevious) {
             for (const CCellID& cell : m_PrevSelectedCellMap.CellsByRow()) {
                 if (!IsValid(cell)) continue;
                 setSelected(cell.row, cell.column, StoredCell(StoredRow(cell.row), cell.column), true);
@@ -131,21 +135,41 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
     }
 
     if (selectsRange) {
+        // The set of selected cells tells which cells of the range are to change, so that the cells that
+        // stay as they are are not read. Of those that stay selected, the ones shown are redrawn, as the
+        // ones selected now are, unless the Ctrl-extended selection above has just redrawn them.
         const bool select = bSelectCells != FALSE;
         for (int row = nMinRow; row <= nMaxRow; row++) {
             const GRID_ROW* cells = StoredRow(row);
             if (const GRID_ROW* ahead = row + kRowsAhead <= nMaxRow ? StoredRow(row + kRowsAhead) : nullptr)
-                for (int col = nMinCol; col <= nMaxCol; col++) __builtin_prefetch(StoredCell(ahead, col), 1);
+                for (int col = nMinCol; col <= nMaxCol; col++)
+                    if (m_SelectedCellMap.Contains(row + kRowsAhead, col) != select)
+                        __builtin_prefetch(StoredCell(ahead, col), 1);
             for (int col = nMinCol; col <= nMaxCol; col++) {
-                CGridCellBase* cell = StoredCell(cells, col);
-                if (IsCellSelected(row, col, cell) == select) continue;
-                setSelected(row, col, cell, select);
+                if (m_SelectedCellMap.Contains(row, col) == select) {
+                    if (select && !(keepsPrevious && m_PrevSelectedCellMap.Contains(row, col)))
+                        redraw(row, col);
+                    continue;
+                }
+                setSelected(row, col, StoredCell(cells, col), select);
                 redraw(row, col);
             }
         }
     }
 
     if (pDC) ReleaseDC(pDC);
+}
+
+void CGridCtrl::SelectionFollowsCells() {
+    if (GetVirtualMode()) return;
+    m_SelectedCellMap.RemoveAll();
+    for (int row = 0; row < GetRowCount(); ++row) {
+        const GRID_ROW* cells = StoredRow(row);
+        for (int col = 0; col < GetColumnCount(); ++col) {
+            const CGridCellBase* cell = StoredCell(cells, col);
+            if (cell && (cell->GetState() & GridCellState::Selected)) m_SelectedCellMap.Insert(row, col);
+        }
+    }
 }
 
 CellRange CGridCtrl::GetSelectedCellRange() const {

@@ -71,29 +71,42 @@ public:
     // Calls f(cell) for every cell, row by row and by column within a row: the order in which the grid
     // stores its cells, so that a walk that touches each cell stays within the memory of few rows at a
     // time. f must not change the set.
-    template <class F> void ForEachByRow(F&& f) const {
+    template <class F> void ForEachByRow(F&& f) const { ForEachByRowOutside(0, 0, -1, -1, f); }
+    // The same for the cells outside rows minRow..maxRow by columns minCol..maxCol (none when the range is
+    // empty): the cells inside are passed over a word of 64 rows at a time, not one by one.
+    template <class F> void ForEachByRowOutside(int minRow, int minCol, int maxRow, int maxCol, F&& f) const {
+        const bool range = minRow >= 0 && minCol >= 0 && maxRow >= minRow && maxCol >= minCol;
+        // The bits of the column's word that lie outside the range.
+        auto outside = [&](std::size_t col, std::size_t word) {
+            const std::uint64_t bits = m_columns[col][word];
+            if (!range || col < static_cast<std::size_t>(minCol) || col > static_cast<std::size_t>(maxCol))
+                return bits;
+            return bits & ~RowsOfWord(word, minRow, maxRow);
+        };
         std::size_t words = 0;
         for (const std::vector<std::uint64_t>& bits : m_columns)
             words = std::max(words, bits.size());
         for (std::size_t word = 0; word < words; ++word) {
             std::uint64_t rows = 0; // the rows of this word that hold a cell in any column
-            for (const std::vector<std::uint64_t>& bits : m_columns)
-                if (word < bits.size()) rows |= bits[word];
+            for (std::size_t col = 0; col < m_columns.size(); ++col)
+                if (word < m_columns[col].size()) rows |= outside(col, word);
             for (; rows != 0; rows &= rows - 1) {
                 const int bit = std::countr_zero(rows);
-                for (std::size_t col = 0; col < m_columns.size(); ++col) {
-                    const std::vector<std::uint64_t>& bits = m_columns[col];
-                    if (word < bits.size() && ((bits[word] >> bit) & 1u) != 0)
-                        f(CCellID(static_cast<int>(word * 64 + static_cast<std::size_t>(bit)), static_cast<int>(col)));
-                }
+                for (std::size_t col = 0; col < m_columns.size(); ++col)
+                    if (word < m_columns[col].size() && ((outside(col, word) >> bit) & 1u) != 0)
+                        f(CCellID(static_cast<int>(word * 64 + static_cast<std::size_t>(bit)),
+                                  static_cast<int>(col)));
             }
         }
     }
     // The cells in the order of ForEachByRow, copied so that the caller may change the set while walking them.
-    std::vector<CCellID> CellsByRow() const {
+    std::vector<CCellID> CellsByRow() const { return CellsByRowOutside(0, 0, -1, -1); }
+    // The cells of ForEachByRowOutside, copied likewise.
+    std::vector<CCellID> CellsByRowOutside(int minRow, int minCol, int maxRow, int maxCol) const {
         std::vector<CCellID> cells;
-        cells.reserve(m_count);
-        ForEachByRow([&cells](const CCellID& cell) { cells.push_back(cell); });
+        if (!(minRow >= 0 && minCol >= 0 && maxRow >= minRow && maxCol >= minCol)) cells.reserve(m_count);
+        ForEachByRowOutside(minRow, minCol, maxRow, maxCol,
+                            [&cells](const CCellID& cell) { cells.push_back(cell); });
         return cells;
     }
     // The cells in the order of ForEach, copied so that the caller may change the set while walking them.
@@ -105,6 +118,16 @@ public:
     }
 
 private:
+    // The bits of word `word` (rows word * 64 .. word * 64 + 63) that stand for rows first..last.
+    static std::uint64_t RowsOfWord(std::size_t word, int first, int last) {
+        const long long low = static_cast<long long>(word) * 64, high = low + 63;
+        if (last < low || first > high) return 0;
+        const int from = static_cast<int>(std::max<long long>(first, low) - low);
+        const int to = static_cast<int>(std::min<long long>(last, high) - low);
+        const std::uint64_t upTo = to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1;
+        return upTo & ~((std::uint64_t{1} << from) - 1);
+    }
+
     std::vector<std::vector<std::uint64_t>> m_columns; // per column, bit (row % 64) of word (row / 64)
     std::size_t m_count = 0;
 };

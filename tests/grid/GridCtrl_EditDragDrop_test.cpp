@@ -147,6 +147,27 @@ TEST_F(GridDragDropTest, AColumnDroppedOnAnotherHeadingMovesInTheDisplayOrder) {
     EXPECT_EQ(drag->m_CurCol, -1);
 }
 
+// The selected cells of a moved column show where it now stands, and the grid's selection names them there:
+// a copy takes them, and the next selection deselects them.
+TEST_F(GridDragDropTest, TheSelectionOfAMovedColumnMovesWithIt) {
+    MakeDrag(3, 4);
+    drag->SetSelectedRange(1, 1, 2, 1);
+    drag->m_CurCol = 1;
+    COleDataObject& none = Data("");
+    drag->OnDragEnter(&none, 0, At(0, 3));
+    drag->OnDragOver(&none, 0, At(0, 3));
+    ASSERT_TRUE(drag->OnDrop(&none, DROPEFFECT_MOVE, At(0, 3)));
+    ASSERT_EQ(Text(1, 3), "r1c1");
+    EXPECT_TRUE(drag->IsCellSelected(1, 3));
+    EXPECT_FALSE(drag->IsCellSelected(1, 1));
+    EXPECT_EQ(drag->GetSelectedCellRange(), CellRange(1, 3, 2, 3));
+    drag->SetSelectedRange(1, 2, 1, 2);
+    EXPECT_FALSE(drag->IsCellSelected(1, 3));
+    EXPECT_FALSE(drag->IsCellSelected(2, 3));
+    EXPECT_TRUE(drag->IsCellSelected(1, 2));
+    EXPECT_EQ(drag->GetSelectedCellRange(), CellRange(1, 2, 1, 2));
+}
+
 TEST_F(GridDragDropTest, AColumnDroppedOnItsOwnHeadingChangesNothing) {
     MakeDrag(3, 4);
     drag->m_CurCol = 2;

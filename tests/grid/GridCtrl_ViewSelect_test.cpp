@@ -91,6 +91,42 @@ TEST_F(GridSelectTest, MovingTheFocusRedrawsBothCellsAndTheirHeadingsWithoutAPai
     EXPECT_EQ(RedrawnTexts(hwnd()), (std::vector<std::string>{"r3c3", "r3c4"})) << "without heading tracking";
 }
 
+// A range over part of the old selection: the cells it leaves are deselected and drawn first, then every
+// cell of the range row by row, those that stay selected among them.
+TEST_F(GridSelectTest, AnOverlappingRangeRedrawsTheCellsItLeavesAndThenEveryCellItCovers) {
+    Make(6, 5);
+    grid->SetSelectedRange(1, 1, 2, 2);
+    RedrawnTexts(hwnd());
+    grid->SetSelectedRange(2, 2, 3, 3, TRUE);
+    EXPECT_EQ(RedrawnTexts(hwnd()),
+              (std::vector<std::string>{"r1c1", "r1c2", "r2c1", "r2c2", "r2c3", "r3c2", "r3c3"}));
+    EXPECT_EQ(Selection(), "2,2 2,3 3,2 3,3");
+    EXPECT_EQ(grid->GetSelectedCellRange(), CellRange(2, 2, 3, 3));
+    grid->SelectAllCells();
+    const std::string all = Selection();
+    grid->SelectAllCells();
+    EXPECT_EQ(Selection(), all) << "selecting everything again keeps everything selected";
+    EXPECT_EQ(grid->GetSelectedCellRange(), CellRange(1, 1, 5, 4));
+    grid->SetSelectedRange(1, 2, 5, 3, FALSE, FALSE); // deselect two columns of it
+    EXPECT_EQ(Selection(), "1,1 1,4 2,1 2,4 3,1 3,4 4,1 4,4 5,1 5,4");
+}
+
+// Cells taken off the end of the grid leave the set of selected cells with their selected bits: those
+// made again in their places are new and unselected, and a selection of everything, which asks the set
+// which cells are to change, takes them.
+TEST_F(GridSelectTest, RowsAndColumnsMadeAgainAfterAShrinkAreNotSelected) {
+    Make(6, 5);
+    grid->SelectAllCells();
+    ASSERT_TRUE(grid->SetRowCount(3) && grid->SetColumnCount(3));
+    ASSERT_TRUE(grid->SetRowCount(6) && grid->SetColumnCount(5));
+    EXPECT_EQ(Selection(), "1,1 1,2 2,1 2,2");
+    EXPECT_EQ(grid->GetSelectedCellRange(), CellRange(1, 1, 2, 2));
+    grid->SelectAllCells();
+    EXPECT_EQ(grid->GetSelectedCellRange(), CellRange(1, 1, 5, 4));
+    EXPECT_TRUE(grid->IsCellSelected(5, 4));
+    EXPECT_TRUE(grid->IsCellSelected(4, 3));
+}
+
 TEST_F(GridSelectTest, NothingIsSelectedWhenSelectionIsOff) {
     Make(6, 5);
     grid->EnableSelection(FALSE);
