@@ -5,7 +5,9 @@
 // combinations, the model pictures), with every dialog pictured as miru-host does. Each size runs in a
 // child process of its own, so that its peak memory (the child's maximum resident set) is its own.
 //
-// The time of a run is the child's processor time. Printed: 1,000 against 100 copies (goal at most 11),
+// The time of a run is the child's processor time. Each size runs three times, and its fastest run counts
+// (its time, its memory and its share), as the machine's other work only ever adds to a run. Printed:
+// 1,000 against 100 copies (goal at most 11),
 // the peak memory per copy at 1,000 (goal at most 1.5 MB), and the share of the session's processor time
 // spent writing the host's model files, the project's model file at every document save and model.json
 // (goal at most a third).
@@ -132,21 +134,29 @@ void BM_Session(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(o.cpu);
-        Outcomes()[copies] = o;
+        const auto [kept, first] = Outcomes().emplace(copies, o);
+        if (!first && o.cpu < kept->second.cpu) kept->second = o;
         state.counters["peak_MB"] = o.peakMB;
         state.counters["peak_MB_per_copy"] = o.peakMB / copies;
         state.counters["model_files_share"] = o.cpu > 0 ? o.modelFiles / o.cpu : 0;
     }
 }
-BENCHMARK(BM_Session)->Arg(100)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Session)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Repetitions(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int code = bench_ratios::RunAndPrintRatios(
-        argc, argv,
-        {{"BM_Session/1000/iterations:1/manual_time", "BM_Session/100/iterations:1/manual_time", 11.0,
-          "a session of 1,000 against 100 copies, processor time"}});
+    const int code =
+        bench_ratios::RunAndPrintRatios(argc, argv,
+                                        {{"BM_Session/1000/iterations:1/repeats:3/manual_time",
+                                          "BM_Session/100/iterations:1/repeats:3/manual_time", 11.0,
+                                          "a session of 1,000 against 100 copies, processor time"}});
     for (const auto& [copies, o] : Outcomes()) {
         const double share = o.cpu > 0 ? o.modelFiles / o.cpu : 0;
         std::printf("%d copies: %.2f s processor time, peak %.0f MB (%.2f MB per copy%s), model files %.2f s "
