@@ -108,7 +108,7 @@ void CGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMax
         // cells are copied first, as changing their states edits the set, and taken row by row, as the grid
         // stores its cells.
         const std::vector<CCellID> selected =
-            selectsRange ? m_SelectedCellMap.CellsByRowOutside(nMinRow, nMinCol, nMaxRow, nMaxCol)
+            selectsRange ? m_SelectedCellMap.CellsByRowOutside(CellRange(nMinRow, nMinCol, nMaxRow, nMaxCol))
                          : m_SelectedCellMap.CellsByRow();
         for (std::size_t i = 0; i < selected.size(); ++i) {
             const CCellID& cell = selected[i];

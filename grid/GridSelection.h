@@ -71,17 +71,18 @@ public:
     // Calls f(cell) for every cell, row by row and by column within a row: the order in which the grid
     // stores its cells, so that a walk that touches each cell stays within the memory of few rows at a
     // time. f must not change the set.
-    template <class F> void ForEachByRow(F&& f) const { ForEachByRowOutside(0, 0, -1, -1, f); }
-    // The same for the cells outside rows minRow..maxRow by columns minCol..maxCol (none when the range is
-    // empty): the cells inside are passed over a word of 64 rows at a time, not one by one.
-    template <class F> void ForEachByRowOutside(int minRow, int minCol, int maxRow, int maxCol, F&& f) const {
-        const bool range = minRow >= 0 && minCol >= 0 && maxRow >= minRow && maxCol >= minCol;
+    template <class F> void ForEachByRow(F&& f) const { ForEachByRowOutside(CellRange(), f); }
+    // The same for the cells outside the range (all of them when it is not valid): the cells inside are
+    // passed over a word of 64 rows at a time, not one by one.
+    template <class F> void ForEachByRowOutside(const CellRange& range, F&& f) const {
+        const bool valid = range.IsValid();
         // The bits of the column's word that lie outside the range.
         auto outside = [&](std::size_t col, std::size_t word) {
             const std::uint64_t bits = m_columns[col][word];
-            if (!range || col < static_cast<std::size_t>(minCol) || col > static_cast<std::size_t>(maxCol))
+            if (!valid || col < static_cast<std::size_t>(range.GetMinCol()) ||
+                col > static_cast<std::size_t>(range.GetMaxCol()))
                 return bits;
-            return bits & ~RowsOfWord(word, minRow, maxRow);
+            return bits & ~RowsOfWord(word, range.GetMinRow(), range.GetMaxRow());
         };
         std::size_t words = 0;
         for (const std::vector<std::uint64_t>& bits : m_columns)
@@ -100,13 +101,12 @@ public:
         }
     }
     // The cells in the order of ForEachByRow, copied so that the caller may change the set while walking them.
-    std::vector<CCellID> CellsByRow() const { return CellsByRowOutside(0, 0, -1, -1); }
+    std::vector<CCellID> CellsByRow() const { return CellsByRowOutside(CellRange()); }
     // The cells of ForEachByRowOutside, copied likewise.
-    std::vector<CCellID> CellsByRowOutside(int minRow, int minCol, int maxRow, int maxCol) const {
+    std::vector<CCellID> CellsByRowOutside(const CellRange& range) const {
         std::vector<CCellID> cells;
-        if (!(minRow >= 0 && minCol >= 0 && maxRow >= minRow && maxCol >= minCol)) cells.reserve(m_count);
-        ForEachByRowOutside(minRow, minCol, maxRow, maxCol,
-                            [&cells](const CCellID& cell) { cells.push_back(cell); });
+        if (!range.IsValid()) cells.reserve(m_count);
+        ForEachByRowOutside(range, [&cells](const CCellID& cell) { cells.push_back(cell); });
         return cells;
     }
     // The cells in the order of ForEach, copied so that the caller may change the set while walking them.

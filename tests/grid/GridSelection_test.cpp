@@ -72,23 +72,17 @@ TEST(GridSelectionTest, TheWalkOutsideARangeLeavesOutExactlyTheCellsInside) {
     for (int row = 0; row < 200; ++row)
         for (int col = 0; col < 5; ++col)
             if ((row * 7 + col * 3) % 4 != 0) set.Insert(row, col);
-    struct Range {
-        int minRow, minCol, maxRow, maxCol;
-    };
-    const std::vector<Range> ranges = {
+    const std::vector<CellRange> ranges = {
         {0, 0, 199, 4},   {64, 1, 127, 3}, {63, 0, 64, 4},   {5, 2, 9, 2},     {0, 0, 0, 0},
         {128, 4, 255, 9}, {70, 0, 60, 4},  {-1, -1, -1, -1}, {190, 3, 199, 4},
     };
-    for (const Range& r : ranges) {
+    for (const CellRange& range : ranges) {
         std::vector<CCellID> expected;
-        for (const CCellID& cell : set.CellsByRow()) {
-            const bool inside = r.minRow >= 0 && r.minCol >= 0 && r.maxRow >= r.minRow &&
-                                r.maxCol >= r.minCol && r.minRow <= cell.row && cell.row <= r.maxRow &&
-                                r.minCol <= cell.column && cell.column <= r.maxCol;
-            if (!inside) expected.push_back(cell);
-        }
-        EXPECT_EQ(set.CellsByRowOutside(r.minRow, r.minCol, r.maxRow, r.maxCol), expected)
-            << r.minRow << "," << r.minCol << " to " << r.maxRow << "," << r.maxCol;
+        for (const CCellID& cell : set.CellsByRow())
+            if (!(range.IsValid() && range.InRange(cell))) expected.push_back(cell);
+        EXPECT_EQ(set.CellsByRowOutside(range), expected)
+            << range.GetMinRow() << "," << range.GetMinCol() << " to " << range.GetMaxRow() << ","
+            << range.GetMaxCol();
     }
 }
 
