@@ -95,15 +95,13 @@ void BM_ModifyPipeColumn(benchmark::State& state) {
                 state.SkipWithError("the copies were not all generated anew");
             return seconds;
         };
-        double fastest = 0, warm = 0;
-        for (int run = 0; run < kModifies; ++run) {
-            const double seconds = timed(true);
-            fastest = run == 0 ? seconds : std::min(fastest, seconds);
-        }
-        for (int run = 0; run < kModifies; ++run) {
-            const double seconds = timed(false);
-            warm = run == 0 ? seconds : std::min(warm, seconds);
-        }
+        auto fastestOf = [&](bool cold) {
+            double fastest = timed(cold);
+            for (int run = 1; run < kModifies; ++run)
+                fastest = std::min(fastest, timed(cold));
+            return fastest;
+        };
+        const double fastest = fastestOf(true), warm = fastestOf(false);
         state.SetIterationTime(fastest);
         const auto [kept, first] = WarmModify().emplace(copies, warm * 1e3);
         if (!first) kept->second = std::min(kept->second, warm * 1e3);
